@@ -1,0 +1,11 @@
+#include "config/file_outcome.h"
+
+#include <system_error>
+
+namespace vantrel {
+
+std::string SystemReason(int error) {
+  return error != 0 ? std::generic_category().message(error) : std::string("I/O error");
+}
+
+}  // namespace vantrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace vantrel {
+
+// How a file operation on the timer image ended. "Not opened" is the quiet
+// failure the callers handle themselves (start-up skips the load, the save
+// routine asks for another name); "failed" means an opened file could not be
+// read, written or closed, and deserves the file-error box.
+enum class FileStatus { Done, NotOpened, Failed };
+
+struct FileOutcome {
+  FileStatus status = FileStatus::Done;
+  std::string reason;  // the system's words for a failure, empty on success
+
+  bool done() const { return status == FileStatus::Done; }
+};
+
+// The system's words for an errno value, or a plain "I/O error" when the
+// library failed without setting one.
+std::string SystemReason(int error);
+
+}  // namespace vantrel

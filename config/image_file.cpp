@@ -1,0 +1,57 @@
+#include "config/image_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <fstream>
+
+#include "config/image_file_writer.h"
+
+namespace vantrel {
+
+FileOutcome ReadImageFile(TimerImage& image, const std::filesystem::path& path) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    return {FileStatus::NotOpened, {}};
+  }
+  errno = 0;
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) {
+    return {FileStatus::NotOpened, SystemReason(errno)};
+  }
+  std::array<char, TimerImage::Size> buffer{};
+  file.read(buffer.data(), buffer.size());
+  if (file.bad() || (file.fail() && !file.eof())) {
+    return {FileStatus::Failed, SystemReason(errno)};
+  }
+  const auto count = static_cast<std::size_t>(file.gcount());
+  std::copy_n(buffer.begin(), count, reinterpret_cast<char*>(image.bytes().data()));
+  return {};
+}
+
+FileOutcome CreateImageFile(const std::filesystem::path& path) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    return {FileStatus::NotOpened, {}};
+  }
+  errno = 0;
+  std::ofstream file(path, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!file.is_open()) {
+    return {FileStatus::NotOpened, SystemReason(errno)};
+  }
+  file.close();
+  if (file.fail()) {
+    return {FileStatus::Failed, SystemReason(errno)};
+  }
+  return {};
+}
+
+FileOutcome WriteImageFile(const TimerImage& image, const std::filesystem::path& path) {
+  ImageFileWriter writer;
+  if (FileOutcome opened = writer.open(path); !opened.done()) {
+    return opened;
+  }
+  return writer.write(image);
+}
+
+}  // namespace vantrel

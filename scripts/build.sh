@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures (once) and builds the whole tree in build/, warnings as errors.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VANTREL_BUILD_DIR:-$root/build}"
+
+if [[ ! -f "$build/build.ninja" ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVANTREL_WERROR=ON >/dev/null
+fi
+cmake --build "$build"

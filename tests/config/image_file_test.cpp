@@ -1,0 +1,130 @@
+#include "config/image_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <vector>
+
+#include "config/image_file_writer.h"
+
+using namespace vantrel;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::uint8_t> pattern(std::size_t size, std::uint8_t seed) {
+  std::vector<std::uint8_t> bytes(size);
+  for (std::size_t i = 0; i < size; ++i) {
+    bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
+  }
+  return bytes;
+}
+
+class ImageFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("vantrel-file-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+    image_.applyLimitDefaults();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path put(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+  static std::vector<std::uint8_t> contents(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path dir_;
+  TimerImage image_;
+};
+
+}  // namespace
+
+TEST_F(ImageFileTest, AShortFileReplacesOnlyItsLength) {
+  const TimerImage before = image_;
+  const auto bytes = pattern(10, 100);
+  ASSERT_TRUE(ReadImageFile(image_, put("short.vtl", bytes)).done());
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    ASSERT_EQ(image_.byte(i), i < 10 ? bytes[i] : before.byte(i)) << i;
+  }
+}
+
+TEST_F(ImageFileTest, ALongFileGivesItsFirst384Bytes) {
+  const auto bytes = pattern(500, 3);
+  ASSERT_TRUE(ReadImageFile(image_, put("long.vtl", bytes)).done());
+  EXPECT_TRUE(std::equal(image_.bytes().begin(), image_.bytes().end(), bytes.begin()));
+}
+
+TEST_F(ImageFileTest, WritingOverALongerFileKeepsItsTail) {
+  const auto old = pattern(500, 9);
+  const fs::path path = put("long.vtl", old);
+  ASSERT_TRUE(WriteImageFile(image_, path).done());
+  const auto now = contents(path);
+  ASSERT_EQ(now.size(), 500u);
+  EXPECT_TRUE(std::equal(image_.bytes().begin(), image_.bytes().end(), now.begin()));
+  EXPECT_TRUE(std::equal(now.begin() + 384, now.end(), old.begin() + 384));
+}
+
+TEST_F(ImageFileTest, CreateThenWriteGivesExactlyTheImage) {
+  const fs::path path = put("existing.vtl", pattern(500, 1));
+  ASSERT_TRUE(CreateImageFile(path).done());
+  EXPECT_EQ(fs::file_size(path), 0u);
+  ASSERT_TRUE(WriteImageFile(image_, path).done());
+  const auto now = contents(path);
+  ASSERT_EQ(now.size(), TimerImage::Size);
+  EXPECT_TRUE(std::equal(now.begin(), now.end(), image_.bytes().begin()));
+
+  TimerImage readBack;
+  ASSERT_TRUE(ReadImageFile(readBack, path).done());
+  EXPECT_EQ(readBack, image_);
+}
+
+TEST_F(ImageFileTest, NamesThatDoNotOpenAreReportedAsNotOpened) {
+  const fs::path regular = put("plain.vtl", pattern(10, 0));
+  const fs::path cases[] = {dir_ / "missing.vtl", dir_, regular / "inside.vtl"};
+  for (const fs::path& path : cases) {
+    const TimerImage before = image_;
+    EXPECT_EQ(ReadImageFile(image_, path).status, FileStatus::NotOpened) << path;
+    EXPECT_EQ(image_, before);
+    EXPECT_EQ(WriteImageFile(image_, path).status, FileStatus::NotOpened) << path;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "missing.vtl"));
+  EXPECT_EQ(CreateImageFile(dir_).status, FileStatus::NotOpened);
+  EXPECT_EQ(CreateImageFile(regular / "inside.vtl").status, FileStatus::NotOpened);
+}
+
+TEST_F(ImageFileTest, OpenedThenWrittenLaterAsTheSaveRoutineDoes) {
+  const fs::path path = put("later.vtl", pattern(384, 0));
+  ImageFileWriter writer;
+  ASSERT_TRUE(writer.open(path).done());
+  image_.setByte(ImageOffset::goToTarget, 16);
+  ASSERT_TRUE(writer.write(image_).done());
+  EXPECT_FALSE(writer.isOpen());
+  EXPECT_EQ(contents(path)[ImageOffset::goToTarget], 16);
+}
+
+#ifdef __linux__
+TEST_F(ImageFileTest, AFailedReadOfAnOpenedFileIsAFailureAndChangesNothing) {
+  // Reading the process's own memory file from offset 0 opens but fails.
+  const TimerImage before = image_;
+  const FileOutcome outcome = ReadImageFile(image_, "/proc/self/mem");
+  EXPECT_EQ(outcome.status, FileStatus::Failed);
+  EXPECT_FALSE(outcome.reason.empty());
+  EXPECT_EQ(image_, before);
+}
+
+TEST_F(ImageFileTest, AFullDiskIsAFailureOfItsOwn) {
+  const FileOutcome outcome = WriteImageFile(image_, "/dev/full");
+  EXPECT_EQ(outcome.status, FileStatus::Failed);
+  EXPECT_NE(outcome.reason.find("space"), std::string::npos) << outcome.reason;
+}
+#endif
