@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <QTemporaryDir>
 
 // Every window test runs on the offscreen platform and in a config home of
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication app(argc, argv);
+  // Numbers are shown with the user's thousands separator; pin one locale so
+  // the expected texts do not depend on the machine.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

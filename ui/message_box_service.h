@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vantrel {
+
+enum class MessageIcon { Error, Warning, Information, Question };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct MessageRequest {
+  QString text;
+  MessageIcon icon = MessageIcon::Error;
+  MessageButtons buttons = MessageButtons::Ok;
+  QString detail;  // extra words beside the program's own text, such as the OS reason
+};
+
+// Every message box of the program goes through here, so that a test can
+// answer a box and see what would have been shown without a modal window
+// blocking it.
+class MessageBoxService {
+ public:
+  using Handler = std::function<MessageAnswer(QWidget* parent, const MessageRequest& request)>;
+
+  static MessageAnswer show(QWidget* parent, const MessageRequest& request);
+
+  // Replaces the real boxes; an empty handler brings them back.
+  static void setHandler(Handler handler);
+
+ private:
+  static MessageAnswer showModal(QWidget* parent, const MessageRequest& request);
+};
+
+}  // namespace vantrel
