@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "ui/message_box_service.h"
+
+// Stands in for the message boxes while it lives: records every box that
+// would have been shown, answers it, and lets a test look around at that
+// moment (the box is modal, so the program is waiting on it).
+class MessageRecorder {
+ public:
+  struct Shown {
+    QString text;
+    vantrel::MessageIcon icon;
+    vantrel::MessageButtons buttons;
+    QString detail;
+    QWidget* parent;
+  };
+
+  MessageRecorder() {
+    vantrel::MessageBoxService::setHandler(
+        [this](QWidget* parent, const vantrel::MessageRequest& request) {
+          shown.push_back({request.text, request.icon, request.buttons, request.detail, parent});
+          if (whileShown) {
+            whileShown(shown.back());
+          }
+          if (answers.empty()) {
+            return request.buttons == vantrel::MessageButtons::YesNo ? vantrel::MessageAnswer::No
+                                                                     : vantrel::MessageAnswer::Ok;
+          }
+          const vantrel::MessageAnswer answer = answers.front();
+          answers.pop_front();
+          return answer;
+        });
+  }
+  ~MessageRecorder() { vantrel::MessageBoxService::setHandler({}); }
+  MessageRecorder(const MessageRecorder&) = delete;
+  MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+  std::vector<QString> texts() const {
+    std::vector<QString> result;
+    for (const Shown& box : shown) {
+      result.push_back(box.text);
+    }
+    return result;
+  }
+
+  std::vector<Shown> shown;
+  std::deque<vantrel::MessageAnswer> answers;
+  std::function<void(const Shown&)> whileShown;
+};
