@@ -1,0 +1,24 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace vantrel {
+
+// A one-line bar for a terminal, redrawn in place as the addresses pass.
+class ProgressBar {
+ public:
+  ProgressBar(std::ostream& out, std::string status, int first, int end);
+  ~ProgressBar();
+
+  void show(int address);
+
+ private:
+  std::ostream& out_;
+  std::string status_;
+  int first_;
+  int end_;
+  int shownPercent_ = -1;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "config/timer_image.h"
+#include "link/serial_port.h"
+
+namespace vantrel {
+
+// A run of EEPROM addresses, which are the offsets of the timer image.
+struct ImageBlock {
+  std::uint16_t start = 0;
+  std::uint16_t length = 0;
+
+  int end() const { return start + length; }
+  bool fitsImage() const { return end() <= static_cast<int>(TimerImage::Size); }
+};
+
+inline constexpr ImageBlock WholeImage{0, TimerImage::Size};
+inline constexpr ImageBlock LimitsBlock{ImageOffset::limitsBlock, ImageOffset::limitsBlockLength};
+
+// The pause the timer needs after each byte it is to store.
+inline constexpr int WriteBytePauseMilliseconds = 10;
+
+enum class TransferResult {
+  Done,
+  EchoFailed,  // no echo or a wrong one: nothing was transferred
+  DataFailed,  // the frame or a data byte did not get through
+};
+
+// Called once per address, after that address's byte has moved.
+using TransferProgress = std::function<void(int address)>;
+
+// The data phase of a read block, after a successful StartCommand and block
+// frame. A byte that does not come within the read time-out ends the
+// transfer at once; the image is only changed when every byte has come.
+bool ReadBlockData(SerialPort& port, TimerImage& image, ImageBlock block,
+                   const TransferProgress& progress);
+
+// The data phase of a write block: one byte per write, each followed by the
+// pause. A byte that cannot be written ends the transfer.
+bool WriteBlockData(SerialPort& port, const TimerImage& image, ImageBlock block,
+                    const TransferProgress& progress);
+
+// A whole transfer on an open port: handshake, frame and data phase.
+TransferResult ReadBlock(SerialPort& port, TimerImage& image, ImageBlock block,
+                         const TransferProgress& progress = {});
+TransferResult WriteBlock(SerialPort& port, const TimerImage& image, ImageBlock block,
+                          const TransferProgress& progress = {});
+
+}  // namespace vantrel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace vantrel {
+
+struct PortOpenOutcome {
+  bool opened = false;
+  std::string reason;  // the system's words for a failed open, e.g. "Permission denied"
+  std::string advice;  // the usual fix, where there is one the user can apply
+};
+
+// The serial line to the timer. Every exchange opens it, talks and closes it
+// again; nothing here retries or shows anything. Reads and writes move one
+// byte (or one 2-byte field) per call and are bounded in time like the
+// timer's original host expects: a one-byte read waits at most the read
+// constant plus 2 ms, a write at most 1000 ms.
+class SerialPort {
+ public:
+  static constexpr int BaudRate = 9600;
+  static constexpr int DefaultReadTimeoutConstant = 1000;
+  static constexpr int ReadTimeoutMultiplier = 2;
+  static constexpr int WriteTimeoutConstant = 1000;
+  static constexpr int DrainReadTimeoutConstant = 10;
+  // A line that is still talking after this much is not a timer waiting for
+  // a command; the drain gives up rather than read forever.
+  static constexpr int DrainBoundMilliseconds = 250;
+  static constexpr int DrainBoundBytes = 1024;
+
+  SerialPort() = default;
+  SerialPort(const SerialPort&) = delete;
+  SerialPort& operator=(const SerialPort&) = delete;
+  ~SerialPort();
+
+  // "Com3" (any case) is /dev/ttyS2; a name with a '/' is a path as it
+  // stands; any other name lives under /dev/. On Windows: "\\.\<name>".
+  static std::string DeviceName(const std::string& portName);
+
+  // Opens the port exclusively with the timer's line settings and the
+  // read constant reset to 1000 ms. A handle still held is closed first.
+  PortOpenOutcome open(const std::string& portName);
+  void close();
+  bool isOpen() const;
+
+  void setReadTimeoutConstant(int milliseconds);
+  int readTimeoutConstant() const { return readTimeoutConstant_; }
+
+  std::optional<std::uint8_t> readByte();
+  // False when not every byte went out: an error, the time-out, or a line
+  // that has gone away.
+  bool write(std::span<const std::uint8_t> bytes);
+
+  // Throws away what is waiting on the line, such as a late echo of an
+  // earlier exchange. False when the line is still talking after the bound.
+  bool DrainInput();
+
+  // The system's words for the last read or write that failed.
+  const std::string& failureReason() const { return failureReason_; }
+
+ private:
+#ifdef _WIN32
+  void* handle_ = nullptr;
+#else
+  int fd_ = -1;
+#endif
+  int readTimeoutConstant_ = DefaultReadTimeoutConstant;
+  std::string failureReason_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,212 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+
+#include "config/file_outcome.h"
+#include "link/serial_port.h"
+
+namespace vantrel {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// "ComN" (any case, N from 1) is the N-th serial port, as users of the
+// timer know their ports.
+std::optional<unsigned> ComPortNumber(const std::string& name) {
+  if (name.size() <= 3) {
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (std::tolower(static_cast<unsigned char>(name[i])) != "com"[i]) {
+      return std::nullopt;
+    }
+  }
+  unsigned number = 0;
+  const char* last = name.data() + name.size();
+  const auto [end, error] = std::from_chars(name.data() + 3, last, number);
+  if (error != std::errc() || end != last || number == 0) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+PortOpenOutcome OpenFailure(int error) {
+  PortOpenOutcome outcome{false, SystemReason(error), {}};
+#ifdef __linux__
+  if (error == EACCES || error == EPERM) {
+    outcome.advice =
+        "serial ports belong to the group dialout: add yourself with "
+        "\"sudo usermod -aG dialout $USER\" and log in again";
+  }
+#endif
+  return outcome;
+}
+
+// Raw 8N1 at 9600 baud without parity checking. Output XON/XOFF goes too:
+// left on, it would swallow image bytes 0x11 and 0x13. Modem lines, hardware
+// flow control and input XON/XOFF stay as the driver had them.
+bool ApplyLineSettings(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return false;
+  }
+  termios settings{};
+  if (::tcgetattr(fd, &settings) != 0) {
+    return false;
+  }
+  settings.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                             ICRNL | IXON | INPCK);
+  settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  settings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  settings.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB);
+  settings.c_cflag |= CS8 | CREAD;
+  settings.c_cc[VMIN] = 1;
+  settings.c_cc[VTIME] = 0;
+  return ::cfsetispeed(&settings, B9600) == 0 && ::cfsetospeed(&settings, B9600) == 0 &&
+         ::tcsetattr(fd, TCSANOW, &settings) == 0;
+}
+
+// The events that came before the deadline, 0 when none did.
+short WaitUntil(int fd, short events, Clock::time_point deadline) {
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd entry{fd, events, 0};
+    const int ready = ::poll(&entry, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+    if (ready > 0) {
+      return entry.revents;
+    }
+    if (ready == 0) {
+      return 0;
+    }
+    if (errno != EINTR) {
+      return POLLERR;
+    }
+  }
+}
+
+}  // namespace
+
+SerialPort::~SerialPort() {
+  close();
+}
+
+std::string SerialPort::DeviceName(const std::string& portName) {
+  if (portName.find('/') != std::string::npos) {
+    return portName;
+  }
+  if (const auto number = ComPortNumber(portName)) {
+    return "/dev/ttyS" + std::to_string(*number - 1);
+  }
+  return "/dev/" + portName;
+}
+
+PortOpenOutcome SerialPort::open(const std::string& portName) {
+  close();
+  const std::string device = DeviceName(portName);
+  const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    return OpenFailure(errno);
+  }
+  // The lock is what keeps a second program off the line even when it runs
+  // as root, which TIOCEXCL does not stop. It goes first, so that a loser
+  // never touches the exclusive flag of the holder.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno == EWOULDBLOCK ? EBUSY : errno;
+    ::close(fd);
+    return OpenFailure(error);
+  }
+  if (::ioctl(fd, TIOCEXCL) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return OpenFailure(error);
+  }
+  if (!ApplyLineSettings(fd)) {
+    const int error = errno;
+    ::ioctl(fd, TIOCNXCL);
+    ::close(fd);
+    return OpenFailure(error);
+  }
+  fd_ = fd;
+  readTimeoutConstant_ = DefaultReadTimeoutConstant;
+  failureReason_.clear();
+  return {true, {}, {}};
+}
+
+void SerialPort::close() {
+  if (fd_ < 0) {
+    return;
+  }
+  // Another program may hold the same tty open (a terminal, a simulator);
+  // it must not be left unable to reopen it.
+  ::ioctl(fd_, TIOCNXCL);
+  ::close(fd_);
+  fd_ = -1;
+}
+
+bool SerialPort::isOpen() const {
+  return fd_ >= 0;
+}
+
+void SerialPort::setReadTimeoutConstant(int milliseconds) {
+  readTimeoutConstant_ = milliseconds;
+}
+
+std::optional<std::uint8_t> SerialPort::readByte() {
+  if (fd_ < 0) {
+    failureReason_ = "the port is not open";
+    return std::nullopt;
+  }
+  const auto deadline =
+      Clock::now() + std::chrono::milliseconds(readTimeoutConstant_ + ReadTimeoutMultiplier);
+  if (WaitUntil(fd_, POLLIN, deadline) == 0) {
+    failureReason_ = "timed out";
+    return std::nullopt;
+  }
+  std::uint8_t byte = 0;
+  ssize_t count = 0;
+  do {
+    count = ::read(fd_, &byte, 1);
+  } while (count < 0 && errno == EINTR);
+  if (count == 1) {
+    return byte;
+  }
+  failureReason_ = count == 0 ? "the line was hung up" : SystemReason(errno);
+  return std::nullopt;
+}
+
+bool SerialPort::write(std::span<const std::uint8_t> bytes) {
+  if (fd_ < 0) {
+    failureReason_ = "the port is not open";
+    return false;
+  }
+  const auto deadline = Clock::now() + std::chrono::milliseconds(WriteTimeoutConstant);
+  while (!bytes.empty()) {
+    if (WaitUntil(fd_, POLLOUT, deadline) == 0) {
+      failureReason_ = "timed out";
+      return false;
+    }
+    const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
+    if (count > 0) {
+      bytes = bytes.subspan(static_cast<std::size_t>(count));
+    } else if (count < 0 && errno != EINTR && errno != EAGAIN) {
+      failureReason_ = SystemReason(errno);
+      return false;
+    } else if (Clock::now() >= deadline) {
+      failureReason_ = "timed out";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,151 @@
+#include <windows.h>
+
+#include <string>
+
+#include "link/serial_port.h"
+
+namespace vantrel {
+
+namespace {
+
+HANDLE AsHandle(void* handle) {
+  return static_cast<HANDLE>(handle);
+}
+
+std::string WindowsReason(DWORD error) {
+  char* text = nullptr;
+  const DWORD length = FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string reason = length > 0 ? std::string(text, length) : "error " + std::to_string(error);
+  LocalFree(text);
+  while (!reason.empty() &&
+         (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.')) {
+    reason.pop_back();
+  }
+  return reason;
+}
+
+std::wstring Widen(const std::string& text) {
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(), length);
+  wide.resize(wide.size() - 1);
+  return wide;
+}
+
+bool ApplyTimeouts(HANDLE handle, int readConstant) {
+  COMMTIMEOUTS timeouts{};
+  if (!GetCommTimeouts(handle, &timeouts)) {
+    return false;
+  }
+  timeouts.ReadIntervalTimeout = 0;
+  timeouts.ReadTotalTimeoutMultiplier = SerialPort::ReadTimeoutMultiplier;
+  timeouts.ReadTotalTimeoutConstant = static_cast<DWORD>(readConstant);
+  timeouts.WriteTotalTimeoutMultiplier = 0;
+  timeouts.WriteTotalTimeoutConstant = SerialPort::WriteTimeoutConstant;
+  return SetCommTimeouts(handle, &timeouts) != 0;
+}
+
+// Everything the line state holds besides these stays as the driver has it.
+bool ApplyLineSettings(HANDLE handle) {
+  DCB state{};
+  state.DCBlength = sizeof(state);
+  if (!GetCommState(handle, &state)) {
+    return false;
+  }
+  state.BaudRate = SerialPort::BaudRate;
+  state.ByteSize = 8;
+  state.StopBits = ONESTOPBIT;
+  state.fBinary = TRUE;
+  state.fParity = FALSE;
+  state.fOutxDsrFlow = FALSE;
+  state.fDsrSensitivity = FALSE;
+  return SetCommState(handle, &state) != 0;
+}
+
+}  // namespace
+
+SerialPort::~SerialPort() {
+  close();
+}
+
+std::string SerialPort::DeviceName(const std::string& portName) {
+  return "\\\\.\\" + portName;
+}
+
+PortOpenOutcome SerialPort::open(const std::string& portName) {
+  close();
+  HANDLE handle =
+      CreateFileW(Widen(DeviceName(portName)).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                  OPEN_ALWAYS, FILE_FLAG_NO_BUFFERING | FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    return {false, WindowsReason(GetLastError()), {}};
+  }
+  if (!ApplyTimeouts(handle, DefaultReadTimeoutConstant) || !ApplyLineSettings(handle)) {
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    return {false, WindowsReason(error), {}};
+  }
+  handle_ = handle;
+  readTimeoutConstant_ = DefaultReadTimeoutConstant;
+  failureReason_.clear();
+  return {true, {}, {}};
+}
+
+void SerialPort::close() {
+  if (handle_ == nullptr) {
+    return;
+  }
+  CloseHandle(AsHandle(handle_));
+  handle_ = nullptr;
+}
+
+bool SerialPort::isOpen() const {
+  return handle_ != nullptr;
+}
+
+void SerialPort::setReadTimeoutConstant(int milliseconds) {
+  readTimeoutConstant_ = milliseconds;
+  if (handle_ != nullptr) {
+    ApplyTimeouts(AsHandle(handle_), milliseconds);
+  }
+}
+
+std::optional<std::uint8_t> SerialPort::readByte() {
+  if (handle_ == nullptr) {
+    failureReason_ = "the port is not open";
+    return std::nullopt;
+  }
+  std::uint8_t byte = 0;
+  DWORD count = 0;
+  if (!ReadFile(AsHandle(handle_), &byte, 1, &count, nullptr)) {
+    failureReason_ = WindowsReason(GetLastError());
+    return std::nullopt;
+  }
+  if (count != 1) {
+    failureReason_ = "timed out";
+    return std::nullopt;
+  }
+  return byte;
+}
+
+bool SerialPort::write(std::span<const std::uint8_t> bytes) {
+  if (handle_ == nullptr) {
+    failureReason_ = "the port is not open";
+    return false;
+  }
+  DWORD count = 0;
+  if (!WriteFile(AsHandle(handle_), bytes.data(), static_cast<DWORD>(bytes.size()), &count,
+                 nullptr)) {
+    failureReason_ = WindowsReason(GetLastError());
+    return false;
+  }
+  if (count != bytes.size()) {
+    failureReason_ = "timed out";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace vantrel {
+
+// The timer's end of a fresh pseudo-terminal. The program under test opens
+// the slave device as its serial port, once per exchange; this side keeps a
+// slave descriptor of its own open, so that the program's many closes never
+// hang the line up and the line settings survive between opens.
+class PseudoTerminal {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  PseudoTerminal();
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+  ~PseudoTerminal();
+
+  bool isOpen() const;
+  const std::string& failure() const { return failure_; }
+  const std::string& slavePath() const { return slavePath_; }
+
+  // One byte from the program, waiting until the deadline (none: for ever).
+  // Nothing when the time is up, the line is closed or the wait interrupted.
+  std::optional<std::uint8_t> readByte(std::optional<Clock::time_point> deadline);
+  // False when the byte could not be put on the line. Any thread may call it.
+  bool writeByte(std::uint8_t byte);
+  // Waits for the time given; false when interrupted first.
+  bool pause(Clock::duration duration);
+
+  // Ends every wait, now and from now on. Any thread may call it.
+  void interrupt();
+  bool interrupted() const;
+
+  // The line goes away: the program's reads and writes on the slave fail.
+  // Only the thread that reads may call it.
+  void hangUp();
+
+ private:
+  bool waitForWake(Clock::time_point until);
+
+  int master_ = -1;
+  int keptSlave_ = -1;
+  int wakeRead_ = -1;
+  int wakeWrite_ = -1;
+  std::string slavePath_;
+  std::string failure_;
+  mutable std::mutex writeMutex_;
+};
+
+}  // namespace vantrel

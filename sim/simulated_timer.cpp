@@ -1,0 +1,326 @@
+#include "sim/simulated_timer.h"
+
+#include <utility>
+
+#include "link/timer_protocol.h"
+
+namespace vantrel {
+
+namespace {
+
+// Ten bits a byte at 9600 baud.
+constexpr auto ByteTimeOnLine = std::chrono::microseconds(1042);
+// What an address past the EEPROM reads as: erased memory.
+constexpr std::uint8_t ErasedByte = 0xFF;
+
+}  // namespace
+
+SimulatedTimer::SimulatedTimer(SimulatedTimerOptions options) : options_(options) {
+  eeprom_.applyLimitDefaults();
+  if (terminal_.isOpen()) {
+    thread_ = std::thread([this] { serve(); });
+  }
+}
+
+SimulatedTimer::~SimulatedTimer() {
+  terminal_.interrupt();
+  if (thread_.joinable()) {
+    thread_.join();
+  }
+}
+
+void SimulatedTimer::setFaults(const SimulatedFaults& faults) {
+  change([&] { faults_ = faults; });
+}
+
+bool SimulatedTimer::putStrayByte(std::uint8_t byte) {
+  return terminal_.writeByte(byte);
+}
+
+void SimulatedTimer::setExchangeListener(std::function<void(const SimulatedExchange&)> listener) {
+  std::lock_guard lock(mutex_);
+  listener_ = std::move(listener);
+}
+
+TimerImage SimulatedTimer::eeprom() const {
+  std::lock_guard lock(mutex_);
+  return eeprom_;
+}
+
+void SimulatedTimer::setEeprom(const TimerImage& image) {
+  change([&] { eeprom_ = image; });
+}
+
+std::vector<SimulatedExchange> SimulatedTimer::exchanges() const {
+  std::lock_guard lock(mutex_);
+  return exchanges_;
+}
+
+std::vector<ReceivedByte> SimulatedTimer::receivedBytes() const {
+  std::lock_guard lock(mutex_);
+  return received_;
+}
+
+std::optional<std::array<std::uint8_t, 3>> SimulatedTimer::lastPositions() const {
+  std::lock_guard lock(mutex_);
+  return positions_;
+}
+
+std::optional<std::uint16_t> SimulatedTimer::lastPulse(Servo servo) const {
+  std::lock_guard lock(mutex_);
+  return pulses_[static_cast<std::size_t>(servo)];
+}
+
+int SimulatedTimer::manualConfigOffCount() const {
+  std::lock_guard lock(mutex_);
+  return manualConfigOffCount_;
+}
+
+int SimulatedTimer::tooFastBytes() const {
+  std::lock_guard lock(mutex_);
+  return tooFastBytes_;
+}
+
+bool SimulatedTimer::lineClosed() const {
+  std::lock_guard lock(mutex_);
+  return lineClosed_;
+}
+
+bool SimulatedTimer::waitFor(const std::function<bool()>& condition,
+                             std::chrono::milliseconds bound) const {
+  const auto deadline = Clock::now() + bound;
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    const std::uint64_t seen = changes_;
+    lock.unlock();
+    if (condition()) {
+      return true;
+    }
+    lock.lock();
+    if (!changed_.wait_until(lock, deadline, [&] { return changes_ != seen; })) {
+      return false;
+    }
+  }
+}
+
+bool SimulatedTimer::waitForExchanges(std::size_t count, std::chrono::milliseconds bound) const {
+  return waitFor([&] { return exchanges().size() >= count; }, bound);
+}
+
+template <typename Change>
+void SimulatedTimer::change(Change&& apply) {
+  {
+    std::lock_guard lock(mutex_);
+    apply();
+    ++changes_;
+  }
+  changed_.notify_all();
+}
+
+SimulatedFaults SimulatedTimer::faults() const {
+  std::lock_guard lock(mutex_);
+  return faults_;
+}
+
+void SimulatedTimer::serve() {
+  while (!lineClosed()) {
+    const auto command = terminal_.readByte(std::nullopt);
+    if (!command) {
+      return;
+    }
+    SimulatedExchange exchange;
+    exchange.command = *command;
+    exchange.received.push_back(*command);
+    change([&] { received_.push_back({*command, Clock::now()}); });
+    handle(exchange);
+    record(exchange);
+  }
+}
+
+void SimulatedTimer::handle(SimulatedExchange& exchange) {
+  switch (exchange.command) {
+    case TimerCommand::ManualConfigOff:
+      change([&] { ++manualConfigOffCount_; });
+      exchange.outcome = "done";
+      return;
+    case TimerCommand::ReadBlock:
+    case TimerCommand::WriteBlock:
+    case TimerCommand::ServoPositions:
+    case TimerCommand::ServoPulse:
+      break;
+    default:
+      exchange.outcome = "unknown command";
+      return;
+  }
+  const SimulatedFaults current = faults();
+  if (!answer(exchange, current)) {
+    return;
+  }
+  switch (exchange.command) {
+    case TimerCommand::ReadBlock:
+      serveReadBlock(exchange, current);
+      break;
+    case TimerCommand::WriteBlock:
+      storeWriteBlock(exchange, current);
+      break;
+    case TimerCommand::ServoPositions:
+      takePositions(exchange);
+      break;
+    default:
+      takePulse(exchange);
+      break;
+  }
+}
+
+// The echo, or the fault that stands in for it. True when the exchange goes on.
+bool SimulatedTimer::answer(SimulatedExchange& exchange, const SimulatedFaults& faults) {
+  if (faults.noEcho) {
+    exchange.outcome = "no echo";
+    return false;
+  }
+  if (!terminal_.pause(faults.echoDelay)) {
+    exchange.outcome = "stopped";
+    return false;
+  }
+  if (faults.wrongEcho) {
+    send(exchange, *faults.wrongEcho);
+    exchange.outcome = "wrong echo";
+    return false;
+  }
+  return send(exchange, exchange.command);
+}
+
+void SimulatedTimer::serveReadBlock(SimulatedExchange& exchange, const SimulatedFaults& faults) {
+  const auto start = receiveWord(exchange);
+  const auto length = start ? receiveWord(exchange) : std::nullopt;
+  if (!length) {
+    return;
+  }
+  const TimerImage image = eeprom();
+  for (int k = 0; k < *length; ++k) {
+    if (faults.stopAfterDataBytes && k == *faults.stopAfterDataBytes) {
+      exchange.outcome = "stopped sending";
+      return;
+    }
+    if (faults.closeAfterDataBytes && k == *faults.closeAfterDataBytes) {
+      closeLine(exchange);
+      return;
+    }
+    const std::size_t address = *start + static_cast<std::size_t>(k);
+    if (!send(exchange, address < TimerImage::Size ? image.byte(address) : ErasedByte)) {
+      return;
+    }
+  }
+  exchange.outcome = "done";
+}
+
+void SimulatedTimer::storeWriteBlock(SimulatedExchange& exchange, const SimulatedFaults& faults) {
+  const auto start = receiveWord(exchange);
+  const auto length = start ? receiveWord(exchange) : std::nullopt;
+  if (!length) {
+    return;
+  }
+  std::optional<Clock::time_point> previous;
+  for (int k = 0; k < *length; ++k) {
+    if (faults.closeAfterDataBytes && k == *faults.closeAfterDataBytes) {
+      closeLine(exchange);
+      return;
+    }
+    const auto byte = receive(exchange);
+    if (!byte) {
+      return;
+    }
+    const auto now = Clock::now();
+    const bool tooFast = previous && now - *previous < TooFast;
+    previous = now;
+    const std::size_t address = *start + static_cast<std::size_t>(k);
+    change([&] {
+      tooFastBytes_ += tooFast ? 1 : 0;
+      if (address < TimerImage::Size) {
+        eeprom_.setByte(address, *byte);
+      }
+    });
+  }
+  exchange.outcome = "done";
+}
+
+void SimulatedTimer::takePositions(SimulatedExchange& exchange) {
+  std::array<std::uint8_t, 3> positions{};
+  for (auto& position : positions) {
+    const auto byte = receive(exchange);
+    if (!byte) {
+      return;
+    }
+    position = *byte;
+  }
+  change([&] { positions_ = positions; });
+  exchange.outcome = "done";
+}
+
+void SimulatedTimer::takePulse(SimulatedExchange& exchange) {
+  const auto channel = receive(exchange);
+  const auto pulse = channel ? receiveWord(exchange) : std::nullopt;
+  if (!pulse) {
+    return;
+  }
+  const int servo = *channel - '0';
+  if (servo < 0 || servo >= ServoCount) {
+    exchange.outcome = "unknown channel";
+    return;
+  }
+  change([&] { pulses_[static_cast<std::size_t>(servo)] = *pulse; });
+  exchange.outcome = "done";
+}
+
+// A byte of the frame or data; a missing one ends the exchange.
+std::optional<std::uint8_t> SimulatedTimer::receive(SimulatedExchange& exchange) {
+  const auto byte = terminal_.readByte(Clock::now() + options_.byteTimeout);
+  if (!byte) {
+    exchange.outcome = terminal_.interrupted() ? "stopped" : "incomplete";
+    return std::nullopt;
+  }
+  exchange.received.push_back(*byte);
+  change([&] { received_.push_back({*byte, Clock::now()}); });
+  return byte;
+}
+
+std::optional<std::uint16_t> SimulatedTimer::receiveWord(SimulatedExchange& exchange) {
+  const auto low = receive(exchange);
+  const auto high = low ? receive(exchange) : std::nullopt;
+  if (!high) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint16_t>(*low | (*high << 8));
+}
+
+bool SimulatedTimer::send(SimulatedExchange& exchange, std::uint8_t byte) {
+  if (options_.paceAtLineRate && !terminal_.pause(ByteTimeOnLine)) {
+    exchange.outcome = "stopped";
+    return false;
+  }
+  if (!terminal_.writeByte(byte)) {
+    exchange.outcome = "line failed";
+    return false;
+  }
+  exchange.sent.push_back(byte);
+  return true;
+}
+
+void SimulatedTimer::closeLine(SimulatedExchange& exchange) {
+  terminal_.hangUp();
+  change([&] { lineClosed_ = true; });
+  exchange.outcome = "line closed";
+}
+
+void SimulatedTimer::record(const SimulatedExchange& exchange) {
+  std::function<void(const SimulatedExchange&)> listener;
+  change([&] {
+    exchanges_.push_back(exchange);
+    listener = listener_;
+  });
+  if (listener) {
+    listener(exchange);
+  }
+}
+
+}  // namespace vantrel

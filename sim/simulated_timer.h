@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "config/data_set_record.h"
+#include "config/timer_image.h"
+#include "sim/pseudo_terminal.h"
+#include "sim/simulated_exchange.h"
+
+namespace vantrel {
+
+// Misbehaviour on request. Each holds for every exchange from the moment it
+// is set until it is set otherwise.
+struct SimulatedFaults {
+  bool noEcho = false;                     // the command goes unheard
+  std::optional<std::uint8_t> wrongEcho;   // answered with this byte instead
+  std::chrono::milliseconds echoDelay{0};  // the echo comes this late
+  std::optional<int> stopAfterDataBytes;   // a read block sends only this many bytes
+  std::optional<int> closeAfterDataBytes;  // the line goes away after this many data bytes
+};
+
+struct SimulatedTimerOptions {
+  bool paceAtLineRate = false;  // about 1 ms per byte sent, as at 9600 baud
+  // How long the timer waits for each byte of a frame or a write block
+  // before it gives the exchange up.
+  std::chrono::milliseconds byteTimeout{1500};
+};
+
+struct ReceivedByte {
+  std::uint8_t value = 0;
+  std::chrono::steady_clock::time_point at;
+};
+
+// A timer on a fresh pseudo-terminal, answering on a thread of its own.
+// Open devicePath() as the serial port. Every accessor may be called from
+// any thread; waitFor() lets a test wait for what it expects, with a bound.
+class SimulatedTimer {
+ public:
+  // Write-block bytes that come closer together than this are counted: the
+  // timer needs its pause to store each one.
+  static constexpr auto TooFast = std::chrono::milliseconds(5);
+
+  explicit SimulatedTimer(SimulatedTimerOptions options = {});
+  SimulatedTimer(const SimulatedTimer&) = delete;
+  SimulatedTimer& operator=(const SimulatedTimer&) = delete;
+  ~SimulatedTimer();
+
+  bool started() const { return thread_.joinable(); }
+  const std::string& failure() const { return terminal_.failure(); }
+  const std::string& devicePath() const { return terminal_.slavePath(); }
+
+  void setFaults(const SimulatedFaults& faults);
+  // Puts a byte on the line now; it waits there for the next reader.
+  bool putStrayByte(std::uint8_t byte);
+  // Called on the timer's thread after each exchange.
+  void setExchangeListener(std::function<void(const SimulatedExchange&)> listener);
+
+  TimerImage eeprom() const;
+  void setEeprom(const TimerImage& image);
+  std::vector<SimulatedExchange> exchanges() const;
+  std::vector<ReceivedByte> receivedBytes() const;
+  std::optional<std::array<std::uint8_t, 3>> lastPositions() const;
+  std::optional<std::uint16_t> lastPulse(Servo servo) const;
+  int manualConfigOffCount() const;
+  int tooFastBytes() const;
+  bool lineClosed() const;
+
+  // True as soon as the condition holds, false when the bound passed first.
+  // The condition may use the accessors above.
+  bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds bound) const;
+  bool waitForExchanges(std::size_t count, std::chrono::milliseconds bound) const;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void serve();
+  void handle(SimulatedExchange& exchange);
+  bool answer(SimulatedExchange& exchange, const SimulatedFaults& faults);
+  void serveReadBlock(SimulatedExchange& exchange, const SimulatedFaults& faults);
+  void storeWriteBlock(SimulatedExchange& exchange, const SimulatedFaults& faults);
+  void takePositions(SimulatedExchange& exchange);
+  void takePulse(SimulatedExchange& exchange);
+  std::optional<std::uint8_t> receive(SimulatedExchange& exchange);
+  std::optional<std::uint16_t> receiveWord(SimulatedExchange& exchange);
+  bool send(SimulatedExchange& exchange, std::uint8_t byte);
+  void closeLine(SimulatedExchange& exchange);
+  void record(const SimulatedExchange& exchange);
+  SimulatedFaults faults() const;
+  template <typename Change>
+  void change(Change&& apply);
+
+  SimulatedTimerOptions options_;
+  PseudoTerminal terminal_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  std::uint64_t changes_ = 0;
+  SimulatedFaults faults_;
+  TimerImage eeprom_;
+  std::vector<SimulatedExchange> exchanges_;
+  std::vector<ReceivedByte> received_;
+  std::optional<std::array<std::uint8_t, 3>> positions_;
+  std::array<std::optional<std::uint16_t>, ServoCount> pulses_{};
+  int manualConfigOffCount_ = 0;
+  int tooFastBytes_ = 0;
+  bool lineClosed_ = false;
+  std::function<void(const SimulatedExchange&)> listener_;
+  std::thread thread_;
+};
+
+}  // namespace vantrel
