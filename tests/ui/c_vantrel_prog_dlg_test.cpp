@@ -1,0 +1,204 @@
+#include "ui/c_vantrel_prog_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "config/memory_settings_store.h"
+#include "config/stored_settings.h"
+#include "ui/c_dlg_tab.h"
+#include "ui/spin_edit.h"
+#include "widget_finder.h"
+
+using namespace vantrel;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  CVantrelProgDlg& start() {
+    window_ = std::make_unique<CVantrelProgDlg>(store_);
+    window_->show();
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    return *window_;
+  }
+  template <class Widget>
+  Widget* control(const QString& name) {
+    Widget* widget = findByName<Widget>(window_.get(), name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+  }
+  SpinEdit* spin(const QString& name) { return control<SpinEdit>(name); }
+  QString writeFile(const std::vector<std::uint8_t>& bytes) {
+    const QString path = dir_.filePath("start.vtl");
+    std::ofstream(path.toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+  void typeInto(SpinEdit* edit, const QString& text) {
+    edit->edit()->setFocus();
+    edit->edit()->selectAll();
+    QTest::keyClicks(edit->edit(), text);
+  }
+
+  MemorySettingsStore store_;
+  StoredSettings stored_{store_};
+  QTemporaryDir dir_;
+  std::unique_ptr<CVantrelProgDlg> window_;
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, StartsWithNoStoredSettings) {
+  CVantrelProgDlg& window = start();
+  EXPECT_EQ(control<QComboBox>("Port")->currentText(), "Com1");
+  EXPECT_EQ(control<QLineEdit>("File name")->text(), "");
+  for (const char* name : {"RDT", "LED", "Sound", "Power save", "Manual Config"}) {
+    EXPECT_FALSE(control<QCheckBox>(name)->isChecked()) << name;
+  }
+  SpinEdit* powerOff = spin("Power off timeout, S");
+  EXPECT_FALSE(powerOff->isEnabled());
+  EXPECT_EQ(powerOff->text(), "0");
+  EXPECT_EQ(spin("Min. fly voltage, mV")->text(), "4,031");
+  EXPECT_EQ(spin("Alarm Voltage, mV")->text(), "3,000");
+  EXPECT_EQ(control<QComboBox>("go to:")->currentText(), "Step 1");
+  EXPECT_EQ(window.findChild<QTabBar*>()->currentIndex(), 0);
+  EXPECT_EQ(window.findChild<QTabBar*>()->tabText(3), "Data Set 4");
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_EQ(window.page(n)->isVisible(), n == 1) << n;
+    EXPECT_EQ(window.page(n)->title(), QString("Data Set %1").arg(n));
+  }
+
+  // The alarm voltage reaches the image as the code of what it shows.
+  window.TransferImage(TransferDirection::ToRecord);
+  EXPECT_EQ(window.image().word(ImageOffset::alarmVoltage), 579);
+  EXPECT_EQ(window.image().word(ImageOffset::minFlyVoltage), 778);
+}
+
+TEST_F(MainWindowTest, ChoosingATabShowsItsPageOnly) {
+  CVantrelProgDlg& window = start();
+  window.findChild<QTabBar*>()->setCurrentIndex(2);
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_EQ(window.page(n)->isVisible(), n == 3) << n;
+  }
+}
+
+TEST_F(MainWindowTest, TimeoutsAreClampedWhileTyping) {
+  start();
+  for (const char* name : {"Tow error timeout, S", "Accelerate error timeout, S"}) {
+    SpinEdit* timeout = spin(name);
+    typeInto(timeout, "300");
+    EXPECT_EQ(timeout->text(), "255") << name;
+    timeout->edit()->clear();
+    EXPECT_EQ(timeout->text(), "") << name;
+    EXPECT_EQ(timeout->position(), 255) << name;
+  }
+}
+
+TEST_F(MainWindowTest, VoltagesSnapToTheirConverterStepOnFocusLoss) {
+  start();
+  SpinEdit* minFly = spin("Min. fly voltage, mV");
+  struct Case {
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"4035", "4,031"}, Case{"5200", "5,000"}, Case{"2000", "3,000"}}) {
+    typeInto(minFly, c.typed);
+    control<QLineEdit>("File name")->setFocus();
+    EXPECT_EQ(minFly->text(), c.shown) << c.typed;
+  }
+}
+
+TEST_F(MainWindowTest, PowerSaveWritesTheImageAtOnce) {
+  CVantrelProgDlg& window = start();
+  auto* powerSave = control<QCheckBox>("Power save");
+  SpinEdit* powerOff = spin("Power off timeout, S");
+  QTest::mouseClick(powerSave, Qt::LeftButton);
+  EXPECT_EQ(window.image().word(ImageOffset::powerOffTimeout), 1);
+  EXPECT_TRUE(powerOff->isEnabled());
+  EXPECT_EQ(powerOff->text(), "1");
+
+  QTest::mouseClick(powerSave, Qt::LeftButton);
+  EXPECT_EQ(window.image().word(ImageOffset::powerOffTimeout), 0);
+  EXPECT_FALSE(powerOff->isEnabled());
+  EXPECT_EQ(powerOff->text(), "0");
+}
+
+TEST_F(MainWindowTest, StoredValuesTheWindowCannotShowAreWrittenBackAsShown) {
+  CVantrelProgDlg& window = start();
+  TimerImage& image = window.image();
+  image.setByte(ImageOffset::goToTarget, 255);
+  image.setByte(ImageOffset::soundFlag, 7);
+  image.setByte(ImageOffset::ledFlag, 1);
+  image.setWord(ImageOffset::powerOffTimeout, 300);
+  image.setWord(ImageOffset::minFlyVoltage, 65535);
+  window.TransferImage(TransferDirection::ToControls);
+  EXPECT_EQ(control<QComboBox>("go to:")->currentIndex(), -1);
+  EXPECT_FALSE(control<QCheckBox>("Sound")->isChecked());
+  EXPECT_TRUE(control<QCheckBox>("LED")->isChecked());
+  EXPECT_EQ(spin("Power off timeout, S")->text(), "255");
+
+  window.TransferImage(TransferDirection::ToRecord);
+  EXPECT_EQ(image.byte(ImageOffset::goToTarget), 255);
+  EXPECT_EQ(image.byte(ImageOffset::soundFlag), 0);
+  EXPECT_EQ(image.byte(ImageOffset::ledFlag), 1);
+  EXPECT_EQ(image.word(ImageOffset::powerOffTimeout), 255);
+  EXPECT_EQ(image.word(ImageOffset::minFlyVoltage), 965);
+}
+
+TEST_F(MainWindowTest, TheCloseBoxStoresNothing) {
+  stored_.setFileName("kept.vtl");
+  CVantrelProgDlg& window = start();
+  control<QLineEdit>("File name")->setText("other.vtl");
+  window.close();
+  EXPECT_EQ(window.result(), QDialog::Rejected);
+  EXPECT_EQ(stored_.fileName(), "kept.vtl");
+}
+
+TEST_F(MainWindowTest, EnterInAnEditStoresTheSettingsAndCloses) {
+  CVantrelProgDlg& window = start();
+  control<QLineEdit>("File name")->setText("/models/f1a.vtl");
+  control<QComboBox>("Port")->setEditText("ttyUSB0");
+  QLineEdit* edit = spin("Tow error timeout, S")->edit();
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(window.result(), QDialog::Accepted);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(stored_.fileName(), "/models/f1a.vtl");
+  EXPECT_EQ(stored_.port(), "ttyUSB0");
+}
+
+TEST_F(MainWindowTest, TheStartUpLoadReplacesOnlyTheFilesLength) {
+  std::vector<std::uint8_t> bytes(100, 0x11);
+  bytes[ImageOffset::goToTarget] = 16;
+  stored_.setFileName(writeFile(bytes).toStdString());
+  CVantrelProgDlg& window = start();
+  TimerImage expected;
+  expected.applyLimitDefaults();
+  std::copy(bytes.begin(), bytes.end(), expected.bytes().begin());
+  EXPECT_EQ(window.image(), expected);
+  EXPECT_EQ(control<QComboBox>("go to:")->currentText(), "dethermalize");
+  EXPECT_EQ(control<QLineEdit>("File name")->text(), QString::fromStdString(stored_.fileName()));
+}
+
+TEST_F(MainWindowTest, ThePortListStoresThePortWhenItLosesTheFocus) {
+  stored_.setPort("com3");
+  start();
+  auto* ports = control<QComboBox>("Port");
+  EXPECT_EQ(ports->currentText(), "Com3");
+  ports->setFocus();
+  ports->setEditText("Com12");
+  control<QLineEdit>("File name")->setFocus();
+  EXPECT_EQ(stored_.port(), "Com12");
+}

@@ -1,0 +1,453 @@
+#include "ui/c_vantrel_prog_dlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+#include "config/image_file.h"
+#include "config/stored_settings.h"
+#include "config/voltage_code.h"
+#include "ui/app_icon.h"
+#include "ui/c_about_dlg.h"
+#include "ui/c_dlg_tab.h"
+#include "ui/dialog_units.h"
+#include "ui/number_scan.h"
+#include "ui/serial_port_list.h"
+#include "ui/spin_edit.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int PageX = 2;
+constexpr int PageY = 22;
+constexpr int GoToEntries = 17;
+#ifdef Q_OS_WIN
+constexpr unsigned AboutCommand = 0x0010;
+const char* const AboutItemText = "&About VantrelProg...";
+#endif
+
+}  // namespace
+
+CVantrelProgDlg::CVantrelProgDlg(SettingsStore& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings), port_(settings, this) {
+  setWindowTitle("VantrelProg");
+  setWindowIcon(AppIcon::make());
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFont(DialogUnits::DialogFont());
+  createControls();
+  OnInitDialog();
+}
+
+CVantrelProgDlg::~CVantrelProgDlg() {
+  ClosePort();
+}
+
+void CVantrelProgDlg::createControls() {
+  const DialogUnits units(font());
+  setFixedSize(units.x(409), units.y(351));
+  createButtons(units);
+  createTabControl(units);
+  createFlagsAndTimeouts(units);
+  createFileAndProgramming(units);
+  createGoToAndVoltages(units);
+  createMenus();
+  for (QGroupBox* group : findChildren<QGroupBox*>()) {
+    group->lower();  // a frame only: it must not cover the controls inside it
+  }
+}
+
+void CVantrelProgDlg::createButtons(const DialogUnits& units) {
+  auto* ok = new QPushButton("OK", this);
+  ok->setGeometry(units.rect(352, 7, 50, 16));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &CVantrelProgDlg::accept);
+  auto* cancel = new QPushButton("Cancel", this);
+  cancel->setGeometry(units.rect(352, 23, 50, 16));
+  connect(cancel, &QPushButton::clicked, this, &CVantrelProgDlg::reject);
+  auto* help = new QPushButton("&Help", this);
+  help->setGeometry(units.rect(352, 39, 50, 16));
+  help->setAccessibleName("Help");
+  // No help file belongs to the program; Help opens the About box, which is
+  // the only way to it where the window has no system menu.
+  connect(help, &QPushButton::clicked, this, &CVantrelProgDlg::OnAbout);
+}
+
+void CVantrelProgDlg::createTabControl(const DialogUnits& units) {
+  tabControl_ = new QWidget(this);
+  tabControl_->setGeometry(units.rect(7, 57, 395, 244));
+  tabControl_->setAccessibleName("Data sets");
+  tabBar_ = new QTabBar(tabControl_);
+  tabBar_->setFocusPolicy(Qt::NoFocus);
+  tabBar_->setDrawBase(true);
+  tabBar_->setExpanding(false);
+  tabBar_->setGeometry(0, 0, tabControl_->width(), PageY);
+  connect(tabBar_, &QTabBar::currentChanged, this, &CVantrelProgDlg::OnTabChanged);
+}
+
+QCheckBox* CVantrelProgDlg::createCheckBox(const DialogUnits& units, const QString& text,
+                                           QRect rect) {
+  auto* box = new QCheckBox(text, this);
+  box->setGeometry(units.rect(rect.x(), rect.y(), rect.width(), rect.height()));
+  box->setAccessibleName(text);
+  // A box shown half-ticked for a stored 2 becomes a plain two-state box
+  // again as soon as the user clicks it.
+  connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
+  return box;
+}
+
+SpinEdit* CVantrelProgDlg::createSpin(const DialogUnits& units, QRect rect, const QString& label,
+                                      QRect labelRect) {
+  auto* spin = new SpinEdit(this, SpinEdit::StyleA);
+  spin->setGeometry(units.rect(rect.x(), rect.y(), rect.width(), rect.height()));
+  spin->setName(label);
+  auto* text = new QLabel(label, this);
+  text->setGeometry(
+      units.rect(labelRect.x(), labelRect.y(), labelRect.width(), labelRect.height()));
+  text->setBuddy(spin->edit());
+  return spin;
+}
+
+void CVantrelProgDlg::createFlagsAndTimeouts(const DialogUnits& units) {
+  manualConfigBox_ = createCheckBox(units, "Manual Config", {236, 33, 57, 10});
+  connect(manualConfigBox_, &QCheckBox::clicked, this, &CVantrelProgDlg::OnManualConfig);
+  rdtBox_ = createCheckBox(units, "RDT", {7, 303, 29, 10});
+  ledBox_ = createCheckBox(units, "LED", {7, 313, 28, 10});
+  soundBox_ = createCheckBox(units, "Sound", {7, 324, 36, 10});
+  powerSaveBox_ = createCheckBox(units, "Power save", {7, 334, 53, 10});
+  connect(powerSaveBox_, &QCheckBox::clicked, this, &CVantrelProgDlg::OnPowerSave);
+
+  towErrorTimeout_ =
+      createSpin(units, {157, 331, 40, 12}, "Tow error timeout, S", {65, 333, 67, 8});
+  accelerateErrorTimeout_ =
+      createSpin(units, {157, 303, 40, 12}, "Accelerate error timeout, S", {65, 306, 88, 8});
+  powerOffTimeout_ =
+      createSpin(units, {157, 317, 40, 12}, "Power off timeout, S", {65, 319, 67, 8});
+  for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_, powerOffTimeout_}) {
+    connect(spin, &SpinEdit::textChanged, this, [this, spin] { OnTimeoutChanged(spin); });
+  }
+}
+
+void CVantrelProgDlg::createFileAndProgramming(const DialogUnits& units) {
+  auto* fileGroup = new QGroupBox("File", this);
+  fileGroup->setGeometry(units.rect(7, 7, 221, 42));
+  portList_ = new QComboBox(this);
+  portList_->setEditable(true);
+  portList_->setInsertPolicy(QComboBox::NoInsert);
+  portList_->setGeometry(units.x(236), units.y(18), units.x(48), portList_->sizeHint().height());
+  portList_->setAccessibleName("Port");
+  portList_->installEventFilter(this);
+  fileNameEdit_ = new QLineEdit(this);
+  fileNameEdit_->setGeometry(units.rect(14, 17, 211, 12));
+  fileNameEdit_->setAccessibleName("File name");
+  goToList_ = new QComboBox(this);
+  goToList_->setGeometry(units.x(221), units.y(303), units.x(56), goToList_->sizeHint().height());
+  goToList_->setAccessibleName("go to:");
+  auto* goToLabel = new QLabel("go to:", this);
+  goToLabel->setGeometry(units.rect(200, 306, 20, 8));
+  goToLabel->setBuddy(goToList_);
+  auto* programmingGroup = new QGroupBox("Programming", this);
+  programmingGroup->setGeometry(units.rect(231, 7, 116, 42));
+}
+
+void CVantrelProgDlg::createGoToAndVoltages(const DialogUnits& units) {
+  minFlyVoltage_ = createSpin(units, {362, 305, 40, 12}, "Min. fly voltage, mV", {295, 308, 64, 8});
+  alarmVoltage_ = createSpin(units, {362, 318, 40, 12}, "Alarm Voltage, mV", {301, 322, 59, 8});
+  for (SpinEdit* spin : {minFlyVoltage_, alarmVoltage_}) {
+    spin->setOutOfRange(SpinEdit::OutOfRange::NearestBound);
+    connect(spin, &SpinEdit::focusOut, this, [this, spin] { OnVoltageLostFocus(spin); });
+  }
+  auto* file = new QPushButton("File", this);
+  file->setGeometry(units.rect(175, 32, 50, 14));
+  connect(file, &QPushButton::clicked, this, &CVantrelProgDlg::OnFileButton);
+  auto* doButton = new QPushButton("Do", this);
+  doButton->setGeometry(units.rect(294, 17, 50, 14));
+  connect(doButton, &QPushButton::clicked, this, &CVantrelProgDlg::OnDoButton);
+  limitsButton_ = new QPushButton("Limits", this);
+  limitsButton_->setGeometry(units.rect(227, 323, 50, 14));
+  limitsButton_->setEnabled(false);  // the limit setup window is not built yet
+}
+
+// The file and timer commands are listed but greyed until they are built.
+void CVantrelProgDlg::createMenus() {
+  fileMenu_ = new QMenu(this);
+  for (const char* text : {"Open...", "Save", "Save as..."}) {
+    fileMenu_->addAction(text)->setEnabled(false);
+  }
+  doMenu_ = new QMenu(this);
+  for (const char* text : {"Read out!", "Program!"}) {
+    doMenu_->addAction(text)->setEnabled(false);
+  }
+}
+
+void CVantrelProgDlg::OnInitDialog() {
+  UpdateData(false);
+#ifdef Q_OS_WIN
+  addAboutToSystemMenu();
+#endif
+  createPages();
+  OnTabChanged(0);
+  for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_}) {
+    spin->setRange(0, 255);
+  }
+  powerOffTimeout_->setRange(1, 255);
+  for (SpinEdit* spin : {minFlyVoltage_, alarmVoltage_}) {
+    spin->setRange(3000, 5000);
+    spin->setAcceleration(1000, 20);
+  }
+  fillLists();
+  const StoredSettings stored(settings_);
+  portName_ = QString::fromStdString(stored.port());
+  fileName_ = QString::fromStdString(stored.fileName());
+  image_.applyLimitDefaults();
+  ReadImageFile(image_, QDir::toNativeSeparators(fileName_).toStdString());
+  UpdateData(false);
+  TransferImage(TransferDirection::ToControls);
+}
+
+void CVantrelProgDlg::createPages() {
+  for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
+    const QString title = QString("%1 %2").arg("Data Set").arg(n);
+    tabBar_->addTab(title);
+    auto* page = new CDlgTab(tabControl_);
+    pages_[static_cast<std::size_t>(n - 1)] = page;
+    page->setTitle(title);
+    page->setRecord(image_.dataSet(n));
+    page->UpdateData(false);
+    page->move(PageX, PageY);
+  }
+}
+
+void CVantrelProgDlg::fillLists() {
+  for (int step = 1; step < GoToEntries; ++step) {
+    goToList_->addItem(QString::asprintf("Step %d", step));
+  }
+  goToList_->addItem("dethermalize");
+  for (int port = 1; port <= 10; ++port) {
+    portList_->addItem(QString::asprintf("Com%d", port));
+  }
+  portList_->addItems(SerialPortList::present());
+}
+
+void CVantrelProgDlg::UpdateData(bool saveAndValidate) {
+  if (saveAndValidate) {
+    portName_ = portList_->currentText();
+    fileName_ = fileNameEdit_->text();
+    rdt_ = checkState(rdtBox_);
+    led_ = checkState(ledBox_);
+    sound_ = checkState(soundBox_);
+    powerSave_ = checkState(powerSaveBox_);
+    manualConfig_ = checkState(manualConfigBox_);
+    return;
+  }
+  const int match = portList_->findText(portName_, Qt::MatchStartsWith);
+  if (match >= 0 && !portName_.isEmpty()) {
+    portList_->setCurrentIndex(match);
+  } else {
+    portList_->setEditText(portName_);
+  }
+  fileNameEdit_->setText(fileName_);
+  setCheckState(rdtBox_, rdt_);
+  setCheckState(ledBox_, led_);
+  setCheckState(soundBox_, sound_);
+  setCheckState(powerSaveBox_, powerSave_);
+  setCheckState(manualConfigBox_, manualConfig_);
+}
+
+int CVantrelProgDlg::checkState(const QCheckBox* box) {
+  switch (box->checkState()) {
+    case Qt::Checked:
+      return 1;
+    case Qt::PartiallyChecked:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+void CVantrelProgDlg::setCheckState(QCheckBox* box, int& state) {
+  if (state < 0 || state > 2) {
+    state = 0;
+  }
+  box->setTristate(state == 2);
+  box->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CVantrelProgDlg::TransferImage(TransferDirection direction) {
+  if (direction == TransferDirection::ToRecord) {
+    transferToImage();
+  } else {
+    transferToControls();
+  }
+}
+
+void CVantrelProgDlg::transferToImage() {
+  for (CDlgTab* page : pages_) {
+    page->TransferDataSet(TransferDirection::ToRecord);
+  }
+  UpdateData(true);
+  image_.setByte(ImageOffset::rdtFlag, static_cast<std::uint8_t>(rdt_));
+  image_.setByte(ImageOffset::ledFlag, static_cast<std::uint8_t>(led_));
+  image_.setByte(ImageOffset::soundFlag, static_cast<std::uint8_t>(sound_));
+  image_.setByte(ImageOffset::towErrorTimeout,
+                 static_cast<std::uint8_t>(towErrorTimeout_->position()));
+  image_.setByte(ImageOffset::accelerateErrorTimeout,
+                 static_cast<std::uint8_t>(accelerateErrorTimeout_->position()));
+  image_.setWord(ImageOffset::powerOffTimeout,
+                 static_cast<std::uint16_t>(powerSave_ ? powerOffTimeout_->position() : 0));
+  image_.setByte(ImageOffset::goToTarget, static_cast<std::uint8_t>(goToList_->currentIndex()));
+  image_.setWord(ImageOffset::alarmVoltage, CodeFromMillivolts(alarmVoltage_->position()));
+  image_.setWord(ImageOffset::minFlyVoltage, CodeFromMillivolts(minFlyVoltage_->position()));
+}
+
+void CVantrelProgDlg::transferToControls() {
+  for (CDlgTab* page : pages_) {
+    page->TransferDataSet(TransferDirection::ToControls);
+  }
+  rdt_ = image_.byte(ImageOffset::rdtFlag);
+  led_ = image_.byte(ImageOffset::ledFlag);
+  sound_ = image_.byte(ImageOffset::soundFlag);
+  UpdateData(false);
+  towErrorTimeout_->setPosition(image_.byte(ImageOffset::towErrorTimeout));
+  accelerateErrorTimeout_->setPosition(image_.byte(ImageOffset::accelerateErrorTimeout));
+  const int powerOff = image_.word(ImageOffset::powerOffTimeout);
+  showPowerOffTimeout(powerOff != 0, powerOff);
+  const int goTo = image_.byte(ImageOffset::goToTarget);
+  goToList_->setCurrentIndex(goTo < GoToEntries ? goTo : -1);
+  alarmVoltage_->setPosition(MillivoltsFromCode(image_.word(ImageOffset::alarmVoltage)));
+  minFlyVoltage_->setPosition(MillivoltsFromCode(image_.word(ImageOffset::minFlyVoltage)));
+  UpdateData(false);
+}
+
+// The power-off edit shows the timeout only while power save is on; off, it
+// is disabled and reads "0" while its up-down keeps the last timeout.
+void CVantrelProgDlg::showPowerOffTimeout(bool on, int position) {
+  powerSave_ = on ? 1 : 0;
+  UpdateData(false);
+  powerOffTimeout_->setEnabled(on);
+  if (on) {
+    powerOffTimeout_->setPosition(position);
+  } else {
+    powerOffTimeout_->setText("0");
+  }
+}
+
+void CVantrelProgDlg::OnTabChanged(int index) {
+  for (int i = 0; i < tabBar_->count(); ++i) {
+    if (CDlgTab* page = pages_.at(static_cast<std::size_t>(i))) {
+      page->hide();
+    }
+  }
+  if (index >= 0 && index < TimerImage::DataSetCount && pages_.at(index)) {
+    pages_.at(static_cast<std::size_t>(index))->show();
+  }
+}
+
+// The power-off timeout reaches the image at once, without a transfer.
+void CVantrelProgDlg::OnPowerSave() {
+  UpdateData(true);
+  const bool on = powerSave_ != 0;
+  image_.setWord(ImageOffset::powerOffTimeout, on ? 1 : 0);
+  powerOffTimeout_->setEnabled(on);
+  powerOffTimeout_->setText(on ? "1" : "0");
+  powerOffTimeout_->repaint();
+  UpdateData(false);
+}
+
+// A voltage is kept at the lowest voltage of its converter step, so that
+// what is shown is exactly what the timer will compare against.
+void CVantrelProgDlg::OnVoltageLostFocus(SpinEdit* spin) {
+  spin->setPosition(MillivoltsFromCode(CodeFromMillivolts(spin->position())));
+}
+
+void CVantrelProgDlg::OnTimeoutChanged(SpinEdit* spin) {
+  if (!spin->isVisible()) {
+    return;
+  }
+  UpdateData(true);
+  // Taken as unsigned, as the timer's tools always have: a negative number
+  // counts as too large.
+  const std::optional<int> number = scanInt(spin->text());
+  if (number && (*number < 0 || *number > 255)) {
+    spin->setText("255");
+  }
+}
+
+void CVantrelProgDlg::OnPortListLostFocus() {
+  UpdateData(true);
+  StoredSettings(settings_).setPort(portName_.toStdString());
+}
+
+bool CVantrelProgDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == portList_ && event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    OnPortListLostFocus();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CVantrelProgDlg::OnManualConfig() {}
+
+void CVantrelProgDlg::popUp(QMenu& menu) {
+  menu.exec(QCursor::pos());
+}
+
+void CVantrelProgDlg::OnFileButton() {
+  popUp(*fileMenu_);
+}
+
+void CVantrelProgDlg::OnDoButton() {
+  popUp(*doMenu_);
+}
+
+void CVantrelProgDlg::OnAbout() {
+  CAboutDlg about(this);
+  about.exec();
+}
+
+#ifdef Q_OS_WIN
+void CVantrelProgDlg::addAboutToSystemMenu() {
+  HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
+  const QString text = AboutItemText;
+  if (menu == nullptr || text.isEmpty()) {
+    return;
+  }
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, MF_STRING, AboutCommand, reinterpret_cast<LPCWSTR>(text.utf16()));
+}
+
+// The system reserves the low four bits of a system command.
+bool CVantrelProgDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  const auto* msg = static_cast<const MSG*>(message);
+  if (msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == AboutCommand) {
+    OnAbout();
+    *result = 0;
+    return true;
+  }
+  return QDialog::nativeEvent(eventType, message, result);
+}
+#endif
+
+void CVantrelProgDlg::accept() {
+  UpdateData(true);
+  StoredSettings stored(settings_);
+  stored.setFileName(fileName_.toStdString());
+  stored.setPort(portName_.toStdString());
+  UpdateData(true);
+  QDialog::accept();
+}
+
+}  // namespace vantrel

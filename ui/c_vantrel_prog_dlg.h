@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+
+#include "config/settings_store.h"
+#include "config/timer_image.h"
+#include "ui/port_handle.h"
+#include "ui/transfer_direction.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabBar;
+
+namespace vantrel {
+
+class CDlgTab;
+class DialogUnits;
+class SpinEdit;
+
+// The main window: owns the one timer image of the run, the four data set
+// pages that edit it in place, and the controls of the global settings.
+// Values move between the controls and the image only by TransferImage.
+class CVantrelProgDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CVantrelProgDlg(SettingsStore& settings, QWidget* parent = nullptr);
+  ~CVantrelProgDlg() override;
+
+  void TransferImage(TransferDirection direction);
+  // The exchange list: false moves the fields into the controls, true the
+  // controls into the fields.
+  void UpdateData(bool saveAndValidate);
+
+  SerialPort* OpenPort() { return port_.OpenPort(); }
+  void ClosePort() { port_.ClosePort(); }
+
+  TimerImage& image() { return image_; }
+  int manualConfig() const { return manualConfig_; }
+  CDlgTab* page(int n) const { return pages_.at(static_cast<std::size_t>(n - 1)); }
+  SettingsStore& settings() const { return settings_; }
+
+ protected:
+  void accept() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+#ifdef Q_OS_WIN
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
+
+ private:
+  void OnInitDialog();
+  void createControls();
+  void createButtons(const DialogUnits& units);
+  void createTabControl(const DialogUnits& units);
+  void createFlagsAndTimeouts(const DialogUnits& units);
+  void createFileAndProgramming(const DialogUnits& units);
+  void createGoToAndVoltages(const DialogUnits& units);
+  SpinEdit* createSpin(const DialogUnits& units, QRect rect, const QString& label, QRect labelRect);
+  QCheckBox* createCheckBox(const DialogUnits& units, const QString& text, QRect rect);
+  void createMenus();
+  void createPages();
+  void fillLists();
+
+  void transferToImage();
+  void transferToControls();
+  void showPowerOffTimeout(bool on, int position);
+
+  void OnTabChanged(int index);
+  void OnPowerSave();
+  void OnVoltageLostFocus(SpinEdit* spin);
+  void OnTimeoutChanged(SpinEdit* spin);
+  void OnPortListLostFocus();
+  void OnManualConfig();
+  void popUp(QMenu& menu);
+  void OnFileButton();
+  void OnDoButton();
+  void OnAbout();
+#ifdef Q_OS_WIN
+  void addAboutToSystemMenu();
+#endif
+
+  static int checkState(const QCheckBox* box);
+  static void setCheckState(QCheckBox* box, int& state);
+
+  SettingsStore& settings_;
+  std::array<CDlgTab*, TimerImage::DataSetCount> pages_{};
+  TimerImage image_;
+  PortHandle port_;
+
+  QString portName_;
+  QString fileName_;
+  int rdt_ = 0;
+  int led_ = 0;
+  int sound_ = 0;
+  int powerSave_ = 0;
+  int manualConfig_ = 0;
+
+  QWidget* tabControl_ = nullptr;
+  QTabBar* tabBar_ = nullptr;
+  QComboBox* portList_ = nullptr;
+  QLineEdit* fileNameEdit_ = nullptr;
+  QComboBox* goToList_ = nullptr;
+  QMenu* fileMenu_ = nullptr;  // menu 130
+  QMenu* doMenu_ = nullptr;    // menu 131
+  QPushButton* limitsButton_ = nullptr;
+  QCheckBox* manualConfigBox_ = nullptr;
+  QCheckBox* rdtBox_ = nullptr;
+  QCheckBox* ledBox_ = nullptr;
+  QCheckBox* soundBox_ = nullptr;
+  QCheckBox* powerSaveBox_ = nullptr;
+  SpinEdit* towErrorTimeout_ = nullptr;         // up-down 1051 on edit 1004
+  SpinEdit* accelerateErrorTimeout_ = nullptr;  // up-down 1006 on edit 1005
+  SpinEdit* powerOffTimeout_ = nullptr;         // up-down 1008 on edit 1007
+  SpinEdit* minFlyVoltage_ = nullptr;           // up-down 1053 on edit 1009
+  SpinEdit* alarmVoltage_ = nullptr;            // up-down 1054 on edit 1010
+};
+
+}  // namespace vantrel
