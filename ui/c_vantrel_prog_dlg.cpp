@@ -19,6 +19,7 @@
 #include "config/image_file.h"
 #include "config/stored_settings.h"
 #include "config/voltage_code.h"
+#include "link/timer_protocol.h"
 #include "ui/app_icon.h"
 #include "ui/c_about_dlg.h"
 #include "ui/c_dlg_tab.h"
@@ -399,7 +400,27 @@ bool CVantrelProgDlg::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void CVantrelProgDlg::OnManualConfig() {}
+// Ticking tries the port so that a missing timer shows at once; unticking
+// tells the timer to leave manual configuration.
+void CVantrelProgDlg::OnManualConfig() {
+  UpdateData(true);
+  SerialPort* port = OpenPort();
+  if (manualConfig_ != 0) {
+    if (port) {
+      ClosePort();
+    } else {
+      manualConfig_ = 0;
+      UpdateData(false);
+    }
+    return;
+  }
+  if (port) {
+    SendManualConfigOff(*port);
+    ClosePort();
+  } else {
+    UpdateData(false);
+  }
+}
 
 void CVantrelProgDlg::popUp(QMenu& menu) {
   menu.exec(QCursor::pos());
