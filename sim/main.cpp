@@ -100,10 +100,10 @@ bool MakeLink(const fs::path& link, const std::string& device) {
 
 void Log(const SimulatedExchange& exchange, SimulatedTimer& timer,
          const std::optional<fs::path>& eeprom) {
-  std::cout << exchange.describe() << std::endl;
   if (eeprom && exchange.command == TimerCommand::WriteBlock && exchange.done()) {
     SaveEeprom(timer.eeprom(), *eeprom);
   }
+  std::cout << exchange.describe() << std::endl;
 }
 
 int Serve(const Arguments& arguments, const sigset_t& stopSignals) {

@@ -21,11 +21,16 @@ namespace vantrel {
 // Misbehaviour on request. Each holds for every exchange from the moment it
 // is set until it is set otherwise.
 struct SimulatedFaults {
-  bool noEcho = false;                     // the command goes unheard
-  std::optional<std::uint8_t> wrongEcho;   // answered with this byte instead
-  std::chrono::milliseconds echoDelay{0};  // the echo comes this late
-  std::optional<int> stopAfterDataBytes;   // a read block sends only this many bytes
-  std::optional<int> closeAfterDataBytes;  // the line goes away after this many data bytes
+  // The command goes unheard.
+  bool noEcho = false;
+  // The command is answered with this byte instead of its echo.
+  std::optional<std::uint8_t> wrongEcho = std::nullopt;
+  // The echo comes this late.
+  std::chrono::milliseconds echoDelay{0};
+  // A read block sends only this many data bytes and then falls silent.
+  std::optional<int> stopAfterDataBytes = std::nullopt;
+  // The line goes away after this many data bytes of a read or write block.
+  std::optional<int> closeAfterDataBytes = std::nullopt;
 };
 
 struct SimulatedTimerOptions {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line_tool.h"
+#include "sim/simulated_timer.h"
+
+namespace vantrel {
+
+struct CommandRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// A scratch folder and a simulated timer for running the tool's commands.
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(timer_.started()) << timer_.failure();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("vantrel-cli-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir_);
+  }
+
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  CommandRun run(const std::vector<std::string>& arguments, bool showProgress = false) {
+    std::ostringstream out;
+    std::ostringstream err;
+    CommandLineTool tool(out, err, showProgress);
+    const int status = tool.run(arguments);
+    return {status, out.str(), err.str()};
+  }
+
+  std::filesystem::path put(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    const auto path = dir_ / name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+
+  static std::vector<std::uint8_t> contents(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  std::vector<std::filesystem::path> filesInDir() const {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+      files.push_back(entry.path().filename());
+    }
+    return files;
+  }
+
+  SimulatedTimer timer_{{.byteTimeout = std::chrono::milliseconds(300)}};
+  std::filesystem::path dir_;
+};
+
+}  // namespace vantrel

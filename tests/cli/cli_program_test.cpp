@@ -1,0 +1,77 @@
+// The vantrelprog-cli executable, run as a user runs it: exit statuses, what
+// goes to which stream, and a port held by another program.
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "link/serial_port.h"
+#include "tests/cli/cli_fixture.h"
+
+using namespace vantrel;
+
+namespace {
+
+class CliProgramTest : public CliTest {
+ protected:
+  CommandRun execute(const std::string& arguments) {
+    const auto out = dir_ / "stdout.txt";
+    const auto err = dir_ / "stderr.txt";
+    const std::string command = std::string(VANTREL_CLI_EXECUTABLE) + " " + arguments + " >" +
+                                out.string() + " 2>" + err.string();
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(out), Text(err)};
+  }
+
+  static std::string Text(const std::filesystem::path& path) {
+    const auto bytes = contents(path);
+    return {bytes.begin(), bytes.end()};
+  }
+};
+
+TEST_F(CliProgramTest, ReadsShowsAndProgramsThroughTheExecutable) {
+  TimerImage eeprom;
+  eeprom.applyLimitDefaults();
+  eeprom.setByte(ImageOffset::rdtFlag, 1);
+  timer_.setEeprom(eeprom);
+  const auto file = (dir_ / "timer.vtl").string();
+
+  const CommandRun read = execute("read " + timer_.devicePath() + " " + file);
+  EXPECT_EQ(read.status, 0) << read.err;
+  EXPECT_EQ(read.out, "Readout compleeted\n");
+  EXPECT_EQ(read.err, "");
+
+  const CommandRun shown = execute("show " + file);
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_NE(shown.out.find("\nrdt = on\n"), std::string::npos);
+
+  timer_.setEeprom(TimerImage());
+  const CommandRun programmed = execute("program " + timer_.devicePath() + " " + file);
+  EXPECT_EQ(programmed.status, 0) << programmed.err;
+  ASSERT_TRUE(timer_.waitForExchanges(2, std::chrono::milliseconds(5000)));
+  EXPECT_EQ(timer_.eeprom(), eeprom);
+}
+
+TEST_F(CliProgramTest, APortHeldHereIsBusyForTheOtherProgram) {
+  SerialPort holder;
+  ASSERT_TRUE(holder.open(timer_.devicePath()).opened);
+  const CommandRun result =
+      execute("read " + timer_.devicePath() + " " + (dir_ / "x.vtl").string());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "Port busy or not exist! (" + timer_.devicePath() + ": Device or resource busy)\n");
+  holder.close();
+  EXPECT_TRUE(timer_.receivedBytes().empty());
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "x.vtl"));
+}
+
+TEST_F(CliProgramTest, ExitsWithTheStatusOfWhatHappened) {
+  EXPECT_EQ(execute("--help").status, 0);
+  EXPECT_EQ(execute("").status, 2);
+  const CommandRun missing = execute("show " + (dir_ / "missing.vtl").string());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err.rfind("Cannot open ", 0), 0u);
+}
+
+}  // namespace

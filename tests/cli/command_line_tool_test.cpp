@@ -1,0 +1,198 @@
+#include "cli/command_line_tool.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "config/image_file.h"
+#include "link/serial_port.h"
+#include "tests/cli/cli_fixture.h"
+
+using namespace vantrel;
+using Bytes = std::vector<std::uint8_t>;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace {
+
+TimerImage Patterned() {
+  TimerImage image;
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    image.setByte(i, static_cast<std::uint8_t>(i * 29 + 3));
+  }
+  return image;
+}
+
+Bytes BytesOf(const TimerImage& image) {
+  return {image.bytes().begin(), image.bytes().end()};
+}
+
+class CommandLineToolTest : public CliTest {};
+
+TEST_F(CommandLineToolTest, ReadReplacesTheFileWithExactlyTheImage) {
+  timer_.setEeprom(Patterned());
+  const auto file = put("timer.vtl", Bytes(500, 0xEE));
+  const CommandRun result = run({"read", timer_.devicePath(), file.string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "Readout compleeted\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(contents(file), BytesOf(Patterned()));
+  EXPECT_EQ(filesInDir(), std::vector<std::filesystem::path>{"timer.vtl"});
+}
+
+TEST_F(CommandLineToolTest, ReadCreatesAMissingFile) {
+  const auto file = dir_ / "new.vtl";
+  EXPECT_EQ(run({"read", timer_.devicePath(), file.string()}).status, 0);
+  EXPECT_EQ(contents(file), BytesOf(timer_.eeprom()));
+}
+
+struct ReadFailure {
+  const char* name;
+  SimulatedFaults faults;
+  const char* message;
+};
+
+class FailedReadTest : public CliTest, public ::testing::WithParamInterface<ReadFailure> {};
+
+TEST_P(FailedReadTest, LeavesTheFileExactlyAsItWas) {
+  timer_.setFaults(GetParam().faults);
+  const Bytes before(100, 0x42);
+  const auto file = put("keep.vtl", before);
+  const CommandRun result = run({"read", timer_.devicePath(), file.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_THAT(result.err, StartsWith(GetParam().message));
+  EXPECT_EQ(contents(file), before);
+  EXPECT_EQ(filesInDir(), std::vector<std::filesystem::path>{"keep.vtl"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedReadTest,
+    ::testing::Values(
+        ReadFailure{
+            "NoEcho", {.noEcho = true}, "Read Error (the timer did not answer the command)\n"},
+        ReadFailure{"StopsHalfWay", {.stopAfterDataBytes = 200}, "Read Error (timed out)\n"},
+        ReadFailure{"LineGoesAway", {.closeAfterDataBytes = 10}, "Read Error ("}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLineToolTest, ProgramBuildsTheImageAsTheWindowsDoAtStartUp) {
+  // A short file lands on the construction image with the default limits.
+  const Bytes start{1, 0, 1, 30, 40, 16, 120, 0, 7, 8};
+  const auto file = put("short.vtl", start);
+  timer_.setEeprom(Patterned());
+  const CommandRun result = run({"program", timer_.devicePath(), file.string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "Programming compleeted\n");
+  ASSERT_TRUE(timer_.waitForExchanges(1, std::chrono::milliseconds(5000)));
+  TimerImage expected;
+  expected.applyLimitDefaults();
+  std::copy(start.begin(), start.end(), expected.bytes().begin());
+  EXPECT_EQ(timer_.eeprom(), expected);
+  EXPECT_EQ(timer_.tooFastBytes(), 0);
+}
+
+TEST_F(CommandLineToolTest, ProgramNeverSendsADefaultImageForAFileThatDoesNotOpen) {
+  const auto missing = dir_ / "typo.vtl";
+  const CommandRun result = run({"program", timer_.devicePath(), missing.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Cannot open " + missing.string() + ": No such file or directory\n");
+  EXPECT_TRUE(timer_.receivedBytes().empty());
+  EXPECT_EQ(run({"program", timer_.devicePath(), dir_.string()}).status, 1);
+  EXPECT_TRUE(timer_.receivedBytes().empty());
+}
+
+TEST_F(CommandLineToolTest, ProgramReportsAMissingEchoAsAWriteError) {
+  timer_.setFaults({.wrongEcho = 'W'});
+  const auto file = put("image.vtl", BytesOf(Patterned()));
+  const CommandRun result = run({"program", timer_.devicePath(), file.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Write Error (the timer did not answer the command)\n");
+}
+
+TEST_F(CommandLineToolTest, APortThatDoesNotOpenIsReportedWithTheSystemsReason) {
+  const auto file = put("image.vtl", BytesOf(Patterned()));
+  const CommandRun missing = run({"program", "ttyVantrelNoSuchPort", file.string()});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err,
+            "Port busy or not exist! (/dev/ttyVantrelNoSuchPort: No such file or directory)\n");
+
+  SerialPort holder;
+  ASSERT_TRUE(holder.open(timer_.devicePath()).opened);
+  const CommandRun busy = run({"read", timer_.devicePath(), file.string()});
+  EXPECT_EQ(busy.status, 1);
+  EXPECT_EQ(busy.err,
+            "Port busy or not exist! (" + timer_.devicePath() + ": Device or resource busy)\n");
+  EXPECT_EQ(contents(file), BytesOf(Patterned()));
+  holder.close();
+  EXPECT_TRUE(timer_.receivedBytes().empty());
+}
+
+TEST_F(CommandLineToolTest, ShowsTheProgressOnlyWhenAskedTo) {
+  const auto file = dir_ / "image.vtl";
+  const CommandRun quiet = run({"read", timer_.devicePath(), file.string()});
+  EXPECT_EQ(quiet.err, "");
+  const CommandRun shown = run({"read", timer_.devicePath(), file.string()}, true);
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_THAT(shown.err, StartsWith("\rRead eeprom [...."));
+  EXPECT_THAT(shown.err, HasSubstr("\rRead eeprom [" + std::string(40, '#') + "] 100 %\n"));
+}
+
+TEST_F(CommandLineToolTest, ShowListsTheFile) {
+  TimerImage image;
+  image.applyLimitDefaults();
+  image.setByte(ImageOffset::soundFlag, 1);
+  const auto file = put("image.vtl", BytesOf(image));
+  const CommandRun result = run({"show", file.string()});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_THAT(result.out, StartsWith("sound = on\nled = off\n"));
+  EXPECT_THAT(result.out, HasSubstr("\nmin_fly_voltage = 4031 mV\n"));
+  EXPECT_EQ(run({"show", (dir_ / "none.vtl").string()}).status, 1);
+}
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  int status;
+  const char* outStart;
+  const char* errStart;
+};
+
+class UsageTest : public CliTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(UsageTest, AnswersWithUsageAndStatus) {
+  const CommandRun result = run(GetParam().arguments);
+  EXPECT_EQ(result.status, GetParam().status);
+  EXPECT_THAT(result.out, StartsWith(GetParam().outStart));
+  EXPECT_THAT(result.err, StartsWith(GetParam().errStart));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, UsageTest,
+    ::testing::Values(
+        UsageCase{"Nothing", {}, 2, "", "Usage: vantrelprog-cli COMMAND"},
+        UsageCase{"Help", {"--help"}, 0, "Usage: vantrelprog-cli COMMAND", ""},
+        UsageCase{"ShortHelp", {"-h"}, 0, "Usage: vantrelprog-cli COMMAND", ""},
+        UsageCase{"ReadHelp", {"read", "--help"}, 0, "Usage: vantrelprog-cli read PORT FILE", ""},
+        UsageCase{"ProgramHelp",
+                  {"program", "Com1", "-h"},
+                  0,
+                  "Usage: vantrelprog-cli program PORT FILE",
+                  ""},
+        UsageCase{"ShowHelp", {"show", "--help"}, 0, "Usage: vantrelprog-cli show FILE", ""},
+        UsageCase{"ReadWithoutFile",
+                  {"read", "Com1"},
+                  2,
+                  "",
+                  "vantrelprog-cli read: wrong number of arguments\n"},
+        UsageCase{"ShowTwoFiles",
+                  {"show", "a.vtl", "b.vtl"},
+                  2,
+                  "",
+                  "vantrelprog-cli show: wrong number of arguments\n"},
+        UsageCase{"UnknownCommand",
+                  {"write", "Com1", "a.vtl"},
+                  2,
+                  "",
+                  "vantrelprog-cli: unknown command \"write\"\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "link/image_transfer.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "link/timer_protocol.h"
+#include "tests/link/timer_link_fixture.h"
+
+using namespace vantrel;
+using std::chrono::milliseconds;
+
+namespace {
+
+TimerImage Patterned(std::uint8_t seed) {
+  TimerImage image;
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    image.setByte(i, static_cast<std::uint8_t>(seed + i * 13));
+  }
+  return image;
+}
+
+std::vector<int> Addresses(int first, int end) {
+  std::vector<int> addresses;
+  for (int address = first; address < end; ++address) {
+    addresses.push_back(address);
+  }
+  return addresses;
+}
+
+// Puts the terminal back into the cooked mode a fresh terminal starts in,
+// which translates line ends, strips the eighth bit and takes XON/XOFF and
+// signal characters for itself.
+void MakeCooked(const std::string& device) {
+  const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY);
+  termios settings{};
+  ::tcgetattr(fd, &settings);
+  settings.c_iflag |= ICRNL | IXON | ISTRIP | BRKINT;
+  settings.c_oflag |= OPOST | ONLCR;
+  settings.c_lflag |= ICANON | ISIG | ECHO | IEXTEN;
+  ::tcsetattr(fd, TCSANOW, &settings);
+  ::close(fd);
+}
+
+class ImageTransferTest : public TimerLinkTest {
+ protected:
+  // Reads the whole image, timing it; the image starts as `image_`.
+  TransferResult readWholeImage(std::chrono::steady_clock::duration& took) {
+    const auto before = std::chrono::steady_clock::now();
+    const TransferResult result =
+        exchange([&](SerialPort& port) { return ReadBlock(port, image_, WholeImage); });
+    took = std::chrono::steady_clock::now() - before;
+    return result;
+  }
+
+  TimerImage image_ = Patterned(1);
+};
+
+TEST_F(ImageTransferTest, ReadsTheWholeImageReportingEachAddressInTurn) {
+  timer_.setEeprom(Patterned(100));
+  std::vector<int> reported;
+  const TransferResult result = exchange([&](SerialPort& port) {
+    return ReadBlock(port, image_, WholeImage, [&](int address) { reported.push_back(address); });
+  });
+  EXPECT_EQ(result, TransferResult::Done);
+  EXPECT_EQ(image_, Patterned(100));
+  EXPECT_EQ(reported, Addresses(0, TimerImage::Size));
+}
+
+TEST_F(ImageTransferTest, ReadingTheLimitsBlockTouchesNothingElse) {
+  timer_.setEeprom(Patterned(100));
+  EXPECT_EQ(exchange([&](SerialPort& port) { return ReadBlock(port, image_, LimitsBlock); }),
+            TransferResult::Done);
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    const bool inLimits = i >= ImageOffset::limitsBlock;
+    ASSERT_EQ(image_.byte(i), (inLimits ? Patterned(100) : Patterned(1)).byte(i)) << i;
+  }
+}
+
+TEST_F(ImageTransferTest, ATimerThatStopsHalfWayFailsPromptlyAndLeavesTheImage) {
+  timer_.setFaults({.stopAfterDataBytes = 100});
+  std::chrono::steady_clock::duration took{};
+  EXPECT_EQ(readWholeImage(took), TransferResult::DataFailed);
+  EXPECT_EQ(image_, Patterned(1));
+  // One byte's time-out, not one for each of the 284 missing bytes.
+  EXPECT_LT(took, milliseconds(3000));
+  EXPECT_EQ(port_.failureReason(), "timed out");
+}
+
+TEST_F(ImageTransferTest, ALineThatGoesAwayDuringAReadFailsAtOnce) {
+  timer_.setFaults({.closeAfterDataBytes = 100});
+  std::chrono::steady_clock::duration took{};
+  EXPECT_EQ(readWholeImage(took), TransferResult::DataFailed);
+  EXPECT_EQ(image_, Patterned(1));
+  EXPECT_LT(took, milliseconds(900));
+  EXPECT_TRUE(timer_.lineClosed());
+}
+
+TEST_F(ImageTransferTest, ANoEchoReadChangesNothing) {
+  timer_.setFaults({.wrongEcho = 'R'});
+  std::vector<int> reported;
+  EXPECT_EQ(exchange([&](SerialPort& port) {
+              return ReadBlock(port, image_, WholeImage,
+                               [&](int address) { reported.push_back(address); });
+            }),
+            TransferResult::EchoFailed);
+  EXPECT_EQ(image_, Patterned(1));
+  EXPECT_TRUE(reported.empty());
+}
+
+// The whole of "Program!": every byte lands, each one given the pause the
+// timer needs to store it.
+TEST_F(ImageTransferTest, WritesTheWholeImageWithAPauseAfterEachByte) {
+  std::vector<int> reported;
+  const TransferResult result = exchange([&](SerialPort& port) {
+    return WriteBlock(port, image_, WholeImage, [&](int address) { reported.push_back(address); });
+  });
+  EXPECT_EQ(result, TransferResult::Done);
+  ASSERT_TRUE(timer_.waitForExchanges(1, Bound));
+  EXPECT_EQ(timer_.eeprom(), image_);
+  EXPECT_EQ(reported, Addresses(0, TimerImage::Size));
+  EXPECT_EQ(timer_.tooFastBytes(), 0);
+  const auto received = timer_.receivedBytes();
+  ASSERT_EQ(received.size(), 5 + TimerImage::Size);
+  EXPECT_GE(received.back().at - received[5].at, milliseconds(383 * 10));
+}
+
+TEST_F(ImageTransferTest, ReportsAnAddressOnlyOnceItsByteIsOut) {
+  bool allOut = true;
+  exchange([&](SerialPort& port) {
+    return WriteBlock(port, image_, LimitsBlock, [&](int address) {
+      const std::size_t sent = 5 + static_cast<std::size_t>(address - LimitsBlock.start) + 1;
+      allOut = allOut && timer_.waitFor([&] { return timer_.receivedBytes().size() >= sent; },
+                                        milliseconds(1000));
+    });
+  });
+  EXPECT_TRUE(allOut);
+  ASSERT_TRUE(timer_.waitForExchanges(1, Bound));
+  EXPECT_EQ(timer_.eeprom().byte(383), image_.byte(383));
+}
+
+TEST_F(ImageTransferTest, AWriteThatCannotGoOutFails) {
+  timer_.setFaults({.closeAfterDataBytes = 5});
+  std::vector<int> reported;
+  const TransferResult result = exchange([&](SerialPort& port) {
+    return WriteBlock(port, image_, WholeImage, [&](int address) { reported.push_back(address); });
+  });
+  EXPECT_EQ(result, TransferResult::DataFailed);
+  EXPECT_FALSE(port_.failureReason().empty());
+  EXPECT_LT(reported.size(), 20u);
+}
+
+TEST_F(ImageTransferTest, DataBytesCrossTheLineUntranslated) {
+  // Bytes a terminal would take for flow control, line ends or signals.
+  const std::uint8_t special[] = {0x11, 0x13, 0x0D, 0x0A, 0x03, 0x1A,
+                                  0x7F, 0xFF, 0x00, 0x04, 0x1C, 0x0F};
+  TimerImage expected = image_;
+  std::copy(std::begin(special), std::end(special), expected.limitsBlock().begin());
+  MakeCooked(timer_.devicePath());
+  EXPECT_EQ(exchange([&](SerialPort& port) { return WriteBlock(port, expected, LimitsBlock); }),
+            TransferResult::Done);
+  ASSERT_TRUE(timer_.waitForExchanges(1, Bound));
+  TimerImage stored = timer_.eeprom();
+  EXPECT_TRUE(std::ranges::equal(stored.limitsBlock(), special));
+  MakeCooked(timer_.devicePath());
+  image_ = Patterned(1);
+  EXPECT_EQ(exchange([&](SerialPort& port) { return ReadBlock(port, image_, LimitsBlock); }),
+            TransferResult::Done);
+  EXPECT_EQ(image_, expected);
+}
+
+TEST_F(ImageTransferTest, ABlockPastTheImageIsRefusedBeforeAnythingIsSent) {
+  const ImageBlock pastTheEnd{380, 12};
+  EXPECT_EQ(exchange([&](SerialPort& port) { return ReadBlock(port, image_, pastTheEnd); }),
+            TransferResult::DataFailed);
+  EXPECT_EQ(exchange([&](SerialPort& port) { return WriteBlock(port, image_, pastTheEnd); }),
+            TransferResult::DataFailed);
+  EXPECT_EQ(image_, Patterned(1));
+  exchange([](SerialPort& port) { return SendManualConfigOff(port); });
+  EXPECT_EQ(recorded(1).command, TimerCommand::ManualConfigOff);
+}
+
+}  // namespace

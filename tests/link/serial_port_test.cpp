@@ -1,0 +1,153 @@
+#include "link/serial_port.h"
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "link/timer_protocol.h"
+#include "tests/link/timer_link_fixture.h"
+
+using namespace vantrel;
+
+namespace {
+
+struct NamingCase {
+  const char* portName;
+  const char* device;
+};
+
+class DeviceNameTest : public ::testing::TestWithParam<NamingCase> {};
+
+TEST_P(DeviceNameTest, MapsThePortNameToADevice) {
+  EXPECT_EQ(SerialPort::DeviceName(GetParam().portName), GetParam().device);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PortNames, DeviceNameTest,
+    ::testing::Values(NamingCase{"Com1", "/dev/ttyS0"}, NamingCase{"Com3", "/dev/ttyS2"},
+                      NamingCase{"COM3", "/dev/ttyS2"}, NamingCase{"cOm12", "/dev/ttyS11"},
+                      NamingCase{"ttyUSB0", "/dev/ttyUSB0"}, NamingCase{"/dev/pts/4", "/dev/pts/4"},
+                      NamingCase{"./port", "./port"}, NamingCase{"Com0", "/dev/Com0"},
+                      NamingCase{"Com", "/dev/Com"}, NamingCase{"Com1a", "/dev/Com1a"},
+                      NamingCase{"Com-1", "/dev/Com-1"}, NamingCase{"Comport", "/dev/Comport"},
+                      NamingCase{"Com99999999999999999999", "/dev/Com99999999999999999999"},
+                      NamingCase{"xCom1", "/dev/xCom1"}));
+
+// Whether the tty behind the path is in exclusive mode, asked through a
+// descriptor of our own (root may open it even then).
+bool IsExclusive(const std::string& device) {
+  const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  int exclusive = -1;
+  ::ioctl(fd, TIOCGEXCL, &exclusive);
+  ::close(fd);
+  return exclusive == 1;
+}
+
+class SerialPortTest : public TimerLinkTest {};
+
+TEST_F(SerialPortTest, AMissingDeviceFailsWithTheSystemsReason) {
+  const PortOpenOutcome outcome = port_.open("ttyVantrelNoSuchPort");
+  EXPECT_FALSE(outcome.opened);
+  EXPECT_EQ(outcome.reason, "No such file or directory");
+  EXPECT_TRUE(outcome.advice.empty());
+  EXPECT_FALSE(port_.isOpen());
+}
+
+TEST_F(SerialPortTest, AFileThatIsNoTerminalDoesNotOpen) {
+  const auto path = std::filesystem::temp_directory_path() / "vantrel-not-a-tty";
+  std::ofstream(path) << "x";
+  const PortOpenOutcome outcome = port_.open(path.string());
+  std::filesystem::remove(path);
+  EXPECT_FALSE(outcome.opened);
+  EXPECT_EQ(outcome.reason, "Inappropriate ioctl for device");
+  EXPECT_FALSE(port_.isOpen());
+}
+
+TEST_F(SerialPortTest, APortHeldByAnotherOpenIsBusyAndSendsNothing) {
+  SerialPort holder;
+  ASSERT_TRUE(holder.open(timer_.devicePath()).opened);
+
+  const PortOpenOutcome second = port_.open(timer_.devicePath());
+  EXPECT_FALSE(second.opened);
+  EXPECT_EQ(second.reason, "Device or resource busy");
+  EXPECT_FALSE(StartCommand(port_, TimerCommand::ServoPositions, ReplyTimeout::ServoPositions));
+
+  // The holder still owns the line, and nothing of the refused port got on it.
+  ASSERT_TRUE(SendManualConfigOff(holder));
+  holder.close();
+  EXPECT_EQ(recorded(1).received, std::vector<std::uint8_t>{TimerCommand::ManualConfigOff});
+  EXPECT_EQ(timer_.receivedBytes().size(), 1u);
+}
+
+TEST_F(SerialPortTest, ClosingReleasesTheLineForTheNextOpen) {
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(port_.open(timer_.devicePath()).opened) << round;
+    EXPECT_TRUE(IsExclusive(timer_.devicePath()));
+    port_.close();
+    // A terminal that others hold open must not stay exclusive behind us.
+    EXPECT_FALSE(IsExclusive(timer_.devicePath()));
+  }
+}
+
+TEST_F(SerialPortTest, OpeningAgainClosesTheHandleStillHeld) {
+  ASSERT_TRUE(port_.open(timer_.devicePath()).opened);
+  const int whileOpen = OpenDescriptorCount();
+  const PortOpenOutcome again = port_.open(timer_.devicePath());
+  EXPECT_TRUE(again.opened) << again.reason;
+  EXPECT_EQ(OpenDescriptorCount(), whileOpen);
+  port_.close();
+  port_.close();
+}
+
+TEST_F(SerialPortTest, AClosedPortNeitherReadsNorWrites) {
+  const std::uint8_t byte = 'Z';
+  EXPECT_FALSE(port_.readByte());
+  EXPECT_FALSE(port_.write(std::span<const std::uint8_t>(&byte, 1)));
+  EXPECT_TRUE(timer_.receivedBytes().empty());
+}
+
+TEST_F(SerialPortTest, AReadWaitsNoLongerThanItsConstant) {
+  exchange([](SerialPort& port) {
+    port.setReadTimeoutConstant(30);
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(port.readByte());
+    const auto waited = std::chrono::steady_clock::now() - before;
+    EXPECT_GE(waited, std::chrono::milliseconds(30));
+    EXPECT_LT(waited, std::chrono::milliseconds(500));
+    EXPECT_EQ(port.failureReason(), "timed out");
+    return true;
+  });
+}
+
+TEST_F(SerialPortTest, TheDrainThrowsAwayWhatIsWaiting) {
+  for (std::uint8_t byte : {0x11, 0x13, 0x72, 0x00}) {
+    ASSERT_TRUE(timer_.putStrayByte(byte));
+  }
+  exchange([](SerialPort& port) {
+    EXPECT_TRUE(port.DrainInput());
+    EXPECT_EQ(port.readTimeoutConstant(), SerialPort::DrainReadTimeoutConstant);
+    EXPECT_FALSE(port.readByte());
+    return true;
+  });
+}
+
+TEST_F(SerialPortTest, ALineThatKeepsTalkingIsNoTimerToTalkTo) {
+  for (int i = 0; i < 2 * SerialPort::DrainBoundBytes; ++i) {
+    ASSERT_TRUE(timer_.putStrayByte(0x55));
+  }
+  EXPECT_FALSE(exchange([](SerialPort& port) {
+    return StartCommand(port, TimerCommand::ReadBlock, ReplyTimeout::ReadBlock);
+  }));
+  // The command never went out after the babble: the next exchange is the
+  // first thing the timer hears.
+  exchange([](SerialPort& port) { return SendManualConfigOff(port); });
+  EXPECT_EQ(recorded(1).command, TimerCommand::ManualConfigOff);
+  EXPECT_EQ(timer_.receivedBytes().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "sim/simulated_timer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "link/image_transfer.h"
+#include "link/serial_port.h"
+#include "link/timer_protocol.h"
+
+using namespace vantrel;
+using Bytes = std::vector<std::uint8_t>;
+using std::chrono::milliseconds;
+
+namespace {
+
+constexpr auto Bound = milliseconds(5000);
+
+class SimulatedTimerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(timer_.started()) << timer_.failure(); }
+
+  void open() {
+    const PortOpenOutcome outcome = port_.open(timer_.devicePath());
+    ASSERT_TRUE(outcome.opened) << outcome.reason;
+  }
+
+  bool sendPositions(std::uint8_t value) {
+    open();
+    const bool sent =
+        StartCommand(port_, TimerCommand::ServoPositions, ReplyTimeout::ServoPositions) &&
+        WritePositionFrame(port_, value, value, value);
+    port_.close();
+    return sent;
+  }
+
+  SimulatedTimer timer_{{.byteTimeout = milliseconds(300)}};
+  SerialPort port_;
+};
+
+TEST_F(SimulatedTimerTest, StaysUsableAcrossTheProgramsManyOpensAndCloses) {
+  for (int round = 0; round < 40; ++round) {
+    ASSERT_TRUE(sendPositions(static_cast<std::uint8_t>(round))) << round;
+  }
+  ASSERT_TRUE(timer_.waitForExchanges(40, Bound));
+  EXPECT_EQ(timer_.lastPositions(), (std::array<std::uint8_t, 3>{39, 39, 39}));
+}
+
+TEST_F(SimulatedTimerTest, AStrayByteWaitsOnTheLineForTheNextReader) {
+  ASSERT_TRUE(timer_.putStrayByte(0x42));
+  open();
+  port_.setReadTimeoutConstant(500);
+  EXPECT_EQ(port_.readByte(), std::optional<std::uint8_t>(0x42));
+  port_.close();
+}
+
+TEST_F(SimulatedTimerTest, CountsWriteBytesThatComeWithoutThePause) {
+  open();
+  ASSERT_TRUE(StartCommand(port_, TimerCommand::WriteBlock, ReplyTimeout::WriteBlock));
+  ASSERT_TRUE(WriteBlockFrame(port_, LimitsBlock.start, LimitsBlock.length));
+  const Bytes hurried(LimitsBlock.length, 0x5A);
+  for (std::uint8_t byte : hurried) {
+    ASSERT_TRUE(port_.write(std::span<const std::uint8_t>(&byte, 1)));
+  }
+  port_.close();
+  ASSERT_TRUE(timer_.waitForExchanges(1, Bound));
+  EXPECT_GE(timer_.tooFastBytes(), 1);
+  EXPECT_LE(timer_.tooFastBytes(), LimitsBlock.length - 1);
+  EXPECT_EQ(timer_.eeprom().byte(LimitsBlock.start), 0x5A);
+}
+
+TEST_F(SimulatedTimerTest, CanPaceItsBytesAtTheLineRate) {
+  SimulatedTimer paced({.paceAtLineRate = true});
+  ASSERT_TRUE(port_.open(paced.devicePath()).opened);
+  TimerImage image;
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(ReadBlock(port_, image, WholeImage), TransferResult::Done);
+  // 385 bytes of ten bits each at 9600 baud.
+  EXPECT_GE(std::chrono::steady_clock::now() - before, milliseconds(385));
+  port_.close();
+}
+
+TEST_F(SimulatedTimerTest, StopsARequestedReadBlockShort) {
+  timer_.setFaults({.stopAfterDataBytes = 3});
+  open();
+  TimerImage image;
+  EXPECT_EQ(ReadBlock(port_, image, LimitsBlock), TransferResult::DataFailed);
+  port_.close();
+  ASSERT_TRUE(timer_.waitForExchanges(1, Bound));
+  EXPECT_EQ(timer_.exchanges()[0].sent.size(), 1u + 3u);
+  EXPECT_EQ(timer_.exchanges()[0].outcome, "stopped sending");
+}
+
+TEST_F(SimulatedTimerTest, IgnoresWhatItDoesNotUnderstand) {
+  open();
+  const Bytes unknownCommand{'x'};
+  ASSERT_TRUE(port_.write(unknownCommand));
+  ASSERT_TRUE(StartCommand(port_, TimerCommand::ServoPulse, ReplyTimeout::ServoPulse));
+  ASSERT_TRUE(WritePulseFrame(port_, '7', 4000));
+  port_.close();
+  ASSERT_TRUE(timer_.waitForExchanges(2, Bound));
+  const auto exchanges = timer_.exchanges();
+  EXPECT_EQ(exchanges[0].outcome, "unknown command");
+  EXPECT_TRUE(exchanges[0].sent.empty());
+  EXPECT_EQ(exchanges[1].outcome, "unknown channel");
+  for (Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
+    EXPECT_FALSE(timer_.lastPulse(servo));
+  }
+}
+
+TEST_F(SimulatedTimerTest, WaitForGivesUpAtItsBound) {
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_FALSE(timer_.waitForExchanges(1, milliseconds(50)));
+  EXPECT_GE(std::chrono::steady_clock::now() - before, milliseconds(50));
+  EXPECT_TRUE(timer_.waitFor([] { return true; }, milliseconds(0)));
+}
+
+TEST(SimulatedExchangeTest, DescribesAnExchangeOnOneLine) {
+  const SimulatedExchange positions{'o', {0x6F, 0x0A, 0x14, 0x1E}, {0x6F}, "done"};
+  EXPECT_EQ(positions.describe(), "'o' in: 6F 0A 14 1E | out: 6F | done");
+  SimulatedExchange read{'r', {0x72, 0x00, 0x00, 0x80, 0x01}, Bytes(385, 0xAB), "done"};
+  EXPECT_EQ(read.describe(),
+            "'r' in: 72 00 00 80 01 | out: AB AB AB AB AB AB AB AB AB AB AB AB ... (385 bytes) "
+            "| done");
+  const SimulatedExchange silent{'w', {0x77}, {}, "no echo"};
+  EXPECT_EQ(silent.describe(), "'w' in: 77 | out: - | no echo");
+}
+
+}  // namespace

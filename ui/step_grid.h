@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QTableWidget>
+
+namespace vantrel {
+
+// An editable grid with one fixed header row and one fixed header column that
+// stay in place while the cells scroll. Cells are addressed with the headers
+// counted in: row 0 is the header row, column 0 the header column, and the
+// data cells start at (1, 1). The headers live in the table's header views,
+// so the table's own accessibility names each cell by its row and column
+// headers.
+class StepGrid : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  // The counts include the header row and column. Neither the user nor the
+  // program resizes the grid afterwards, and the user cannot drag borders.
+  StepGrid(int rowCount, int columnCount, QWidget* parent);
+
+  int gridRowCount() const { return rowCount() + 1; }
+  void setGridRowHeight(int row, int pixels);
+  void setGridColumnWidth(int column, int pixels);
+
+  // The empty text for a cell outside the grid and for the corner.
+  QString itemText(int row, int column) const;
+  void setItemText(int row, int column, const QString& text);
+
+  // The cell's editor then takes digits only.
+  void setNumeric(int row, int column);
+  // The grid then never opens an editor on the cell.
+  void setReadOnly(int row, int column);
+  void redrawCell(int row, int column);
+
+ signals:
+  // The user ended an edit that changed the cell's text; the new text is
+  // already in the cell and may be rewritten by the receiver.
+  void endLabelEdit(int row, int column, const QString& previousText);
+  // Every change the user makes to the text in a cell's editor.
+  void editChange(int row, int column, const QString& editorText);
+
+ private:
+  QTableWidgetItem* cell(int row, int column) const;
+};
+
+}  // namespace vantrel
