@@ -182,16 +182,15 @@ void CVantrelProgDlg::createGoToAndVoltages(const DialogUnits& units) {
   limitsButton_->setEnabled(false);  // the limit setup window is not built yet
 }
 
-// The file and timer commands are listed but greyed until they are built.
+// The file commands are listed but greyed until they are built.
 void CVantrelProgDlg::createMenus() {
   fileMenu_ = new QMenu(this);
   for (const char* text : {"Open...", "Save", "Save as..."}) {
     fileMenu_->addAction(text)->setEnabled(false);
   }
   doMenu_ = new QMenu(this);
-  for (const char* text : {"Read out!", "Program!"}) {
-    doMenu_->addAction(text)->setEnabled(false);
-  }
+  doMenu_->addAction("Read out!", this, [this] { transfers_.ReadOut(); });
+  doMenu_->addAction("Program!", this, [this] { transfers_.Program(); });
 }
 
 void CVantrelProgDlg::OnInitDialog() {

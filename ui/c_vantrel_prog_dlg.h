@@ -6,6 +6,7 @@
 
 #include "config/settings_store.h"
 #include "config/timer_image.h"
+#include "ui/image_transfers.h"
 #include "ui/port_handle.h"
 #include "ui/transfer_direction.h"
 
@@ -42,6 +43,9 @@ class CVantrelProgDlg : public QDialog {
 
   TimerImage& image() { return image_; }
   int manualConfig() const { return manualConfig_; }
+  void setManualConfig(int on) { manualConfig_ = on; }
+  const QString& portName() const { return portName_; }
+  ImageTransfers& transfers() { return transfers_; }
   CDlgTab* page(int n) const { return pages_.at(static_cast<std::size_t>(n - 1)); }
   SettingsStore& settings() const { return settings_; }
 
@@ -91,6 +95,7 @@ class CVantrelProgDlg : public QDialog {
   std::array<CDlgTab*, TimerImage::DataSetCount> pages_{};
   TimerImage image_;
   PortHandle port_;
+  ImageTransfers transfers_{*this};
 
   QString portName_;
   QString fileName_;

@@ -1,0 +1,209 @@
+#include "ui/image_transfers.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+
+#include "config/memory_settings_store.h"
+#include "config/stored_settings.h"
+#include "link/serial_port.h"
+#include "message_recorder.h"
+#include "sim/simulated_timer.h"
+#include "ui/c_dlg_tab.h"
+#include "ui/c_vantrel_prog_dlg.h"
+#include "ui/spin_edit.h"
+#include "widget_finder.h"
+
+using namespace vantrel;
+using namespace std::chrono_literals;
+
+namespace {
+
+// An image every control can show unchanged, different in every data set.
+TimerImage sampleImage() {
+  TimerImage image;
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    image.setByte(i, static_cast<std::uint8_t>(i * 37 + 11));
+  }
+  for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
+    DataSetRecord record = image.dataSet(n);
+    for (int d = 0; d < DataSetRecord::DethermalizeDelayCount; ++d) {
+      record.setDethermalizeDelay(d, static_cast<std::uint16_t>(n * 300 + d * 7));
+    }
+  }
+  const std::uint8_t global[] = {1, 0, 1, 17, 200, 16, 42, 0};
+  for (std::size_t i = 0; i < sizeof global; ++i) {
+    image.setByte(i, global[i]);
+  }
+  image.setWord(ImageOffset::minFlyVoltage, 800);
+  image.setWord(ImageOffset::alarmVoltage, 700);
+  return image;
+}
+
+class TransfersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(timer_.started()) << timer_.failure();
+    StoredSettings(store_).setPort(timer_.devicePath());
+    window_.show();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  }
+  void choose(const QString& command) {
+    for (QAction* action : window_.findChildren<QAction*>()) {
+      if (action->text() == command) {
+        action->trigger();
+        return;
+      }
+    }
+    FAIL() << "no command " << command.toStdString();
+  }
+  QDialog* progressWindow() const {
+    for (QDialog* dialog : window_.findChildren<QDialog*>()) {
+      if (dialog->windowTitle() == "Dialog") {
+        return dialog;
+      }
+    }
+    return nullptr;
+  }
+  // What the progress window and its owner look like while a box is up.
+  void watchProgressAtEachBox() {
+    messages_.whileShown = [this](const MessageRecorder::Shown&) {
+      QDialog* progress = progressWindow();
+      progressVisible_.push_back(progress && progress->isVisible());
+      percent_.push_back(progress ? findByName<QLabel>(progress, "Percent")->text() : "");
+      ownerEnabled_.push_back(window_.isEnabled());
+    };
+  }
+  bool portIsFree() const {
+    SerialPort port;
+    return port.open(timer_.devicePath()).opened;
+  }
+
+  SimulatedTimer timer_;
+  MemorySettingsStore store_;
+  CVantrelProgDlg window_{store_};
+  MessageRecorder messages_;
+  std::vector<bool> progressVisible_;
+  std::vector<QString> percent_;
+  std::vector<bool> ownerEnabled_;
+};
+
+}  // namespace
+
+TEST_F(TransfersTest, ReadOutPutsTheTimersImageIntoEveryControl) {
+  const TimerImage eeprom = sampleImage();
+  timer_.setEeprom(eeprom);
+  watchProgressAtEachBox();
+  choose("Read out!");
+
+  ASSERT_EQ(messages_.texts(), std::vector<QString>{"Readout compleeted"});
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Warning);
+  EXPECT_TRUE(progressVisible_[0]);
+  EXPECT_EQ(percent_[0], "99%");
+  EXPECT_FALSE(ownerEnabled_[0]);
+  EXPECT_TRUE(window_.isEnabled());
+  EXPECT_EQ(progressWindow(), nullptr);
+  EXPECT_TRUE(portIsFree());
+
+  EXPECT_EQ(window_.image(), eeprom);
+  EXPECT_EQ(findByName<QComboBox>(&window_, "go to:")->currentText(), "dethermalize");
+  EXPECT_EQ(findByName<SpinEdit>(&window_, "Power off timeout, S")->text(), "42");
+  // Every control holds its value: storing them all gives the image back.
+  window_.TransferImage(TransferDirection::ToRecord);
+  EXPECT_EQ(window_.image(), eeprom);
+}
+
+TEST_F(TransfersTest, ProgramSendsTheControlsIncludingAnEditNotYetTransferred) {
+  window_.image() = sampleImage();
+  window_.TransferImage(TransferDirection::ToControls);
+  findByName<SpinEdit>(&window_, "Tow error timeout, S")->setText("99");
+  TimerImage expected = sampleImage();
+  expected.setByte(ImageOffset::towErrorTimeout, 99);
+  watchProgressAtEachBox();
+  choose("Program!");
+
+  ASSERT_EQ(messages_.texts(), std::vector<QString>{"Programming compleeted"});
+  EXPECT_EQ(percent_[0], "99%");
+  EXPECT_EQ(timer_.eeprom(), expected);
+  EXPECT_EQ(timer_.tooFastBytes(), 0);
+  EXPECT_TRUE(portIsFree());
+}
+
+TEST_F(TransfersTest, ProgramOpensThePortTypedIntoTheList) {
+  StoredSettings(store_).setPort("/dev/vantrel-no-such-port");
+  findByName<QComboBox>(&window_, "Port")->setEditText(QString::fromStdString(timer_.devicePath()));
+  choose("Program!");
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Programming compleeted"});
+  EXPECT_EQ(StoredSettings(store_).port(), timer_.devicePath());
+}
+
+TEST_F(TransfersTest, NoAnswerGivesTheErrorAfterThePortIsClosedAndNoProgressWindow) {
+  timer_.setFaults({.noEcho = true});
+  for (const char* command : {"Read out!", "Program!"}) {
+    messages_.shown.clear();
+    bool portFreeAtTheBox = false;
+    messages_.whileShown = [&](const MessageRecorder::Shown&) {
+      portFreeAtTheBox = portIsFree();
+      EXPECT_EQ(progressWindow(), nullptr);
+    };
+    choose(command);
+    ASSERT_EQ(messages_.shown.size(), 1u) << command;
+    EXPECT_EQ(messages_.shown[0].text, command == QString("Read out!") ? "Read Error" : "Write Error");
+    EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(portFreeAtTheBox) << command;
+  }
+}
+
+TEST_F(TransfersTest, ATimerThatStopsHalfWayChangesNothing) {
+  const TimerImage before = window_.image();
+  timer_.setEeprom(sampleImage());
+  timer_.setFaults({.stopAfterDataBytes = 200});
+  watchProgressAtEachBox();
+  choose("Read out!");
+  ASSERT_EQ(messages_.texts(), std::vector<QString>{"Read Error"});
+  EXPECT_FALSE(progressVisible_[0]);
+  EXPECT_TRUE(window_.isEnabled());
+  EXPECT_EQ(window_.image(), before);
+  window_.TransferImage(TransferDirection::ToRecord);
+  EXPECT_EQ(window_.image(), before);
+}
+
+TEST_F(TransfersTest, EscapeHidesTheProgressWindowAndTheTransferGoesOn) {
+  QTimer::singleShot(50ms, [this] {
+    if (QDialog* progress = progressWindow()) {
+      QTest::keyClick(progress, Qt::Key_Escape);
+    }
+  });
+  watchProgressAtEachBox();
+  choose("Program!");
+  ASSERT_EQ(messages_.texts(), std::vector<QString>{"Programming compleeted"});
+  EXPECT_FALSE(progressVisible_[0]);
+  EXPECT_TRUE(window_.isEnabled());
+}
+
+TEST_F(TransfersTest, TheLimitTransfersMoveBytes372To383Only) {
+  TimerImage eeprom = sampleImage();
+  timer_.setEeprom(eeprom);
+  const TimerImage before = window_.image();
+  watchProgressAtEachBox();
+  ASSERT_TRUE(window_.transfers().ReadLimits(&window_));
+  EXPECT_EQ(percent_.back(), "91%");
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    ASSERT_EQ(window_.image().byte(i), i >= 372 ? eeprom.byte(i) : before.byte(i)) << i;
+  }
+
+  window_.image().setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
+  eeprom.setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
+  window_.transfers().ProgramLimits(&window_);
+  EXPECT_EQ(messages_.texts().back(), "Program compleeted");
+  EXPECT_EQ(percent_.back(), "91%");
+  EXPECT_EQ(timer_.eeprom(), eeprom);
+}
