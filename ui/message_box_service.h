@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -12,9 +13,13 @@ enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 struct MessageRequest {
+  MessageRequest(QString text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok,
+                 QString detail = {})
+      : text(std::move(text)), icon(icon), buttons(buttons), detail(std::move(detail)) {}
+
   QString text;
-  MessageIcon icon = MessageIcon::Error;
-  MessageButtons buttons = MessageButtons::Ok;
+  MessageIcon icon;
+  MessageButtons buttons;
   QString detail;  // extra words beside the program's own text, such as the OS reason
 };
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <memory>
 
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
@@ -35,7 +36,7 @@ TimerImage sampleImage() {
   for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
     DataSetRecord record = image.dataSet(n);
     for (int d = 0; d < DataSetRecord::DethermalizeDelayCount; ++d) {
-      record.setDethermalizeDelay(d, static_cast<std::uint16_t>(n * 300 + d * 7));
+      record.setDethermalizeDelay(d, static_cast<std::uint16_t>(n * 250 + d * 7));
     }
   }
   const std::uint8_t global[] = {1, 0, 1, 17, 200, 16, 42, 0};
@@ -52,12 +53,13 @@ class TransfersTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(timer_.started()) << timer_.failure();
     StoredSettings(store_).setPort(timer_.devicePath());
-    window_.show();
-    window_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    window_ = std::make_unique<CVantrelProgDlg>(store_);
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
   void choose(const QString& command) {
-    for (QAction* action : window_.findChildren<QAction*>()) {
+    for (QAction* action : window_->findChildren<QAction*>()) {
       if (action->text() == command) {
         action->trigger();
         return;
@@ -65,9 +67,10 @@ class TransfersTest : public ::testing::Test {
     }
     FAIL() << "no command " << command.toStdString();
   }
-  QDialog* progressWindow() const {
-    for (QDialog* dialog : window_.findChildren<QDialog*>()) {
-      if (dialog->windowTitle() == "Dialog") {
+  static QDialog* progressWindow() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+      auto* dialog = qobject_cast<QDialog*>(widget);
+      if (dialog && dialog->windowTitle() == "Dialog") {
         return dialog;
       }
     }
@@ -79,7 +82,7 @@ class TransfersTest : public ::testing::Test {
       QDialog* progress = progressWindow();
       progressVisible_.push_back(progress && progress->isVisible());
       percent_.push_back(progress ? findByName<QLabel>(progress, "Percent")->text() : "");
-      ownerEnabled_.push_back(window_.isEnabled());
+      ownerEnabled_.push_back(window_->isEnabled());
     };
   }
   bool portIsFree() const {
@@ -89,7 +92,7 @@ class TransfersTest : public ::testing::Test {
 
   SimulatedTimer timer_;
   MemorySettingsStore store_;
-  CVantrelProgDlg window_{store_};
+  std::unique_ptr<CVantrelProgDlg> window_;
   MessageRecorder messages_;
   std::vector<bool> progressVisible_;
   std::vector<QString> percent_;
@@ -109,22 +112,22 @@ TEST_F(TransfersTest, ReadOutPutsTheTimersImageIntoEveryControl) {
   EXPECT_TRUE(progressVisible_[0]);
   EXPECT_EQ(percent_[0], "99%");
   EXPECT_FALSE(ownerEnabled_[0]);
-  EXPECT_TRUE(window_.isEnabled());
+  EXPECT_TRUE(window_->isEnabled());
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(portIsFree());
 
-  EXPECT_EQ(window_.image(), eeprom);
-  EXPECT_EQ(findByName<QComboBox>(&window_, "go to:")->currentText(), "dethermalize");
-  EXPECT_EQ(findByName<SpinEdit>(&window_, "Power off timeout, S")->text(), "42");
+  EXPECT_EQ(window_->image(), eeprom);
+  EXPECT_EQ(findByName<QComboBox>(window_.get(), "go to:")->currentText(), "dethermalize");
+  EXPECT_EQ(findByName<SpinEdit>(window_.get(), "Power off timeout, S")->text(), "42");
   // Every control holds its value: storing them all gives the image back.
-  window_.TransferImage(TransferDirection::ToRecord);
-  EXPECT_EQ(window_.image(), eeprom);
+  window_->TransferImage(TransferDirection::ToRecord);
+  EXPECT_EQ(window_->image(), eeprom);
 }
 
 TEST_F(TransfersTest, ProgramSendsTheControlsIncludingAnEditNotYetTransferred) {
-  window_.image() = sampleImage();
-  window_.TransferImage(TransferDirection::ToControls);
-  findByName<SpinEdit>(&window_, "Tow error timeout, S")->setText("99");
+  window_->image() = sampleImage();
+  window_->TransferImage(TransferDirection::ToControls);
+  findByName<SpinEdit>(window_.get(), "Tow error timeout, S")->setText("99");
   TimerImage expected = sampleImage();
   expected.setByte(ImageOffset::towErrorTimeout, 99);
   watchProgressAtEachBox();
@@ -139,7 +142,8 @@ TEST_F(TransfersTest, ProgramSendsTheControlsIncludingAnEditNotYetTransferred) {
 
 TEST_F(TransfersTest, ProgramOpensThePortTypedIntoTheList) {
   StoredSettings(store_).setPort("/dev/vantrel-no-such-port");
-  findByName<QComboBox>(&window_, "Port")->setEditText(QString::fromStdString(timer_.devicePath()));
+  findByName<QComboBox>(window_.get(), "Port")
+      ->setEditText(QString::fromStdString(timer_.devicePath()));
   choose("Program!");
   EXPECT_EQ(messages_.texts(), std::vector<QString>{"Programming compleeted"});
   EXPECT_EQ(StoredSettings(store_).port(), timer_.devicePath());
@@ -156,24 +160,26 @@ TEST_F(TransfersTest, NoAnswerGivesTheErrorAfterThePortIsClosedAndNoProgressWind
     };
     choose(command);
     ASSERT_EQ(messages_.shown.size(), 1u) << command;
-    EXPECT_EQ(messages_.shown[0].text, command == QString("Read out!") ? "Read Error" : "Write Error");
+    EXPECT_EQ(messages_.shown[0].text,
+              command == QString("Read out!") ? "Read Error" : "Write Error");
     EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
     EXPECT_TRUE(portFreeAtTheBox) << command;
   }
 }
 
 TEST_F(TransfersTest, ATimerThatStopsHalfWayChangesNothing) {
-  const TimerImage before = window_.image();
+  window_->TransferImage(TransferDirection::ToRecord);
+  const TimerImage before = window_->image();
   timer_.setEeprom(sampleImage());
   timer_.setFaults({.stopAfterDataBytes = 200});
   watchProgressAtEachBox();
   choose("Read out!");
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Read Error"});
   EXPECT_FALSE(progressVisible_[0]);
-  EXPECT_TRUE(window_.isEnabled());
-  EXPECT_EQ(window_.image(), before);
-  window_.TransferImage(TransferDirection::ToRecord);
-  EXPECT_EQ(window_.image(), before);
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_EQ(window_->image(), before);
+  window_->TransferImage(TransferDirection::ToRecord);
+  EXPECT_EQ(window_->image(), before);
 }
 
 TEST_F(TransfersTest, EscapeHidesTheProgressWindowAndTheTransferGoesOn) {
@@ -186,23 +192,23 @@ TEST_F(TransfersTest, EscapeHidesTheProgressWindowAndTheTransferGoesOn) {
   choose("Program!");
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Programming compleeted"});
   EXPECT_FALSE(progressVisible_[0]);
-  EXPECT_TRUE(window_.isEnabled());
+  EXPECT_TRUE(window_->isEnabled());
 }
 
 TEST_F(TransfersTest, TheLimitTransfersMoveBytes372To383Only) {
   TimerImage eeprom = sampleImage();
   timer_.setEeprom(eeprom);
-  const TimerImage before = window_.image();
+  const TimerImage before = window_->image();
   watchProgressAtEachBox();
-  ASSERT_TRUE(window_.transfers().ReadLimits(&window_));
+  ASSERT_TRUE(window_->transfers().ReadLimits(window_.get()));
   EXPECT_EQ(percent_.back(), "91%");
   for (std::size_t i = 0; i < TimerImage::Size; ++i) {
-    ASSERT_EQ(window_.image().byte(i), i >= 372 ? eeprom.byte(i) : before.byte(i)) << i;
+    ASSERT_EQ(window_->image().byte(i), i >= 372 ? eeprom.byte(i) : before.byte(i)) << i;
   }
 
-  window_.image().setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
+  window_->image().setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
   eeprom.setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
-  window_.transfers().ProgramLimits(&window_);
+  window_->transfers().ProgramLimits(window_.get());
   EXPECT_EQ(messages_.texts().back(), "Program compleeted");
   EXPECT_EQ(percent_.back(), "91%");
   EXPECT_EQ(timer_.eeprom(), eeprom);
