@@ -157,6 +157,7 @@ void CDlgTab::UpdateData(bool saveAndValidate) {
 }
 
 void CDlgTab::TransferDataSet(TransferDirection direction) {
+  // A page that has not been given its record yet has nothing to move.
   if (!record_) {
     return;
   }
