@@ -13,6 +13,14 @@ constexpr auto ByteTimeOnLine = std::chrono::microseconds(1042);
 // What an address past the EEPROM reads as: erased memory.
 constexpr std::uint8_t ErasedByte = 0xFF;
 
+// Whether the newest byte came sooner after the one a window before it than
+// the pauses between them allow.
+bool CameTooFast(const std::vector<std::chrono::steady_clock::time_point>& arrivals) {
+  const std::size_t window = SimulatedTimer::TooFastWindow;
+  return arrivals.size() > window && arrivals.back() - arrivals[arrivals.size() - 1 - window] <
+                                         static_cast<int>(window) * SimulatedTimer::TooFast;
+}
+
 }  // namespace
 
 SimulatedTimer::SimulatedTimer(SimulatedTimerOptions options) : options_(options) {
@@ -220,7 +228,7 @@ void SimulatedTimer::storeWriteBlock(SimulatedExchange& exchange, const Simulate
   if (!length) {
     return;
   }
-  std::optional<Clock::time_point> previous;
+  std::vector<Clock::time_point> arrivals;
   for (int k = 0; k < *length; ++k) {
     if (faults.closeAfterDataBytes && k == *faults.closeAfterDataBytes) {
       closeLine(exchange);
@@ -230,9 +238,8 @@ void SimulatedTimer::storeWriteBlock(SimulatedExchange& exchange, const Simulate
     if (!byte) {
       return;
     }
-    const auto now = Clock::now();
-    const bool tooFast = previous && now - *previous < TooFast;
-    previous = now;
+    arrivals.push_back(Clock::now());
+    const bool tooFast = CameTooFast(arrivals);
     const std::size_t address = *start + static_cast<std::size_t>(k);
     change([&] {
       tooFastBytes_ += tooFast ? 1 : 0;

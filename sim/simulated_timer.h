@@ -50,9 +50,12 @@ struct ReceivedByte {
 // any thread; waitFor() lets a test wait for what it expects, with a bound.
 class SimulatedTimer {
  public:
-  // Write-block bytes that come closer together than this are counted: the
-  // timer needs its pause to store each one.
+  // Write-block bytes that come closer together than TooFast are counted:
+  // the timer needs its pause to store each one. The gaps are judged four at
+  // a time, so that one late wake-up of the timer's own thread, which makes
+  // the next gap look short, is not taken for a hurried program.
   static constexpr auto TooFast = std::chrono::milliseconds(5);
+  static constexpr int TooFastWindow = 4;
 
   explicit SimulatedTimer(SimulatedTimerOptions options = {});
   SimulatedTimer(const SimulatedTimer&) = delete;

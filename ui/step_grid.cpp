@@ -6,15 +6,15 @@
 
 namespace vantrel {
 
-StepGrid::StepGrid(int rowCount, int columnCount, QWidget* parent)
-    : QTableWidget(rowCount - 1, columnCount - 1, parent) {
-  for (int row = 0; row < this->rowCount(); ++row) {
+StepGrid::StepGrid(int rows, int columns, QWidget* parent)
+    : QTableWidget(rows - 1, columns - 1, parent) {
+  for (int row = 0; row < rowCount(); ++row) {
     setVerticalHeaderItem(row, new QTableWidgetItem);
-    for (int column = 0; column < this->columnCount(); ++column) {
+    for (int column = 0; column < columnCount(); ++column) {
       setItem(row, column, new QTableWidgetItem);
     }
   }
-  for (int column = 0; column < this->columnCount(); ++column) {
+  for (int column = 0; column < columnCount(); ++column) {
     setHorizontalHeaderItem(column, new QTableWidgetItem);
   }
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -14,9 +14,9 @@ class StepGrid : public QTableWidget {
   Q_OBJECT
 
  public:
-  // The counts include the header row and column. Neither the user nor the
-  // program resizes the grid afterwards, and the user cannot drag borders.
-  StepGrid(int rowCount, int columnCount, QWidget* parent);
+  // The counts include the header row and column. The user cannot drag the
+  // borders of rows or columns.
+  StepGrid(int rows, int columns, QWidget* parent);
 
   int gridRowCount() const { return rowCount() + 1; }
   void setGridRowHeight(int row, int pixels);

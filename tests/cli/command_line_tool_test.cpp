@@ -51,6 +51,10 @@ struct ReadFailure {
   const char* message;
 };
 
+void PrintTo(const ReadFailure& value, std::ostream* out) {
+  *out << value.name;
+}
+
 class FailedReadTest : public CliTest, public ::testing::WithParamInterface<ReadFailure> {};
 
 TEST_P(FailedReadTest, LeavesTheFileExactlyAsItWas) {
@@ -155,6 +159,10 @@ struct UsageCase {
   const char* outStart;
   const char* errStart;
 };
+
+void PrintTo(const UsageCase& value, std::ostream* out) {
+  *out << value.name;
+}
 
 class UsageTest : public CliTest, public ::testing::WithParamInterface<UsageCase> {};
 

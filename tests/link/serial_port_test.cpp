@@ -21,6 +21,10 @@ struct NamingCase {
   const char* device;
 };
 
+void PrintTo(const NamingCase& value, std::ostream* out) {
+  *out << value.portName;
+}
+
 class DeviceNameTest : public ::testing::TestWithParam<NamingCase> {};
 
 TEST_P(DeviceNameTest, MapsThePortNameToADevice) {

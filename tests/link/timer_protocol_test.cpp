@@ -40,6 +40,10 @@ struct WireCase {
   Bytes timerSends;
 };
 
+void PrintTo(const WireCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
 class WireTest : public TimerLinkTest, public ::testing::WithParamInterface<WireCase> {};
 
 // The bytes on the line, both ways, for each exchange the program makes.
@@ -175,6 +179,10 @@ struct EchoFailure {
   int replyTimeout;
   SimulatedFaults faults;
 };
+
+void PrintTo(const EchoFailure& value, std::ostream* out) {
+  *out << value.name;
+}
 
 class EchoFailureTest : public TimerLinkTest, public ::testing::WithParamInterface<EchoFailure> {};
 

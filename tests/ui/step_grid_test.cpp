@@ -1,8 +1,9 @@
 #include "ui/step_grid.h"
 
+#include "tests/ui/step_grid_driver.h"
+
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -31,42 +32,8 @@ class StepGridTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
   }
 
-  // Makes the cell current through the table's accessibility, as a screen
-  // reader user would find it by its headers.
-  void goTo(const QString& rowHead, const QString& columnHead) {
-    QAccessibleTableInterface* table =
-        QAccessible::queryAccessibleInterface(&grid)->tableInterface();
-    for (int row = 0; row < table->rowCount(); ++row) {
-      for (int column = 0; column < table->columnCount(); ++column) {
-        QAccessibleTableCellInterface* cell = table->cellAt(row, column)->tableCellInterface();
-        if (cell->rowHeaderCells().value(0)->text(QAccessible::Name) == rowHead &&
-            cell->columnHeaderCells().value(0)->text(QAccessible::Name) == columnHead) {
-          grid.setCurrentCell(row, column);
-          grid.setFocus();
-          return;
-        }
-      }
-    }
-    FAIL() << "no cell " << rowHead.toStdString() << ", " << columnHead.toStdString();
-  }
-
-  QLineEdit* editor() const { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
-
-  // Opens the cell's editor with F2, replaces its text by typing and ends
-  // the edit with Return.
-  void type(const QString& rowHead, const QString& columnHead, const QString& text) {
-    goTo(rowHead, columnHead);
-    QTest::keyClick(&grid, Qt::Key_F2);
-    ASSERT_NE(editor(), nullptr);
-    QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(editor(), Qt::Key_Backspace);
-    QTest::keyClicks(editor(), text);
-    QTest::keyClick(editor(), Qt::Key_Return);
-    // The grid commits an edit ended with Return from its event loop.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == &grid; }));
-  }
-
   StepGrid grid{4, 3, nullptr};
+  StepGridDriver driver{grid};
 };
 
 }  // namespace
@@ -98,15 +65,15 @@ TEST_F(StepGridTest, HeadersHaveFixedSizesTheUserCannotDrag) {
 }
 
 TEST_F(StepGridTest, NumericCellsTakeDigitsOnly) {
-  type("Row 1", "Number", "1a-2 .3");
+  driver.type("Row 1", "Number", "1a-2 .3");
   EXPECT_EQ(grid.itemText(1, 2), "123");
-  type("Row 1", "Text", "1a-2 .3");
+  driver.type("Row 1", "Text", "1a-2 .3");
   EXPECT_EQ(grid.itemText(1, 1), "1a-2 .3");
 }
 
 TEST_F(StepGridTest, ReadOnlyCellsNeverOpenAnEditor) {
   grid.setReadOnly(2, 1);
-  goTo("Row 2", "Text");
+  driver.goTo("Row 2", "Text");
   QTest::keyClick(&grid, Qt::Key_F2);
   QTest::keyClick(&grid, Qt::Key_5);
   const QRect cell = grid.visualItemRect(grid.currentItem());
@@ -123,18 +90,18 @@ TEST_F(StepGridTest, EndOfEditOnlyForAChangedTextWhichIsThenInTheCell) {
     grid.setItemText(row, column, "rewritten");
   });
 
-  type("Row 3", "Number", "7");
+  driver.type("Row 3", "Number", "7");
   EXPECT_EQ(ends.count(), 0);
   EXPECT_EQ(grid.itemText(3, 2), "7");
 
-  goTo("Row 3", "Number");
+  driver.goTo("Row 3", "Number");
   QTest::keyClick(&grid, Qt::Key_F2);
-  QTest::keyClicks(editor(), "9");
-  QTest::keyClick(editor(), Qt::Key_Escape);
+  QTest::keyClicks(driver.editor(), "9");
+  QTest::keyClick(driver.editor(), Qt::Key_Escape);
   EXPECT_EQ(ends.count(), 0);
   EXPECT_EQ(grid.itemText(3, 2), "7");
 
-  type("Row 3", "Number", "42");
+  driver.type("Row 3", "Number", "42");
   ASSERT_EQ(ends.count(), 1);
   EXPECT_EQ(ends.at(0), (QList<QVariant>{3, 2, "7"}));
   EXPECT_EQ(seen, "42");
@@ -143,12 +110,12 @@ TEST_F(StepGridTest, EndOfEditOnlyForAChangedTextWhichIsThenInTheCell) {
 
 TEST_F(StepGridTest, EveryChangeInTheEditorIsReportedWithItsText) {
   QSignalSpy changes(&grid, &StepGrid::editChange);
-  goTo("Row 2", "Number");
+  driver.goTo("Row 2", "Number");
   QTest::keyClick(&grid, Qt::Key_F2);  // opening the editor is not a change
   EXPECT_EQ(changes.count(), 0);
-  QTest::keyClick(editor(), Qt::Key_Backspace);
-  QTest::keyClicks(editor(), "12");
-  QTest::keyClick(editor(), Qt::Key_Backspace);
+  QTest::keyClick(driver.editor(), Qt::Key_Backspace);
+  QTest::keyClicks(driver.editor(), "12");
+  QTest::keyClick(driver.editor(), Qt::Key_Backspace);
   ASSERT_EQ(changes.count(), 4);
   EXPECT_EQ(changes.at(0), (QList<QVariant>{2, 2, ""}));
   EXPECT_EQ(changes.at(1), (QList<QVariant>{2, 2, "1"}));
@@ -157,8 +124,8 @@ TEST_F(StepGridTest, EveryChangeInTheEditorIsReportedWithItsText) {
   EXPECT_EQ(grid.itemText(2, 2), "7");  // the cell keeps its text until the edit ends
 
   // Typing on a cell opens its editor with that key as the new text.
-  QTest::keyClick(editor(), Qt::Key_Escape);
-  goTo("Row 1", "Text");
+  QTest::keyClick(driver.editor(), Qt::Key_Escape);
+  driver.goTo("Row 1", "Text");
   QTest::keyClick(&grid, Qt::Key_X);
   ASSERT_EQ(changes.count(), 5);
   EXPECT_EQ(changes.at(4), (QList<QVariant>{1, 1, "x"}));
