@@ -228,6 +228,12 @@ void CVantrelProgDlg::createPages() {
     page->setRecord(image_.dataSet(n));
     page->UpdateData(false);
     page->move(PageX, PageY);
+    auto& pagePort = pagePorts_[static_cast<std::size_t>(n - 1)];
+    pagePort = std::make_unique<PortHandle>(settings_, page);
+    connect(page, &CDlgTab::positionsToSend, this,
+            [this, page, port = pagePort.get()](int stabilizer, int wing, int rudder) {
+              live_.SendLivePositions(*page, *port, stabilizer, wing, rudder);
+            });
   }
 }
 

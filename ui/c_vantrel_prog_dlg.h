@@ -3,10 +3,12 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "config/settings_store.h"
 #include "config/timer_image.h"
 #include "ui/image_transfers.h"
+#include "ui/live_positioning.h"
 #include "ui/port_handle.h"
 #include "ui/transfer_direction.h"
 
@@ -46,6 +48,7 @@ class CVantrelProgDlg : public QDialog {
   void setManualConfig(int on) { manualConfig_ = on; }
   const QString& portName() const { return portName_; }
   ImageTransfers& transfers() { return transfers_; }
+  LivePositioning& live() { return live_; }
   CDlgTab* page(int n) const { return pages_.at(static_cast<std::size_t>(n - 1)); }
   SettingsStore& settings() const { return settings_; }
 
@@ -96,6 +99,9 @@ class CVantrelProgDlg : public QDialog {
   TimerImage image_;
   PortHandle port_;
   ImageTransfers transfers_{*this};
+  LivePositioning live_{*this};
+  // Each page talks to the timer through a handle of its own.
+  std::array<std::unique_ptr<PortHandle>, TimerImage::DataSetCount> pagePorts_;
 
   QString portName_;
   QString fileName_;

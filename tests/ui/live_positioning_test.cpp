@@ -1,0 +1,202 @@
+#include "ui/live_positioning.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "config/memory_settings_store.h"
+#include "config/stored_settings.h"
+#include "message_recorder.h"
+#include "sim/simulated_timer.h"
+#include "step_grid_driver.h"
+#include "ui/c_dlg_tab.h"
+#include "ui/c_vantrel_prog_dlg.h"
+#include "ui/spin_edit.h"
+#include "widget_finder.h"
+
+using namespace vantrel;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Positions = std::array<std::uint8_t, 3>;
+
+class LivePositioningTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(timer_.started()) << timer_.failure();
+    StoredSettings(store_).setPort(timer_.devicePath());
+    window_ = std::make_unique<CVantrelProgDlg>(store_);
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QTest::mouseClick(findByName<QCheckBox>(window_.get(), "Manual Config"), Qt::LeftButton);
+    ASSERT_EQ(window_->manualConfig(), 1);
+  }
+  SpinEdit* edit(const QString& name) {
+    SpinEdit* found = findByName<SpinEdit>(window_->page(1), name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+  }
+  // Every position frame the timer received, in order.
+  std::vector<Positions> sent() const {
+    std::vector<Positions> frames;
+    for (const SimulatedExchange& exchange : timer_.exchanges()) {
+      if (exchange.command == 'o' && exchange.received.size() == 4) {
+        frames.push_back({exchange.received[1], exchange.received[2], exchange.received[3]});
+      }
+    }
+    return frames;
+  }
+  bool sentCount(std::size_t count) const {
+    return timer_.waitFor([&] { return sent().size() >= count; }, 2s) && sent().size() == count;
+  }
+  StepGrid* grid() const { return window_->page(1)->findChild<StepGrid*>(); }
+
+  SimulatedTimer timer_;
+  MemorySettingsStore store_;
+  std::unique_ptr<CVantrelProgDlg> window_;
+  MessageRecorder messages_;
+};
+
+}  // namespace
+
+TEST_F(LivePositioningTest, ClickingIntoAPositionEditSendsItsRowUnchanged) {
+  DataSetRecord record = window_->image().dataSet(1);
+  record.setServoValue(DataSetOffset::towPosition, Servo::Wing, 77);
+  window_->TransferImage(TransferDirection::ToControls);
+  QTest::mouseClick(edit("Tow position, Wing")->edit(), Qt::LeftButton);
+  ASSERT_TRUE(sentCount(1));
+  EXPECT_EQ(sent()[0], (Positions{0, 77, 0}));
+}
+
+TEST_F(LivePositioningTest, AnUpDownClickSendsTheNewValue) {
+  QTest::mouseClick(edit("Circle position, Rudder")->upButton(), Qt::LeftButton);
+  ASSERT_TRUE(timer_.waitFor([this] { return !sent().empty(); }, 2s));
+  EXPECT_EQ(sent().back(), (Positions{0, 0, 1}));
+  // The page was stored into its record before the send.
+  EXPECT_EQ(window_->image().dataSet(1).servoValue(DataSetOffset::circlePosition, Servo::Rudder),
+            1);
+}
+
+TEST_F(LivePositioningTest, TypingAboveTheRangeShows255AndSendsItTwice) {
+  SpinEdit* stabilizer = edit("Delayed position, Stabilizer");
+  stabilizer->edit()->setFocus();
+  const std::size_t afterFocus = sent().size();
+  stabilizer->edit()->selectAll();
+  QTest::keyClicks(stabilizer->edit(), "300");
+  EXPECT_EQ(stabilizer->text(), "255");
+  // "3" and "30" go out as typed; "300" becomes 255, sent by the nested run and the outer one.
+  ASSERT_TRUE(sentCount(afterFocus + 4));
+  const std::vector<Positions> frames = sent();
+  EXPECT_EQ(frames[afterFocus + 2], (Positions{255, 0, 0}));
+  EXPECT_EQ(frames[afterFocus + 3], (Positions{255, 0, 0}));
+}
+
+TEST_F(LivePositioningTest, ARowWithoutANumberStaysSilent) {
+  SpinEdit* wing = edit("Accelerate position, Wing");
+  wing->edit()->setFocus();
+  ASSERT_TRUE(sentCount(1));
+  wing->edit()->clear();
+  QApplication::clipboard()->setText("x12");
+  QTest::keyClick(wing->edit(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(wing->text(), "x12");
+  QTest::keyClick(wing->edit(), Qt::Key_Home);
+  QTest::keyClick(wing->edit(), Qt::Key_Delete);
+  EXPECT_EQ(wing->text(), "12");
+  ASSERT_TRUE(sentCount(2));
+  EXPECT_EQ(sent()[1], (Positions{0, 12, 0}));
+}
+
+TEST_F(LivePositioningTest, GridCellsSendTheirStepAsTyped) {
+  StepGridDriver driver(*grid());
+  driver.type("Step 2", "Stabilizer", "10");
+  driver.type("Step 2", "Wing", "20");
+  const std::size_t before = sent().size();
+  QLineEdit* editor = driver.open("Step 2", "Rudder");
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  QTest::keyClicks(editor, "120");
+  ASSERT_TRUE(sentCount(before + 4));
+  const std::vector<Positions> frames(sent().begin() + static_cast<long>(before), sent().end());
+  EXPECT_EQ(frames, (std::vector<Positions>{{10, 20, 255}, {10, 20, 1}, {10, 20, 12}, {10, 20, 120}}));
+
+  QTest::keyClick(editor, Qt::Key_Return);
+  const std::size_t afterPositions = sent().size();
+  driver.type("Step 2", "Delay", "1.5");
+  EXPECT_FALSE(timer_.waitFor([&] { return sent().size() > afterPositions; }, 200ms));
+}
+
+TEST_F(LivePositioningTest, PagesNotOnShowNeverSend) {
+  window_->findChild<QTabBar*>()->setCurrentIndex(1);
+  SpinEdit* hidden = edit("Delayed position, Wing");
+  ASSERT_FALSE(hidden->isVisible());
+  hidden->setText("9");
+  hidden->setPosition(200);
+  EXPECT_FALSE(timer_.waitFor([this] { return !sent().empty(); }, 200ms));
+}
+
+TEST_F(LivePositioningTest, ShowingNewValuesSendsNothingAndKeepsEveryRecord) {
+  TimerImage loaded;
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    loaded.setByte(i, static_cast<std::uint8_t>(i * 13));
+  }
+  window_->image() = loaded;
+  window_->TransferImage(TransferDirection::ToControls);
+  EXPECT_EQ(window_->image(), loaded);
+  EXPECT_FALSE(timer_.waitFor([this] { return !timer_.exchanges().empty(); }, 200ms));
+}
+
+TEST_F(LivePositioningTest, ATimerThatDoesNotAnswerEndsTheStepSilentlyAndSoon) {
+  timer_.setFaults({.noEcho = true});
+  SpinEdit* rudder = edit("Detherm. position, Rudder");
+  QElapsedTimer clock;
+  clock.start();
+  rudder->edit()->setFocus();
+  EXPECT_LT(clock.elapsed(), 1000);  // about 0.1 s; a second would mean the wrong time-out
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_TRUE(timer_.waitFor([this] { return timer_.exchanges().size() == 1; }, 2s));
+}
+
+TEST_F(LivePositioningTest, AMissingPortIsReportedOncePerTrigger) {
+  StoredSettings(store_).setPort("/dev/vantrel-no-such-port");
+  SpinEdit* wing = edit("Circle position, Wing");
+  wing->edit()->setFocus();
+  wing->edit()->selectAll();
+  QTest::keyClicks(wing->edit(), "12");
+  EXPECT_EQ(messages_.texts(), std::vector<QString>(3, "Port busy or not exist!"));
+}
+
+TEST(LivePulse, SendsTheChannelAndValueOrSaysConnectionError) {
+  SimulatedTimer timer;
+  ASSERT_TRUE(timer.started()) << timer.failure();
+  MemorySettingsStore store;
+  StoredSettings(store).setPort(timer.devicePath());
+  CVantrelProgDlg window(store);
+  MessageRecorder messages;
+  window.live().SendLivePulse(&window, '1', 9200);
+  EXPECT_TRUE(timer.exchanges().empty());  // Manual Config is off
+
+  window.setManualConfig(1);
+  window.live().SendLivePulse(&window, '1', 9200);
+  ASSERT_TRUE(timer.waitFor([&] { return timer.lastPulse(Servo::Wing).has_value(); }, 2s));
+  EXPECT_EQ(*timer.lastPulse(Servo::Wing), 9200);
+  EXPECT_EQ(timer.exchanges().back().received, (std::vector<std::uint8_t>{0x61, 0x31, 0xF0, 0x23}));
+
+  timer.setFaults({.noEcho = true});
+  window.live().SendLivePulse(&window, '0', 2800);
+  EXPECT_EQ(messages.texts(), std::vector<QString>{"Connection Error"});
+  EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
+}
