@@ -19,8 +19,7 @@ class LivePositioning {
 
   // A page's row or step, on the page's own port; the page is stored into
   // its record first. A timer that does not answer is passed over silently.
-  void SendLivePositions(CDlgTab& page, PortHandle& pagePort, int stabilizer, int wing,
-                         int rudder);
+  void SendLivePositions(CDlgTab& page, PortHandle& pagePort, int stabilizer, int wing, int rudder);
 
   // A limit preview on the main window's port; a timer that does not answer
   // gives "Connection Error" on `owner`.

@@ -130,8 +130,10 @@ TEST_F(LivePositioningTest, GridCellsSendTheirStepAsTyped) {
   QTest::keyClick(editor, Qt::Key_Backspace);
   QTest::keyClicks(editor, "120");
   ASSERT_TRUE(sentCount(before + 4));
-  const std::vector<Positions> frames(sent().begin() + static_cast<long>(before), sent().end());
-  EXPECT_EQ(frames, (std::vector<Positions>{{10, 20, 255}, {10, 20, 1}, {10, 20, 12}, {10, 20, 120}}));
+  const std::vector<Positions> all = sent();
+  const std::vector<Positions> frames(all.begin() + static_cast<long>(before), all.end());
+  EXPECT_EQ(frames,
+            (std::vector<Positions>{{10, 20, 255}, {10, 20, 1}, {10, 20, 12}, {10, 20, 120}}));
 
   QTest::keyClick(editor, Qt::Key_Return);
   const std::size_t afterPositions = sent().size();
