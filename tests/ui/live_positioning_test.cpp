@@ -93,7 +93,8 @@ TEST_F(LivePositioningTest, AnUpDownClickSendsTheNewValue) {
 TEST_F(LivePositioningTest, TypingAboveTheRangeShows255AndSendsItTwice) {
   SpinEdit* stabilizer = edit("Delayed position, Stabilizer");
   stabilizer->edit()->setFocus();
-  const std::size_t afterFocus = sent().size();
+  ASSERT_TRUE(sentCount(1));
+  const std::size_t afterFocus = 1;
   stabilizer->edit()->selectAll();
   QTest::keyClicks(stabilizer->edit(), "300");
   EXPECT_EQ(stabilizer->text(), "255");
@@ -123,7 +124,9 @@ TEST_F(LivePositioningTest, GridCellsSendTheirStepAsTyped) {
   StepGridDriver driver(*grid());
   driver.type("Step 2", "Stabilizer", "10");
   driver.type("Step 2", "Wing", "20");
-  const std::size_t before = sent().size();
+  // Each cell went out emptied (255), then at each digit.
+  ASSERT_TRUE(sentCount(6));
+  const std::size_t before = 6;
   QLineEdit* editor = driver.open("Step 2", "Rudder");
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
