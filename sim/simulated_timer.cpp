@@ -13,14 +13,6 @@ constexpr auto ByteTimeOnLine = std::chrono::microseconds(1042);
 // What an address past the EEPROM reads as: erased memory.
 constexpr std::uint8_t ErasedByte = 0xFF;
 
-// Whether the newest byte came sooner after the one a window before it than
-// the pauses between them allow.
-bool CameTooFast(const std::vector<std::chrono::steady_clock::time_point>& arrivals) {
-  const std::size_t window = SimulatedTimer::TooFastWindow;
-  return arrivals.size() > window && arrivals.back() - arrivals[arrivals.size() - 1 - window] <
-                                         static_cast<int>(window) * SimulatedTimer::TooFast;
-}
-
 }  // namespace
 
 SimulatedTimer::SimulatedTimer(SimulatedTimerOptions options) : options_(options) {
@@ -161,6 +153,7 @@ void SimulatedTimer::handle(SimulatedExchange& exchange) {
       return;
   }
   const SimulatedFaults current = faults();
+  const auto answered = Clock::now();
   if (!answer(exchange, current)) {
     return;
   }
@@ -169,7 +162,7 @@ void SimulatedTimer::handle(SimulatedExchange& exchange) {
       serveReadBlock(exchange, current);
       break;
     case TimerCommand::WriteBlock:
-      storeWriteBlock(exchange, current);
+      storeWriteBlock(exchange, current, answered);
       break;
     case TimerCommand::ServoPositions:
       takePositions(exchange);
@@ -222,13 +215,13 @@ void SimulatedTimer::serveReadBlock(SimulatedExchange& exchange, const Simulated
   exchange.outcome = "done";
 }
 
-void SimulatedTimer::storeWriteBlock(SimulatedExchange& exchange, const SimulatedFaults& faults) {
+void SimulatedTimer::storeWriteBlock(SimulatedExchange& exchange, const SimulatedFaults& faults,
+                                     Clock::time_point answered) {
   const auto start = receiveWord(exchange);
   const auto length = start ? receiveWord(exchange) : std::nullopt;
   if (!length) {
     return;
   }
-  std::vector<Clock::time_point> arrivals;
   for (int k = 0; k < *length; ++k) {
     if (faults.closeAfterDataBytes && k == *faults.closeAfterDataBytes) {
       closeLine(exchange);
@@ -238,8 +231,7 @@ void SimulatedTimer::storeWriteBlock(SimulatedExchange& exchange, const Simulate
     if (!byte) {
       return;
     }
-    arrivals.push_back(Clock::now());
-    const bool tooFast = CameTooFast(arrivals);
+    const bool tooFast = Clock::now() - answered < k * TooFast;
     const std::size_t address = *start + static_cast<std::size_t>(k);
     change([&] {
       tooFastBytes_ += tooFast ? 1 : 0;

@@ -50,12 +50,11 @@ struct ReceivedByte {
 // any thread; waitFor() lets a test wait for what it expects, with a bound.
 class SimulatedTimer {
  public:
-  // Write-block bytes that come closer together than TooFast are counted:
-  // the timer needs its pause to store each one. The gaps are judged four at
-  // a time, so that one late wake-up of the timer's own thread, which makes
-  // the next gap look short, is not taken for a hurried program.
+  // The timer needs a pause after each write-block byte to store it. Data
+  // byte k (from 0) counts as too fast when it comes less than k x TooFast
+  // after the echo: the program cannot send before it has the echo, so with
+  // its pauses that never happens, however late this thread reads the bytes.
   static constexpr auto TooFast = std::chrono::milliseconds(5);
-  static constexpr int TooFastWindow = 4;
 
   explicit SimulatedTimer(SimulatedTimerOptions options = {});
   SimulatedTimer(const SimulatedTimer&) = delete;
@@ -94,7 +93,8 @@ class SimulatedTimer {
   void handle(SimulatedExchange& exchange);
   bool answer(SimulatedExchange& exchange, const SimulatedFaults& faults);
   void serveReadBlock(SimulatedExchange& exchange, const SimulatedFaults& faults);
-  void storeWriteBlock(SimulatedExchange& exchange, const SimulatedFaults& faults);
+  void storeWriteBlock(SimulatedExchange& exchange, const SimulatedFaults& faults,
+                       std::chrono::steady_clock::time_point answered);
   void takePositions(SimulatedExchange& exchange);
   void takePulse(SimulatedExchange& exchange);
   std::optional<std::uint8_t> receive(SimulatedExchange& exchange);

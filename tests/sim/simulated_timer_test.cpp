@@ -57,16 +57,18 @@ TEST_F(SimulatedTimerTest, AStrayByteWaitsOnTheLineForTheNextReader) {
 TEST_F(SimulatedTimerTest, CountsWriteBytesThatComeWithoutThePause) {
   open();
   ASSERT_TRUE(StartCommand(port_, TimerCommand::WriteBlock, ReplyTimeout::WriteBlock));
-  ASSERT_TRUE(WriteBlockFrame(port_, LimitsBlock.start, LimitsBlock.length));
-  const Bytes hurried(LimitsBlock.length, 0x5A);
-  for (std::uint8_t byte : hurried) {
+  ASSERT_TRUE(WriteBlockFrame(port_, WholeImage.start, WholeImage.length));
+  for (std::size_t address = 0; address < TimerImage::Size; ++address) {
+    const std::uint8_t byte = 0x5A;
     ASSERT_TRUE(port_.write(std::span<const std::uint8_t>(&byte, 1)));
   }
   port_.close();
   ASSERT_TRUE(timer_.waitForExchanges(1, Bound));
-  EXPECT_GE(timer_.tooFastBytes(), 1);
-  EXPECT_LE(timer_.tooFastBytes(), LimitsBlock.length - 1);
-  EXPECT_EQ(timer_.eeprom().byte(LimitsBlock.start), 0x5A);
+  // Nearly all of them; only a timer thread held up for longer than the
+  // whole block should take would miss more.
+  EXPECT_GT(timer_.tooFastBytes(), 300);
+  EXPECT_LT(timer_.tooFastBytes(), static_cast<int>(TimerImage::Size));
+  EXPECT_EQ(timer_.eeprom().byte(383), 0x5A);
 }
 
 TEST_F(SimulatedTimerTest, CanPaceItsBytesAtTheLineRate) {
