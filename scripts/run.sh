@@ -27,7 +27,7 @@ done
 [[ -e "$timer" ]] || { echo "The simulated timer did not start; see $run/simulated-timer.log" >&2; exit 1; }
 
 # Point the program at the simulated timer unless a real port was picked.
-stored="$(sed -n 's/^Port=//p' "$settings" 2>/dev/null | head -n 1)"
+stored="$( (sed -n 's/^Port=//p' "$settings" 2>/dev/null || true) | head -n 1)"
 if [[ -z "$stored" || "$stored" == "$timer" ]]; then
   mkdir -p "$(dirname "$settings")"
   if grep -qs '^Port=' "$settings"; then
