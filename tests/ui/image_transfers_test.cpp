@@ -21,6 +21,7 @@
 #include "ui/c_vantrel_prog_dlg.h"
 #include "ui/spin_edit.h"
 #include "widget_finder.h"
+#include "window_with_timer.h"
 
 using namespace vantrel;
 using namespace std::chrono_literals;
@@ -48,16 +49,8 @@ TimerImage sampleImage() {
   return image;
 }
 
-class TransfersTest : public ::testing::Test {
+class TransfersTest : public WindowWithTimer {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(timer_.started()) << timer_.failure();
-    StoredSettings(store_).setPort(timer_.devicePath());
-    window_ = std::make_unique<CVantrelProgDlg>(store_);
-    window_->show();
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-  }
   void choose(const QString& command) {
     for (QAction* action : window_->findChildren<QAction*>()) {
       if (action->text() == command) {
@@ -90,10 +83,6 @@ class TransfersTest : public ::testing::Test {
     return port.open(timer_.devicePath()).opened;
   }
 
-  SimulatedTimer timer_;
-  MemorySettingsStore store_;
-  std::unique_ptr<CVantrelProgDlg> window_;
-  MessageRecorder messages_;
   std::vector<bool> progressVisible_;
   std::vector<QString> percent_;
   std::vector<bool> ownerEnabled_;

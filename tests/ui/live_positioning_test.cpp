@@ -24,6 +24,7 @@
 #include "ui/c_vantrel_prog_dlg.h"
 #include "ui/spin_edit.h"
 #include "widget_finder.h"
+#include "window_with_timer.h"
 
 using namespace vantrel;
 using namespace std::chrono_literals;
@@ -32,15 +33,10 @@ namespace {
 
 using Positions = std::array<std::uint8_t, 3>;
 
-class LivePositioningTest : public ::testing::Test {
+class LivePositioningTest : public WindowWithTimer {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(timer_.started()) << timer_.failure();
-    StoredSettings(store_).setPort(timer_.devicePath());
-    window_ = std::make_unique<CVantrelProgDlg>(store_);
-    window_->show();
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    WindowWithTimer::SetUp();
     QTest::mouseClick(findByName<QCheckBox>(window_.get(), "Manual Config"), Qt::LeftButton);
     ASSERT_EQ(window_->manualConfig(), 1);
   }
@@ -63,11 +59,6 @@ class LivePositioningTest : public ::testing::Test {
     return timer_.waitFor([&] { return sent().size() >= count; }, 2s) && sent().size() == count;
   }
   StepGrid* grid() const { return window_->page(1)->findChild<StepGrid*>(); }
-
-  SimulatedTimer timer_;
-  MemorySettingsStore store_;
-  std::unique_ptr<CVantrelProgDlg> window_;
-  MessageRecorder messages_;
 };
 
 }  // namespace

@@ -10,27 +10,22 @@
 #include "sim/simulated_timer.h"
 #include "ui/c_vantrel_prog_dlg.h"
 #include "widget_finder.h"
+#include "window_with_timer.h"
 
 using namespace vantrel;
 using namespace std::chrono_literals;
 
 namespace {
 
-class ManualConfigSwitch : public ::testing::Test {
+class ManualConfigSwitch : public WindowWithTimer {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(timer_.started()) << timer_.failure();
-    StoredSettings(store_).setPort(timer_.devicePath());
-    window_.show();
-    box_ = findByName<QCheckBox>(&window_, "Manual Config");
+    WindowWithTimer::SetUp();
+    box_ = findByName<QCheckBox>(window_.get(), "Manual Config");
     ASSERT_NE(box_, nullptr);
   }
 
-  SimulatedTimer timer_;
-  MemorySettingsStore store_;
-  CVantrelProgDlg window_{store_};
   QCheckBox* box_ = nullptr;
-  MessageRecorder messages_;
 };
 
 }  // namespace
@@ -38,7 +33,7 @@ class ManualConfigSwitch : public ::testing::Test {
 TEST_F(ManualConfigSwitch, TickingSendsNothingAndUntickingSendsOneZ) {
   QTest::mouseClick(box_, Qt::LeftButton);
   EXPECT_TRUE(box_->isChecked());
-  EXPECT_EQ(window_.manualConfig(), 1);
+  EXPECT_EQ(window_->manualConfig(), 1);
 
   QTest::mouseClick(box_, Qt::LeftButton);
   EXPECT_FALSE(box_->isChecked());
@@ -51,7 +46,7 @@ TEST_F(ManualConfigSwitch, WithoutAPortTheBoxStaysUnticked) {
   StoredSettings(store_).setPort("/dev/vantrel-no-such-port");
   QTest::mouseClick(box_, Qt::LeftButton);
   EXPECT_FALSE(box_->isChecked());
-  EXPECT_EQ(window_.manualConfig(), 0);
+  EXPECT_EQ(window_->manualConfig(), 0);
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Port busy or not exist!"});
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
   EXPECT_TRUE(messages_.shown[0].detail.contains("/dev/vantrel-no-such-port"));
