@@ -99,7 +99,7 @@ TEST_F(ImageTransferTest, ALineThatGoesAwayDuringAReadFailsAtOnce) {
   EXPECT_EQ(readWholeImage(took), TransferResult::DataFailed);
   EXPECT_EQ(image_, Patterned(1));
   EXPECT_LT(took, milliseconds(900));
-  EXPECT_TRUE(timer_.lineClosed());
+  EXPECT_TRUE(lineGone());
 }
 
 TEST_F(ImageTransferTest, ANoEchoReadChangesNothing) {
@@ -152,6 +152,7 @@ TEST_F(ImageTransferTest, AWriteThatCannotGoOutFails) {
     return WriteBlock(port, image_, WholeImage, [&](int address) { reported.push_back(address); });
   });
   EXPECT_EQ(result, TransferResult::DataFailed);
+  EXPECT_TRUE(lineGone());
   EXPECT_FALSE(port_.failureReason().empty());
   EXPECT_LT(reported.size(), 20u);
 }

@@ -47,6 +47,12 @@ class TimerLinkTest : public ::testing::Test {
     return result;
   }
 
+  // The timer hangs up on its own thread, a moment after the program has
+  // seen the line go.
+  bool lineGone() {
+    return timer_.waitFor([this] { return timer_.lineClosed(); }, Bound);
+  }
+
   // The timer's record of the n-th exchange (from 1), once it has one.
   SimulatedExchange recorded(std::size_t n) {
     EXPECT_TRUE(timer_.waitForExchanges(n, Bound));
