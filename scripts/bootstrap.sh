@@ -4,7 +4,7 @@
 # With --run it also brings a virtual display when the machine has none.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core)
 if [[ "${1:-}" == "--run" && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   packages+=(xvfb xauth)

@@ -141,11 +141,16 @@ void PseudoTerminal::hangUp() {
   }
 }
 
-// True when woken before the time given.
+// True when woken before the time given. Waits to the microsecond, so that
+// pacing at the line rate does not round each byte up to whole milliseconds.
 bool PseudoTerminal::waitForWake(Clock::time_point until) {
   pollfd entry{wakeRead_, POLLIN, 0};
-  while (Clock::now() < until) {
-    const int ready = ::poll(&entry, 1, PollTimeout(until));
+  for (auto left = until - Clock::now(); left > Clock::duration::zero();
+       left = until - Clock::now()) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+    const timespec timeout{static_cast<time_t>(seconds.count()),
+                           static_cast<long>((left - seconds) / std::chrono::nanoseconds(1))};
+    const int ready = ::ppoll(&entry, 1, &timeout, nullptr);
     if (ready > 0) {
       return true;
     }
