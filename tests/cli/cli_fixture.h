@@ -11,6 +11,7 @@
 
 #include "cli/command_line_tool.h"
 #include "sim/simulated_timer.h"
+#include "tests/link/timer_link_fixture.h"
 
 namespace vantrel {
 
@@ -20,7 +21,8 @@ struct CommandRun {
   std::string err;
 };
 
-// A scratch folder and a simulated timer for running the tool's commands.
+// A scratch folder and a simulated timer for running the tool's commands,
+// which must leave no descriptor open behind them, whatever happened.
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -28,9 +30,13 @@ class CliTest : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() /
            ("vantrel-cli-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir_);
+    descriptors_ = OpenDescriptorCount();
   }
 
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override {
+    EXPECT_EQ(OpenDescriptorCount(), descriptors_ - (timer_.lineClosed() ? 1 : 0));
+    std::filesystem::remove_all(dir_);
+  }
 
   CommandRun run(const std::vector<std::string>& arguments, bool showProgress = false) {
     std::ostringstream out;
@@ -63,6 +69,7 @@ class CliTest : public ::testing::Test {
 
   SimulatedTimer timer_{{.byteTimeout = std::chrono::milliseconds(300)}};
   std::filesystem::path dir_;
+  int descriptors_ = 0;
 };
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 // goes to which stream, and a port held by another program.
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,10 @@ namespace {
 
 class CliProgramTest : public CliTest {
  protected:
-  CommandRun execute(const std::string& arguments) {
+  CommandRun execute(const std::string& arguments, const std::string& runAs = {}) {
     const auto out = dir_ / "stdout.txt";
     const auto err = dir_ / "stderr.txt";
-    const std::string command = std::string(VANTREL_CLI_EXECUTABLE) + " " + arguments + " >" +
+    const std::string command = runAs + VANTREL_CLI_EXECUTABLE + " " + arguments + " >" +
                                 out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(out), Text(err)};
@@ -64,6 +65,20 @@ TEST_F(CliProgramTest, APortHeldHereIsBusyForTheOtherProgram) {
   holder.close();
   EXPECT_TRUE(timer_.receivedBytes().empty());
   EXPECT_FALSE(std::filesystem::exists(dir_ / "x.vtl"));
+}
+
+TEST_F(CliProgramTest, APermissionProblemComesWithItsUsualFix) {
+  // The timer's terminal belongs to root; an ordinary user may not open it.
+  if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) {
+    GTEST_SKIP() << "needs root and setpriv to run the tool as another user";
+  }
+  const CommandRun result = execute("read " + timer_.devicePath() + " " + (dir_ / "x.vtl").string(),
+                                    "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Port busy or not exist! (" + timer_.devicePath() +
+                            ": Permission denied)\nHint: serial ports belong to the group "
+                            "dialout: add yourself with \"sudo usermod -aG dialout $USER\" and "
+                            "log in again\n");
 }
 
 TEST_F(CliProgramTest, ExitsWithTheStatusOfWhatHappened) {

@@ -67,6 +67,9 @@ TEST_P(FailedReadTest, LeavesTheFileExactlyAsItWas) {
   EXPECT_THAT(result.err, StartsWith(GetParam().message));
   EXPECT_EQ(contents(file), before);
   EXPECT_EQ(filesInDir(), std::vector<std::filesystem::path>{"keep.vtl"});
+  if (GetParam().faults.closeAfterDataBytes) {
+    EXPECT_TRUE(timer_.waitFor([&] { return timer_.lineClosed(); }, std::chrono::seconds(5)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
