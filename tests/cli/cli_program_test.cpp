@@ -69,11 +69,13 @@ TEST_F(CliProgramTest, APortHeldHereIsBusyForTheOtherProgram) {
 
 TEST_F(CliProgramTest, APermissionProblemComesWithItsUsualFix) {
   // The timer's terminal belongs to root; an ordinary user may not open it.
-  if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) {
-    GTEST_SKIP() << "needs root and setpriv to run the tool as another user";
+  const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  const std::string canRun = asNobody + "test -x " + VANTREL_CLI_EXECUTABLE + " 2>/dev/null";
+  if (::geteuid() != 0 || std::system(canRun.c_str()) != 0) {
+    GTEST_SKIP() << "needs root, setpriv, and the tool where another user may run it";
   }
-  const CommandRun result = execute("read " + timer_.devicePath() + " " + (dir_ / "x.vtl").string(),
-                                    "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+  const CommandRun result =
+      execute("read " + timer_.devicePath() + " " + (dir_ / "x.vtl").string(), asNobody);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "Port busy or not exist! (" + timer_.devicePath() +
                             ": Permission denied)\nHint: serial ports belong to the group "
