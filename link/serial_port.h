@@ -15,9 +15,8 @@ struct PortOpenOutcome {
 
 // The serial line to the timer. Every exchange opens it, talks and closes it
 // again; nothing here retries or shows anything. Reads and writes move one
-// byte (or one 2-byte field) per call and are bounded in time like the
-// timer's original host expects: a one-byte read waits at most the read
-// constant plus 2 ms, a write at most 1000 ms.
+// byte (or one 2-byte field) per call and are bounded in time: a one-byte
+// read waits at most the read constant plus 2 ms, a write at most 1000 ms.
 class SerialPort {
  public:
   static constexpr int BaudRate = 9600;
