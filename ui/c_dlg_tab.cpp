@@ -213,6 +213,7 @@ SpinEdit* CDlgTab::createServoEdit(std::size_t field, Servo servo) {
   const auto index = static_cast<std::size_t>(servo);
   edit->setName(QString("%1, %2").arg(RowLabels[rowOf(field)], ServoNames[index]));
   servoEdits_[rowOf(field)][index] = edit;
+  connect(edit, &SpinEdit::textChanged, this, &CDlgTab::reportUserEdit);
   if (field == Field::towDelay) {
     edit->setRange(0, TowDelayMaximum);
     edit->setAcceleration(1000, MillisecondsPerTick);
@@ -230,6 +231,7 @@ SpinEdit* CDlgTab::createDelayEdit(int index) {
   edit->setName(DelayLabels[index]);
   edit->setRange(0, DethermalizeDelayMaximum);
   delayEdits_[static_cast<std::size_t>(index)] = edit;
+  connect(edit, &SpinEdit::textChanged, this, &CDlgTab::reportUserEdit);
   connect(edit, &SpinEdit::textChanged, this, [this, edit] { capDethermalizeDelay(edit); });
   return edit;
 }
@@ -258,6 +260,8 @@ void CDlgTab::createGrid() {
   grid_->setReadOnly(GridRows - 1, DelayColumn);
   connect(grid_, &StepGrid::endLabelEdit, this, &CDlgTab::endCellEdit);
   connect(grid_, &StepGrid::editChange, this, &CDlgTab::sendStepPositions);
+  connect(grid_, &StepGrid::editChange, this, &CDlgTab::reportUserEdit);
+  connect(grid_, &StepGrid::endLabelEdit, this, &CDlgTab::reportUserEdit);
 }
 
 void CDlgTab::placeInParent() {
@@ -357,6 +361,12 @@ void CDlgTab::updateWholeColumn() {
 
 float CDlgTab::stepDelaySeconds(int step) const {
   return scanFloat(grid_->itemText(step, DelayColumn)).value_or(0.0f);
+}
+
+void CDlgTab::reportUserEdit() {
+  if (!fillingControls_) {
+    emit userEdited();
+  }
 }
 
 void CDlgTab::sendRowPositions(std::size_t field) {

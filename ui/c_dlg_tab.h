@@ -40,6 +40,9 @@ class CDlgTab : public QWidget {
   // The user moved a position of a row (stabilizer, wing, rudder); never
   // raised by the page filling its own controls.
   void positionsToSend(int stabilizer, int wing, int rudder);
+  // The user changed an edit or a step cell; never raised by the page
+  // filling its own controls.
+  void userEdited();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +61,7 @@ class CDlgTab : public QWidget {
   void updateWholeColumn();
   float stepDelaySeconds(int step) const;
 
+  void reportUserEdit();
   void sendRowPositions(std::size_t field);
   void sendStepPositions(int step, int column, const QString& editorText);
   void endCellEdit(int step, int column, const QString& previousText);

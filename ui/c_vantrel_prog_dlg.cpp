@@ -3,13 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 
 #ifdef Q_OS_WIN
@@ -24,6 +24,8 @@
 #include "ui/c_about_dlg.h"
 #include "ui/c_dlg_tab.h"
 #include "ui/dialog_units.h"
+#include "ui/file_path.h"
+#include "ui/message_box_service.h"
 #include "ui/number_scan.h"
 #include "ui/serial_port_list.h"
 #include "ui/spin_edit.h"
@@ -182,12 +184,11 @@ void CVantrelProgDlg::createGoToAndVoltages(const DialogUnits& units) {
   limitsButton_->setEnabled(false);  // the limit setup window is not built yet
 }
 
-// The file commands are listed but greyed until they are built.
 void CVantrelProgDlg::createMenus() {
   fileMenu_ = new QMenu(this);
-  for (const char* text : {"Open...", "Save", "Save as..."}) {
-    fileMenu_->addAction(text)->setEnabled(false);
-  }
+  fileMenu_->addAction("Open...", this, [this] { fileCommands_.Open(); });
+  fileMenu_->addAction("Save", this, [this] { fileCommands_.Save(); });
+  fileMenu_->addAction("Save as...", this, [this] { fileCommands_.SaveAs(); });
   doMenu_ = new QMenu(this);
   doMenu_->addAction("Read out!", this, [this] { transfers_.ReadOut(); });
   doMenu_->addAction("Program!", this, [this] { transfers_.Program(); });
@@ -199,6 +200,7 @@ void CVantrelProgDlg::OnInitDialog() {
   addAboutToSystemMenu();
 #endif
   createPages();
+  watchUserEdits();
   OnTabChanged(0);
   for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_}) {
     spin->setRange(0, 255);
@@ -213,7 +215,7 @@ void CVantrelProgDlg::OnInitDialog() {
   portName_ = QString::fromStdString(stored.port());
   fileName_ = QString::fromStdString(stored.fileName());
   image_.applyLimitDefaults();
-  ReadImageFile(image_, QDir::toNativeSeparators(fileName_).toStdString());
+  ReadImageFile(image_, toFilePath(fileName_));
   UpdateData(false);
   TransferImage(TransferDirection::ToControls);
 }
@@ -234,6 +236,26 @@ void CVantrelProgDlg::createPages() {
             [this, page, port = pagePort.get()](int stabilizer, int wing, int rudder) {
               live_.SendLivePositions(*page, *port, stabilizer, wing, rudder);
             });
+  }
+}
+
+// Every control whose value reaches the file marks the changes unsaved; the
+// port, the file name and Manual Config do not reach it.
+void CVantrelProgDlg::watchUserEdits() {
+  for (CDlgTab* page : pages_) {
+    connect(page, &CDlgTab::userEdited, this, &CVantrelProgDlg::markUnsavedChanges);
+  }
+  for (QCheckBox* box : {rdtBox_, ledBox_, soundBox_, powerSaveBox_}) {
+    connect(box, &QCheckBox::clicked, this, &CVantrelProgDlg::markUnsavedChanges);
+  }
+  connect(goToList_, &QComboBox::activated, this, &CVantrelProgDlg::markUnsavedChanges);
+  for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_, powerOffTimeout_,
+                         minFlyVoltage_, alarmVoltage_}) {
+    connect(spin, &SpinEdit::textChanged, this, [this] {
+      if (!fillingControls_) {
+        markUnsavedChanges();
+      }
+    });
   }
 }
 
@@ -320,6 +342,7 @@ void CVantrelProgDlg::transferToImage() {
 }
 
 void CVantrelProgDlg::transferToControls() {
+  const QScopedValueRollback filling(fillingControls_, true);
   for (CDlgTab* page : pages_) {
     page->TransferDataSet(TransferDirection::ToControls);
   }
@@ -472,8 +495,27 @@ void CVantrelProgDlg::accept() {
   StoredSettings stored(settings_);
   stored.setFileName(fileName_.toStdString());
   stored.setPort(portName_.toStdString());
+  if (!offerToSaveChanges()) {
+    return;
+  }
   UpdateData(true);
   QDialog::accept();
+}
+
+// False when the user wanted the changes saved and they were not: the window
+// then stays open rather than drop the only copy of them.
+bool CVantrelProgDlg::offerToSaveChanges() {
+  if (!unsavedChanges_ ||
+      MessageBoxService::show(this, {"Save Changes", MessageIcon::Question,
+                                     MessageButtons::YesNo}) != MessageAnswer::Yes) {
+    return true;
+  }
+  if (!fileCommands_.Save()) {
+    return false;
+  }
+  // The save may have asked for a new file: that is the one to load next time.
+  StoredSettings(settings_).setFileName(fileName_.toStdString());
+  return true;
 }
 
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 
 #include "config/settings_store.h"
 #include "config/timer_image.h"
+#include "ui/file_commands.h"
 #include "ui/image_transfers.h"
 #include "ui/live_positioning.h"
 #include "ui/port_handle.h"
@@ -47,10 +48,17 @@ class CVantrelProgDlg : public QDialog {
   int manualConfig() const { return manualConfig_; }
   void setManualConfig(int on) { manualConfig_ = on; }
   const QString& portName() const { return portName_; }
+  const QString& fileName() const { return fileName_; }
+  void setFileName(const QString& name) { fileName_ = name; }
   ImageTransfers& transfers() { return transfers_; }
   LivePositioning& live() { return live_; }
   CDlgTab* page(int n) const { return pages_.at(static_cast<std::size_t>(n - 1)); }
   SettingsStore& settings() const { return settings_; }
+
+  // A change by the user's hand, or by a read from the timer, that a save
+  // has not yet put into a file: OK then offers to save it.
+  void markUnsavedChanges() { unsavedChanges_ = true; }
+  void clearUnsavedChanges() { unsavedChanges_ = false; }
 
  protected:
   void accept() override;
@@ -72,6 +80,8 @@ class CVantrelProgDlg : public QDialog {
   void createMenus();
   void createPages();
   void fillLists();
+  void watchUserEdits();
+  bool offerToSaveChanges();
 
   void transferToImage();
   void transferToControls();
@@ -97,8 +107,10 @@ class CVantrelProgDlg : public QDialog {
   SettingsStore& settings_;
   std::array<CDlgTab*, TimerImage::DataSetCount> pages_{};
   TimerImage image_;
+  bool unsavedChanges_ = false;
   PortHandle port_;
   ImageTransfers transfers_{*this};
+  FileCommands fileCommands_{*this};
   LivePositioning live_{*this};
   // Each page talks to the timer through a handle of its own.
   std::array<std::unique_ptr<PortHandle>, TimerImage::DataSetCount> pagePorts_;
@@ -110,6 +122,7 @@ class CVantrelProgDlg : public QDialog {
   int sound_ = 0;
   int powerSave_ = 0;
   int manualConfig_ = 0;
+  bool fillingControls_ = false;  // the window's own writes are no user edits
 
   QWidget* tabControl_ = nullptr;
   QTabBar* tabBar_ = nullptr;

@@ -26,6 +26,7 @@ void ImageTransfers::ReadOut() {
   SerialPort* port = window_.OpenPort();
   if (port && exchange(*port, ReadImage, &window_)) {
     window_.TransferImage(TransferDirection::ToControls);
+    window_.markUnsavedChanges();
   }
 }
 

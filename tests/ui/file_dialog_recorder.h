@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+#include "ui/file_dialog_service.h"
+
+// Stands in for the file choosers while it lives: records which chooser
+// would have been shown and answers with the next of `answers`; an empty
+// answer, or none left, is the user cancelling.
+class FileDialogRecorder {
+ public:
+  FileDialogRecorder() {
+    vantrel::FileDialogService::setHandler([this](QWidget*, vantrel::FileDialogKind kind) {
+      asked.push_back(kind);
+      if (answers.empty()) {
+        return QString();
+      }
+      const QString answer = answers.front();
+      answers.pop_front();
+      return answer;
+    });
+  }
+  ~FileDialogRecorder() { vantrel::FileDialogService::setHandler({}); }
+  FileDialogRecorder(const FileDialogRecorder&) = delete;
+  FileDialogRecorder& operator=(const FileDialogRecorder&) = delete;
+
+  std::vector<vantrel::FileDialogKind> asked;
+  std::deque<QString> answers;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vantrel {
+
+enum class FileDialogKind { Open, Save };
+
+// Every file chooser of the program goes through here, so that a test can
+// pick a file without a modal window blocking it. Both return the chosen
+// full path, or an empty text when the user cancels.
+class FileDialogService {
+ public:
+  using Handler = std::function<QString(QWidget* parent, FileDialogKind kind)>;
+
+  // Accepts the name of a file that does not exist.
+  static QString getOpenFileName(QWidget* parent);
+  // Replaces an existing file without asking first.
+  static QString getSaveFileName(QWidget* parent);
+
+  // Replaces the real choosers; an empty handler brings them back.
+  static void setHandler(Handler handler);
+
+ private:
+  static QString choose(QWidget* parent, FileDialogKind kind);
+  static QString showModal(QWidget* parent, FileDialogKind kind);
+};
+
+}  // namespace vantrel
