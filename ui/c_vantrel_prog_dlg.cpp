@@ -23,6 +23,7 @@
 #include "ui/app_icon.h"
 #include "ui/c_about_dlg.h"
 #include "ui/c_dlg_tab.h"
+#include "ui/c_limit_setup.h"
 #include "ui/dialog_units.h"
 #include "ui/file_path.h"
 #include "ui/message_box_service.h"
@@ -181,7 +182,7 @@ void CVantrelProgDlg::createGoToAndVoltages(const DialogUnits& units) {
   connect(doButton, &QPushButton::clicked, this, &CVantrelProgDlg::OnDoButton);
   limitsButton_ = new QPushButton("Limits", this);
   limitsButton_->setGeometry(units.rect(227, 323, 50, 14));
-  limitsButton_->setEnabled(false);  // the limit setup window is not built yet
+  connect(limitsButton_, &QPushButton::clicked, this, &CVantrelProgDlg::OnLimits);
 }
 
 void CVantrelProgDlg::createMenus() {
@@ -460,6 +461,11 @@ void CVantrelProgDlg::OnFileButton() {
 
 void CVantrelProgDlg::OnDoButton() {
   popUp(*doMenu_);
+}
+
+void CVantrelProgDlg::OnLimits() {
+  CLimitSetup limits(this, &image_);
+  limits.exec();
 }
 
 void CVantrelProgDlg::OnAbout() {

@@ -96,6 +96,7 @@ class CVantrelProgDlg : public QDialog {
   void popUp(QMenu& menu);
   void OnFileButton();
   void OnDoButton();
+  void OnLimits();
   void OnAbout();
 #ifdef Q_OS_WIN
   void addAboutToSystemMenu();

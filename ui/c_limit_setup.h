@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "config/data_set_record.h"
+#include "config/timer_image.h"
+
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace vantrel {
+
+class CVantrelProgDlg;
+class DialogUnits;
+
+// The shortest and the longest pulse each servo may be given, one trackbar
+// per limit. It works on the limits block of the main window's image in
+// place: toward the trackbars on opening and after a Read, toward the image
+// on OK and before Program. While Manual Config is on, every trackbar
+// notification moves the servo to the limit being set.
+class CLimitSetup : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `image` is the main window's own, which must outlive this window.
+  CLimitSetup(CVantrelProgDlg* parent, TimerImage* image);
+
+  void ExchangeLimits(bool toImage);
+  // Shows the values that depend on `slider` and previews its limit; any
+  // slider but the six limit trackbars is passed over.
+  void ApplyLimitSlider(QSlider* slider);
+
+ protected:
+  void accept() override;
+
+ private:
+  struct ServoControls {
+    QSlider* lower = nullptr;
+    QLineEdit* lowerText = nullptr;
+    QSlider* upper = nullptr;
+    QLineEdit* upperText = nullptr;
+  };
+
+  void createControls(const DialogUnits& units);
+  void createServoControls(const DialogUnits& units, Servo servo, int sliderTop, int textTop);
+  QSlider* createSlider(const QString& name, QRect rect);
+  QLineEdit* createText(const QString& name, QRect rect);
+  QPushButton* createButton(const QString& text, QRect rect);
+  void createLabelsAndFrames(const DialogUnits& units);
+  void OnInitDialog();
+  void OnSliderAction(QSlider* slider);
+  void OnRead();
+  void OnProgram();
+
+  void showLimits();
+  void storeLimits();
+  ServoControls& controls(Servo servo);
+
+  CVantrelProgDlg& window_;
+  TimerImage* image_;
+  std::array<ServoControls, ServoCount> servos_{};
+};
+
+}  // namespace vantrel
