@@ -103,9 +103,10 @@ void CLimitSetup::createServoControls(const DialogUnits& units, Servo servo, int
   servoControls.upperText = createText(name + " upper limit, ms", units.rect(97, textTop, 40, 14));
 }
 
-// The trackbar this window was drawn for sends a scroll notification for
-// every movement, and the window previews the limit for each of them,
-// whatever its kind. The slider's signals stand in for them so:
+// Every scroll notification of a trackbar previews its limit, whatever its
+// kind: each movement of a drag, the end of a drag, each action, and the
+// end-of-action notification that follows every action. The slider's
+// signals stand in for them so:
 // - an action (arrow, page, Home and End keys, a click beside the thumb, the
 //   wheel, triggerAction) is actionTriggered, with the slider already at its
 //   new position; the end-of-action notification that follows every action
@@ -184,7 +185,9 @@ void CLimitSetup::showLimits() {
   }
 }
 
+// Whatever reaches the image here is a change no file holds yet.
 void CLimitSetup::storeLimits() {
+  window_.markUnsavedChanges();
   for (const ServoRow& row : Rows) {
     const ServoControls& servo = controls(row.servo);
     const int lower = lowerLimit(servo.lower->sliderPosition());
@@ -226,6 +229,7 @@ void CLimitSetup::OnSliderAction(QSlider* slider) {
 // the read has said so and let the port go.
 void CLimitSetup::OnRead() {
   if (window_.transfers().ReadLimits(this)) {
+    window_.markUnsavedChanges();
     ExchangeLimits(false);
   }
 }

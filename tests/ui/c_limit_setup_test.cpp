@@ -141,6 +141,21 @@ void PrintTo(const StoredLimits& limits, std::ostream* out) {
 class StoredLimitsTest : public LimitSetupTest,
                          public ::testing::WithParamInterface<StoredLimits> {};
 
+// How the window is used before it closes, and whether that leaves the
+// main window with changes to save.
+struct Closing {
+  const char* name;
+  bool timerAnswers;
+  std::vector<QString> buttons;
+  bool unsavedChanges;
+};
+
+void PrintTo(const Closing& closing, std::ostream* out) {
+  *out << closing.name;
+}
+
+class ClosingTest : public LimitSetupTest, public ::testing::WithParamInterface<Closing> {};
+
 // Where the arrow, page, Home and End keys take the wing's lower trackbar
 // from where the previous key left it.
 struct KeyStep {
@@ -411,6 +426,36 @@ TEST_F(LimitSetupTest, AReadWithoutAnAnswerChangesNothing) {
   EXPECT_EQ(slider("Wing lower limit")->value(), 0);
   EXPECT_EQ(window_->image(), before);
 }
+
+TEST_P(ClosingTest, OnlyWhatReachesTheImageIsAChangeToSave) {
+  const Closing& closing = GetParam();
+  if (!closing.timerAnswers) {
+    timer_.setFaults({.noEcho = true});
+  }
+  open();
+  QTest::keyClick(slider("Wing lower limit"), Qt::Key_Right);
+  for (const QString& button : closing.buttons) {
+    click(button);
+  }
+  ASSERT_FALSE(limits_->isVisible());
+  messages_.shown.clear();
+  for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+    if (button->text() == "OK") {
+      button->click();
+    }
+  }
+  EXPECT_EQ(messages_.texts(),
+            closing.unsavedChanges ? std::vector<QString>{"Save Changes"} : std::vector<QString>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LimitSetup, ClosingTest,
+    ::testing::Values(Closing{"Ok", true, {"OK"}, true}, Closing{"Cancel", true, {"Cancel"}, false},
+                      Closing{"ProgramThenCancel", true, {"Program", "Cancel"}, true},
+                      Closing{"FailedProgramThenCancel", false, {"Program", "Cancel"}, true},
+                      Closing{"ReadThenCancel", true, {"Read", "Cancel"}, true},
+                      Closing{"FailedReadThenCancel", false, {"Read", "Cancel"}, false}),
+    [](const ::testing::TestParamInfo<Closing>& info) { return info.param.name; });
 
 TEST_F(LimitSetupTest, TheLimitsButtonRunsTheWindowOnTheMainWindowsImage) {
   QPushButton* limitsButton = nullptr;
