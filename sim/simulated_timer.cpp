@@ -107,6 +107,15 @@ bool SimulatedTimer::waitForExchanges(std::size_t count, std::chrono::millisecon
   return waitFor([&] { return exchanges().size() >= count; }, bound);
 }
 
+bool SimulatedTimer::waitUntilIdle(std::chrono::milliseconds bound) const {
+  return waitFor(
+      [&] {
+        std::lock_guard lock(mutex_);
+        return !busy_;
+      },
+      bound);
+}
+
 template <typename Change>
 void SimulatedTimer::change(Change&& apply) {
   {
@@ -131,7 +140,10 @@ void SimulatedTimer::serve() {
     SimulatedExchange exchange;
     exchange.command = *command;
     exchange.received.push_back(*command);
-    change([&] { received_.push_back({*command, Clock::now()}); });
+    change([&] {
+      received_.push_back({*command, Clock::now()});
+      busy_ = true;
+    });
     handle(exchange);
     record(exchange);
   }
@@ -315,6 +327,7 @@ void SimulatedTimer::record(const SimulatedExchange& exchange) {
   std::function<void(const SimulatedExchange&)> listener;
   change([&] {
     exchanges_.push_back(exchange);
+    busy_ = false;
     listener = listener_;
   });
   if (listener) {

@@ -85,6 +85,11 @@ class SimulatedTimer {
   // The condition may use the accessors above.
   bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds bound) const;
   bool waitForExchanges(std::size_t count, std::chrono::milliseconds bound) const;
+  // True once no exchange is under way. After a command that was echoed,
+  // that means everything the program sent has been taken in, even when the
+  // program's last write returned before this thread read the byte. (A "Z"
+  // may still be on its way: wait for manualConfigOffCount() instead.)
+  bool waitUntilIdle(std::chrono::milliseconds bound) const;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -120,6 +125,7 @@ class SimulatedTimer {
   int manualConfigOffCount_ = 0;
   int tooFastBytes_ = 0;
   bool lineClosed_ = false;
+  bool busy_ = false;
   std::function<void(const SimulatedExchange&)> listener_;
   std::thread thread_;
 };

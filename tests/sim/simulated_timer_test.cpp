@@ -110,6 +110,19 @@ TEST_F(SimulatedTimerTest, IgnoresWhatItDoesNotUnderstand) {
   }
 }
 
+TEST_F(SimulatedTimerTest, IsIdleOnlyOnceTheLastByteIsTakenIn) {
+  open();
+  ASSERT_TRUE(StartCommand(port_, TimerCommand::WriteBlock, ReplyTimeout::WriteBlock));
+  ASSERT_TRUE(WriteBlockFrame(port_, 383, 1));
+  EXPECT_FALSE(timer_.waitUntilIdle(milliseconds(50)));
+  const std::uint8_t last = 0x77;
+  ASSERT_TRUE(port_.write(std::span<const std::uint8_t>(&last, 1)));
+  port_.close();
+  ASSERT_TRUE(timer_.waitUntilIdle(Bound));
+  EXPECT_EQ(timer_.eeprom().byte(383), 0x77);
+  EXPECT_EQ(timer_.exchanges().size(), 1u);
+}
+
 TEST_F(SimulatedTimerTest, WaitForGivesUpAtItsBound) {
   const auto before = std::chrono::steady_clock::now();
   EXPECT_FALSE(timer_.waitForExchanges(1, milliseconds(50)));
