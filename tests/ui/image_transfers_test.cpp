@@ -124,6 +124,7 @@ TEST_F(TransfersTest, ProgramSendsTheControlsIncludingAnEditNotYetTransferred) {
 
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Programming compleeted"});
   EXPECT_EQ(percent_[0], "99%");
+  ASSERT_TRUE(timer_.waitUntilIdle(2s));
   EXPECT_EQ(timer_.eeprom(), expected);
   EXPECT_EQ(timer_.tooFastBytes(), 0);
   EXPECT_TRUE(portIsFree());
@@ -200,5 +201,6 @@ TEST_F(TransfersTest, TheLimitTransfersMoveBytes372To383Only) {
   window_->transfers().ProgramLimits(window_.get());
   EXPECT_EQ(messages_.texts().back(), "Program compleeted");
   EXPECT_EQ(percent_.back(), "91%");
+  ASSERT_TRUE(timer_.waitUntilIdle(2s));
   EXPECT_EQ(timer_.eeprom(), eeprom);
 }

@@ -187,8 +187,8 @@ TEST(LivePulse, SendsTheChannelAndValueOrSaysConnectionError) {
 
   window.setManualConfig(1);
   window.live().SendLivePulse(&window, '1', 9200);
-  ASSERT_TRUE(timer.waitFor([&] { return timer.lastPulse(Servo::Wing).has_value(); }, 2s));
-  EXPECT_EQ(*timer.lastPulse(Servo::Wing), 9200);
+  ASSERT_TRUE(timer.waitForExchanges(1, 2s));
+  EXPECT_EQ(timer.lastPulse(Servo::Wing), std::optional<std::uint16_t>(9200));
   EXPECT_EQ(timer.exchanges().back().received, (std::vector<std::uint8_t>{0x61, 0x31, 0xF0, 0x23}));
 
   timer.setFaults({.noEcho = true});
