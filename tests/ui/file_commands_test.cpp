@@ -88,13 +88,7 @@ class FileCommandsTest : public ::testing::Test {
     return *window_;
   }
   void choose(const QString& command) {
-    for (QAction* action : window_->findChildren<QAction*>()) {
-      if (action->text() == command) {
-        action->trigger();
-        return;
-      }
-    }
-    FAIL() << "no command " << command.toStdString();
+    ASSERT_TRUE(chooseCommand(window_.get(), command)) << command.toStdString();
   }
   template <class Widget>
   Widget* control(const QString& name) {

@@ -52,13 +52,7 @@ TimerImage sampleImage() {
 class TransfersTest : public WindowWithTimer {
  protected:
   void choose(const QString& command) {
-    for (QAction* action : window_->findChildren<QAction*>()) {
-      if (action->text() == command) {
-        action->trigger();
-        return;
-      }
-    }
-    FAIL() << "no command " << command.toStdString();
+    ASSERT_TRUE(chooseCommand(window_.get(), command)) << command.toStdString();
   }
   static QDialog* progressWindow() {
     for (QWidget* widget : QApplication::allWidgets()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QString>
 #include <QWidget>
 
@@ -12,4 +13,15 @@ Widget* findByName(const QWidget* root, const QString& name) {
     }
   }
   return nullptr;
+}
+
+// Runs a menu command by its text, as picking it from its popup menu does.
+inline bool chooseCommand(const QWidget* root, const QString& text) {
+  for (QAction* action : root->findChildren<QAction*>()) {
+    if (action->text() == text) {
+      action->trigger();
+      return true;
+    }
+  }
+  return false;
 }
