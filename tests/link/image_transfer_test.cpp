@@ -50,13 +50,12 @@ void MakeCooked(const std::string& device) {
 
 class ImageTransferTest : public TimerLinkTest {
  protected:
-  // Reads the whole image, timing it; the image starts as `image_`.
-  TransferResult readWholeImage(std::chrono::steady_clock::duration& took) {
-    const auto before = std::chrono::steady_clock::now();
-    const TransferResult result =
-        exchange([&](SerialPort& port) { return ReadBlock(port, image_, WholeImage); });
-    took = std::chrono::steady_clock::now() - before;
-    return result;
+  // Reads the whole image, noting each address that came; the image starts
+  // as `image_`.
+  TransferResult readWholeImage(std::vector<int>& reported) {
+    return exchange([&](SerialPort& port) {
+      return ReadBlock(port, image_, WholeImage, [&](int address) { reported.push_back(address); });
+    });
   }
 
   TimerImage image_ = Patterned(1);
@@ -85,20 +84,23 @@ TEST_F(ImageTransferTest, ReadingTheLimitsBlockTouchesNothingElse) {
 
 TEST_F(ImageTransferTest, ATimerThatStopsHalfWayFailsPromptlyAndLeavesTheImage) {
   timer_.setFaults({.stopAfterDataBytes = 100});
-  std::chrono::steady_clock::duration took{};
-  EXPECT_EQ(readWholeImage(took), TransferResult::DataFailed);
+  std::vector<int> reported;
+  EXPECT_EQ(readWholeImage(reported), TransferResult::DataFailed);
   EXPECT_EQ(image_, Patterned(1));
-  // One byte's time-out, not one for each of the 284 missing bytes.
-  EXPECT_LT(took, milliseconds(3000));
+  // The first missing byte ends it: no further address is waited for.
+  EXPECT_EQ(reported, Addresses(0, 100));
   EXPECT_EQ(port_.failureReason(), "timed out");
 }
 
 TEST_F(ImageTransferTest, ALineThatGoesAwayDuringAReadFailsAtOnce) {
   timer_.setFaults({.closeAfterDataBytes = 100});
-  std::chrono::steady_clock::duration took{};
-  EXPECT_EQ(readWholeImage(took), TransferResult::DataFailed);
+  std::vector<int> reported;
+  EXPECT_EQ(readWholeImage(reported), TransferResult::DataFailed);
   EXPECT_EQ(image_, Patterned(1));
-  EXPECT_LT(took, milliseconds(900));
+  // Bytes still on their way when the line went may be lost with it, but
+  // nothing after the break is waited for.
+  ASSERT_LE(reported.size(), 100u);
+  EXPECT_EQ(reported, Addresses(0, static_cast<int>(reported.size())));
   EXPECT_TRUE(lineGone());
 }
 

@@ -115,15 +115,18 @@ TEST_F(SerialPortTest, AClosedPortNeitherReadsNorWrites) {
   EXPECT_TRUE(timer_.receivedBytes().empty());
 }
 
+// A byte later than the read constant is not taken by that read; a read with
+// a longer constant still finds it.
 TEST_F(SerialPortTest, AReadWaitsNoLongerThanItsConstant) {
+  timer_.setFaults({.echoDelay = std::chrono::milliseconds(300)});
   exchange([](SerialPort& port) {
+    const std::uint8_t command = 'o';
+    EXPECT_TRUE(port.write(std::span<const std::uint8_t>(&command, 1)));
     port.setReadTimeoutConstant(30);
-    const auto before = std::chrono::steady_clock::now();
     EXPECT_FALSE(port.readByte());
-    const auto waited = std::chrono::steady_clock::now() - before;
-    EXPECT_GE(waited, std::chrono::milliseconds(30));
-    EXPECT_LT(waited, std::chrono::milliseconds(500));
     EXPECT_EQ(port.failureReason(), "timed out");
+    port.setReadTimeoutConstant(1000);
+    EXPECT_EQ(port.readByte(), std::optional<std::uint8_t>('o'));
     return true;
   });
 }

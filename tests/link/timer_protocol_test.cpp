@@ -186,19 +186,13 @@ void PrintTo(const EchoFailure& value, std::ostream* out) {
 
 class EchoFailureTest : public TimerLinkTest, public ::testing::WithParamInterface<EchoFailure> {};
 
-// A missing echo costs the reply time-out and no more; a wrong one fails at
-// once. Either way nothing follows the command byte.
+// A missing echo, a wrong one, or one later than the command's reply
+// time-out fails the handshake, and nothing follows the command byte.
 TEST_P(EchoFailureTest, FailsTheHandshakeAndSendsNoFrame) {
   const EchoFailure& failure = GetParam();
   timer_.setFaults(failure.faults);
-  const auto before = std::chrono::steady_clock::now();
   EXPECT_FALSE(exchange(
       [&](SerialPort& port) { return StartCommand(port, failure.command, failure.replyTimeout); }));
-  const auto took = std::chrono::steady_clock::now() - before;
-  if (failure.faults.noEcho) {
-    EXPECT_GE(took, milliseconds(failure.replyTimeout));
-  }
-  EXPECT_LT(took, milliseconds(failure.replyTimeout + 500));
   EXPECT_EQ(recorded(1).received, Bytes{failure.command});
 }
 
@@ -216,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {.echoDelay = milliseconds(150)}},
         EchoFailure{"PositionsWrongEcho", 'o', ReplyTimeout::ServoPositions, {.wrongEcho = 'O'}},
         EchoFailure{"PulseNoEcho", 'a', ReplyTimeout::ServoPulse, {.noEcho = true}},
+        EchoFailure{
+            "PulseLateEcho", 'a', ReplyTimeout::ServoPulse, {.echoDelay = milliseconds(120)}},
         EchoFailure{"PulseWrongEcho", 'a', ReplyTimeout::ServoPulse, {.wrongEcho = 0x00}}),
     [](const auto& info) { return std::string(info.param.name); });
 

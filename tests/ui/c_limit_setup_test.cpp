@@ -28,6 +28,7 @@
 #include "sim/simulated_timer.h"
 #include "ui/c_vantrel_prog_dlg.h"
 #include "widget_finder.h"
+#include "window_with_timer.h"
 
 using namespace vantrel;
 using namespace std::chrono_literals;
@@ -52,20 +53,8 @@ void PrintTo(const Pulse& pulse, std::ostream* out) {
   *out << pulse.channel << ':' << pulse.value;
 }
 
-class LimitSetupTest : public ::testing::Test {
+class LimitSetupTest : public WindowWithTimer {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(timer_.started()) << timer_.failure();
-    StoredSettings(store_).setPort(timer_.devicePath());
-    window_ = std::make_unique<CVantrelProgDlg>(store_);
-    window_->show();
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-  }
-  void switchManualConfigOn() {
-    QTest::mouseClick(findByName<QCheckBox>(window_.get(), "Manual Config"), Qt::LeftButton);
-    ASSERT_EQ(window_->manualConfig(), 1);
-  }
   void setLimits(Servo servo, std::uint16_t lower, std::uint16_t span) {
     window_->image().setWord(TimerImage::lowerPulseLimitOffset(servo), lower);
     window_->image().setWord(TimerImage::pulseSpanOffset(servo), span);
@@ -115,11 +104,7 @@ class LimitSetupTest : public ::testing::Test {
     return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
   }
 
-  SimulatedTimer timer_;
-  MemorySettingsStore store_;
-  std::unique_ptr<CVantrelProgDlg> window_;
   std::unique_ptr<CLimitSetup> limits_;
-  MessageRecorder messages_;
 };
 
 struct StoredLimits {

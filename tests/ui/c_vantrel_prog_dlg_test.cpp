@@ -15,30 +15,16 @@
 
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
+#include "main_window_fixture.h"
 #include "ui/c_dlg_tab.h"
 #include "ui/spin_edit.h"
-#include "widget_finder.h"
 
 using namespace vantrel;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public MainWindowFixture {
  protected:
-  CVantrelProgDlg& start() {
-    window_ = std::make_unique<CVantrelProgDlg>(store_);
-    window_->show();
-    window_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    return *window_;
-  }
-  template <class Widget>
-  Widget* control(const QString& name) {
-    Widget* widget = findByName<Widget>(window_.get(), name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
-  }
-  SpinEdit* spin(const QString& name) { return control<SpinEdit>(name); }
   QString writeFile(const std::vector<std::uint8_t>& bytes) {
     const QString path = dir_.filePath("start.vtl");
     std::ofstream(path.toStdString(), std::ios::binary)
@@ -46,16 +32,8 @@ class MainWindowTest : public ::testing::Test {
                static_cast<std::streamsize>(bytes.size()));
     return path;
   }
-  void typeInto(SpinEdit* edit, const QString& text) {
-    edit->edit()->setFocus();
-    edit->edit()->selectAll();
-    QTest::keyClicks(edit->edit(), text);
-  }
 
-  MemorySettingsStore store_;
-  StoredSettings stored_{store_};
   QTemporaryDir dir_;
-  std::unique_ptr<CVantrelProgDlg> window_;
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "file_dialog_recorder.h"
+#include "main_window_fixture.h"
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
 #include "step_grid_driver.h"
@@ -62,41 +63,23 @@ Bytes bytesOf(const TimerImage& image) {
   return Bytes(image.bytes().begin(), image.bytes().end());
 }
 
-void typeInto(SpinEdit* spin, const QString& text) {
-  ASSERT_NE(spin, nullptr);
-  spin->edit()->setFocus();
-  spin->edit()->selectAll();
-  QTest::keyClicks(spin->edit(), text);
-}
-
 SpinEdit* pageEdit(CVantrelProgDlg& window, const QString& name) {
   return findByName<SpinEdit>(window.page(1), name);
 }
 
 // A main window on its own settings, answering its message boxes and file
 // choosers, with a folder of its own for files.
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public MainWindowFixture {
  public:
   CVantrelProgDlg& start(const QString& fileName = {}) {
     if (!fileName.isEmpty()) {
       stored_.setFileName(fileName.toStdString());
     }
-    window_ = std::make_unique<CVantrelProgDlg>(store_);
-    window_->show();
-    window_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    return *window_;
+    return MainWindowFixture::start();
   }
   void choose(const QString& command) {
     ASSERT_TRUE(chooseCommand(window_.get(), command)) << command.toStdString();
   }
-  template <class Widget>
-  Widget* control(const QString& name) {
-    Widget* widget = findByName<Widget>(window_.get(), name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
-  }
-  SpinEdit* spin(const QString& name) { return control<SpinEdit>(name); }
   void pressOk() {
     for (QPushButton* button : window_->findChildren<QPushButton*>()) {
       if (button->text() == "OK") {
@@ -119,12 +102,8 @@ class FileCommandsTest : public ::testing::Test {
   QString path(const QString& name) const { return dir_.filePath(name); }
   QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files); }
 
-  MemorySettingsStore store_;
-  StoredSettings stored_{store_};
   QTemporaryDir dir_;
-  MessageRecorder messages_;
   FileDialogRecorder dialogs_;
-  std::unique_ptr<CVantrelProgDlg> window_;
 };
 
 const std::vector<FileDialogKind> AskedToSave{FileDialogKind::Save};

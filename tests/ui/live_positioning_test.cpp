@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -37,8 +36,7 @@ class LivePositioningTest : public WindowWithTimer {
  protected:
   void SetUp() override {
     WindowWithTimer::SetUp();
-    QTest::mouseClick(findByName<QCheckBox>(window_.get(), "Manual Config"), Qt::LeftButton);
-    ASSERT_EQ(window_->manualConfig(), 1);
+    switchManualConfigOn();
   }
   SpinEdit* edit(const QString& name) {
     SpinEdit* found = findByName<SpinEdit>(window_->page(1), name);
@@ -155,15 +153,15 @@ TEST_F(LivePositioningTest, ShowingNewValuesSendsNothingAndKeepsEveryRecord) {
   EXPECT_FALSE(timer_.waitFor([this] { return !timer_.exchanges().empty(); }, 200ms));
 }
 
-TEST_F(LivePositioningTest, ATimerThatDoesNotAnswerEndsTheStepSilentlyAndSoon) {
-  timer_.setFaults({.noEcho = true});
-  SpinEdit* rudder = edit("Detherm. position, Rudder");
-  QElapsedTimer clock;
-  clock.start();
-  rudder->edit()->setFocus();
-  EXPECT_LT(clock.elapsed(), 1000);  // about 0.1 s; a second would mean the wrong time-out
+// The step waits for its echo about 0.1 s, not a second: an echo later than
+// that finds the step over, with nothing sent after the command.
+TEST_F(LivePositioningTest, ATimerThatAnswersTooLateEndsTheStepSilently) {
+  timer_.setFaults({.echoDelay = 300ms});
+  edit("Detherm. position, Rudder")->edit()->setFocus();
+  ASSERT_TRUE(timer_.waitForExchanges(1, 3s));
+  EXPECT_EQ(timer_.exchanges()[0].received, std::vector<std::uint8_t>{'o'});
+  EXPECT_TRUE(sent().empty());
   EXPECT_TRUE(messages_.shown.empty());
-  EXPECT_TRUE(timer_.waitFor([this] { return timer_.exchanges().size() == 1; }, 2s));
 }
 
 TEST_F(LivePositioningTest, AMissingPortIsReportedOncePerTrigger) {
