@@ -247,7 +247,7 @@ void SimulatedTimer::storeWriteBlock(SimulatedExchange& exchange, const Simulate
     const std::size_t address = *start + static_cast<std::size_t>(k);
     change([&] {
       tooFastBytes_ += tooFast ? 1 : 0;
-      if (address < TimerImage::Size) {
+      if (address < TimerImage::Size && address != faults.wornAddress) {
         eeprom_.setByte(address, *byte);
       }
     });

@@ -31,6 +31,9 @@ struct SimulatedFaults {
   std::optional<int> stopAfterDataBytes = std::nullopt;
   // The line goes away after this many data bytes of a read or write block.
   std::optional<int> closeAfterDataBytes = std::nullopt;
+  // A worn memory cell: a byte written to this address is not kept, the
+  // cell goes on holding what it held before.
+  std::optional<std::size_t> wornAddress = std::nullopt;
 };
 
 struct SimulatedTimerOptions {
