@@ -27,5 +27,5 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   scheduleScreenshot();
   vantrel::CVantrelProgApp app;
-  return app.InitInstance();
+  return app.InitInstance(QApplication::arguments());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace vantrel {
 
 // The application: names the place of the stored settings after the
@@ -7,7 +9,9 @@ namespace vantrel {
 class CVantrelProgApp {
  public:
   // Always ends the program; the result is the process's exit status.
-  int InitInstance();
+  // A file named after the program (as a file manager passes the one the
+  // user opened) is opened in the window as File > Open would.
+  int InitInstance(const QStringList& arguments);
 };
 
 }  // namespace vantrel

@@ -51,6 +51,7 @@ class CVantrelProgDlg : public QDialog {
   const QString& fileName() const { return fileName_; }
   void setFileName(const QString& name) { fileName_ = name; }
   ImageTransfers& transfers() { return transfers_; }
+  FileCommands& fileCommands() { return fileCommands_; }
   LivePositioning& live() { return live_; }
   CDlgTab* page(int n) const { return pages_.at(static_cast<std::size_t>(n - 1)); }
   SettingsStore& settings() const { return settings_; }

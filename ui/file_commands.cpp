@@ -18,6 +18,10 @@ void FileCommands::Open() {
   if (path.isEmpty()) {
     return;
   }
+  OpenFile(path);
+}
+
+void FileCommands::OpenFile(const QString& path) {
   const FileOutcome read = ReadImageFile(window_.image(), toFilePath(path));
   if (!read.done()) {
     showFileError(read.status == FileStatus::NotOpened ? "open" : "read", path, read);

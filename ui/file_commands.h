@@ -17,6 +17,9 @@ class FileCommands {
   explicit FileCommands(CVantrelProgDlg& window) : window_(window) {}
 
   void Open();
+  // What Open does once a file is chosen; for a file named when the program
+  // starts.
+  void OpenFile(const QString& path);
   // True when the file was written.
   bool Save();
   void SaveAs();

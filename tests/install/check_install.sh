@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks it as a desktop and its
+# tools will read it: the programs, the menu entry and metadata (through the
+# freedesktop validators), the .vtl file type, the icons and the manual pages.
+# Usage: check_install.sh CMAKE BUILD_DIR VERSION APP_ID
+set -euo pipefail
+cmake=$1 build=$2 version=$3 id=$4
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+work=$(mktemp -d)
+# Installing rewrites the build folder's list of installed files; the list of
+# the user's own install is put back, as it is what uninstalling goes by.
+manifest=$build/install_manifest.txt
+[[ -e $manifest ]] && cp -p "$manifest" "$work/manifest"
+restore() {
+  if [[ -e $work/manifest ]]; then cp -p "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$work"
+}
+trap restore EXIT
+prefix=$work/prefix
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+share=$prefix/share
+desktop=$share/applications/$id.desktop
+metainfo=$share/metainfo/$id.metainfo.xml
+
+for program in VantrelProg vantrelprog-cli vantrelprog-sim; do
+  [[ -x $prefix/bin/$program ]] || fail "bin/$program is not installed"
+done
+
+desktop-file-validate "$desktop" || fail "$desktop does not validate"
+appstreamcli validate --no-net "$metainfo" >/dev/null || {
+  appstreamcli validate --no-net --explain "$metainfo" >&2 || true
+  fail "$metainfo does not validate"
+}
+
+# The software centre's newest release is the one being built.
+newest=$(grep -o -m 1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+[[ $newest == "$version" ]] || fail "newest release in the metadata is $newest, not $version"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metadata does not launch $id.desktop"
+
+# The type the entry opens is the one the shared MIME database gives .vtl files.
+mime_type=$(sed -n 's/^MimeType=\([^;]*\);$/\1/p' "$desktop")
+update-mime-database "$share/mime"
+grep -qx "[0-9]*:$mime_type:\*\.vtl" "$share/mime/globs2" ||
+  fail ".vtl files are not $mime_type in the MIME database"
+grep -q "<mediatype>$mime_type</mediatype>" "$metainfo" ||
+  fail "the metadata does not name $mime_type"
+
+# The entry's icon at every size a theme looks for, and exactly that size.
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[[ $icon == "$id" ]] || fail "the entry's icon is $icon, not $id"
+[[ -s $share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "no scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+  png=$share/icons/hicolor/${size}x${size}/apps/$icon.png
+  file -b "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not a $size pixel PNG"
+done
+
+# Every manual page formats without a warning, and names every command and
+# option its program's --help lists.
+for program in VantrelProg vantrelprog-cli vantrelprog-sim; do
+  page=$share/man/man1/$program.1
+  [[ -s $page ]] || { fail "no manual page for $program"; continue; }
+  warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 "$page" 2>&1)
+  [[ -z $warnings ]] || fail "$page: $warnings"
+done
+manual() { LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$share/man/man1/$1.1" 2>/dev/null; }
+cli_commands=$("$prefix/bin/vantrelprog-cli" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z]\+\) .*/\1/p')
+[[ -n $cli_commands ]] || fail "vantrelprog-cli --help lists no commands"
+for command in $cli_commands; do
+  manual vantrelprog-cli | grep -q "^ *vantrelprog-cli $command\b" ||
+    fail "the manual page of vantrelprog-cli does not show the command $command"
+done
+for command in $cli_commands; do
+  for option in $("$prefix/bin/vantrelprog-cli" "$command" --help | grep -o -- '--[a-z-]\+' | sort -u); do
+    manual vantrelprog-cli | grep -q -- "$option" ||
+      fail "the manual page of vantrelprog-cli does not show $command $option"
+  done
+done
+for option in $("$prefix/bin/vantrelprog-sim" --help | grep -o -- '--[a-z-]\+' | sort -u); do
+  manual vantrelprog-sim | grep -q -- "$option" ||
+    fail "the manual page of vantrelprog-sim does not show $option"
+done
+
+((failures == 0)) || exit 1
+echo "Installed tree in order"

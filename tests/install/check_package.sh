@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build folder into a fresh folder and checks
+# that it holds the three programs and depends, through the package tools, on
+# the Qt Widgets library the windows link.
+# Usage: check_package.sh BUILD_DIR [CPACK]
+set -euo pipefail
+build=$1 cpack=${2:-cpack}
+
+out=$(mktemp -d)
+# CPack's install rewrites the build folder's list of installed files; the
+# list of the user's own install is put back, as it is what uninstalling goes
+# by.
+manifest=$build/install_manifest.txt
+[[ -e $manifest ]] && cp -p "$manifest" "$out/manifest"
+restore() {
+  if [[ -e $out/manifest ]]; then cp -p "$out/manifest" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$out"
+}
+trap restore EXIT
+(cd "$build" && "$cpack" -G DEB -B "$out" >"$out/cpack.log") || {
+  cat "$out/cpack.log" >&2
+  exit 1
+}
+debs=("$out"/*.deb)
+deb=${debs[0]}
+
+failures=0
+contents=$(dpkg-deb -c "$deb")
+for program in VantrelProg vantrelprog-cli vantrelprog-sim; do
+  grep -q " \./usr/bin/$program$" <<<"$contents" || {
+    echo "FAIL: $(basename "$deb") does not hold /usr/bin/$program" >&2
+    failures=$((failures + 1))
+  }
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q '\blibqt6widgets6\b' <<<"$depends" || {
+  echo "FAIL: $(basename "$deb") does not depend on libqt6widgets6 (Depends: $depends)" >&2
+  failures=$((failures + 1))
+}
+
+((failures == 0)) || exit 1
+echo "$(basename "$deb"): Depends: $depends"
