@@ -46,7 +46,7 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 
 # The type the entry opens is the one the shared MIME database gives .vtl files.
 mime_type=$(sed -n 's/^MimeType=\([^;]*\);$/\1/p' "$desktop")
-update-mime-database "$share/mime"
+XDG_DATA_DIRS=$share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share} update-mime-database "$share/mime"
 grep -qx "[0-9]*:$mime_type:\*\.vtl" "$share/mime/globs2" ||
   fail ".vtl files are not $mime_type in the MIME database"
 grep -q "<mediatype>$mime_type</mediatype>" "$metainfo" ||
