@@ -40,9 +40,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16}"
 
 # The longest input each target takes: the timer's side gets enough for a
 # few exchanges, not a megabyte of commands.
-declare -A max_len=([image_file_fuzzer]=1024 [number_scan_fuzzer]=128 [simulated_timer_fuzzer]=256)
+declare -A max_len=([image_file_fuzzer]=1024 [image_listing_fuzzer]=384 [number_scan_fuzzer]=128
+                    [simulated_timer_fuzzer]=256)
 failed=()
-for target in image_file_fuzzer number_scan_fuzzer simulated_timer_fuzzer; do
+for target in image_file_fuzzer image_listing_fuzzer number_scan_fuzzer simulated_timer_fuzzer; do
   work="$build/fuzz/work/$target"
   log="$build/fuzz/$target.log"
   mkdir -p "$work" "$build/fuzz/artifacts"
