@@ -128,6 +128,7 @@ struct Step {
   int at = 0;  // the data byte or the image address the fault hits
   std::vector<std::uint8_t> strayBytes;
 
+  // A worn cell goes unnoticed for the reason given at MemoryAfterProgramming.
   bool mustSucceed() const {
     return fault == Fault::None || fault == Fault::StrayBytes || fault == Fault::WornCell;
   }
