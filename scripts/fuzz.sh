@@ -37,6 +37,10 @@ cmake --build "$build" --target vantrel_fuzzers
 # A small quarantine: freed memory comes back sooner, which spares the
 # kernel most of its page faults and about doubles the inputs per second.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16}"
+# The file target writes a file for every input: in memory, not on a disk.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+  export TMPDIR=/dev/shm
+fi
 
 # The longest input each target takes: the timer's side gets enough for a
 # few exchanges, not a megabyte of commands.
