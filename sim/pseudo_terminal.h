@@ -6,20 +6,20 @@
 #include <optional>
 #include <string>
 
+#include "sim/timer_line.h"
+
 namespace vantrel {
 
 // The timer's end of a fresh pseudo-terminal. The program under test opens
 // the slave device as its serial port, once per exchange; this side keeps a
 // slave descriptor of its own open, so that the program's many closes never
 // hang the line up and the line settings survive between opens.
-class PseudoTerminal {
+class PseudoTerminal : public TimerLine {
  public:
-  using Clock = std::chrono::steady_clock;
-
   PseudoTerminal();
   PseudoTerminal(const PseudoTerminal&) = delete;
   PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-  ~PseudoTerminal();
+  ~PseudoTerminal() override;
 
   bool isOpen() const;
   const std::string& failure() const { return failure_; }
@@ -27,19 +27,19 @@ class PseudoTerminal {
 
   // One byte from the program, waiting until the deadline (none: for ever).
   // Nothing when the time is up, the line is closed or the wait interrupted.
-  std::optional<std::uint8_t> readByte(std::optional<Clock::time_point> deadline);
+  std::optional<std::uint8_t> readByte(std::optional<Clock::time_point> deadline) override;
   // False when the byte could not be put on the line. Any thread may call it.
-  bool writeByte(std::uint8_t byte);
+  bool writeByte(std::uint8_t byte) override;
   // Waits for the time given; false when interrupted first.
-  bool pause(Clock::duration duration);
+  bool pause(Clock::duration duration) override;
 
   // Ends every wait, now and from now on. Any thread may call it.
   void interrupt();
-  bool interrupted() const;
+  bool interrupted() const override;
 
   // The line goes away: the program's reads and writes on the slave fail.
   // Only the thread that reads may call it.
-  void hangUp();
+  void hangUp() override;
 
  private:
   bool waitForWake(Clock::time_point until);

@@ -15,18 +15,36 @@ constexpr std::uint8_t ErasedByte = 0xFF;
 
 }  // namespace
 
-SimulatedTimer::SimulatedTimer(SimulatedTimerOptions options) : options_(options) {
+SimulatedTimer::SimulatedTimer(SimulatedTimerOptions options)
+    : options_(options), terminal_(std::make_unique<PseudoTerminal>()), line_(*terminal_) {
   eeprom_.applyLimitDefaults();
-  if (terminal_.isOpen()) {
+  if (terminal_->isOpen()) {
     thread_ = std::thread([this] { serve(); });
   }
 }
 
+SimulatedTimer::SimulatedTimer(TimerLine& line, SimulatedTimerOptions options)
+    : options_(options), line_(line) {
+  eeprom_.applyLimitDefaults();
+}
+
 SimulatedTimer::~SimulatedTimer() {
-  terminal_.interrupt();
+  if (terminal_) {
+    terminal_->interrupt();
+  }
   if (thread_.joinable()) {
     thread_.join();
   }
+}
+
+const std::string& SimulatedTimer::failure() const {
+  static const std::string none;
+  return terminal_ ? terminal_->failure() : none;
+}
+
+const std::string& SimulatedTimer::devicePath() const {
+  static const std::string none;
+  return terminal_ ? terminal_->slavePath() : none;
 }
 
 void SimulatedTimer::setFaults(const SimulatedFaults& faults) {
@@ -34,7 +52,7 @@ void SimulatedTimer::setFaults(const SimulatedFaults& faults) {
 }
 
 bool SimulatedTimer::putStrayByte(std::uint8_t byte) {
-  return terminal_.writeByte(byte);
+  return line_.writeByte(byte);
 }
 
 void SimulatedTimer::setExchangeListener(std::function<void(const SimulatedExchange&)> listener) {
@@ -133,7 +151,7 @@ SimulatedFaults SimulatedTimer::faults() const {
 
 void SimulatedTimer::serve() {
   while (!lineClosed()) {
-    const auto command = terminal_.readByte(std::nullopt);
+    const auto command = line_.readByte(std::nullopt);
     if (!command) {
       return;
     }
@@ -191,7 +209,7 @@ bool SimulatedTimer::answer(SimulatedExchange& exchange, const SimulatedFaults& 
     exchange.outcome = "no echo";
     return false;
   }
-  if (!terminal_.pause(faults.echoDelay)) {
+  if (!line_.pause(faults.echoDelay)) {
     exchange.outcome = "stopped";
     return false;
   }
@@ -217,6 +235,13 @@ void SimulatedTimer::serveReadBlock(SimulatedExchange& exchange, const Simulated
     }
     if (faults.closeAfterDataBytes && k == *faults.closeAfterDataBytes) {
       closeLine(exchange);
+      return;
+    }
+    if (k == faults.droppedDataByte) {
+      continue;
+    }
+    if (k == faults.lateDataByte && !line_.pause(faults.lateDataByteDelay)) {
+      exchange.outcome = "stopped";
       return;
     }
     const std::size_t address = *start + static_cast<std::size_t>(k);
@@ -285,9 +310,9 @@ void SimulatedTimer::takePulse(SimulatedExchange& exchange) {
 
 // A byte of the frame or data; a missing one ends the exchange.
 std::optional<std::uint8_t> SimulatedTimer::receive(SimulatedExchange& exchange) {
-  const auto byte = terminal_.readByte(Clock::now() + options_.byteTimeout);
+  const auto byte = line_.readByte(Clock::now() + options_.byteTimeout);
   if (!byte) {
-    exchange.outcome = terminal_.interrupted() ? "stopped" : "incomplete";
+    exchange.outcome = line_.interrupted() ? "stopped" : "incomplete";
     return std::nullopt;
   }
   exchange.received.push_back(*byte);
@@ -305,11 +330,11 @@ std::optional<std::uint16_t> SimulatedTimer::receiveWord(SimulatedExchange& exch
 }
 
 bool SimulatedTimer::send(SimulatedExchange& exchange, std::uint8_t byte) {
-  if (options_.paceAtLineRate && !terminal_.pause(ByteTimeOnLine)) {
+  if (options_.paceAtLineRate && !line_.pause(ByteTimeOnLine)) {
     exchange.outcome = "stopped";
     return false;
   }
-  if (!terminal_.writeByte(byte)) {
+  if (!line_.writeByte(byte)) {
     exchange.outcome = "line failed";
     return false;
   }
@@ -318,7 +343,7 @@ bool SimulatedTimer::send(SimulatedExchange& exchange, std::uint8_t byte) {
 }
 
 void SimulatedTimer::closeLine(SimulatedExchange& exchange) {
-  terminal_.hangUp();
+  line_.hangUp();
   change([&] { lineClosed_ = true; });
   exchange.outcome = "line closed";
 }

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "config/timer_image.h"
 #include "sim/pseudo_terminal.h"
 #include "sim/simulated_exchange.h"
+#include "sim/timer_line.h"
 
 namespace vantrel {
 
@@ -34,6 +36,13 @@ struct SimulatedFaults {
   // A worn memory cell: a byte written to this address is not kept, the
   // cell goes on holding what it held before.
   std::optional<std::size_t> wornAddress = std::nullopt;
+  // A read block leaves out its data byte with this index (from 0) and
+  // sends the rest.
+  std::optional<int> droppedDataByte = std::nullopt;
+  // A read block holds its data byte with this index back for
+  // lateDataByteDelay before sending it and the rest.
+  std::optional<int> lateDataByte = std::nullopt;
+  std::chrono::milliseconds lateDataByteDelay{0};
 };
 
 struct SimulatedTimerOptions {
@@ -60,13 +69,17 @@ class SimulatedTimer {
   static constexpr auto TooFast = std::chrono::milliseconds(5);
 
   explicit SimulatedTimer(SimulatedTimerOptions options = {});
+  // The timer on a line of the caller's, without a device or a thread of its
+  // own: serveLine() answers what comes on it until it ends.
+  SimulatedTimer(TimerLine& line, SimulatedTimerOptions options);
   SimulatedTimer(const SimulatedTimer&) = delete;
   SimulatedTimer& operator=(const SimulatedTimer&) = delete;
   ~SimulatedTimer();
 
   bool started() const { return thread_.joinable(); }
-  const std::string& failure() const { return terminal_.failure(); }
-  const std::string& devicePath() const { return terminal_.slavePath(); }
+  const std::string& failure() const;
+  const std::string& devicePath() const;
+  void serveLine() { serve(); }
 
   void setFaults(const SimulatedFaults& faults);
   // Puts a byte on the line now; it waits there for the next reader.
@@ -115,7 +128,8 @@ class SimulatedTimer {
   void change(Change&& apply);
 
   SimulatedTimerOptions options_;
-  PseudoTerminal terminal_;
+  std::unique_ptr<PseudoTerminal> terminal_;
+  TimerLine& line_;
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   std::uint64_t changes_ = 0;

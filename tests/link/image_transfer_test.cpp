@@ -92,6 +92,26 @@ TEST_F(ImageTransferTest, ATimerThatStopsHalfWayFailsPromptlyAndLeavesTheImage) 
   EXPECT_EQ(port_.failureReason(), "timed out");
 }
 
+// Every byte after a lost one comes one address early: none of them may
+// reach the image.
+TEST_F(ImageTransferTest, AReadThatLosesAByteFailsAndLeavesTheImage) {
+  timer_.setFaults({.droppedDataByte = 100});
+  std::vector<int> reported;
+  EXPECT_EQ(readWholeImage(reported), TransferResult::DataFailed);
+  EXPECT_EQ(image_, Patterned(1));
+  EXPECT_EQ(reported, Addresses(0, TimerImage::Size - 1));
+}
+
+TEST_F(ImageTransferTest, AByteLatePastItsTimeOutEndsTheReadThere) {
+  timer_.setFaults({.lateDataByte = 100, .lateDataByteDelay = milliseconds(1300)});
+  std::vector<int> reported;
+  EXPECT_EQ(readWholeImage(reported), TransferResult::DataFailed);
+  EXPECT_EQ(image_, Patterned(1));
+  EXPECT_EQ(reported, Addresses(0, 100));
+  EXPECT_EQ(port_.failureReason(), "timed out");
+  EXPECT_TRUE(timer_.waitUntilIdle(Bound));
+}
+
 TEST_F(ImageTransferTest, ALineThatGoesAwayDuringAReadFailsAtOnce) {
   timer_.setFaults({.closeAfterDataBytes = 100});
   std::vector<int> reported;

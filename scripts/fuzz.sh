@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang (address and undefined
+# behaviour sanitizers on) in build-fuzz/, and runs each for SECONDS seconds,
+# seeded from fuzz/corpus/<target>/. What a run finds new stays in the build
+# folder. Fails on a crash, a sanitizer finding or an input that hangs.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VANTREL_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+seconds="${1:-}"
+if [[ ! "$seconds" =~ ^[1-9][0-9]*$ ]]; then
+  echo "Usage: scripts/fuzz.sh SECONDS   (how long each target runs)" >&2
+  exit 2
+fi
+
+# clang and its libFuzzer runtime, besides what the plain build needs.
+"$root/scripts/bootstrap.sh"
+missing=()
+for package in clang libclang-rt-dev; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "installed" ]] || missing+=("$package")
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}" >&2
+  sudo=()
+  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq >/dev/null
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+if [[ ! -f "$build/build.ninja" ]]; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVANTREL_WERROR=ON -DVANTREL_BUILD_TESTS=OFF -DVANTREL_FUZZ=ON >/dev/null
+fi
+cmake --build "$build" --target vantrel_fuzzers
+
+# A small quarantine: freed memory comes back sooner, which spares the
+# kernel most of its page faults and about doubles the inputs per second.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16}"
+# The file target writes a file for every input: in memory, not on a disk.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+  export TMPDIR=/dev/shm
+fi
+
+# The longest input each target takes: the timer's side gets enough for a
+# few exchanges, not a megabyte of commands.
+declare -A max_len=([image_file_fuzzer]=1024 [image_listing_fuzzer]=384 [number_scan_fuzzer]=128
+                    [simulated_timer_fuzzer]=256)
+failed=()
+for target in image_file_fuzzer image_listing_fuzzer number_scan_fuzzer simulated_timer_fuzzer; do
+  work="$build/fuzz/work/$target"
+  log="$build/fuzz/$target.log"
+  mkdir -p "$work" "$build/fuzz/artifacts"
+  echo "== $target: ${seconds} s"
+  if "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len="${max_len[$target]}" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz/artifacts/$target-" \
+    "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
+    grep -E '^Done [0-9]+ runs|^stat::number_of_executed_units' "$log" || tail -n 5 "$log"
+  else
+    tail -n 60 "$log"
+    echo "$target FAILED (whole log: $log)"
+    failed+=("$target")
+  fi
+done
+if [[ ${#failed[@]} -gt 0 ]]; then
+  echo "Fuzzing found faults in: ${failed[*]}" >&2
+  exit 1
+fi

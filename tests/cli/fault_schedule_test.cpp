@@ -1,0 +1,473 @@
+// Every exchange with the timer, hundreds of times, on a line that misbehaves
+// at random. The schedule comes from a seed, printed at the start; setting
+// VANTREL_FAULT_SEED to it plays the same schedule again.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "link/image_transfer.h"
+#include "link/timer_protocol.h"
+#include "tests/cli/cli_fixture.h"
+
+namespace vantrel {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr int StepCount = 240;
+constexpr auto SettleBound = milliseconds(5000);
+// How much later than the program waits for it a late byte comes.
+constexpr auto Lateness = milliseconds(300);
+
+enum class Kind { ReadImage, ProgramImage, ReadLimits, ProgramLimits, Positions, Pulse, ConfigOff };
+constexpr std::array AllKinds{Kind::ReadImage,     Kind::ProgramImage, Kind::ReadLimits,
+                              Kind::ProgramLimits, Kind::Positions,    Kind::Pulse,
+                              Kind::ConfigOff};
+// A whole image takes four seconds to program: it comes up rarely.
+constexpr std::array KindWeights{8.0, 0.6, 8.0, 8.0, 8.0, 8.0, 4.0};
+
+enum class Fault {
+  None,
+  StrayBytes,  // waiting on the line before the command
+  NoEcho,
+  WrongEcho,
+  LateEcho,     // past the reply time-out
+  DroppedByte,  // a data byte of a read never comes
+  LateByte,     // a data byte of a read comes past its time-out
+  LineGone,     // during the data of a block
+  WornCell,     // a byte written to one address does not stick
+};
+
+const char* Name(Kind kind) {
+  constexpr std::array names{"read image", "program image", "read limits", "program limits",
+                             "positions",  "pulse",         "config off"};
+  return names[static_cast<std::size_t>(kind)];
+}
+
+const char* Name(Fault fault) {
+  constexpr std::array names{"none",         "stray bytes", "no echo",   "wrong echo", "late echo",
+                             "dropped byte", "late byte",   "line gone", "worn cell"};
+  return names[static_cast<std::size_t>(fault)];
+}
+
+bool IsRead(Kind kind) {
+  return kind == Kind::ReadImage || kind == Kind::ReadLimits;
+}
+
+bool IsProgram(Kind kind) {
+  return kind == Kind::ProgramImage || kind == Kind::ProgramLimits;
+}
+
+int ReplyTimeoutOf(Kind kind) {
+  switch (kind) {
+    case Kind::Positions:
+      return ReplyTimeout::ServoPositions;
+    case Kind::Pulse:
+      return ReplyTimeout::ServoPulse;
+    default:
+      return ReplyTimeout::ReadBlock;
+  }
+}
+
+ImageBlock BlockOf(Kind kind) {
+  return kind == Kind::ReadImage || kind == Kind::ProgramImage ? WholeImage : LimitsBlock;
+}
+
+std::vector<Fault> FaultsFor(Kind kind) {
+  if (kind == Kind::ConfigOff) {
+    return {Fault::None, Fault::StrayBytes};
+  }
+  std::vector<Fault> faults{Fault::None, Fault::StrayBytes, Fault::NoEcho, Fault::WrongEcho,
+                            Fault::LateEcho};
+  if (IsRead(kind)) {
+    faults.insert(faults.end(), {Fault::DroppedByte, Fault::LateByte, Fault::LineGone});
+  }
+  if (IsProgram(kind)) {
+    faults.insert(faults.end(), {Fault::LineGone, Fault::WornCell});
+  }
+  return faults;
+}
+
+// A timer that is slow to answer must not make any exchange wait longer than
+// its own time-outs: the drain, the echo, one data byte that does not come
+// (or one write that does not go out) and the pauses of a write. Doubled,
+// with a second on top, so that only a wait past the time-outs trips it.
+milliseconds AllowedTime(Kind kind) {
+  const int drain = SerialPort::DrainBoundMilliseconds + SerialPort::DrainReadTimeoutConstant +
+                    SerialPort::ReadTimeoutMultiplier;
+  const int oneRead = SerialPort::DefaultReadTimeoutConstant + SerialPort::ReadTimeoutMultiplier;
+  const int length = BlockOf(kind).length;
+  int allowed = 0;
+  if (kind == Kind::ConfigOff) {
+    allowed = SerialPort::WriteTimeoutConstant;
+  } else if (IsRead(kind)) {
+    allowed = drain + 2 * oneRead + length * 2;
+  } else if (IsProgram(kind)) {
+    allowed = drain + oneRead + SerialPort::WriteTimeoutConstant +
+              length * (WriteBytePauseMilliseconds + 2);
+  } else {
+    allowed = drain + oneRead + SerialPort::WriteTimeoutConstant;
+  }
+  return milliseconds(2 * allowed + 1000);
+}
+
+struct Step {
+  Kind kind = Kind::ReadImage;
+  Fault fault = Fault::None;
+  int at = 0;  // the data byte or the image address the fault hits
+  std::vector<std::uint8_t> strayBytes;
+
+  // A worn cell goes unnoticed for the reason given at MemoryAfterProgramming.
+  bool mustSucceed() const {
+    return fault == Fault::None || fault == Fault::StrayBytes || fault == Fault::WornCell;
+  }
+  std::string describe(int index) const {
+    return "step " + std::to_string(index) + ": " + Name(kind) + ", fault " + Name(fault) + " at " +
+           std::to_string(at);
+  }
+};
+
+std::vector<Step> MakeSchedule(std::mt19937& random) {
+  std::vector<Kind> kinds(AllKinds.begin(), AllKinds.end());
+  std::shuffle(kinds.begin(), kinds.end(), random);
+  std::discrete_distribution<int> pickKind(KindWeights.begin(), KindWeights.end());
+  while (kinds.size() < StepCount) {
+    kinds.push_back(AllKinds[static_cast<std::size_t>(pickKind(random))]);
+  }
+  std::vector<Step> schedule;
+  for (const Kind kind : kinds) {
+    Step step;
+    step.kind = kind;
+    const std::vector<Fault> faults = FaultsFor(kind);
+    // About half the exchanges go well.
+    if (std::bernoulli_distribution(0.55)(random)) {
+      step.fault = faults[std::uniform_int_distribution<std::size_t>(1, faults.size() - 1)(random)];
+    }
+    const ImageBlock block = BlockOf(kind);
+    // A program only learns that the line went from a write after that; a
+    // line that goes with the last bytes already on their way is a success
+    // to it, which only reading the block back could tell apart.
+    const int lastByteHit =
+        step.fault == Fault::LineGone && IsProgram(kind) ? block.length - 4 : block.length - 1;
+    step.at = std::uniform_int_distribution<int>(0, lastByteHit)(random);
+    if (step.fault == Fault::WornCell) {
+      step.at += block.start;
+    }
+    if (step.fault == Fault::StrayBytes) {
+      step.strayBytes.resize(std::uniform_int_distribution<std::size_t>(1, 6)(random));
+      for (auto& byte : step.strayBytes) {
+        byte = static_cast<std::uint8_t>(random());
+      }
+    }
+    schedule.push_back(step);
+  }
+  return schedule;
+}
+
+std::uint32_t ScheduleSeed() {
+  if (const char* given = std::getenv("VANTREL_FAULT_SEED"); given && *given) {
+    return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+  }
+  return std::random_device{}();
+}
+
+TimerImage RandomImage(std::mt19937& random) {
+  TimerImage image;
+  for (auto& byte : image.bytes()) {
+    byte = static_cast<std::uint8_t>(random());
+  }
+  return image;
+}
+
+std::vector<std::uint8_t> BytesOf(const TimerImage& image, ImageBlock block) {
+  return {image.bytes().begin() + block.start, image.bytes().begin() + block.end()};
+}
+
+// Programming takes the timer's echo of the command as all the answer it
+// gets, so a worn cell goes unnoticed: the program succeeds, and the timer
+// holds what was written everywhere but in that cell. This is the one place
+// that allows for it; a program that reads back what it wrote turns a worn
+// cell into a failure, and leaves the timer equal to what was written on
+// every success.
+TimerImage MemoryAfterProgramming(const TimerImage& before, const TimerImage& written,
+                                  ImageBlock block, const Step& step) {
+  TimerImage expected = before;
+  for (int address = block.start; address < block.end(); ++address) {
+    const auto at = static_cast<std::size_t>(address);
+    if (step.fault != Fault::WornCell || address != step.at) {
+      expected.setByte(at, written.byte(at));
+    }
+  }
+  return expected;
+}
+
+// What one exchange gave, as the program would pass it on.
+struct Outcome {
+  bool succeeded = false;
+  CommandRun run;  // the command-line tool's status and words, for the image commands
+};
+
+class FaultScheduleTest : public CliTest {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    seed_ = ScheduleSeed();
+    std::cout << "Fault schedule seed " << seed_ << " (VANTREL_FAULT_SEED=" << seed_
+              << " plays it again)" << std::endl;
+    RecordProperty("VANTREL_FAULT_SEED", std::to_string(seed_));
+    random_.seed(seed_);
+    timer_.setEeprom(RandomImage(random_));
+    image_ = RandomImage(random_);
+    readFile_ = put("read.vtl", BytesOf(RandomImage(random_), WholeImage));
+    programFile_ = dir_ / "program.vtl";
+  }
+
+  SimulatedTimer& timer() { return replacement_ ? *replacement_ : timer_; }
+
+  void applyFault(const Step& step) {
+    SimulatedFaults faults;
+    switch (step.fault) {
+      case Fault::StrayBytes:
+        for (const std::uint8_t byte : step.strayBytes) {
+          ASSERT_TRUE(timer().putStrayByte(byte));
+        }
+        break;
+      case Fault::NoEcho:
+        faults.noEcho = true;
+        break;
+      case Fault::WrongEcho:
+        faults.wrongEcho = static_cast<std::uint8_t>(step.at | 0x80);
+        break;
+      case Fault::LateEcho:
+        faults.echoDelay = milliseconds(ReplyTimeoutOf(step.kind)) + Lateness;
+        break;
+      case Fault::DroppedByte:
+        faults.droppedDataByte = step.at;
+        break;
+      case Fault::LateByte:
+        faults.lateDataByte = step.at;
+        faults.lateDataByteDelay = milliseconds(SerialPort::DefaultReadTimeoutConstant) + Lateness;
+        break;
+      case Fault::LineGone:
+        faults.closeAfterDataBytes = step.at;
+        break;
+      case Fault::WornCell:
+        faults.wornAddress = static_cast<std::size_t>(step.at);
+        break;
+      case Fault::None:
+        break;
+    }
+    timer().setFaults(faults);
+  }
+
+  Outcome exchange(const Step& step, const TimerImage& written) {
+    const std::string port = timer().devicePath();
+    SerialPort link;
+    const auto openLink = [&] { return link.open(port).opened; };
+    const auto onLink = [&](const auto& talk) {
+      const bool succeeded = openLink() && talk();
+      link.close();
+      return Outcome{succeeded, {}};
+    };
+    switch (step.kind) {
+      case Kind::ReadImage: {
+        const CommandRun result = run({"read", port, readFile_.string()});
+        return {result.status == CommandLineTool::Success, result};
+      }
+      case Kind::ProgramImage: {
+        const CommandRun result = run({"program", port, programFile_.string()});
+        return {result.status == CommandLineTool::Success, result};
+      }
+      case Kind::ReadLimits:
+        return onLink([&] { return ReadBlock(link, image_, LimitsBlock) == TransferResult::Done; });
+      case Kind::ProgramLimits:
+        return onLink(
+            [&] { return WriteBlock(link, written, LimitsBlock) == TransferResult::Done; });
+      case Kind::Positions:
+        return onLink([&] {
+          return StartCommand(link, TimerCommand::ServoPositions, ReplyTimeout::ServoPositions) &&
+                 WritePositionFrame(link, positions_[0], positions_[1], positions_[2]);
+        });
+      case Kind::Pulse:
+        return onLink([&] {
+          return StartCommand(link, TimerCommand::ServoPulse, ReplyTimeout::ServoPulse) &&
+                 WritePulseFrame(link, PulseChannel(servo_), pulse_);
+        });
+      case Kind::ConfigOff:
+        return onLink([&] { return SendManualConfigOff(link); });
+    }
+    return {};
+  }
+
+  // Runs the exchange on a thread of its own, so that one that waits past
+  // its time-outs shows as such rather than as a test that never ends.
+  Outcome timedExchange(const Step& step, const TimerImage& written) {
+    auto running = std::async(std::launch::async, [&] { return exchange(step, written); });
+    EXPECT_EQ(running.wait_for(AllowedTime(step.kind)), std::future_status::ready)
+        << "the exchange waited longer than its time-outs allow";
+    return running.get();
+  }
+
+  void prepare(const Step& step, TimerImage& written) {
+    if (step.kind == Kind::ProgramImage) {
+      written = RandomImage(random_);
+      put(programFile_.filename().string(), BytesOf(written, WholeImage));
+    } else if (step.kind == Kind::ProgramLimits) {
+      written = image_;
+      for (int address = LimitsBlock.start; address < LimitsBlock.end(); ++address) {
+        written.setByte(static_cast<std::size_t>(address), static_cast<std::uint8_t>(random_()));
+      }
+    } else if (step.kind == Kind::Positions) {
+      for (auto& position : positions_) {
+        position = static_cast<std::uint8_t>(random_());
+      }
+    } else if (step.kind == Kind::Pulse) {
+      servo_ = static_cast<Servo>(random_() % ServoCount);
+      pulse_ = static_cast<std::uint16_t>(random_());
+    }
+  }
+
+  // The timer has taken in the whole exchange, whatever became of it.
+  void settle(std::size_t exchangesBefore, int configOffsBefore, const Step& step) {
+    if (step.kind == Kind::ConfigOff) {
+      EXPECT_TRUE(timer().waitFor(
+          [&] { return timer().manualConfigOffCount() == configOffsBefore + 1; }, SettleBound));
+    }
+    EXPECT_TRUE(timer().waitForExchanges(exchangesBefore + 1, SettleBound));
+    EXPECT_TRUE(timer().waitUntilIdle(SettleBound));
+  }
+
+  void checkSuccess(const Step& step, const Outcome& outcome, const TimerImage& memoryBefore,
+                    const TimerImage& imageBefore, const TimerImage& written) {
+    const TimerImage memory = timer().eeprom();
+    switch (step.kind) {
+      case Kind::ReadImage:
+        EXPECT_EQ(contents(readFile_), BytesOf(memory, WholeImage));
+        EXPECT_EQ(outcome.run.out, "Readout compleeted\n");
+        EXPECT_EQ(outcome.run.err, "");
+        break;
+      case Kind::ProgramImage:
+      case Kind::ProgramLimits:
+        EXPECT_EQ(BytesOf(memory, WholeImage),
+                  BytesOf(MemoryAfterProgramming(memoryBefore, written, BlockOf(step.kind), step),
+                          WholeImage));
+        break;
+      case Kind::ReadLimits: {
+        TimerImage expected = imageBefore;
+        for (int address = LimitsBlock.start; address < LimitsBlock.end(); ++address) {
+          const auto at = static_cast<std::size_t>(address);
+          expected.setByte(at, memory.byte(at));
+        }
+        EXPECT_EQ(BytesOf(image_, WholeImage), BytesOf(expected, WholeImage));
+        break;
+      }
+      case Kind::Positions:
+        EXPECT_EQ(timer().lastPositions(), positions_);
+        break;
+      case Kind::Pulse:
+        EXPECT_EQ(timer().lastPulse(servo_), pulse_);
+        break;
+      case Kind::ConfigOff:
+        break;
+    }
+    if (step.kind == Kind::ProgramImage) {
+      EXPECT_EQ(outcome.run.out, "Programming compleeted\n");
+      EXPECT_EQ(outcome.run.err, "");
+    }
+  }
+
+  void checkFailure(const Step& step, const Outcome& outcome, const TimerImage& imageBefore,
+                    const std::vector<std::uint8_t>& readFileBefore) {
+    EXPECT_EQ(BytesOf(image_, WholeImage), BytesOf(imageBefore, WholeImage));
+    EXPECT_EQ(contents(readFile_), readFileBefore);
+    if (step.kind == Kind::ReadImage || step.kind == Kind::ProgramImage) {
+      const std::string message = step.kind == Kind::ReadImage ? "Read Error" : "Write Error";
+      const std::string& err = outcome.run.err;
+      EXPECT_EQ(outcome.run.status, CommandLineTool::Failure);
+      EXPECT_EQ(err.find(message), 0u) << err;
+      EXPECT_EQ(err.find(message, 1), std::string::npos) << err;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      EXPECT_EQ(outcome.run.out, "");
+    }
+  }
+
+  void play(const Step& step) {
+    TimerImage written = image_;
+    prepare(step, written);
+    const TimerImage memoryBefore = timer().eeprom();
+    const TimerImage imageBefore = image_;
+    const std::vector<std::uint8_t> readFileBefore = contents(readFile_);
+    const std::size_t exchangesBefore = timer().exchanges().size();
+    const int configOffsBefore = timer().manualConfigOffCount();
+    const int descriptorsBefore = OpenDescriptorCount();
+    applyFault(step);
+
+    const Outcome outcome = timedExchange(step, written);
+    settle(exchangesBefore, configOffsBefore, step);
+    EXPECT_EQ(outcome.succeeded, step.mustSucceed());
+    if (outcome.succeeded) {
+      checkSuccess(step, outcome, memoryBefore, imageBefore, written);
+    } else {
+      checkFailure(step, outcome, imageBefore, readFileBefore);
+    }
+    EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore - (timer().lineClosed() ? 1 : 0));
+    replaceTimerAfterHangUp();
+  }
+
+  // A timer whose line went away is gone; the next exchange meets a fresh
+  // one with the same memory, as after plugging the cable in again.
+  void replaceTimerAfterHangUp() {
+    if (!timer().lineClosed()) {
+      return;
+    }
+    const TimerImage memory = timer().eeprom();
+    replacement_.reset();
+    // The fixture counts on the descriptors of its own timer only.
+    descriptors_ = OpenDescriptorCount() + (timer_.lineClosed() ? 1 : 0);
+    replacement_ = std::make_unique<SimulatedTimer>(
+        SimulatedTimerOptions{.byteTimeout = std::chrono::milliseconds(300)});
+    ASSERT_TRUE(replacement_->started()) << replacement_->failure();
+    replacement_->setEeprom(memory);
+  }
+
+  void TearDown() override {
+    replacement_.reset();
+    CliTest::TearDown();
+  }
+
+  std::uint32_t seed_ = 0;
+  std::mt19937 random_;
+  std::unique_ptr<SimulatedTimer> replacement_;
+  TimerImage image_;  // the window's image, for the limits block
+  std::filesystem::path readFile_;
+  std::filesystem::path programFile_;
+  std::array<std::uint8_t, 3> positions_{};
+  Servo servo_ = Servo::Stabilizer;
+  std::uint16_t pulse_ = 0;
+};
+
+TEST_F(FaultScheduleTest, EveryExchangeKeepsTheImageFilesAndLineRightWhateverTheLineDoes) {
+  const std::vector<Step> schedule = MakeSchedule(random_);
+  for (std::size_t index = 0; index < schedule.size(); ++index) {
+    const Step& step = schedule[index];
+    SCOPED_TRACE("seed " + std::to_string(seed_) + ", " + step.describe(static_cast<int>(index)));
+    play(step);
+    if (HasFatalFailure()) {
+      return;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantrel
