@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace vantrel {
@@ -12,7 +13,8 @@ enum class FileStatus { Done, NotOpened, Failed };
 
 struct FileOutcome {
   FileStatus status = FileStatus::Done;
-  std::string reason;  // the system's words for a failure, empty on success
+  std::string reason;         // the system's words for a failure, empty on success
+  std::size_t bytesRead = 0;  // how much of the file a read found
 
   bool done() const { return status == FileStatus::Done; }
 };

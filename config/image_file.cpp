@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <fstream>
 
-#include "config/image_file_writer.h"
+#include "config/write_file_atomically.h"
 
 namespace vantrel {
 
@@ -26,7 +26,7 @@ FileOutcome ReadImageFile(TimerImage& image, const std::filesystem::path& path) 
   }
   const auto count = static_cast<std::size_t>(file.gcount());
   std::copy_n(buffer.begin(), count, reinterpret_cast<char*>(image.bytes().data()));
-  return {};
+  return {FileStatus::Done, {}, count};
 }
 
 FileOutcome CreateImageFile(const std::filesystem::path& path) {
@@ -47,11 +47,11 @@ FileOutcome CreateImageFile(const std::filesystem::path& path) {
 }
 
 FileOutcome WriteImageFile(const TimerImage& image, const std::filesystem::path& path) {
-  ImageFileWriter writer;
-  if (FileOutcome opened = writer.open(path); !opened.done()) {
-    return opened;
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(path, ignored)) {
+    return {FileStatus::NotOpened, {}};
   }
-  return writer.write(image);
+  return WriteFileAtomically(path, image.bytes(), FileTail::Keep);
 }
 
 }  // namespace vantrel

@@ -185,9 +185,9 @@ void CLimitSetup::showLimits() {
   }
 }
 
-// Whatever reaches the image here is a change no file holds yet.
+// Only limits that change the image are a change no file holds yet.
 void CLimitSetup::storeLimits() {
-  window_.markUnsavedChanges();
+  const TimerImage before = *image_;
   for (const ServoRow& row : Rows) {
     const ServoControls& servo = controls(row.servo);
     const int lower = lowerLimit(servo.lower->sliderPosition());
@@ -196,6 +196,9 @@ void CLimitSetup::storeLimits() {
                     static_cast<std::uint16_t>(lower));
     image_->setWord(TimerImage::pulseSpanOffset(row.servo),
                     static_cast<std::uint16_t>(upper - lower));
+  }
+  if (*image_ != before) {
+    window_.markUnsavedChanges();
   }
 }
 

@@ -18,8 +18,8 @@ class DialogUnits;
 // The shortest and the longest pulse each servo may be given, one trackbar
 // per limit. It works on the limits block of the main window's image in
 // place: toward the trackbars on opening and after a Read, toward the image
-// on OK and before Program; either way, and after a Read, the main window
-// has a change to save. While Manual Config is on, every trackbar
+// on OK and before Program; limits that change the image there, and a Read,
+// leave the main window a change to save. While Manual Config is on, every trackbar
 // notification moves the servo to the limit being set.
 class CLimitSetup : public QDialog {
   Q_OBJECT

@@ -16,7 +16,6 @@
 #include <windows.h>
 #endif
 
-#include "config/image_file.h"
 #include "config/stored_settings.h"
 #include "config/voltage_code.h"
 #include "link/timer_protocol.h"
@@ -25,7 +24,6 @@
 #include "ui/c_dlg_tab.h"
 #include "ui/c_limit_setup.h"
 #include "ui/dialog_units.h"
-#include "ui/file_path.h"
 #include "ui/message_box_service.h"
 #include "ui/number_scan.h"
 #include "ui/serial_port_list.h"
@@ -216,7 +214,7 @@ void CVantrelProgDlg::OnInitDialog() {
   portName_ = QString::fromStdString(stored.port());
   fileName_ = QString::fromStdString(stored.fileName());
   image_.applyLimitDefaults();
-  ReadImageFile(image_, toFilePath(fileName_));
+  fileCommands_.LoadAtStart();
   UpdateData(false);
   TransferImage(TransferDirection::ToControls);
 }
@@ -497,31 +495,38 @@ bool CVantrelProgDlg::nativeEvent(const QByteArray& eventType, void* message, qi
 #endif
 
 void CVantrelProgDlg::accept() {
-  UpdateData(true);
-  StoredSettings stored(settings_);
-  stored.setFileName(fileName_.toStdString());
-  stored.setPort(portName_.toStdString());
   if (!offerToSaveChanges()) {
     return;
   }
   UpdateData(true);
+  StoredSettings stored(settings_);
+  stored.setFileName(fileName_.toStdString());
+  stored.setPort(portName_.toStdString());
   QDialog::accept();
 }
 
-// False when the user wanted the changes saved and they were not: the window
-// then stays open rather than drop the only copy of them.
+// Cancel, Escape and the close box all end here.
+void CVantrelProgDlg::reject() {
+  if (offerToSaveChanges()) {
+    QDialog::reject();
+  }
+}
+
+// Yes that saves nothing keeps the window and the changes: they may be the
+// only copy there is.
 bool CVantrelProgDlg::offerToSaveChanges() {
-  if (!unsavedChanges_ ||
-      MessageBoxService::show(this, {"Save Changes", MessageIcon::Question,
-                                     MessageButtons::YesNo}) != MessageAnswer::Yes) {
+  if (!unsavedChanges_) {
     return true;
   }
-  if (!fileCommands_.Save()) {
-    return false;
+  switch (MessageBoxService::show(
+      this, {"Save Changes", MessageIcon::Question, MessageButtons::YesNoCancel})) {
+    case MessageAnswer::Yes:
+      return fileCommands_.Save();
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
   }
-  // The save may have asked for a new file: that is the one to load next time.
-  StoredSettings(settings_).setFileName(fileName_.toStdString());
-  return true;
 }
 
 }  // namespace vantrel

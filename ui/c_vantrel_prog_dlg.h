@@ -56,13 +56,17 @@ class CVantrelProgDlg : public QDialog {
   CDlgTab* page(int n) const { return pages_.at(static_cast<std::size_t>(n - 1)); }
   SettingsStore& settings() const { return settings_; }
 
-  // A change by the user's hand, or by a read from the timer, that a save
-  // has not yet put into a file: OK then offers to save it.
+  // The window holds what the file it names does not: a change by the
+  // user's hand, a read from the timer, the bytes past a short file.
   void markUnsavedChanges() { unsavedChanges_ = true; }
   void clearUnsavedChanges() { unsavedChanges_ = false; }
+  // Asks before an action drops unsaved changes; false when the action must
+  // not go on.
+  bool offerToSaveChanges();
 
  protected:
   void accept() override;
+  void reject() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 #ifdef Q_OS_WIN
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -82,7 +86,6 @@ class CVantrelProgDlg : public QDialog {
   void createPages();
   void fillLists();
   void watchUserEdits();
-  bool offerToSaveChanges();
 
   void transferToImage();
   void transferToControls();

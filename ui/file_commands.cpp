@@ -1,7 +1,8 @@
 #include "ui/file_commands.h"
 
+#include <QFileInfo>
+
 #include "config/image_file.h"
-#include "config/image_file_writer.h"
 #include "ui/c_vantrel_prog_dlg.h"
 #include "ui/file_dialog_service.h"
 #include "ui/file_path.h"
@@ -9,11 +10,31 @@
 
 namespace vantrel {
 
+// A file that does not open is skipped without a word, as on a first start;
+// one that opens but cannot be read is reported, and its name is not kept,
+// so that no later save writes this image over it.
+void FileCommands::LoadAtStart() {
+  const QString name = window_.fileName();
+  const FileOutcome read = ReadImageFile(window_.image(), toFilePath(name));
+  if (read.status == FileStatus::Failed) {
+    showFileError("read", name, read);
+    window_.setFileName({});
+    return;
+  }
+  currentFile_ = name;
+  if (read.done() && read.bytesRead < TimerImage::Size) {
+    window_.markUnsavedChanges();  // the bytes past a short file are in no file
+  }
+}
+
 // The file name field takes the chosen path only once the file was read, so
 // that a later Save never writes this image into a file the window does not
 // show.
 void FileCommands::Open() {
   window_.UpdateData(true);
+  if (!window_.offerToSaveChanges()) {
+    return;
+  }
   const QString path = FileDialogService::getOpenFileName(&window_);
   if (path.isEmpty()) {
     return;
@@ -27,67 +48,110 @@ void FileCommands::OpenFile(const QString& path) {
     showFileError(read.status == FileStatus::NotOpened ? "open" : "read", path, read);
     return;
   }
+  currentFile_ = path;
   window_.setFileName(path);
   window_.UpdateData(false);
   window_.TransferImage(TransferDirection::ToControls);
-  window_.clearUnsavedChanges();
+  if (read.bytesRead < TimerImage::Size) {
+    window_.markUnsavedChanges();
+  } else {
+    window_.clearUnsavedChanges();
+  }
 }
 
-// Saves under the name the field holds: a name typed since the last exchange
-// counts only from the next save on.
+// Saves under the name the file name box shows.
 bool FileCommands::Save() {
-  if (!saveImage(window_.fileName())) {
+  window_.UpdateData(true);
+  const Saved saved = saveImage(window_.fileName());
+  if (saved.step != SaveStep::Written && saved.step != SaveStep::Created) {
     return false;
+  }
+  if (saved.step == SaveStep::Created) {
+    MessageBoxService::show(&window_, {"File Created: " + saved.path, MessageIcon::Warning});
   }
   MessageBoxService::show(&window_, {"File Saved", MessageIcon::Information});
   return true;
 }
 
 void FileCommands::SaveAs() {
-  saveImage({});
+  const Saved saved = saveImage({});
+  if (saved.step == SaveStep::Created) {
+    MessageBoxService::show(&window_, {"File Created: " + saved.path, MessageIcon::Warning});
+  } else if (saved.step == SaveStep::Written) {
+    MessageBoxService::show(&window_, {"File Saved", MessageIcon::Information});
+  }
 }
 
-// The file is opened before the controls are read into the image, so that a
-// name that does not open leads to the chooser before anything is moved.
-bool FileCommands::saveImage(const QString& name) {
-  ImageFileWriter writer;
-  QString path = name;
-  if (!writer.open(toFilePath(path)).done()) {
-    path = chooseFileToWrite(writer);
-    if (path.isEmpty()) {
-      return false;
-    }
+// The chooser comes only when there is no name, or the file cannot be
+// written where it is named.
+FileCommands::Saved FileCommands::saveImage(const QString& name) {
+  Saved saved{SaveStep::NotHere, name};
+  if (!name.isEmpty()) {
+    saved.step = writeTo(name, FileTail::Keep);
   }
+  if (saved.step == SaveStep::NotHere) {
+    saved = chooseAndWrite();
+  }
+  settle(saved);
+  return saved;
+}
+
+// The controls go into the image only once there is a place to write it.
+FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail) {
+  const bool existed = QFileInfo(path).isFile();
   window_.TransferImage(TransferDirection::ToRecord);
-  const FileOutcome written = writer.write(window_.image());
-  if (!written.done()) {
-    showFileError("write", path, written);
-    return false;
+  const FileOutcome written = WriteFileAtomically(toFilePath(path), window_.image().bytes(), tail);
+  switch (written.status) {
+    case FileStatus::Done:
+      return existed ? SaveStep::Written : SaveStep::Created;
+    case FileStatus::NotOpened:
+      return SaveStep::NotHere;
+    case FileStatus::Failed:
+      break;
   }
-  // Only a file that really holds the image settles the changes.
-  window_.clearUnsavedChanges();
-  return true;
+  showFileError("write", path, written);
+  return SaveStep::Failed;
 }
 
-QString FileCommands::chooseFileToWrite(ImageFileWriter& writer) {
+// A file chosen to be replaced ends up holding the image alone.
+FileCommands::Saved FileCommands::chooseAndWrite() {
   for (;;) {
     const QString path = FileDialogService::getSaveFileName(&window_);
     if (path.isEmpty()) {
-      return {};
+      return {SaveStep::Cancelled, path};
     }
-    if (CreateImageFile(toFilePath(path)).done()) {
-      MessageBoxService::show(&window_, {"File Created: " + path, MessageIcon::Warning});
+    if (QFileInfo(path).isFile() && !confirmReplace(path)) {
+      continue;
     }
-    // The controls go into the fields first: the exchange back would
-    // otherwise undo a box ticked since the last exchange, and the image
-    // would be saved without it.
-    window_.UpdateData(true);
-    window_.setFileName(path);
-    window_.UpdateData(false);
-    if (writer.open(toFilePath(path)).done()) {
-      return path;
+    const SaveStep step = writeTo(path, FileTail::Drop);
+    if (step != SaveStep::NotHere) {
+      return {step, path};
     }
   }
+}
+
+bool FileCommands::confirmReplace(const QString& path) {
+  const QString question =
+      QString("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+  return MessageBoxService::show(&window_, {question, MessageIcon::Warning,
+                                            MessageButtons::YesNo}) == MessageAnswer::Yes;
+}
+
+// Only a file that really holds the image settles the changes.
+void FileCommands::settle(const Saved& saved) {
+  if (saved.step == SaveStep::Written || saved.step == SaveStep::Created) {
+    currentFile_ = saved.path;
+    window_.clearUnsavedChanges();
+  }
+  showFileName(currentFile_);
+}
+
+// The controls go into the fields first: the exchange back would otherwise
+// undo a box ticked since the last exchange.
+void FileCommands::showFileName(const QString& name) {
+  window_.UpdateData(true);
+  window_.setFileName(name);
+  window_.UpdateData(false);
 }
 
 void FileCommands::showFileError(const QString& verb, const QString& path,

@@ -3,11 +3,11 @@
 #include <QString>
 
 #include "config/file_outcome.h"
+#include "config/write_file_atomically.h"
 
 namespace vantrel {
 
 class CVantrelProgDlg;
-class ImageFileWriter;
 
 // The File menu of the main window: opens a configuration file into the
 // window's timer image and saves the image into one, on the window's file
@@ -16,6 +16,8 @@ class FileCommands {
  public:
   explicit FileCommands(CVantrelProgDlg& window) : window_(window) {}
 
+  // The start-up load of the file the window names.
+  void LoadAtStart();
   void Open();
   // What Open does once a file is chosen; for a file named when the program
   // starts.
@@ -25,13 +27,26 @@ class FileCommands {
   void SaveAs();
 
  private:
-  // The save routine: true when it wrote the file.
-  bool saveImage(const QString& name);
-  // Asks for a file until one opens for writing; empty when the user cancels.
-  QString chooseFileToWrite(ImageFileWriter& writer);
+  // Written replaced a file, Created made a new one; NotHere: the file
+  // cannot be written where it is named.
+  enum class SaveStep { Written, Created, NotHere, Failed, Cancelled };
+  struct Saved {
+    SaveStep step;
+    QString path;
+  };
+
+  Saved saveImage(const QString& name);
+  SaveStep writeTo(const QString& path, FileTail tail);
+  Saved chooseAndWrite();
+  bool confirmReplace(const QString& path);
+  // The saved file becomes the window's file; a save that wrote nothing
+  // shows the window's file again.
+  void settle(const Saved& saved);
+  void showFileName(const QString& name);
   void showFileError(const QString& verb, const QString& path, const FileOutcome& outcome);
 
   CVantrelProgDlg& window_;
+  QString currentFile_;  // the file last read or written, which the window holds
 };
 
 }  // namespace vantrel

@@ -38,7 +38,7 @@ QString FileDialogService::choose(QWidget* parent, FileDialogKind kind) {
 // the reader's failure to report, not the chooser's to refuse.
 QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind) {
   QFileDialog dialog(parent);
-  dialog.setNameFilters({"Vantrel Files(*.vtl)", "All files (*.*)"});
+  dialog.setNameFilters({"Vantrel Files(*.vtl)", "All files (*)"});
   dialog.setDefaultSuffix("vtl");
   dialog.setFileMode(QFileDialog::AnyFile);
   if (kind == FileDialogKind::Save) {

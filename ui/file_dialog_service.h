@@ -18,7 +18,8 @@ class FileDialogService {
 
   // Accepts the name of a file that does not exist.
   static QString getOpenFileName(QWidget* parent);
-  // Replaces an existing file without asking first.
+  // Takes an existing file without asking: the save routine asks itself,
+  // so that its question goes through the message boxes' seam.
   static QString getSaveFileName(QWidget* parent);
 
   // Replaces the real choosers; an empty handler brings them back.

@@ -20,6 +20,9 @@ const ImageTransfers::Plan ImageTransfers::WriteLimitsBlock{
 // Live positioning stops before the read, so that the values arriving in
 // the pages do not move the servos; the timer is not told ("Z").
 void ImageTransfers::ReadOut() {
+  if (!window_.offerToSaveChanges()) {
+    return;
+  }
   window_.UpdateData(true);
   window_.setManualConfig(0);
   window_.UpdateData(false);

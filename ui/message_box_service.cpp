@@ -26,6 +26,18 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+      break;
+  }
+  return QMessageBox::Ok;
+}
+
 }  // namespace
 
 MessageAnswer MessageBoxService::show(QWidget* parent, const MessageRequest& request) {
@@ -40,15 +52,29 @@ void MessageBoxService::setHandler(Handler handler) {
 }
 
 MessageAnswer MessageBoxService::showModal(QWidget* parent, const MessageRequest& request) {
-  const bool yesNo = request.buttons == MessageButtons::YesNo;
   QMessageBox box(qtIcon(request.icon), QApplication::applicationName(), request.text,
-                  yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+                  qtButtons(request.buttons), parent);
   box.setInformativeText(request.detail);
-  const int answer = box.exec();
-  if (!yesNo) {
-    return MessageAnswer::Ok;
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    case QMessageBox::Cancel:
+      return MessageAnswer::Cancel;
+    default:
+      break;
   }
-  return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+  // A question closed without an answer changes nothing.
+  switch (request.buttons) {
+    case MessageButtons::YesNo:
+      return MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+      return MessageAnswer::Cancel;
+    case MessageButtons::Ok:
+      break;
+  }
+  return MessageAnswer::Ok;
 }
 
 }  // namespace vantrel

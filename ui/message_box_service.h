@@ -9,8 +9,8 @@ class QWidget;
 namespace vantrel {
 
 enum class MessageIcon { Error, Warning, Information, Question };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct MessageRequest {
   MessageRequest(QString text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok,

@@ -7,7 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "config/image_file_writer.h"
+#ifdef __linux__
+#include "tests/file_size_limit.h"
+#endif
 
 using namespace vantrel;
 namespace fs = std::filesystem;
@@ -52,7 +54,9 @@ class ImageFileTest : public ::testing::Test {
 TEST_F(ImageFileTest, AShortFileReplacesOnlyItsLength) {
   const TimerImage before = image_;
   const auto bytes = pattern(10, 100);
-  ASSERT_TRUE(ReadImageFile(image_, put("short.vtl", bytes)).done());
+  const FileOutcome read = ReadImageFile(image_, put("short.vtl", bytes));
+  ASSERT_TRUE(read.done());
+  EXPECT_EQ(read.bytesRead, 10u);
   for (std::size_t i = 0; i < TimerImage::Size; ++i) {
     ASSERT_EQ(image_.byte(i), i < 10 ? bytes[i] : before.byte(i)) << i;
   }
@@ -60,7 +64,9 @@ TEST_F(ImageFileTest, AShortFileReplacesOnlyItsLength) {
 
 TEST_F(ImageFileTest, ALongFileGivesItsFirst384Bytes) {
   const auto bytes = pattern(500, 3);
-  ASSERT_TRUE(ReadImageFile(image_, put("long.vtl", bytes)).done());
+  const FileOutcome read = ReadImageFile(image_, put("long.vtl", bytes));
+  ASSERT_TRUE(read.done());
+  EXPECT_EQ(read.bytesRead, TimerImage::Size);
   EXPECT_TRUE(std::equal(image_.bytes().begin(), image_.bytes().end(), bytes.begin()));
 }
 
@@ -102,16 +108,6 @@ TEST_F(ImageFileTest, NamesThatDoNotOpenAreReportedAsNotOpened) {
   EXPECT_EQ(CreateImageFile(regular / "inside.vtl").status, FileStatus::NotOpened);
 }
 
-TEST_F(ImageFileTest, OpenedThenWrittenLaterAsTheSaveRoutineDoes) {
-  const fs::path path = put("later.vtl", pattern(384, 0));
-  ImageFileWriter writer;
-  ASSERT_TRUE(writer.open(path).done());
-  image_.setByte(ImageOffset::goToTarget, 16);
-  ASSERT_TRUE(writer.write(image_).done());
-  EXPECT_FALSE(writer.isOpen());
-  EXPECT_EQ(contents(path)[ImageOffset::goToTarget], 16);
-}
-
 #ifdef __linux__
 TEST_F(ImageFileTest, AFailedReadOfAnOpenedFileIsAFailureAndChangesNothing) {
   // Reading the process's own memory file from offset 0 opens but fails.
@@ -122,9 +118,16 @@ TEST_F(ImageFileTest, AFailedReadOfAnOpenedFileIsAFailureAndChangesNothing) {
   EXPECT_EQ(image_, before);
 }
 
-TEST_F(ImageFileTest, AFullDiskIsAFailureOfItsOwn) {
-  const FileOutcome outcome = WriteImageFile(image_, "/dev/full");
+TEST_F(ImageFileTest, AFullDiskIsAFailureOfItsOwnAndLeavesTheFileAsItWas) {
+  const auto old = pattern(500, 9);
+  const fs::path path = put("long.vtl", old);
+  FileOutcome outcome;
+  {
+    const FileSizeLimit diskFullAfter(100);
+    outcome = WriteImageFile(image_, path);
+  }
   EXPECT_EQ(outcome.status, FileStatus::Failed);
-  EXPECT_NE(outcome.reason.find("space"), std::string::npos) << outcome.reason;
+  EXPECT_EQ(outcome.reason, "File too large");
+  EXPECT_EQ(contents(path), old);
 }
 #endif

@@ -7,10 +7,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <chrono>
 #include <cstdint>
@@ -25,10 +28,13 @@
 #include "config/stored_settings.h"
 #include "file_dialog_recorder.h"
 #include "main_window_fixture.h"
+#include "message_box_answerer.h"
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
 #include "step_grid_driver.h"
+#include "tests/file_size_limit.h"
 #include "ui/c_dlg_tab.h"
+#include "ui/c_limit_setup.h"
 #include "ui/c_vantrel_prog_dlg.h"
 #include "ui/spin_edit.h"
 #include "ui/step_grid.h"
@@ -93,7 +99,7 @@ class FileCommandsTest : public MainWindowFixture {
     for (const MessageRecorder::Shown& box : messages_.shown) {
       if (box.text == "Save Changes") {
         EXPECT_EQ(box.icon, MessageIcon::Question);
-        EXPECT_EQ(box.buttons, MessageButtons::YesNo);
+        EXPECT_EQ(box.buttons, MessageButtons::YesNoCancel);
         return true;
       }
     }
@@ -107,6 +113,9 @@ class FileCommandsTest : public MainWindowFixture {
 };
 
 const std::vector<FileDialogKind> AskedToSave{FileDialogKind::Save};
+
+class FailedWriteTest : public FileCommandsTest,
+                        public ::testing::WithParamInterface<const char*> {};
 
 }  // namespace
 
@@ -127,16 +136,42 @@ TEST_F(FileCommandsTest, SaveWithoutAFileNameAsksForOneAndReportsTheSave) {
   EXPECT_EQ(control<QLineEdit>("File name")->text(), target);
 }
 
-TEST_F(FileCommandsTest, SaveAsAlwaysAsksAndEmptiesAnExistingFile) {
+// The file chosen to be replaced ends up holding the image alone, and is
+// replaced only once the user said so; No brings the chooser back.
+TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAnExistingFile) {
   const QString existing = path("long.vtl");
-  writeFile(existing, pattern(500));
-  CVantrelProgDlg& window = start(existing);
+  const Bytes original = pattern(500);
+  writeFile(existing, original);
+  CVantrelProgDlg& window = start();
+  messages_.answers = {MessageAnswer::No, MessageAnswer::Yes};
+  dialogs_.answers = {existing, existing};
+  choose("Save as...");
+  ASSERT_EQ(dialogs_.asked,
+            (std::vector<FileDialogKind>{FileDialogKind::Save, FileDialogKind::Save}));
+  const QString question = "long.vtl already exists.\nDo you want to replace it?";
+  ASSERT_EQ(messages_.texts(), (std::vector<QString>{question, question, "File Saved"}));
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(messages_.shown[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(messages_.shown[2].icon, MessageIcon::Information);
+  EXPECT_EQ(readFile(existing), bytesOf(window.image()));
+  EXPECT_EQ(control<QLineEdit>("File name")->text(), existing);
+  EXPECT_EQ(files(), QStringList{"long.vtl"});
+}
+
+TEST_F(FileCommandsTest, NoToReplacingThenCancelLeavesTheFileAsItWas) {
+  const QString existing = path("long.vtl");
+  const Bytes original = pattern(500);
+  writeFile(existing, original);
+  start();
+  typeInto(spin("Tow error timeout, S"), "99");
   dialogs_.answers = {existing};
   choose("Save as...");
 
-  EXPECT_EQ(dialogs_.asked, AskedToSave);
-  EXPECT_EQ(messages_.texts(), std::vector<QString>{"File Created: " + existing});
-  EXPECT_EQ(readFile(existing), bytesOf(window.image()));
+  EXPECT_EQ(dialogs_.asked,
+            (std::vector<FileDialogKind>{FileDialogKind::Save, FileDialogKind::Save}));
+  EXPECT_EQ(messages_.texts().size(), 1u);
+  EXPECT_EQ(readFile(existing), original);
+  EXPECT_TRUE(control<QLineEdit>("File name")->text().isEmpty());
 }
 
 TEST_F(FileCommandsTest, SaveUnderTheCurrentNameKeepsTheBytesPastTheImage) {
@@ -183,10 +218,14 @@ TEST_F(FileCommandsTest, ABoxTickedJustBeforeSaveAsReachesTheFile) {
   EXPECT_EQ(readFile(target)[ImageOffset::rdtFlag], 1);
 }
 
-TEST_F(FileCommandsTest, TheSaveTakesATypedNameOnlyForTheNextSaveAndOkStoresIt) {
+// The file the window shows is the file Save writes: a name typed into the
+// box is created there, and the file loaded before stays as it was.
+TEST_F(FileCommandsTest, SaveWritesTheFileWhoseNameTheBoxShows) {
   const QString current = path("a.vtl");
-  writeFile(current, pattern(TimerImage::Size));
+  const Bytes original = pattern(TimerImage::Size);
+  writeFile(current, original);
   CVantrelProgDlg& window = start(current);
+  typeInto(spin("Tow error timeout, S"), "99");
   const QString typed = path("b.vtl");
   QLineEdit* name = control<QLineEdit>("File name");
   name->setFocus();
@@ -195,14 +234,17 @@ TEST_F(FileCommandsTest, TheSaveTakesATypedNameOnlyForTheNextSaveAndOkStoresIt) 
   choose("Save");
 
   EXPECT_TRUE(dialogs_.asked.empty());
-  EXPECT_EQ(messages_.texts(), std::vector<QString>{"File Saved"});
-  EXPECT_EQ(readFile(current), bytesOf(window.image()));
-  EXPECT_FALSE(QFile::exists(typed));
-  EXPECT_EQ(window.fileName(), typed);
+  EXPECT_EQ(messages_.texts(), (std::vector<QString>{"File Created: " + typed, "File Saved"}));
+  EXPECT_EQ(readFile(current), original);
+  EXPECT_EQ(readFile(typed), bytesOf(window.image()));
+  EXPECT_EQ(readFile(typed)[ImageOffset::towErrorTimeout], 99);
 
   pressOk();
   EXPECT_EQ(window.result(), QDialog::Accepted);
+  EXPECT_FALSE(askedToSave());
   EXPECT_EQ(stored_.fileName(), typed.toStdString());
+  start();
+  EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
 }
 
 TEST_F(FileCommandsTest, OkAfterSaveAsStoresTheNewFileAndTheNextStartLoadsIt) {
@@ -234,7 +276,7 @@ TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeIma
   choose("Open...");
 
   EXPECT_EQ(dialogs_.asked, std::vector<FileDialogKind>{FileDialogKind::Open});
-  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Save Changes"});
   const Bytes after = bytesOf(window.image());
   EXPECT_EQ(Bytes(after.begin(), after.begin() + 10), shortFile);
   EXPECT_EQ(Bytes(after.begin() + 10, after.end()), Bytes(before.begin() + 10, before.end()));
@@ -246,6 +288,10 @@ TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeIma
   EXPECT_EQ(control<QComboBox>("go to:")->currentText(), "Step 4");
   EXPECT_EQ(pageEdit(window, "Delayed position, Stabilizer")->text(), "40");
   EXPECT_EQ(control<QLineEdit>("File name")->text(), source);
+  // The window now holds bytes that no file holds.
+  messages_.shown.clear();
+  pressOk();
+  EXPECT_TRUE(askedToSave());
 }
 
 TEST_F(FileCommandsTest, CancelInTheOpenChooserChangesNothing) {
@@ -254,7 +300,7 @@ TEST_F(FileCommandsTest, CancelInTheOpenChooserChangesNothing) {
   typeInto(spin("Tow error timeout, S"), "99");
   choose("Open...");
 
-  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Save Changes"});
   EXPECT_EQ(bytesOf(window.image()), before);
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
 }
@@ -264,7 +310,7 @@ namespace {
 struct CancelCase {
   const char* name;
   const char* command;
-  const char* currentFile;  // empty: no file name; "missing.vtl" is never created
+  const char* currentFile;  // empty: no file name
 };
 
 void PrintTo(const CancelCase& c, std::ostream* os) {
@@ -285,7 +331,9 @@ TEST_P(SaveCancelTest, WritesNothingAndShowsNothing) {
   choose(c.command);
 
   EXPECT_EQ(dialogs_.asked, AskedToSave);
-  EXPECT_TRUE(messages_.shown.empty());
+  for (const QString& text : messages_.texts()) {
+    EXPECT_TRUE(text.endsWith("Do you want to replace it?")) << text.toStdString();
+  }
   EXPECT_EQ(files(), QStringList{"old.vtl"});
   EXPECT_EQ(readFile(path("old.vtl")), original);
   EXPECT_EQ(control<QLineEdit>("File name")->text(), shownName);
@@ -297,7 +345,7 @@ TEST_P(SaveCancelTest, WritesNothingAndShowsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     FileCommands, SaveCancelTest,
     ::testing::Values(CancelCase{"SaveWithoutAName", "Save", ""},
-                      CancelCase{"SaveWithAMissingFile", "Save", "missing.vtl"},
+                      CancelCase{"SaveWithANameInAMissingFolder", "Save", "missing/x.vtl"},
                       CancelCase{"SaveAsOverAnExistingFile", "Save as...", "old.vtl"}),
     [](const ::testing::TestParamInfo<CancelCase>& info) { return info.param.name; });
 
@@ -332,10 +380,11 @@ TEST_P(OpenFailureTest, ShowsTheFileErrorAndKeepsTheCurrentFile) {
   dialogs_.answers = {target};
   choose("Open...");
 
-  ASSERT_EQ(messages_.shown.size(), 1u);
-  EXPECT_EQ(messages_.shown[0].text, QString("Cannot %1 the file %2").arg(c.verb, target));
-  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
-  EXPECT_EQ(messages_.shown[0].detail, c.reason);
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_EQ(messages_.shown[0].text, "Save Changes");
+  EXPECT_EQ(messages_.shown[1].text, QString("Cannot %1 the file %2").arg(c.verb, target));
+  EXPECT_EQ(messages_.shown[1].icon, MessageIcon::Error);
+  EXPECT_EQ(messages_.shown[1].detail, c.reason);
   EXPECT_EQ(bytesOf(window.image()), before);
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
   EXPECT_EQ(control<QLineEdit>("File name")->text(), current);
@@ -357,20 +406,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "Input/output error"}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
 
-TEST_F(FileCommandsTest, AFailedWriteShowsTheFileErrorAndKeepsTheChangesUnsaved) {
-  start();
+// The disk fills up half-way through the new file: the old one must stay
+// byte for byte, and the changes are still not in any file.
+TEST_P(FailedWriteTest, ShowsTheFileErrorAndLeavesTheOldFileAsItWas) {
+  const QString current = path("long.vtl");
+  const Bytes original = pattern(500);
+  writeFile(current, original);
+  start(current);
   typeInto(spin("Tow error timeout, S"), "99");
-  // Opens for writing like any file, but takes no byte.
-  dialogs_.answers = {"/dev/full"};
-  choose("Save");
+  messages_.answers = {MessageAnswer::Yes};
+  dialogs_.answers = {current};
+  {
+    const FileSizeLimit diskFullAfter(100);
+    choose(GetParam());
+  }
 
-  ASSERT_EQ(messages_.texts(),
-            (std::vector<QString>{"File Created: /dev/full", "Cannot write the file /dev/full"}));
-  EXPECT_EQ(messages_.shown[1].icon, MessageIcon::Error);
-  EXPECT_EQ(messages_.shown[1].detail, "No space left on device");
+  const std::vector<QString> texts = messages_.texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), "Cannot write the file " + current);
+  EXPECT_EQ(messages_.shown.back().icon, MessageIcon::Error);
+  EXPECT_EQ(messages_.shown.back().detail, "File too large");
+  EXPECT_EQ(readFile(current), original);
+  EXPECT_EQ(files(), QStringList{"long.vtl"});
+  EXPECT_EQ(control<QLineEdit>("File name")->text(), current);
+  messages_.shown.clear();
+  messages_.answers.clear();
   pressOk();
   EXPECT_TRUE(askedToSave());
 }
+
+INSTANTIATE_TEST_SUITE_P(FileCommands, FailedWriteTest, ::testing::Values("Save", "Save as..."),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param).starts_with("Save as") ? "SaveAs"
+                                                                                 : "Save";
+                         });
 
 // ---------------------------------------------------------------------------
 // The question at OK
@@ -456,6 +525,7 @@ TEST_P(SettledTest, AsksNothingAtOk) {
   writeFile(path("start.vtl"), pattern(TimerImage::Size));
   start(path("start.vtl"));
   GetParam().edit(*this);
+  messages_.shown.clear();
   pressOk();
 
   EXPECT_FALSE(askedToSave());
@@ -559,4 +629,345 @@ TEST_F(FileCommandsTest, YesThatSavesNothingKeepsTheWindowOpen) {
     EXPECT_TRUE(askedToSave());
     EXPECT_FALSE(window_->isVisible());
   }
+}
+
+// A chosen place that cannot be written, then Cancel: the name box goes back
+// to the file the window holds, and OK stores that one.
+TEST_F(FileCommandsTest, ASaveThatWroteNothingLeavesTheFileNameAsItWas) {
+  const QString current = path("a.vtl");
+  writeFile(current, pattern(TimerImage::Size));
+  start(current);
+  typeInto(spin("Tow error timeout, S"), "99");
+  dialogs_.answers = {path("no-folder/x.vtl")};
+  choose("Save as...");
+
+  EXPECT_EQ(dialogs_.asked.size(), 2u);
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(control<QLineEdit>("File name")->text(), current);
+  pressOk();
+  EXPECT_TRUE(askedToSave());
+  EXPECT_EQ(window_->result(), QDialog::Accepted);
+  EXPECT_EQ(stored_.fileName(), current.toStdString());
+  EXPECT_EQ(files(), QStringList{"a.vtl"});
+}
+
+// The last file opens but cannot be read: the user hears of it, and the name
+// is not taken, so that no later Save writes this image over it.
+TEST_F(FileCommandsTest, ALastFileThatCannotBeReadIsReportedAndItsNameNotTaken) {
+  const QString last = path("last.vtl");
+  ASSERT_TRUE(QFile::link("/proc/self/mem", last));
+  CVantrelProgDlg& window = start(last);
+
+  ASSERT_EQ(messages_.texts(), std::vector<QString>{"Cannot read the file " + last});
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
+  EXPECT_EQ(messages_.shown[0].detail, "Input/output error");
+  EXPECT_TRUE(control<QLineEdit>("File name")->text().isEmpty());
+  EXPECT_TRUE(window.fileName().isEmpty());
+  choose("Save");
+  EXPECT_EQ(dialogs_.asked, AskedToSave);
+  EXPECT_TRUE(QFileInfo(last).isSymLink());
+}
+
+TEST_F(FileCommandsTest, AShortLastFileLeavesTheChangesUnsaved) {
+  writeFile(path("short.vtl"), pattern(100));
+  start(path("short.vtl"));
+  EXPECT_TRUE(messages_.shown.empty());
+  pressOk();
+  EXPECT_TRUE(askedToSave());
+}
+
+// Limits shown and taken back unchanged are no change to save.
+TEST_F(FileCommandsTest, OkInTheLimitWindowWithoutAChangeLeavesNothingToSave) {
+  TimerImage defaults;
+  defaults.applyLimitDefaults();
+  writeFile(path("a.vtl"), bytesOf(defaults));
+  start(path("a.vtl"));
+  QPushButton* limits = nullptr;
+  for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+    if (button->text() == "Limits") {
+      limits = button;
+    }
+  }
+  ASSERT_NE(limits, nullptr);
+  bool shown = false;
+  QTimer whileOpen;
+  whileOpen.setSingleShot(true);
+  QObject::connect(&whileOpen, &QTimer::timeout, [&] {
+    if (auto* open = qobject_cast<CLimitSetup*>(QApplication::activeModalWidget())) {
+      shown = true;
+      QTest::keyClick(open, Qt::Key_Return);
+    }
+  });
+  whileOpen.start(0);
+  QTest::mouseClick(limits, Qt::LeftButton);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(window_->findChild<CLimitSetup*>(), nullptr);
+  pressOk();
+  EXPECT_FALSE(askedToSave());
+  EXPECT_EQ(window_->result(), QDialog::Accepted);
+}
+
+// ---------------------------------------------------------------------------
+// The question before whatever would drop unsaved changes
+
+namespace {
+
+struct Closer {
+  const char* name;
+  std::function<void(FileCommandsTest&)> close;
+  QDialog::DialogCode result;
+};
+
+void PrintTo(const Closer& c, std::ostream* os) {
+  *os << c.name;
+}
+
+void clickButton(QWidget* window, const QString& text) {
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->text() == text) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+  FAIL() << "no button " << text.toStdString();
+}
+
+const Closer Closers[] = {
+    {"Ok", [](FileCommandsTest& t) { t.pressOk(); }, QDialog::Accepted},
+    {"Cancel", [](FileCommandsTest& t) { clickButton(t.window_.get(), "Cancel"); },
+     QDialog::Rejected},
+    {"Escape",
+     [](FileCommandsTest&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+     QDialog::Rejected},
+    {"CloseBox", [](FileCommandsTest& t) { t.window_->close(); }, QDialog::Rejected}};
+
+// A loaded file, and a change to it in the window.
+class ChangedFileTest : public FileCommandsTest {
+ public:
+  void startWithAChange() {
+    writeFile(path("a.vtl"), original_);
+    start(path("a.vtl"));
+    typeInto(spin("Tow error timeout, S"), "99");
+  }
+  const Bytes original_ = pattern(TimerImage::Size);
+};
+
+class CloserTest : public ChangedFileTest, public ::testing::WithParamInterface<Closer> {};
+
+}  // namespace
+
+TEST_P(CloserTest, CancelInTheQuestionKeepsTheWindowAndTheChange) {
+  startWithAChange();
+  messages_.answers = {MessageAnswer::Cancel};
+  GetParam().close(*this);
+
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Save Changes"});
+  EXPECT_TRUE(askedToSave());
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
+  EXPECT_EQ(readFile(path("a.vtl")), original_);
+  messages_.shown.clear();
+  GetParam().close(*this);
+  EXPECT_TRUE(askedToSave());
+}
+
+TEST_P(CloserTest, NoDropsTheChangeAndCloses) {
+  startWithAChange();
+  messages_.answers = {MessageAnswer::No};
+  GetParam().close(*this);
+
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Save Changes"});
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(window_->result(), GetParam().result);
+  EXPECT_EQ(readFile(path("a.vtl")), original_);
+}
+
+TEST_P(CloserTest, YesSavesAndCloses) {
+  startWithAChange();
+  messages_.answers = {MessageAnswer::Yes};
+  GetParam().close(*this);
+
+  EXPECT_EQ(messages_.texts(), (std::vector<QString>{"Save Changes", "File Saved"}));
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(window_->result(), GetParam().result);
+  EXPECT_EQ(readFile(path("a.vtl"))[ImageOffset::towErrorTimeout], 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileCommands, CloserTest, ::testing::ValuesIn(Closers),
+                         [](const ::testing::TestParamInfo<Closer>& info) {
+                           return info.param.name;
+                         });
+
+namespace {
+
+struct Replacer {
+  const char* name;
+  // Runs the action that replaces the window's image.
+  std::function<void(FileCommandsTest&)> run;
+  // The value the window shows once the action went through.
+  const char* replaced;
+};
+
+void PrintTo(const Replacer& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// Opens a file whose tow error timeout is 7, or reads a timer whose
+// timeout is 7.
+class ReplacerTest : public ChangedFileTest, public ::testing::WithParamInterface<Replacer> {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(timer_.started()) << timer_.failure();
+    TimerImage eeprom;
+    eeprom.setByte(ImageOffset::towErrorTimeout, 7);
+    timer_.setEeprom(eeprom);
+    stored_.setPort(timer_.devicePath());
+    writeFile(path("other.vtl"), bytesOf(eeprom));
+    dialogs_.answers = {path("other.vtl")};
+  }
+
+  SimulatedTimer timer_;
+};
+
+const Replacer Replacers[] = {{"Open", [](FileCommandsTest& t) { t.choose("Open..."); }, "7"},
+                              {"ReadOut", [](FileCommandsTest& t) { t.choose("Read out!"); }, "7"}};
+
+}  // namespace
+
+TEST_P(ReplacerTest, CancelInTheQuestionChangesNothing) {
+  startWithAChange();
+  messages_.answers = {MessageAnswer::Cancel};
+  GetParam().run(*this);
+
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Save Changes"});
+  EXPECT_TRUE(dialogs_.asked.empty());
+  EXPECT_TRUE(timer_.receivedBytes().empty());
+  EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
+  EXPECT_EQ(readFile(path("a.vtl")), original_);
+  messages_.shown.clear();
+  pressOk();
+  EXPECT_TRUE(askedToSave());
+}
+
+TEST_P(ReplacerTest, NoDropsTheChangeAndGoesOn) {
+  startWithAChange();
+  messages_.answers = {MessageAnswer::No};
+  GetParam().run(*this);
+
+  ASSERT_FALSE(messages_.texts().empty());
+  EXPECT_EQ(messages_.texts().front(), "Save Changes");
+  EXPECT_EQ(spin("Tow error timeout, S")->text(), GetParam().replaced);
+  EXPECT_EQ(readFile(path("a.vtl")), original_);
+}
+
+TEST_P(ReplacerTest, YesSavesFirstAndGoesOn) {
+  startWithAChange();
+  messages_.answers = {MessageAnswer::Yes};
+  GetParam().run(*this);
+
+  ASSERT_GE(messages_.texts().size(), 2u);
+  EXPECT_EQ(messages_.texts()[0], "Save Changes");
+  EXPECT_EQ(messages_.texts()[1], "File Saved");
+  EXPECT_EQ(readFile(path("a.vtl"))[ImageOffset::towErrorTimeout], 99);
+  EXPECT_EQ(spin("Tow error timeout, S")->text(), GetParam().replaced);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileCommands, ReplacerTest, ::testing::ValuesIn(Replacers),
+                         [](const ::testing::TestParamInfo<Replacer>& info) {
+                           return info.param.name;
+                         });
+
+// ---------------------------------------------------------------------------
+// The same questions in the real message boxes, answered by a user's click
+
+namespace {
+
+struct RealAction {
+  const char* name;
+  std::function<void(FileCommandsTest&)> run;
+};
+
+void PrintTo(const RealAction& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RealQuestionTest : public ChangedFileTest,
+                         public ::testing::WithParamInterface<RealAction> {};
+
+std::vector<RealAction> realActions() {
+  std::vector<RealAction> actions;
+  for (const Closer& closer : Closers) {
+    actions.push_back({closer.name, closer.close});
+  }
+  actions.push_back({"Open", [](FileCommandsTest& t) { t.choose("Open..."); }});
+  actions.push_back({"ReadOut", [](FileCommandsTest& t) { t.choose("Read out!"); }});
+  return actions;
+}
+
+}  // namespace
+
+TEST_P(RealQuestionTest, CancelGoesBackWithNothingChanged) {
+  startWithAChange();
+  MessageBoxAnswerer user({QMessageBox::Cancel});
+  GetParam().run(*this);
+
+  ASSERT_EQ(user.texts(), std::vector<QString>{"Save Changes"});
+  EXPECT_EQ(user.seen[0].icon, QMessageBox::Question);
+  EXPECT_EQ(user.seen[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_TRUE(dialogs_.asked.empty());
+  EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
+  EXPECT_EQ(readFile(path("a.vtl")), original_);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileCommands, RealQuestionTest, ::testing::ValuesIn(realActions()),
+                         [](const ::testing::TestParamInfo<RealAction>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(ChangedFileTest, RealBoxYesSavesAndNoCloses) {
+  startWithAChange();
+  MessageBoxAnswerer user({QMessageBox::Yes, QMessageBox::Ok});
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(user.texts(), (std::vector<QString>{"Save Changes", "File Saved"}));
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(readFile(path("a.vtl"))[ImageOffset::towErrorTimeout], 99);
+
+  start(path("a.vtl"));
+  typeInto(spin("Tow error timeout, S"), "55");
+  user.seen.clear();
+  user.answers = {QMessageBox::No};
+  window_->close();
+  EXPECT_EQ(user.texts(), std::vector<QString>{"Save Changes"});
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(readFile(path("a.vtl"))[ImageOffset::towErrorTimeout], 99);
+}
+
+TEST_F(FileCommandsTest, RealBoxAsksBeforeReplacingAFile) {
+  const QString existing = path("long.vtl");
+  const Bytes original = pattern(500);
+  writeFile(existing, original);
+  CVantrelProgDlg& window = start();
+  MessageBoxAnswerer user({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
+  dialogs_.answers = {existing, existing};
+  choose("Save as...");
+
+  const QString question = "long.vtl already exists.\nDo you want to replace it?";
+  ASSERT_EQ(user.texts(), (std::vector<QString>{question, question, "File Saved"}));
+  EXPECT_EQ(user.seen[0].icon, QMessageBox::Warning);
+  EXPECT_EQ(user.seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(dialogs_.asked.size(), 2u);
+  EXPECT_EQ(readFile(existing), bytesOf(window.image()));
+}
+
+TEST_F(FileCommandsTest, RealBoxReportsALastFileThatCannotBeRead) {
+  const QString last = path("last.vtl");
+  ASSERT_TRUE(QFile::link("/proc/self/mem", last));
+  MessageBoxAnswerer user({QMessageBox::Ok});
+  start(last);
+
+  ASSERT_EQ(user.texts(), std::vector<QString>{"Cannot read the file " + last});
+  EXPECT_EQ(user.seen[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(user.seen[0].detail, "Input/output error");
+  EXPECT_TRUE(control<QLineEdit>("File name")->text().isEmpty());
 }

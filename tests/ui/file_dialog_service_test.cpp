@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace vantrel;
@@ -36,11 +39,42 @@ QString chooseIn(FileDialogKind kind, const QString& typed, Seen& seen) {
                                       : FileDialogService::getSaveFileName(nullptr);
 }
 
+// The names a real chooser lists in `dir` once its second filter, all
+// files, is chosen.
+QStringList listedUnderAllFiles(const QString& dir) {
+  QStringList listed;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QFileDialog*>(widget);
+      if (dialog == nullptr || !dialog->isVisible()) {
+        continue;
+      }
+      dialog->setDirectory(dir);
+      dialog->selectNameFilter(dialog->nameFilters().value(1));
+      auto* model = dialog->findChild<QFileSystemModel*>();
+      const bool listedInTime = QTest::qWaitFor(
+          [&] {
+            listed.clear();
+            const QModelIndex root = model->index(dir);
+            for (int row = 0; row < model->rowCount(root); ++row) {
+              listed << model->index(row, 0, root).data().toString();
+            }
+            return listed.contains("shown.vtl");
+          },
+          5000);
+      EXPECT_TRUE(listedInTime);
+      dialog->reject();
+    }
+  });
+  FileDialogService::getOpenFileName(nullptr);
+  return listed;
+}
+
 }  // namespace
 
 TEST(FileDialogServiceTest, TheChoosersOfferTheProgramsFilesAndTakeANameThatDoesNotExist) {
   QTemporaryDir dir;
-  const QStringList filters{"Vantrel Files(*.vtl)", "All files (*.*)"};
+  const QStringList filters{"Vantrel Files(*.vtl)", "All files (*)"};
 
   Seen open;
   EXPECT_EQ(chooseIn(FileDialogKind::Open, dir.filePath("missing.vtl"), open),
@@ -55,4 +89,15 @@ TEST(FileDialogServiceTest, TheChoosersOfferTheProgramsFilesAndTakeANameThatDoes
   EXPECT_EQ(save.nameFilters, filters);
   EXPECT_EQ(save.acceptMode, QFileDialog::AcceptSave);
   EXPECT_FALSE(save.confirmsOverwrite);
+}
+
+TEST(FileDialogServiceTest, AllFilesListsAFileWithoutADotInItsName) {
+  QTemporaryDir dir;
+  for (const char* name : {"shown.vtl", "nodot"}) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const QStringList listed = listedUnderAllFiles(dir.path());
+  EXPECT_TRUE(listed.contains("shown.vtl")) << listed.join(", ").toStdString();
+  EXPECT_TRUE(listed.contains("nodot")) << listed.join(", ").toStdString();
 }

@@ -28,8 +28,8 @@ class MessageRecorder {
             whileShown(shown.back());
           }
           if (answers.empty()) {
-            return request.buttons == vantrel::MessageButtons::YesNo ? vantrel::MessageAnswer::No
-                                                                     : vantrel::MessageAnswer::Ok;
+            return request.buttons == vantrel::MessageButtons::Ok ? vantrel::MessageAnswer::Ok
+                                                                  : vantrel::MessageAnswer::No;
           }
           const vantrel::MessageAnswer answer = answers.front();
           answers.pop_front();

@@ -1,0 +1,150 @@
+#include "config/write_file_atomically.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#ifdef __linux__
+#include "tests/file_size_limit.h"
+#endif
+
+using namespace vantrel;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes pattern(std::size_t size, std::uint8_t seed) {
+  Bytes bytes(size);
+  for (std::size_t i = 0; i < size; ++i) {
+    bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
+  }
+  return bytes;
+}
+
+Bytes join(const Bytes& head, const Bytes& whole, std::size_t from) {
+  Bytes joined = head;
+  joined.insert(joined.end(), whole.begin() + static_cast<std::ptrdiff_t>(from), whole.end());
+  return joined;
+}
+
+class WriteFileAtomicallyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("vantrel-atomic-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path put(const std::string& name, const Bytes& bytes) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+  static Bytes contents(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) {
+      found.push_back(entry.path().filename().string());
+    }
+    return found;
+  }
+
+  fs::path dir_;
+  const Bytes image_ = pattern(384, 1);
+};
+
+struct TailCase {
+  const char* name;
+  std::size_t oldSize;  // 0: no file yet
+  FileTail tail;
+  std::size_t keptFrom;  // the old bytes from here on follow the image
+};
+
+class TailTest : public WriteFileAtomicallyTest, public ::testing::WithParamInterface<TailCase> {};
+
+}  // namespace
+
+TEST_P(TailTest, TheFileStartsWithTheBytesAndKeepsWhatItShould) {
+  const TailCase& c = GetParam();
+  const Bytes old = pattern(c.oldSize, 200);
+  const fs::path path = c.oldSize ? put("f.vtl", old) : dir_ / "f.vtl";
+  ASSERT_TRUE(WriteFileAtomically(path, image_, c.tail).done());
+  const Bytes expected = c.keptFrom < old.size() ? join(image_, old, c.keptFrom) : image_;
+  EXPECT_EQ(contents(path), expected);
+  EXPECT_EQ(names(), std::vector<std::string>{"f.vtl"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tails, TailTest,
+    ::testing::Values(TailCase{"NewFile", 0, FileTail::Keep, 384},
+                      TailCase{"LongerFileKeepsItsTail", 500, FileTail::Keep, 384},
+                      TailCase{"ShorterFileIsOverwritten", 10, FileTail::Keep, 384},
+                      TailCase{"LongerFileReplaced", 500, FileTail::Drop, 500}),
+    [](const ::testing::TestParamInfo<TailCase>& info) { return info.param.name; });
+
+TEST_F(WriteFileAtomicallyTest, NamesThatCannotBeWrittenThereAreNotOpenedAndCreateNothing) {
+  const fs::path regular = put("plain.vtl", pattern(10, 0));
+  const fs::path cases[] = {dir_, dir_ / "no-folder" / "x.vtl", regular / "inside.vtl"};
+  for (const fs::path& path : cases) {
+    EXPECT_EQ(WriteFileAtomically(path, image_, FileTail::Keep).status, FileStatus::NotOpened)
+        << path;
+  }
+  EXPECT_EQ(names(), std::vector<std::string>{"plain.vtl"});
+  EXPECT_EQ(contents(regular), pattern(10, 0));
+}
+
+#ifdef __linux__
+// A device is no place for a configuration, and replacing its name with a
+// plain file would break the system.
+TEST_F(WriteFileAtomicallyTest, ADeviceIsNotOpened) {
+  EXPECT_EQ(WriteFileAtomically("/dev/full", image_, FileTail::Drop).status, FileStatus::NotOpened);
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(WriteFileAtomicallyTest, AnExistingFileKeepsItsPermissions) {
+  const fs::path path = put("private.vtl", pattern(384, 5));
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(WriteFileAtomically(path, image_, FileTail::Keep).done());
+  EXPECT_EQ(fs::status(path).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(contents(path), image_);
+}
+
+TEST_F(WriteFileAtomicallyTest, ALinkStaysALinkAndItsFileTakesTheBytes) {
+  const fs::path target = put("target.vtl", pattern(384, 5));
+  const fs::path link = dir_ / "link.vtl";
+  fs::create_symlink(target, link);
+  ASSERT_TRUE(WriteFileAtomically(link, image_, FileTail::Keep).done());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(contents(target), image_);
+}
+
+// The disk fills up after 100 bytes of the new file: the old file must be
+// exactly as it was, and nothing else is left in its folder.
+TEST_F(WriteFileAtomicallyTest, AWriteThatFailsHalfWayLeavesTheOldFileIntact) {
+  for (const FileTail tail : {FileTail::Keep, FileTail::Drop}) {
+    const Bytes old = pattern(500, 9);
+    const fs::path path = put("long.vtl", old);
+    FileOutcome outcome;
+    {
+      const FileSizeLimit diskFullAfter(100);
+      outcome = WriteFileAtomically(path, image_, tail);
+    }
+    EXPECT_EQ(outcome.status, FileStatus::Failed);
+    EXPECT_EQ(outcome.reason, "File too large");
+    EXPECT_EQ(contents(path), old);
+    EXPECT_EQ(names(), std::vector<std::string>{"long.vtl"});
+  }
+}
+#endif

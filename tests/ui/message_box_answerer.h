@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <vector>
+
+#include "ui/message_box_service.h"
+
+// Lets the real message boxes show while it lives, and presses the next of
+// `answers` on each one once it is up, as a user would. A box that finds no
+// answer left is closed with Escape, so that a test never hangs on it.
+class MessageBoxAnswerer {
+ public:
+  struct Seen {
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QString detail;
+  };
+
+  explicit MessageBoxAnswerer(std::deque<QMessageBox::StandardButton> answers = {})
+      : answers(std::move(answers)) {
+    vantrel::MessageBoxService::setHandler({});
+    QObject::connect(&poll_, &QTimer::timeout, [this] { answerShownBox(); });
+    poll_.start(10);
+  }
+  MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
+  MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
+
+  std::vector<QString> texts() const {
+    std::vector<QString> result;
+    for (const Seen& box : seen) {
+      result.push_back(box.text);
+    }
+    return result;
+  }
+
+  std::deque<QMessageBox::StandardButton> answers;
+  std::vector<Seen> seen;
+
+ private:
+  void answerShownBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box == answered_ || !box->isVisible()) {
+      return;
+    }
+    answered_ = box;
+    seen.push_back({box->text(), box->icon(), box->standardButtons(), box->informativeText()});
+    if (answers.empty()) {
+      QTest::keyClick(box, Qt::Key_Escape);
+      return;
+    }
+    QAbstractButton* button = box->button(answers.front());
+    answers.pop_front();
+    if (button == nullptr) {
+      QTest::keyClick(box, Qt::Key_Escape);
+      return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  QTimer poll_;
+  QPointer<QMessageBox> answered_;
+};
