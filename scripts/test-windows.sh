@@ -63,9 +63,6 @@ start_wine() {
   export WINEDEBUG=-all
   # No .NET or HTML engine: wine would offer to download them.
   export WINEDLLOVERRIDES="mscoree,mshtml="
-  # One server for everything below, so that each test program starts at
-  # once; it refuses quietly when one is already running for the prefix.
-  wineserver --persistent 2>/dev/null || true
   if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     echo "== A wine prefix of our own in $WINEPREFIX"
     wineboot --init >/dev/null 2>&1
@@ -103,6 +100,7 @@ start_timer() {
     sleep 0.05
   done
   [[ -e "$link" ]] || { echo "A simulated timer did not start; see $link.log" >&2; exit 1; }
+  echo "${ports[*]}: vantrelprog-sim${*:+ $*} on $(readlink "$link")"
   local port
   for port in "${ports[@]}"; do
     ln -sfn "$link" "$WINEPREFIX/dosdevices/${port,,}"
@@ -111,6 +109,7 @@ start_timer() {
 
 # What the Windows tests expect behind each port; see tests/windows/com_port_timers.h.
 start_timers() {
+  echo "== Simulated timers behind wine's COM ports"
   mkdir -p "$build/timers"
   start_timer COM5 COM15 --
   start_timer COM6 -- --no-echo
