@@ -94,8 +94,7 @@ start_timer() {
   rm -f "$link"
   "$build/native/sim/vantrelprog-sim" --link "$link" "$@" >"$link.log" 2>&1 &
   timers+=($!)
-  local tries
-  for tries in $(seq 100); do
+  for _ in $(seq 100); do
     [[ -e "$link" ]] && break
     sleep 0.05
   done
@@ -130,7 +129,8 @@ run_tests() {
   local failed=0 program
   for program in "$build"/cross/tests/vantrel_*_tests.exe; do
     echo "== $(basename "$program") under wine"
-    wine "$program" --gtest_color=no || failed=1
+    # A program stuck on a line must not hold the run up for ever.
+    timeout --kill-after=10 600 wine "$program" --gtest_color=no || failed=1
   done
   return "$failed"
 }
