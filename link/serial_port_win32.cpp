@@ -76,9 +76,11 @@ std::string SerialPort::DeviceName(const std::string& portName) {
 
 PortOpenOutcome SerialPort::open(const std::string& portName) {
   close();
+  // Existing devices only: "\\.\" in front of a path still names that path,
+  // and a typed path must not leave a new file behind.
   HANDLE handle =
       CreateFileW(Widen(DeviceName(portName)).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                  OPEN_ALWAYS, FILE_FLAG_NO_BUFFERING | FILE_ATTRIBUTE_NORMAL, nullptr);
+                  OPEN_EXISTING, FILE_FLAG_NO_BUFFERING | FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     return {false, WindowsReason(GetLastError()), {}};
   }

@@ -3,6 +3,7 @@
 
 #include <signal.h>
 
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -18,7 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vantrel;
 
-constexpr const char* Usage = R"(Usage: vantrelprog-sim [--eeprom FILE] [--link PATH] [--pace]
+constexpr const char* Usage =
+    R"(Usage: vantrelprog-sim [--eeprom FILE] [--link PATH] [--pace] [FAULT...]
 
 Plays the flight timer on a fresh pseudo-terminal. The first line printed is
 the device to use as the port (for example /dev/pts/4); every exchange then
@@ -29,13 +31,45 @@ gets one line. Ends on Ctrl+C (SIGINT) or SIGTERM.
   --link PATH    also make PATH a symbolic link to the device
   --pace         send at the line rate of 9600 baud (about 1 ms a byte)
   --help         show this text
+
+Faults, for trying how the program copes with a timer that misbehaves:
+  --no-echo          leave every command unanswered
+  --echo-delay MS    echo each command MS milliseconds late
+  --stop-after N     fall silent after N data bytes of a read block
+  --close-after N    hang the line up after N data bytes of a read or write
+                     block; the device is gone from then on
 )";
 
 struct Arguments {
   std::optional<fs::path> eeprom;
   std::optional<fs::path> link;
   bool pace = false;
+  SimulatedFaults faults;
 };
+
+std::optional<int> Count(const std::string& word) {
+  int count = 0;
+  const char* end = word.data() + word.size();
+  const auto [last, error] = std::from_chars(word.data(), end, count);
+  if (error != std::errc() || last != end || count < 0) {
+    return std::nullopt;
+  }
+  return count;
+}
+
+// The fault options that take a count. False for any other word.
+bool SetFault(SimulatedFaults& faults, const std::string& option, int count) {
+  if (option == "--echo-delay") {
+    faults.echoDelay = std::chrono::milliseconds(count);
+  } else if (option == "--stop-after") {
+    faults.stopAfterDataBytes = count;
+  } else if (option == "--close-after") {
+    faults.closeAfterDataBytes = count;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 std::optional<Arguments> Parse(const std::vector<std::string>& words, bool& help) {
   Arguments arguments;
@@ -50,6 +84,11 @@ std::optional<Arguments> Parse(const std::vector<std::string>& words, bool& help
       arguments.eeprom = words[++i];
     } else if (word == "--link" && hasValue) {
       arguments.link = words[++i];
+    } else if (word == "--no-echo") {
+      arguments.faults.noEcho = true;
+    } else if (const auto count = hasValue ? Count(words[i + 1]) : std::nullopt;
+               count && SetFault(arguments.faults, word, *count)) {
+      ++i;
     } else {
       std::cerr << "vantrelprog-sim: unexpected argument \"" << word << "\"\n";
       return std::nullopt;
@@ -118,6 +157,7 @@ int Serve(const Arguments& arguments, const sigset_t& stopSignals) {
         (arguments.link && !MakeLink(*arguments.link, timer.devicePath()))) {
       return 1;
     }
+    timer.setFaults(arguments.faults);
     timer.setExchangeListener(
         [&](const SimulatedExchange& exchange) { Log(exchange, timer, arguments.eeprom); });
     std::cout << timer.devicePath() << std::endl;

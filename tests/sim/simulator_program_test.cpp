@@ -164,4 +164,50 @@ TEST_F(SimulatorProgramTest, ExplainsItselfAndRefusesUnknownArguments) {
   EXPECT_EQ(exitStatus(), 2);
 }
 
+TEST_F(SimulatorProgramTest, RefusesAFaultWithoutAGoodCount) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {"--stop-after"}, {"--close-after", "-1"}, {"--echo-delay", "soon"}}) {
+    start(arguments);
+    EXPECT_EQ(exitStatus(), 2) << arguments.front();
+  }
+}
+
+struct FaultCase {
+  const char* name;
+  std::vector<std::string> options;
+  TransferResult result;
+  const char* outcome;
+};
+
+void PrintTo(const FaultCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class SimulatorFaultTest : public SimulatorProgramTest,
+                           public ::testing::WithParamInterface<FaultCase> {};
+
+// The faults other programs' tests start it with, seen through a whole read.
+TEST_P(SimulatorFaultTest, MisbehavesAsAskedOnTheCommandLine) {
+  start(GetParam().options);
+  const std::string device = nextLine();
+  SerialPort port;
+  ASSERT_TRUE(port.open(device).opened) << device;
+  TimerImage image;
+  EXPECT_EQ(ReadBlock(port, image, WholeImage), GetParam().result);
+  port.close();
+  const std::string logged = nextLine();
+  EXPECT_EQ(logged.substr(logged.rfind(" | ") + 3), GetParam().outcome) << logged;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SimulatorFaultTest,
+    ::testing::Values(
+        FaultCase{"NoEcho", {"--no-echo"}, TransferResult::EchoFailed, "no echo"},
+        FaultCase{"LateEcho", {"--echo-delay", "1200"}, TransferResult::EchoFailed, "incomplete"},
+        FaultCase{
+            "StopAfter", {"--stop-after", "3"}, TransferResult::DataFailed, "stopped sending"},
+        FaultCase{"CloseAfter", {"--close-after", "3"}, TransferResult::DataFailed, "line closed"},
+        FaultCase{"NoFault", {"--pace"}, TransferResult::Done, "done"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
