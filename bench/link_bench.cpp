@@ -1,9 +1,13 @@
 // How long the exchanges with the timer take, each a whole cycle of open,
 // talk and close, against the simulated timer. The goals: a live servo step
 // well under the 100 ms of its reply time-out, a whole read near the line
-// time of its 385 bytes, a write near its 10 ms a byte.
+// time of its 385 bytes, a whole-image write within 1.01 times its 384
+// pauses of 10 ms.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "link/image_transfer.h"
 #include "link/serial_port.h"
@@ -13,6 +17,22 @@
 namespace {
 
 using namespace vantrel;
+
+// Between data bytes of the write blocks, as the timer took them in: the
+// five bytes of command and frame open each block.
+double ShortestDataByteGapMilliseconds(const SimulatedTimer& timer) {
+  const auto received = timer.receivedBytes();
+  auto shortest = std::chrono::steady_clock::duration::max();
+  std::size_t next = 0;
+  for (const SimulatedExchange& exchange : timer.exchanges()) {
+    const std::size_t first = next + 5;
+    next += exchange.received.size();
+    for (std::size_t k = first + 1; k < next && k < received.size(); ++k) {
+      shortest = std::min(shortest, received[k].at - received[k - 1].at);
+    }
+  }
+  return std::chrono::duration<double, std::milli>(shortest).count();
+}
 
 template <typename Talk>
 void RunExchanges(benchmark::State& state, const SimulatedTimerOptions& options, Talk&& talk) {
@@ -41,11 +61,28 @@ void ReadWholeImage(benchmark::State& state) {
   });
 }
 
+// The floor is the timer's own: a 10 ms pause for every byte it stores. The
+// ratio says how much the handshake and late wake-ups add to it; the
+// shortest gap between two data bytes as the timer took them in must not
+// fall below the pause.
 void WriteBlockOf(benchmark::State& state, ImageBlock block) {
   const TimerImage image;
-  RunExchanges(state, {}, [&](SerialPort& port) {
-    return WriteBlock(port, image, block) == TransferResult::Done;
-  });
+  SimulatedTimer timer;
+  SerialPort port;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!port.open(timer.devicePath()).opened ||
+        WriteBlock(port, image, block) != TransferResult::Done) {
+      state.SkipWithError("the exchange failed");
+      break;
+    }
+    port.close();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double floor = block.length * WriteBytePauseMilliseconds / 1000.0;
+  state.counters["ratio_to_floor"] = seconds / static_cast<double>(state.iterations()) / floor;
+  state.counters["shortest_gap_ms"] = ShortestDataByteGapMilliseconds(timer);
 }
 
 BENCHMARK(ServoPositions)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -60,6 +97,7 @@ BENCHMARK_CAPTURE(WriteBlockOf, LimitsBlock, LimitsBlock)
     ->UseRealTime();
 BENCHMARK_CAPTURE(WriteBlockOf, WholeImage, WholeImage)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <signal.h>
 
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -18,7 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vantrel;
 
-constexpr const char* Usage = R"(Usage: vantrelprog-sim [--eeprom FILE] [--link PATH] [--pace]
+constexpr const char* Usage =
+    R"(Usage: vantrelprog-sim [--eeprom FILE] [--link PATH] [--pace] [--worn ADDRESS]
 
 Plays the flight timer on a fresh pseudo-terminal. The first line printed is
 the device to use as the port (for example /dev/pts/4); every exchange then
@@ -28,6 +30,8 @@ gets one line. Ends on Ctrl+C (SIGINT) or SIGTERM.
                  (when it exists), saved after each write and on exit
   --link PATH    also make PATH a symbolic link to the device
   --pace         send at the line rate of 9600 baud (about 1 ms a byte)
+  --worn ADDRESS a worn memory cell (0 to 383): a byte written there is not
+                 kept, the cell goes on holding what it held
   --help         show this text
 )";
 
@@ -35,7 +39,18 @@ struct Arguments {
   std::optional<fs::path> eeprom;
   std::optional<fs::path> link;
   bool pace = false;
+  std::optional<std::size_t> worn;
 };
+
+std::optional<std::size_t> Address(const std::string& word) {
+  std::size_t address = 0;
+  const char* last = word.data() + word.size();
+  const auto [end, error] = std::from_chars(word.data(), last, address);
+  if (error != std::errc() || end != last || address >= TimerImage::Size) {
+    return std::nullopt;
+  }
+  return address;
+}
 
 std::optional<Arguments> Parse(const std::vector<std::string>& words, bool& help) {
   Arguments arguments;
@@ -50,6 +65,8 @@ std::optional<Arguments> Parse(const std::vector<std::string>& words, bool& help
       arguments.eeprom = words[++i];
     } else if (word == "--link" && hasValue) {
       arguments.link = words[++i];
+    } else if (word == "--worn" && hasValue && Address(words[i + 1])) {
+      arguments.worn = Address(words[++i]);
     } else {
       std::cerr << "vantrelprog-sim: unexpected argument \"" << word << "\"\n";
       return std::nullopt;
@@ -118,6 +135,7 @@ int Serve(const Arguments& arguments, const sigset_t& stopSignals) {
         (arguments.link && !MakeLink(*arguments.link, timer.devicePath()))) {
       return 1;
     }
+    timer.setFaults({.wornAddress = arguments.worn});
     timer.setExchangeListener(
         [&](const SimulatedExchange& exchange) { Log(exchange, timer, arguments.eeprom); });
     std::cout << timer.devicePath() << std::endl;
