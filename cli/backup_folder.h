@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <utility>
 
 #include "config/file_outcome.h"
 #include "config/timer_image.h"

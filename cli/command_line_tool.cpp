@@ -328,8 +328,10 @@ TransferResult CommandLineTool::writeBlocks(SerialPort& port, const TimerImage& 
                        return TransferResult::Done;
                      });
   }
-  err_ << total << (total == 1 ? " byte" : " bytes") << " written in " << blocks.size()
-       << (blocks.size() == 1 ? " block\n" : " blocks\n");
+  if (result == TransferResult::Done) {
+    err_ << total << (total == 1 ? " byte" : " bytes") << " written in " << blocks.size()
+         << (blocks.size() == 1 ? " block\n" : " blocks\n");
+  }
   return result;
 }
 

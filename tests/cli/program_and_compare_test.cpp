@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
+#include <cstdio>
 
 #include "cli/backup_folder.h"
 #include "link/timer_protocol.h"
