@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 
 #include "link/image_transfer.h"
@@ -17,22 +16,6 @@
 namespace {
 
 using namespace vantrel;
-
-// Between data bytes of the write blocks, as the timer took them in: the
-// five bytes of command and frame open each block.
-double ShortestDataByteGapMilliseconds(const SimulatedTimer& timer) {
-  const auto received = timer.receivedBytes();
-  auto shortest = std::chrono::steady_clock::duration::max();
-  std::size_t next = 0;
-  for (const SimulatedExchange& exchange : timer.exchanges()) {
-    const std::size_t first = next + 5;
-    next += exchange.received.size();
-    for (std::size_t k = first + 1; k < next && k < received.size(); ++k) {
-      shortest = std::min(shortest, received[k].at - received[k - 1].at);
-    }
-  }
-  return std::chrono::duration<double, std::milli>(shortest).count();
-}
 
 template <typename Talk>
 void RunExchanges(benchmark::State& state, const SimulatedTimerOptions& options, Talk&& talk) {
@@ -62,9 +45,7 @@ void ReadWholeImage(benchmark::State& state) {
 }
 
 // The floor is the timer's own: a 10 ms pause for every byte it stores. The
-// ratio says how much the handshake and late wake-ups add to it; the
-// shortest gap between two data bytes as the timer took them in must not
-// fall below the pause.
+// ratio says how much the handshake and late wake-ups add to it.
 void WriteBlockOf(benchmark::State& state, ImageBlock block) {
   const TimerImage image;
   SimulatedTimer timer;
@@ -82,7 +63,6 @@ void WriteBlockOf(benchmark::State& state, ImageBlock block) {
   }
   const double floor = block.length * WriteBytePauseMilliseconds / 1000.0;
   state.counters["ratio_to_floor"] = seconds / static_cast<double>(state.iterations()) / floor;
-  state.counters["shortest_gap_ms"] = ShortestDataByteGapMilliseconds(timer);
 }
 
 BENCHMARK(ServoPositions)->Unit(benchmark::kMillisecond)->UseRealTime();
