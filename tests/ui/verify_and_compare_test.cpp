@@ -138,8 +138,7 @@ TEST_F(VerifyAndCompareTest, AWornCellMakesProgramAVerifyErrorInTheRealBox) {
   const TimerImage before = window_->image();
   pickFromDoMenu("Program!");
 
-  EXPECT_EQ(menuItems_,
-            (std::vector<QString>{"Read out!", "Program!", "Compare with timer..."}));
+  EXPECT_EQ(menuItems_, (std::vector<QString>{"Read out!", "Program!", "Compare with timer..."}));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Verify Error");
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
@@ -182,9 +181,8 @@ TEST_F(VerifyAndCompareTest, ProgramVerifiesInTheSameProgressWindowBeforeItsComp
 }
 
 TEST_F(VerifyAndCompareTest, AReadBackThatFailsIsAReadErrorAndNoCompletion) {
-  timer_.setExchangeListener([this](const SimulatedExchange&) {
-    timer_.setFaults({.noEcho = true});
-  });
+  timer_.setExchangeListener(
+      [this](const SimulatedExchange&) { timer_.setFaults({.noEcho = true}); });
   bool portFreeAtTheBox = false;
   messages_.whileShown = [&](const MessageRecorder::Shown&) {
     portFreeAtTheBox = portIsFree();
@@ -228,8 +226,8 @@ TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
     title = comparison->windowTitle();
     QTableWidget* table = comparison->table();
     for (int row = 0; row < table->rowCount(); ++row) {
-      rows.push_back({table->item(row, 0)->text(), table->item(row, 1)->text(),
-                      table->item(row, 2)->text()});
+      rows.push_back(
+          {table->item(row, 0)->text(), table->item(row, 1)->text(), table->item(row, 2)->text()});
     }
     QTest::keyClick(comparison, Qt::Key_Escape);
     return true;
