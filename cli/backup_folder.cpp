@@ -22,15 +22,13 @@ const std::regex& BackupName() {
 }
 
 std::string UtcStamp(std::chrono::system_clock::time_point at) {
+  // The tool runs on one thread, so the shared result of gmtime is safe here.
   const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
-  std::tm utc{};
-#ifdef _WIN32
-  gmtime_s(&utc, &seconds);
-#else
-  gmtime_r(&seconds, &utc);
-#endif
+  const std::tm* utc = std::gmtime(&seconds);
   char text[32];
-  std::strftime(text, sizeof(text), "%Y-%m-%d_%H-%M-%S", &utc);
+  if (utc == nullptr || std::strftime(text, sizeof(text), "%Y-%m-%d_%H-%M-%S", utc) == 0) {
+    return "backup";
+  }
   return text;
 }
 
