@@ -1,9 +1,12 @@
 // How long the exchanges with the timer take, each a whole cycle of open,
 // talk and close, against the simulated timer. The goals: a live servo step
 // well under the 100 ms of its reply time-out, a whole read near the line
-// time of its 385 bytes, a write near its 10 ms a byte.
+// time of its 385 bytes, a whole-image write within 1.01 times its 384
+// pauses of 10 ms.
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "link/image_transfer.h"
 #include "link/serial_port.h"
@@ -41,11 +44,25 @@ void ReadWholeImage(benchmark::State& state) {
   });
 }
 
+// The floor is the timer's own: a 10 ms pause for every byte it stores. The
+// ratio says how much the handshake and late wake-ups add to it.
 void WriteBlockOf(benchmark::State& state, ImageBlock block) {
   const TimerImage image;
-  RunExchanges(state, {}, [&](SerialPort& port) {
-    return WriteBlock(port, image, block) == TransferResult::Done;
-  });
+  SimulatedTimer timer;
+  SerialPort port;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!port.open(timer.devicePath()).opened ||
+        WriteBlock(port, image, block) != TransferResult::Done) {
+      state.SkipWithError("the exchange failed");
+      break;
+    }
+    port.close();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double floor = block.length * WriteBytePauseMilliseconds / 1000.0;
+  state.counters["ratio_to_floor"] = seconds / static_cast<double>(state.iterations()) / floor;
 }
 
 BENCHMARK(ServoPositions)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -60,6 +77,7 @@ BENCHMARK_CAPTURE(WriteBlockOf, LimitsBlock, LimitsBlock)
     ->UseRealTime();
 BENCHMARK_CAPTURE(WriteBlockOf, WholeImage, WholeImage)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <vector>
 
+#include "link/precise_sleep.h"
 #include "link/timer_protocol.h"
 
 namespace vantrel {
@@ -15,11 +15,6 @@ void Report(const TransferProgress& progress, int address) {
   if (progress) {
     progress(address);
   }
-}
-
-void PauseAfterByte() {
-  std::this_thread::sleep_until(std::chrono::steady_clock::now() +
-                                std::chrono::milliseconds(WriteBytePauseMilliseconds));
 }
 
 }  // namespace
@@ -53,8 +48,12 @@ bool WriteBlockData(SerialPort& port, const TimerImage& image, ImageBlock block,
     if (!port.write(std::span<const std::uint8_t>(&byte, 1))) {
       return false;
     }
-    PauseAfterByte();
+    // The pause runs from the moment the byte was handed over, and showing
+    // the progress takes up part of it instead of adding to it.
+    const auto nextByteDue =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(WriteBytePauseMilliseconds);
     Report(progress, address);
+    SleepPreciselyUntil(nextByteDue);
   }
   return true;
 }

@@ -39,7 +39,8 @@ bool ReadBlockData(SerialPort& port, TimerImage& image, ImageBlock block,
                    const TransferProgress& progress);
 
 // The data phase of a write block: one byte per write, each followed by the
-// pause. A byte that cannot be written ends the transfer.
+// pause, during which the progress is reported. A byte that cannot be
+// written ends the transfer.
 bool WriteBlockData(SerialPort& port, const TimerImage& image, ImageBlock block,
                     const TransferProgress& progress);
 

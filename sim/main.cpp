@@ -38,6 +38,8 @@ Faults, for trying how the program copes with a timer that misbehaves:
   --stop-after N     fall silent after N data bytes of a read block
   --close-after N    hang the line up after N data bytes of a read or write
                      block; the device is gone from then on
+  --worn ADDRESS     a worn memory cell (0 to 383): a byte written there is
+                     not kept, the cell goes on holding what it held
 )";
 
 struct Arguments {
@@ -65,6 +67,8 @@ bool SetFault(SimulatedFaults& faults, const std::string& option, int count) {
     faults.stopAfterDataBytes = count;
   } else if (option == "--close-after") {
     faults.closeAfterDataBytes = count;
+  } else if (option == "--worn" && count < static_cast<int>(TimerImage::Size)) {
+    faults.wornAddress = static_cast<std::size_t>(count);
   } else {
     return false;
   }

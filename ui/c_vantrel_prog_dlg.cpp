@@ -191,6 +191,7 @@ void CVantrelProgDlg::createMenus() {
   doMenu_ = new QMenu(this);
   doMenu_->addAction("Read out!", this, [this] { transfers_.ReadOut(); });
   doMenu_->addAction("Program!", this, [this] { transfers_.Program(); });
+  doMenu_->addAction("Compare with timer...", this, [this] { transfers_.CompareWithTimer(); });
 }
 
 void CVantrelProgDlg::OnInitDialog() {

@@ -1,21 +1,51 @@
 #include "ui/image_transfers.h"
 
+#include <QStringList>
+
+#include "config/image_difference.h"
 #include "config/stored_settings.h"
 #include "link/timer_protocol.h"
 #include "ui/c_progress_dlg.h"
 #include "ui/c_vantrel_prog_dlg.h"
+#include "ui/image_comparison_window.h"
 #include "ui/message_box_service.h"
 
 namespace vantrel {
+
+namespace {
+
+// A box taller than the screen helps no one: past this many fields the
+// rest are only counted.
+constexpr int MostFieldsNamed = 20;
+
+QString verifyDetail(const ImageDifference& difference) {
+  QStringList lines;
+  for (const FieldDifference& field : difference.fields()) {
+    if (lines.size() == MostFieldsNamed) {
+      lines << QString("and %1 more").arg(difference.fields().size() - MostFieldsNamed);
+      break;
+    }
+    lines << QString("%1: %2 written, %3 read")
+                 .arg(QString::fromStdString(field.label), QString::fromStdString(field.shown[0]),
+                      QString::fromStdString(field.shown[1]));
+  }
+  return lines.join('\n');
+}
+
+}  // namespace
 
 const ImageTransfers::Plan ImageTransfers::ReadImage{
     TimerCommand::ReadBlock, WholeImage, "Read eeprom", "Readout compleeted", "Read Error"};
 const ImageTransfers::Plan ImageTransfers::WriteImage{
     TimerCommand::WriteBlock, WholeImage, "Write eeprom", "Programming compleeted", "Write Error"};
+const ImageTransfers::Plan ImageTransfers::VerifyImage{
+    TimerCommand::ReadBlock, WholeImage, "Verify eeprom", "Programming compleeted", "Read Error"};
 const ImageTransfers::Plan ImageTransfers::ReadLimitsBlock{
     TimerCommand::ReadBlock, LimitsBlock, "Read eeprom", "Readout compleeted", "Read Error"};
 const ImageTransfers::Plan ImageTransfers::WriteLimitsBlock{
     TimerCommand::WriteBlock, LimitsBlock, "Write eeprom", "Program compleeted", "Write Error"};
+const ImageTransfers::Plan ImageTransfers::VerifyLimitsBlock{
+    TimerCommand::ReadBlock, LimitsBlock, "Verify eeprom", "Program compleeted", "Read Error"};
 
 // Live positioning stops before the read, so that the values arriving in
 // the pages do not move the servos; the timer is not told ("Z").
@@ -40,7 +70,7 @@ void ImageTransfers::Program() {
   SerialPort* port = window_.OpenPort();
   if (port) {
     window_.TransferImage(TransferDirection::ToRecord);
-    exchange(*port, WriteImage, &window_);
+    program(*port, WriteImage, VerifyImage, &window_);
   }
 }
 
@@ -51,30 +81,29 @@ bool ImageTransfers::ReadLimits(QWidget* owner) {
 
 void ImageTransfers::ProgramLimits(QWidget* owner) {
   if (SerialPort* port = window_.OpenPort()) {
-    exchange(*port, WriteLimitsBlock, owner);
+    program(*port, WriteLimitsBlock, VerifyLimitsBlock, owner);
   }
 }
 
-bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, QWidget* owner) {
-  if (!StartCommand(port, plan.command, ReplyTimeout::ReadBlock) ||
-      !WriteBlockFrame(port, plan.block.start, plan.block.length)) {
-    fail(plan, owner, {});
-    return false;
+void ImageTransfers::CompareWithTimer() {
+  const TimerImage values = windowValues();
+  SerialPort* port = window_.OpenPort();
+  if (!port) {
+    return;
   }
+  TimerImage stored = values;
   CProgressDlg progress;
-  progress.Open();
-  progress.show();
-  progress.ShowStatus(plan.status);
-  progress.SetBounds(plan.block.start, plan.block.end());
-  const TransferProgress showProgress = [&progress](int address) {
-    progress.ShowProgress(address);
-  };
-  const bool moved = plan.command == TimerCommand::ReadBlock
-                         ? ReadBlockData(port, window_.image(), plan.block, showProgress)
-                         : WriteBlockData(port, window_.image(), plan.block, showProgress);
-  if (!moved) {
-    progress.Close();
-    fail(plan, owner, QString::fromStdString(port.failureReason()));
+  if (!moveBlock(*port, ReadImage, stored, progress, &window_)) {
+    return;
+  }
+  progress.Close();
+  window_.ClosePort();
+  showDifference(ImageDifference(values, stored));
+}
+
+bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, QWidget* owner) {
+  CProgressDlg progress;
+  if (!moveBlock(port, plan, window_.image(), progress, owner)) {
     return false;
   }
   MessageBoxService::show(owner, {plan.completion, MessageIcon::Warning});
@@ -83,11 +112,79 @@ bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, QWidget* owner
   return true;
 }
 
+// The bytes read back go into a copy: the window's image and its controls
+// stay as the user made them, whatever the timer kept.
+void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& verify,
+                             QWidget* owner) {
+  CProgressDlg progress;
+  TimerImage readBack = window_.image();
+  if (!moveBlock(port, write, window_.image(), progress, owner) ||
+      !moveBlock(port, verify, readBack, progress, owner)) {
+    return;
+  }
+  const ImageDifference difference(window_.image(), readBack);
+  if (difference.empty()) {
+    MessageBoxService::show(owner, {verify.completion, MessageIcon::Warning});
+  }
+  progress.Close();
+  window_.ClosePort();
+  if (!difference.empty()) {
+    MessageBoxService::show(
+        owner, {"Verify Error", MessageIcon::Error, MessageButtons::Ok, verifyDetail(difference)});
+  }
+}
+
+bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& image,
+                               CProgressDlg& progress, QWidget* owner) {
+  if (!StartCommand(port, plan.command, ReplyTimeout::ReadBlock) ||
+      !WriteBlockFrame(port, plan.block.start, plan.block.length)) {
+    progress.Close();
+    fail(plan, owner, {});
+    return false;
+  }
+  if (!progress.window()) {
+    progress.Open();
+    progress.show();
+  }
+  progress.ShowStatus(plan.status);
+  progress.SetBounds(plan.block.start, plan.block.end());
+  const TransferProgress showProgress = [&progress](int address) {
+    progress.ShowProgress(address);
+  };
+  const bool moved = plan.command == TimerCommand::ReadBlock
+                         ? ReadBlockData(port, image, plan.block, showProgress)
+                         : WriteBlockData(port, image, plan.block, showProgress);
+  if (!moved) {
+    progress.Close();
+    fail(plan, owner, QString::fromStdString(port.failureReason()));
+  }
+  return moved;
+}
+
 // A transfer that did not get through says so only once the port is closed
 // and no progress window is left on the screen.
 void ImageTransfers::fail(const Plan& plan, QWidget* owner, const QString& detail) {
   window_.ClosePort();
   MessageBoxService::show(owner, {plan.failure, MessageIcon::Error, MessageButtons::Ok, detail});
+}
+
+// What the window would program, taken without the image keeping it: the
+// image and the controls stay exactly as they were.
+TimerImage ImageTransfers::windowValues() {
+  const TimerImage kept = window_.image();
+  window_.TransferImage(TransferDirection::ToRecord);
+  const TimerImage values = window_.image();
+  window_.image() = kept;
+  return values;
+}
+
+void ImageTransfers::showDifference(const ImageDifference& difference) {
+  if (difference.empty()) {
+    MessageBoxService::show(&window_, {ImageComparisonWindow::SameText, MessageIcon::Information});
+    return;
+  }
+  ImageComparisonWindow comparison(difference, &window_);
+  comparison.exec();
 }
 
 }  // namespace vantrel

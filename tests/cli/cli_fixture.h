@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,13 +31,21 @@ class CliTest : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() /
            ("vantrel-cli-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir_);
+    // Backups go to a data folder of the test's own, never the user's.
+    dataHome_ = dir_;
+    dataHome_ += "-data";
+    ::setenv("XDG_DATA_HOME", dataHome_.c_str(), 1);
     descriptors_ = OpenDescriptorCount();
   }
 
   void TearDown() override {
     EXPECT_EQ(OpenDescriptorCount(), descriptors_ - (timer_.lineClosed() ? 1 : 0));
+    ::unsetenv("XDG_DATA_HOME");
     std::filesystem::remove_all(dir_);
+    std::filesystem::remove_all(dataHome_);
   }
+
+  std::filesystem::path backupFolder() const { return dataHome_ / "VantrelProg" / "backups"; }
 
   CommandRun run(const std::vector<std::string>& arguments, bool showProgress = false) {
     std::ostringstream out;
@@ -69,6 +78,7 @@ class CliTest : public ::testing::Test {
 
   SimulatedTimer timer_{{.byteTimeout = std::chrono::milliseconds(300)}};
   std::filesystem::path dir_;
+  std::filesystem::path dataHome_;
   int descriptors_ = 0;
 };
 

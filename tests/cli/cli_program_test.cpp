@@ -83,6 +83,40 @@ TEST_F(CliProgramTest, APermissionProblemComesWithItsUsualFix) {
                             "log in again\n");
 }
 
+TEST_F(CliProgramTest, ProgramVerifyAndDiffAnswerWithTheirStatusAndTheFields) {
+  constexpr std::size_t towPositionWing2 = 98 + DataSetOffset::towPosition + 1;
+  TimerImage eeprom;
+  eeprom.applyLimitDefaults();
+  eeprom.setByte(towPositionWing2, 215);
+  timer_.setEeprom(eeprom);
+  timer_.setFaults({.wornAddress = towPositionWing2});
+  TimerImage wanted = eeprom;
+  wanted.setByte(towPositionWing2, 40);
+  const auto file = put("wanted.vtl", {wanted.bytes().begin(), wanted.bytes().end()}).string();
+  const auto same = put("same.vtl", {eeprom.bytes().begin(), eeprom.bytes().end()}).string();
+
+  const CommandRun programmed = execute("program " + timer_.devicePath() + " " + file);
+  EXPECT_EQ(programmed.status, 1);
+  EXPECT_EQ(programmed.out, "");
+  EXPECT_NE(programmed.err.find("\nVerify Error\ndataset2.tow_position.wing: 40 written, 215 "
+                                "read\nThe timer's previous image is in " +
+                                backupFolder().string() + "/"),
+            std::string::npos)
+      << programmed.err;
+
+  const CommandRun verified = execute("verify " + timer_.devicePath() + " " + file);
+  EXPECT_EQ(verified.status, 1);
+  EXPECT_EQ(verified.out, "dataset2.tow_position.wing: 40, 215\n");
+  EXPECT_EQ(execute("verify " + timer_.devicePath() + " " + same).status, 0);
+  EXPECT_EQ(execute("verify ttyVantrelNoSuchPort " + same).status, 2);
+
+  const CommandRun compared = execute("diff " + same + " " + file);
+  EXPECT_EQ(compared.status, 1);
+  EXPECT_EQ(compared.out, "dataset2.tow_position.wing: 215, 40\n");
+  EXPECT_EQ(execute("diff " + same + " " + same).status, 0);
+  EXPECT_EQ(execute("diff " + same).status, 2);
+}
+
 TEST_F(CliProgramTest, ExitsWithTheStatusOfWhatHappened) {
   EXPECT_EQ(execute("--help").status, 0);
   EXPECT_EQ(execute("").status, 2);

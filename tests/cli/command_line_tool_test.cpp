@@ -110,7 +110,9 @@ TEST_F(CommandLineToolTest, ProgramNeverSendsADefaultImageForAFileThatDoesNotOpe
 TEST_F(CommandLineToolTest, ProgramReportsAMissingEchoAsAWriteError) {
   timer_.setFaults({.wrongEcho = 'W'});
   const auto file = put("image.vtl", BytesOf(Patterned()));
-  const CommandRun result = run({"program", timer_.devicePath(), file.string()});
+  // Straight to the write, without the read that comes first otherwise.
+  const CommandRun result =
+      run({"program", "--full", "--no-backup", timer_.devicePath(), file.string()});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "Write Error (the timer did not answer the command)\n");
 }
@@ -199,6 +201,24 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   "",
                   "vantrelprog-cli show: wrong number of arguments\n"},
+        UsageCase{
+            "VerifyHelp", {"verify", "--help"}, 0, "Usage: vantrelprog-cli verify PORT FILE", ""},
+        UsageCase{"DiffHelp", {"diff", "-h"}, 0, "Usage: vantrelprog-cli diff FILE1 FILE2", ""},
+        UsageCase{"DiffOneFile",
+                  {"diff", "a.vtl"},
+                  2,
+                  "",
+                  "vantrelprog-cli diff: wrong number of arguments\n"},
+        UsageCase{"UnknownProgramOption",
+                  {"program", "Com1", "a.vtl", "--fast"},
+                  2,
+                  "",
+                  "vantrelprog-cli program: unknown option \"--fast\"\n"},
+        UsageCase{"ProgramOptionOnRead",
+                  {"read", "--full", "Com1", "a.vtl"},
+                  2,
+                  "",
+                  "vantrelprog-cli read: unknown option \"--full\"\n"},
         UsageCase{"UnknownCommand",
                   {"write", "Com1", "a.vtl"},
                   2,

@@ -156,11 +156,30 @@ TEST_F(SimulatorProgramTest, EndsCleanlyOnAnInterruptAndSavesANewFile) {
   EXPECT_EQ(saved, fresh);
 }
 
+TEST_F(SimulatorProgramTest, AWornCellKeepsWhatItHeld) {
+  start({"--worn", "376"});
+  const std::string device = nextLine();
+  SerialPort port;
+  ASSERT_TRUE(port.open(device).opened);
+  TimerImage image;
+  image.applyLimitDefaults();
+  TimerImage wanted = image;
+  wanted.setWord(ImageOffset::limitsBlock + 4, 3200);
+  EXPECT_EQ(WriteBlock(port, wanted, LimitsBlock), TransferResult::Done);
+  EXPECT_EQ(ReadBlock(port, image, WholeImage), TransferResult::Done);
+  port.close();
+  EXPECT_EQ(image.word(ImageOffset::limitsBlock + 4), 0x0C00 | 0xF0);
+  image.setByte(376, wanted.byte(376));
+  EXPECT_EQ(image, wanted);
+}
+
 TEST_F(SimulatorProgramTest, ExplainsItselfAndRefusesUnknownArguments) {
   start({"--help"});
   EXPECT_EQ(nextLine().rfind("Usage: vantrelprog-sim", 0), 0u);
   EXPECT_EQ(exitStatus(), 0);
   start({"--bogus"});
+  EXPECT_EQ(exitStatus(), 2);
+  start({"--worn", "384"});
   EXPECT_EQ(exitStatus(), 2);
 }
 

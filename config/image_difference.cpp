@@ -1,0 +1,33 @@
+#include "config/image_difference.h"
+
+namespace vantrel {
+
+namespace {
+
+void TellApart(std::array<std::string, 2>& texts, int first, int second) {
+  if (texts[0] == texts[1]) {
+    texts[0] += " (" + std::to_string(first) + ")";
+    texts[1] += " (" + std::to_string(second) + ")";
+  }
+}
+
+}  // namespace
+
+ImageDifference::ImageDifference(const TimerImage& first, const TimerImage& second) {
+  for (const ImageField& field : ImageField::All()) {
+    const int firstValue = field.value(first);
+    const int secondValue = field.value(second);
+    if (firstValue == secondValue) {
+      continue;
+    }
+    FieldDifference difference{field.name(),
+                               field.label(),
+                               {field.listedValue(first), field.listedValue(second)},
+                               {field.shownValue(first), field.shownValue(second)}};
+    TellApart(difference.listed, firstValue, secondValue);
+    TellApart(difference.shown, firstValue, secondValue);
+    fields_.push_back(std::move(difference));
+  }
+}
+
+}  // namespace vantrel

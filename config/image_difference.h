@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "config/image_field.h"
+#include "config/timer_image.h"
+
+namespace vantrel {
+
+// A field that two images hold differently, with its value in each: first
+// the first image's, then the second's. Where two stored values look alike
+// once shown (limits between grid points, go-to targets past the list), the
+// stored numbers follow in brackets so that the two can be told apart.
+struct FieldDifference {
+  std::string name;   // the listing's name
+  std::string label;  // the windows' label
+  std::array<std::string, 2> listed;
+  std::array<std::string, 2> shown;
+};
+
+// Two images compared field by field, in the order of the listing.
+class ImageDifference {
+ public:
+  ImageDifference(const TimerImage& first, const TimerImage& second);
+
+  bool empty() const { return fields_.empty(); }
+  const std::vector<FieldDifference>& fields() const { return fields_; }
+
+ private:
+  std::vector<FieldDifference> fields_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,320 @@
+// Programming that keeps a backup, writes only what changed and reads it
+// back; comparing the timer or a file with a file.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cli/backup_folder.h"
+#include "link/timer_protocol.h"
+#include "tests/cli/cli_fixture.h"
+
+using namespace vantrel;
+using Bytes = std::vector<std::uint8_t>;
+using ::testing::HasSubstr;
+
+namespace {
+
+constexpr std::size_t TowPositionWing2 = 98 + DataSetOffset::towPosition + 1;
+
+TimerImage Patterned() {
+  TimerImage image;
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    image.setByte(i, static_cast<std::uint8_t>(i * 31 + 7));
+  }
+  return image;
+}
+
+Bytes BytesOf(const TimerImage& image) {
+  return {image.bytes().begin(), image.bytes().end()};
+}
+
+struct WrittenBlock {
+  int start = 0;
+  Bytes data;
+};
+
+class ProgramAndCompareTest : public CliTest {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    before_ = Patterned();
+    before_.setByte(TowPositionWing2, 215);
+    timer_.setEeprom(before_);
+  }
+
+  std::string fileHolding(const TimerImage& image, const std::string& name = "wanted.vtl") {
+    return put(name, BytesOf(image)).string();
+  }
+
+  std::string commands() const {
+    std::string sent;
+    for (const SimulatedExchange& exchange : timer_.exchanges()) {
+      sent += static_cast<char>(exchange.command);
+    }
+    return sent;
+  }
+
+  std::vector<WrittenBlock> writtenBlocks() const {
+    std::vector<WrittenBlock> blocks;
+    for (const SimulatedExchange& exchange : timer_.exchanges()) {
+      if (exchange.command == TimerCommand::WriteBlock && exchange.received.size() >= 5) {
+        const auto& in = exchange.received;
+        blocks.push_back({in[1] | (in[2] << 8), Bytes(in.begin() + 5, in.end())});
+      }
+    }
+    return blocks;
+  }
+
+  std::vector<std::filesystem::path> backups() const {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(backupFolder(), error)) {
+      files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+
+  TimerImage before_;
+};
+
+TEST_F(ProgramAndCompareTest, WritesOnlyTheChangedBytesAfterKeepingTheTimersImage) {
+  TimerImage wanted = before_;
+  wanted.setByte(TowPositionWing2, 40);
+  wanted.setByte(300, 1);
+  wanted.setByte(301, 2);
+  const CommandRun result = run({"program", timer_.devicePath(), fileHolding(wanted)});
+
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "Programming compleeted\n");
+  EXPECT_EQ(timer_.eeprom(), wanted);
+  EXPECT_EQ(commands(), "rwwr");
+  const auto blocks = writtenBlocks();
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_EQ(blocks[0].start, 105);
+  EXPECT_EQ(blocks[0].data, Bytes{40});
+  EXPECT_EQ(blocks[1].start, 300);
+  EXPECT_EQ(blocks[1].data, (Bytes{1, 2}));
+  EXPECT_EQ(timer_.tooFastBytes(), 0);
+
+  const auto kept = backups();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(contents(kept[0]), BytesOf(before_));
+  EXPECT_EQ(result.err, "Backup: " + kept[0].string() + "\n3 bytes written in 2 blocks\n");
+}
+
+TEST_F(ProgramAndCompareTest, FullWritesAll384BytesInOneBlock) {
+  TimerImage wanted = before_;
+  wanted.setByte(0, 1);
+  const CommandRun result = run({"program", "--full", timer_.devicePath(), fileHolding(wanted)});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(commands(), "rwr");
+  const auto blocks = writtenBlocks();
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0].start, 0);
+  EXPECT_EQ(blocks[0].data, BytesOf(wanted));
+  EXPECT_EQ(timer_.eeprom(), wanted);
+  EXPECT_EQ(backups().size(), 1u);
+}
+
+struct Steps {
+  const char* name;
+  std::vector<std::string> options;
+  const char* commands;
+  std::size_t backups;
+};
+
+void PrintTo(const Steps& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class ProgramStepsTest : public ProgramAndCompareTest,
+                         public ::testing::WithParamInterface<Steps> {};
+
+TEST_P(ProgramStepsTest, LeavesOutWhatItIsToldTo) {
+  TimerImage wanted = before_;
+  wanted.setByte(200, 0);
+  std::vector<std::string> arguments{"program", timer_.devicePath(), fileHolding(wanted)};
+  arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
+  const CommandRun result = run(arguments);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(commands(), GetParam().commands);
+  EXPECT_EQ(backups().size(), GetParam().backups);
+  EXPECT_EQ(timer_.eeprom(), wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ProgramStepsTest,
+    ::testing::Values(Steps{"Everything", {}, "rwr", 1},
+                      Steps{"NoBackup", {"--no-backup"}, "rwr", 0},
+                      Steps{"NoVerify", {"--no-verify"}, "rw", 1},
+                      Steps{"FullWithoutBackup", {"--full", "--no-backup"}, "wr", 0},
+                      Steps{"WriteOnly", {"--no-verify", "--full", "--no-backup"}, "w", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramAndCompareTest, ATimerThatAlreadyHoldsTheFileIsNotWritten) {
+  const CommandRun result = run({"program", timer_.devicePath(), fileHolding(before_)});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(commands(), "r");
+  EXPECT_THAT(result.err, HasSubstr("\n0 bytes written in 0 blocks\n"));
+}
+
+// A worn cell keeps its old value whatever is written to it.
+TEST_F(ProgramAndCompareTest, AWornCellIsAVerifyErrorNamingTheFieldAndTheBackupStays) {
+  timer_.setFaults({.wornAddress = TowPositionWing2});
+  TimerImage wanted = before_;
+  wanted.setByte(TowPositionWing2, 40);
+  const CommandRun result = run({"program", timer_.devicePath(), fileHolding(wanted)});
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  const auto kept = backups();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(contents(kept[0]), BytesOf(before_));
+  EXPECT_THAT(result.err, HasSubstr("\nVerify Error\n"
+                                    "dataset2.tow_position.wing: 40 written, 215 read\n"
+                                    "The timer's previous image is in " +
+                                    kept[0].string() + "\n"));
+  TimerImage expected = wanted;
+  expected.setByte(TowPositionWing2, 215);
+  EXPECT_EQ(timer_.eeprom(), expected);
+}
+
+TEST_F(ProgramAndCompareTest, AWriteThatFailsAfterTheBackupSaysWhereTheBackupIs) {
+  timer_.setExchangeListener(
+      [this](const SimulatedExchange&) { timer_.setFaults({.noEcho = true}); });
+  TimerImage wanted = before_;
+  wanted.setByte(3, 3);
+  const CommandRun result = run({"program", timer_.devicePath(), fileHolding(wanted)});
+  EXPECT_EQ(result.status, 1);
+  const auto kept = backups();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_THAT(result.err, HasSubstr("Write Error (the timer did not answer the command)\n"
+                                    "The timer's previous image is in " +
+                                    kept[0].string() + "\n"));
+  EXPECT_EQ(contents(kept[0]), BytesOf(before_));
+}
+
+TEST_F(ProgramAndCompareTest, NothingIsWrittenWhenTheTimerCannotBeReadOrBackedUp) {
+  const std::string file = fileHolding(Patterned());
+  timer_.setFaults({.stopAfterDataBytes = 10});
+  const CommandRun unread = run({"program", timer_.devicePath(), file});
+  EXPECT_EQ(unread.status, 1);
+  EXPECT_EQ(unread.err, "Read Error (timed out)\n");
+
+  timer_.setFaults({});
+  std::filesystem::create_directories(backupFolder().parent_path());
+  put("in-the-way", {});
+  std::filesystem::rename(dir_ / "in-the-way", backupFolder());
+  const CommandRun unsaved = run({"program", timer_.devicePath(), file});
+  EXPECT_EQ(unsaved.status, 1);
+  EXPECT_THAT(unsaved.err, HasSubstr("Cannot keep the backup in " + backupFolder().string()));
+  EXPECT_EQ(commands().find('w'), std::string::npos);
+  EXPECT_EQ(timer_.eeprom(), before_);
+}
+
+TEST_F(ProgramAndCompareTest, VerifyListsTheFieldsInWhichTheTimerDiffersFromTheFile) {
+  const CommandRun same = run({"verify", timer_.devicePath(), fileHolding(before_)});
+  EXPECT_EQ(same.status, 0) << same.err;
+  EXPECT_EQ(same.out, "");
+
+  TimerImage file = before_;
+  file.setByte(TowPositionWing2, 40);
+  file.setByte(ImageOffset::soundFlag, before_.byte(ImageOffset::soundFlag) == 1 ? 0 : 1);
+  const CommandRun different = run({"verify", timer_.devicePath(), fileHolding(file, "b.vtl")});
+  EXPECT_EQ(different.status, 1);
+  EXPECT_EQ(different.out,
+            "sound: on, byte 7\n"
+            "dataset2.tow_position.wing: 40, 215\n");
+  EXPECT_EQ(commands(), "rr");
+}
+
+TEST_F(ProgramAndCompareTest, VerifyTroubleIsStatusTwo) {
+  const std::string file = fileHolding(before_);
+  EXPECT_EQ(run({"verify", "ttyVantrelNoSuchPort", file}).status, 2);
+  EXPECT_EQ(run({"verify", timer_.devicePath(), (dir_ / "none.vtl").string()}).status, 2);
+  timer_.setFaults({.noEcho = true});
+  const CommandRun unanswered = run({"verify", timer_.devicePath(), file});
+  EXPECT_EQ(unanswered.status, 2);
+  EXPECT_EQ(unanswered.err, "Read Error (the timer did not answer the command)\n");
+}
+
+TEST_F(ProgramAndCompareTest, DiffComparesTwoFilesFieldByField) {
+  TimerImage first = before_;
+  first.setWord(ImageOffset::alarmVoltage, 579);
+  first.dataSet(3).setStepValue(2, StepColumn::Delay, 25);
+  TimerImage second = first;
+  second.setWord(ImageOffset::alarmVoltage, 965);
+  second.dataSet(3).setStepValue(2, StepColumn::Delay, 50);
+  const std::string firstFile = fileHolding(first, "first.vtl");
+  const std::string secondFile = fileHolding(second, "second.vtl");
+
+  const CommandRun different = run({"diff", firstFile, secondFile});
+  EXPECT_EQ(different.status, 1);
+  EXPECT_EQ(different.out,
+            "alarm_voltage: 3000 mV, 5000 mV\n"
+            "dataset3.step02.delay: 0.50 s, 1.00 s\n");
+  EXPECT_EQ(different.err, "");
+  EXPECT_EQ(run({"diff", firstFile, firstFile}).status, 0);
+  EXPECT_EQ(run({"diff", firstFile, (dir_ / "none.vtl").string()}).status, 2);
+  EXPECT_EQ(run({"diff", firstFile}).status, 2);
+  EXPECT_TRUE(timer_.receivedBytes().empty());
+}
+
+TEST(BackupFolderTest, KeepsTheNewestHundredAndNeverOverwrites) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("vantrel-backups-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(folder);
+  for (int day = 1; day <= 28; ++day) {
+    for (int hour = 0; hour < 4; ++hour) {
+      char name[32];
+      std::snprintf(name, sizeof(name), "2026-02-%02d_%02d-00-00.vtl", day, hour);
+      std::ofstream(folder / name) << "old";
+    }
+  }
+  std::ofstream(folder / "notes.txt") << "mine";
+  TimerImage image;
+  image.setByte(5, 5);
+  const auto takenAt = std::chrono::system_clock::from_time_t(1796000000);  // 2026-11-30
+  std::filesystem::path first;
+  std::filesystem::path second;
+  ASSERT_TRUE(BackupFolder(folder).save(image, takenAt, first).done());
+  ASSERT_TRUE(BackupFolder(folder).save(image, takenAt, second).done());
+
+  EXPECT_EQ(first.filename(), "2026-11-30_00-53-20.vtl");
+  EXPECT_EQ(second.filename(), "2026-11-30_00-53-20_2.vtl");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), BackupFolder::Kept + 1);
+  EXPECT_EQ(names.front(), "2026-02-04_02-00-00.vtl");
+  EXPECT_EQ(names.back(), "notes.txt");
+  std::ifstream saved(second, std::ios::binary);
+  const Bytes bytes{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(bytes, BytesOf(image));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(BackupFolderTest, LivesUnderTheDataHomeOrTheHomeFolder) {
+  const char* home = std::getenv("HOME");
+  const std::string kept = home ? home : "";
+  ::setenv("XDG_DATA_HOME", "/data/home", 1);
+  EXPECT_EQ(BackupFolder::DefaultPath(), "/data/home/VantrelProg/backups");
+  ::setenv("XDG_DATA_HOME", "relative/data", 1);
+  ::setenv("HOME", "/home/pilot", 1);
+  EXPECT_EQ(BackupFolder::DefaultPath(), "/home/pilot/.local/share/VantrelProg/backups");
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(BackupFolder::DefaultPath(), "/home/pilot/.local/share/VantrelProg/backups");
+  ::unsetenv("HOME");
+  EXPECT_EQ(BackupFolder::DefaultPath(), "");
+  if (home) {
+    ::setenv("HOME", kept.c_str(), 1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "link/precise_sleep.h"
+
+#include <gtest/gtest.h>
+
+using namespace vantrel;
+
+namespace {
+
+// The pause after a written byte is what the timer needs to store it: a
+// wake-up before the deadline would cut it short.
+TEST(PreciseSleepTest, NeverReturnsBeforeTheDeadline) {
+  using Clock = std::chrono::steady_clock;
+  for (const auto wait : {std::chrono::microseconds(0), std::chrono::microseconds(50),
+                          std::chrono::microseconds(400), std::chrono::microseconds(2500)}) {
+    for (int round = 0; round < 20; ++round) {
+      const auto deadline = Clock::now() + wait;
+      SleepPreciselyUntil(deadline);
+      ASSERT_GE(Clock::now(), deadline) << wait.count() << " us";
+    }
+  }
+  const auto past = Clock::now() - std::chrono::milliseconds(5);
+  SleepPreciselyUntil(past);
+  EXPECT_GE(Clock::now(), past);
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// Programming reads the block back and compares; the Do menu compares the
+// window with the timer. The timer here has a worn cell where asked: a byte
+// written there is not kept.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "link/serial_port.h"
+#include "link/timer_protocol.h"
+#include "ui/c_dlg_tab.h"
+#include "ui/c_limit_setup.h"
+#include "ui/image_comparison_window.h"
+#include "ui/spin_edit.h"
+#include "widget_finder.h"
+#include "window_with_timer.h"
+
+using namespace vantrel;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::size_t TowPositionWing2 = 98 + DataSetOffset::towPosition + 1;
+
+// Runs `act` on each pass of the event loop until it says it is done; stops
+// with the test, whatever happened.
+class Watcher {
+ public:
+  explicit Watcher(std::function<bool()> act) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, act] {
+      if (act()) {
+        timer_.stop();
+      }
+    });
+    timer_.start(5);
+  }
+
+ private:
+  QTimer timer_;
+};
+
+class VerifyAndCompareTest : public WindowWithTimer {
+ protected:
+  // The timer holds what the window would program, but 215 in data set 2's
+  // tow position for the wing, and the window shows 40 there.
+  void SetUp() override {
+    WindowWithTimer::SetUp();
+    window_->TransferImage(TransferDirection::ToRecord);
+    window_->image().setByte(TowPositionWing2, 40);
+    window_->TransferImage(TransferDirection::ToControls);
+    eeprom_ = window_->image();
+    eeprom_.setByte(TowPositionWing2, 215);
+    timer_.setEeprom(eeprom_);
+  }
+
+  SpinEdit* towPositionWing2() const {
+    return findByName<SpinEdit>(window_->page(2), "Tow position, Wing");
+  }
+  std::string commands() const {
+    std::string sent;
+    for (const SimulatedExchange& exchange : timer_.exchanges()) {
+      sent += static_cast<char>(exchange.command);
+    }
+    return sent;
+  }
+  bool portIsFree() const {
+    SerialPort port;
+    return port.open(timer_.devicePath()).opened;
+  }
+  static QDialog* progressWindow() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+      auto* dialog = qobject_cast<QDialog*>(widget);
+      if (dialog && dialog->windowTitle() == "Dialog") {
+        return dialog;
+      }
+    }
+    return nullptr;
+  }
+  // Clicks "Do" and picks `item` from the popup menu that opens, as a user
+  // does; notes the menu's items on the way.
+  void pickFromDoMenu(const QString& item) {
+    QPushButton* doButton = nullptr;
+    for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+      doButton = button->text() == "Do" ? button : doButton;
+    }
+    ASSERT_NE(doButton, nullptr);
+    Watcher picker([this, item] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) {
+        return false;
+      }
+      for (QAction* action : menu->actions()) {
+        menuItems_.push_back(action->text());
+        if (action->text() == item) {
+          menu->setActiveAction(action);
+        }
+      }
+      QTest::keyClick(menu, Qt::Key_Return);
+      return true;
+    });
+    QTest::mouseClick(doButton, Qt::LeftButton);
+  }
+
+  TimerImage eeprom_;
+  std::vector<QString> menuItems_;
+};
+
+struct ShownBox {
+  QString text;
+  QString detail;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+TEST_F(VerifyAndCompareTest, AWornCellMakesProgramAVerifyErrorInTheRealBox) {
+  timer_.setFaults({.wornAddress = TowPositionWing2});
+  MessageBoxService::setHandler({});
+  std::vector<ShownBox> boxes;
+  Watcher closer([&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr && box->isVisible()) {
+      boxes.push_back({box->text(), box->informativeText(), box->icon()});
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+    return false;
+  });
+  const TimerImage before = window_->image();
+  pickFromDoMenu("Program!");
+
+  EXPECT_EQ(menuItems_, (std::vector<QString>{"Read out!", "Program!", "Compare with timer..."}));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Verify Error");
+  EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(boxes[0].detail, "Data Set 2, Tow position, Wing: 40 written, 215 read");
+  EXPECT_EQ(commands(), "wr");
+  EXPECT_EQ(window_->image(), before);
+  EXPECT_EQ(towPositionWing2()->text(), "40");
+  EXPECT_EQ(progressWindow(), nullptr);
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_TRUE(portIsFree());
+}
+
+TEST_F(VerifyAndCompareTest, ProgramVerifiesInTheSameProgressWindowBeforeItsCompletion) {
+  QString status;
+  QString percent;
+  int progressWindows = 0;
+  QDialog* firstWindow = nullptr;
+  Watcher counter([&] {
+    QDialog* progress = progressWindow();
+    if (progress != nullptr && progress != firstWindow) {
+      firstWindow = progress;
+      ++progressWindows;
+    }
+    return false;
+  });
+  messages_.whileShown = [&](const MessageRecorder::Shown&) {
+    if (QDialog* progress = progressWindow()) {
+      status = findByName<QLabel>(progress, "Status")->text();
+      percent = findByName<QLabel>(progress, "Percent")->text();
+    }
+  };
+  pickFromDoMenu("Program!");
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Programming compleeted"});
+  EXPECT_EQ(status, "Verify eeprom");
+  EXPECT_EQ(percent, "99%");
+  EXPECT_EQ(progressWindows, 1);
+  EXPECT_EQ(commands(), "wr");
+  ASSERT_TRUE(timer_.waitUntilIdle(2s));
+  EXPECT_EQ(timer_.eeprom(), window_->image());
+}
+
+TEST_F(VerifyAndCompareTest, AReadBackThatFailsIsAReadErrorAndNoCompletion) {
+  timer_.setExchangeListener(
+      [this](const SimulatedExchange&) { timer_.setFaults({.noEcho = true}); });
+  bool portFreeAtTheBox = false;
+  messages_.whileShown = [&](const MessageRecorder::Shown&) {
+    portFreeAtTheBox = portIsFree();
+    EXPECT_EQ(progressWindow(), nullptr);
+  };
+  pickFromDoMenu("Program!");
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Read Error"});
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
+  EXPECT_TRUE(portFreeAtTheBox);
+  EXPECT_TRUE(window_->isEnabled());
+}
+
+TEST_F(VerifyAndCompareTest, TheLimitWindowsProgramNamesTheLimitsTheTimerDidNotKeep) {
+  timer_.setFaults({.wornAddress = TimerImage::lowerPulseLimitOffset(Servo::Wing)});
+  CLimitSetup limits(window_.get(), &window_->image());
+  limits.show();
+  findByName<QSlider>(&limits, "Wing lower limit")->setValue(10);
+  QTest::mouseClick(findByName<QPushButton>(&limits, "Program"), Qt::LeftButton);
+
+  ASSERT_EQ(messages_.texts(), std::vector<QString>{"Verify Error"});
+  EXPECT_EQ(messages_.shown[0].parent, &limits);
+  EXPECT_EQ(messages_.shown[0].detail,
+            "Limit Setup, Wing lower limit, ms: 0.80 written, 0.83 read\n"
+            "Limit Setup, Wing upper limit, ms: 2.30 written, 2.33 read");
+  EXPECT_EQ(window_->image().word(TimerImage::lowerPulseLimitOffset(Servo::Wing)), 3200);
+  EXPECT_EQ(findByName<QSlider>(&limits, "Wing lower limit")->value(), 10);
+  EXPECT_EQ(commands(), "wr");
+}
+
+TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
+  QTest::mouseClick(control<QCheckBox>("Sound"), Qt::LeftButton);
+  towPositionWing2()->setText("41");
+  const TimerImage before = window_->image();
+  std::vector<std::vector<QString>> rows;
+  QString title;
+  Watcher reader([&] {
+    auto* comparison = qobject_cast<ImageComparisonWindow*>(QApplication::activeModalWidget());
+    if (comparison == nullptr) {
+      return false;
+    }
+    title = comparison->windowTitle();
+    QTableWidget* table = comparison->table();
+    for (int row = 0; row < table->rowCount(); ++row) {
+      rows.push_back(
+          {table->item(row, 0)->text(), table->item(row, 1)->text(), table->item(row, 2)->text()});
+    }
+    QTest::keyClick(comparison, Qt::Key_Escape);
+    return true;
+  });
+  pickFromDoMenu("Compare with timer...");
+
+  EXPECT_EQ(title, "Compare with timer");
+  EXPECT_EQ(rows, (std::vector<std::vector<QString>>{
+                      {"Sound", "on", "off"}, {"Data Set 2, Tow position, Wing", "41", "215"}}));
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(commands(), "r");
+  EXPECT_EQ(timer_.eeprom(), eeprom_);
+  EXPECT_EQ(window_->image(), before);
+  EXPECT_EQ(towPositionWing2()->text(), "41");
+  EXPECT_TRUE(control<QCheckBox>("Sound")->isChecked());
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_TRUE(portIsFree());
+}
+
+TEST_F(VerifyAndCompareTest, CompareSaysSoWhenTheTimerHoldsTheWindowsValues) {
+  timer_.setEeprom(window_->image());
+  pickFromDoMenu("Compare with timer...");
+  ASSERT_EQ(messages_.texts(),
+            std::vector<QString>{"The timer holds the same values as this window."});
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Information);
+
+  messages_.shown.clear();
+  timer_.setFaults({.noEcho = true});
+  pickFromDoMenu("Compare with timer...");
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Read Error"});
+}
+
+}  // namespace
