@@ -104,7 +104,7 @@ class ApplicationStart : public ::testing::Test {
         QTest::mouseClick(okButton(window), Qt::LeftButton);
       } else if (window != nullptr && waited.hasExpired(30'000)) {
         poll.stop();
-        window->reject();
+        window->done(QDialog::Rejected);
       }
     });
     poll.start(10);
