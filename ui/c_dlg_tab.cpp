@@ -192,6 +192,10 @@ void CDlgTab::finishEdits() {
       edit->finishEdit();
     }
   }
+  // A tow delay is kept in whole ticks: it shows what the store can keep.
+  for (SpinEdit* edit : servoEdits_[rowOf(Field::towDelay)]) {
+    edit->setPosition(edit->position() / MillisecondsPerTick * MillisecondsPerTick);
+  }
   for (SpinEdit* edit : delayEdits_) {
     edit->finishEdit();
   }

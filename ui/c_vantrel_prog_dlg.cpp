@@ -190,7 +190,6 @@ void CVantrelProgDlg::createGoToAndVoltages(const DialogUnits& units) {
   minFlyVoltage_ = createSpin(units, {362, 305, 40, 12}, "Min. fly voltage, mV", {295, 308, 64, 8});
   alarmVoltage_ = createSpin(units, {362, 318, 40, 12}, "Alarm Voltage, mV", {301, 322, 59, 8});
   for (SpinEdit* spin : {minFlyVoltage_, alarmVoltage_}) {
-    spin->setOutOfRange(SpinEdit::OutOfRange::NearestBound);
     connect(spin, &SpinEdit::focusOut, this, [this, spin] { OnVoltageLostFocus(spin); });
   }
   auto* file = new QPushButton("File", this);

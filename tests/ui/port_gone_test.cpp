@@ -39,6 +39,13 @@ class PortGoneTest : public WindowWithTimer {
   bool quietAfter(std::size_t count) const {
     return !QTest::qWaitFor([&] { return boxCount() > count; }, 500);
   }
+  // What a desktop does once a box has gone: the window under it is active
+  // again, and its focus widget has the focus back.
+  void reactivated() {
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
   SpinEdit* edit(const QString& name) const { return findByName<SpinEdit>(window_->page(1), name); }
 
   std::unique_ptr<MessageBoxCloser> boxes_;
@@ -57,7 +64,7 @@ TEST_F(PortGoneTest, TypingInAStepCellShowsOneBoxPerKeyAndTheWindowLivesOn) {
     QTest::keyClicks(QApplication::focusWidget(), keys.mid(i, 1));
     ASSERT_TRUE(boxesReach(static_cast<std::size_t>(i + 1))) << i;
     EXPECT_EQ(boxes_->texts.back(), "Port busy or not exist!");
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    reactivated();
   }
   EXPECT_TRUE(quietAfter(3));
   EXPECT_TRUE(window_->isVisible());
@@ -70,15 +77,18 @@ TEST_F(PortGoneTest, AFocusThatComesBackAfterTheBoxSendsNothing) {
   QTest::mouseClick(stabilizer->edit(), Qt::LeftButton);
   ASSERT_TRUE(boxesReach(1));
   // Closing the box gives the focus back to the edit: no action of the user.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return stabilizer->edit()->hasFocus(); }));
+  reactivated();
+  ASSERT_TRUE(stabilizer->edit()->hasFocus());
   EXPECT_TRUE(quietAfter(1));
 
   // Typing is input: one box per keystroke, and none in between.
   stabilizer->edit()->selectAll();
   QTest::keyClick(stabilizer->edit(), Qt::Key_4);
   ASSERT_TRUE(boxesReach(2));
+  reactivated();
   QTest::keyClick(stabilizer->edit(), Qt::Key_2);
   ASSERT_TRUE(boxesReach(3));
+  reactivated();
   EXPECT_TRUE(quietAfter(3));
   EXPECT_EQ(stabilizer->text(), "42");
 

@@ -47,7 +47,7 @@ TEST_F(PortListTest, LooksForDevicesAgainEachTimeItDropsDown) {
   present = {{"ttyUSB0", "FT232R USB UART, FTDI"}, {longName, ""}};
   list.setEditText("my-timer");
   dropDownAndUp();
-  EXPECT_EQ(entries(), fixedPorts() + QStringList{"ttyUSB0", longName});
+  EXPECT_EQ(entries(), (fixedPorts() + QStringList{"ttyUSB0", longName}));
   EXPECT_EQ(list.itemData(10, Qt::ToolTipRole).toString(), "FT232R USB UART, FTDI");
   EXPECT_EQ(list.currentText(), "my-timer");  // what the user typed stays
 
