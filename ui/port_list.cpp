@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 namespace vantrel {
 
@@ -35,13 +36,17 @@ void PortList::refresh() {
   while (count() > FixedPorts) {
     removeItem(count() - 1);
   }
+  for (int index = 0; index < count(); ++index) {
+    setItemData(index, QVariant(), Qt::ToolTipRole);
+  }
   for (const SerialPortList::Port& port : source_()) {
     // A system that names its ports COM1.. already has them among the first.
-    if (findText(port.name, Qt::MatchFixedString) >= 0) {
-      continue;
+    int index = findText(port.name, Qt::MatchFixedString);
+    if (index < 0) {
+      addItem(port.name);
+      index = count() - 1;
     }
-    addItem(port.name);
-    setItemData(count() - 1, port.toolTip, Qt::ToolTipRole);
+    setItemData(index, port.toolTip, Qt::ToolTipRole);
   }
   setEditText(text);
   fitPopupWidth();

@@ -59,6 +59,7 @@ TEST_F(PortListTest, LooksForDevicesAgainEachTimeItDropsDown) {
   present = {{"COM3", "USB Serial Port, FTDI"}};
   dropDownAndUp();
   EXPECT_EQ(entries(), fixedPorts());
+  EXPECT_EQ(list.itemData(2, Qt::ToolTipRole).toString(), "USB Serial Port, FTDI");
 }
 
 TEST_F(PortListTest, ItsToolTipIsTheWholeName) {
