@@ -7,6 +7,11 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTREL_SANITIZED_BUILD_DIR:-$root/build-sanitized}"
 "$root/scripts/bootstrap.sh"
 
+# Set before the build too: listing the tests runs the instrumented programs.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 # The instrumentation hides value ranges from GCC's format checks, which then
 # warn of truncations the plain build proves impossible: still shown, not fatal.
@@ -20,8 +25,5 @@ if [[ ! -f "$build/build.ninja" ]]; then
 fi
 cmake --build "$build"
 
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1:check_initialization_order=1"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 cd "$build"
 ctest --output-on-failure --timeout 900 -j "$(nproc)"
