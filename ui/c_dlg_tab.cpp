@@ -120,6 +120,13 @@ QString secondsText(double seconds) {
   return QString::asprintf("%5.2f", seconds);
 }
 
+// A focus that comes back because the window is active again (after a
+// message box, say) is no request from the user to move the servos.
+bool focusGivenByUser(Qt::FocusReason reason) {
+  return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+         reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
 }  // namespace
 
 CDlgTab::CDlgTab(QWidget* parent) : QWidget(parent) {
@@ -134,6 +141,14 @@ CDlgTab::CDlgTab(QWidget* parent) : QWidget(parent) {
   createControls(units);
   createGrid();
   UpdateData(false);
+}
+
+CDlgTab::~CDlgTab() {
+  // The children go after this object: a focus they lose on the way must not
+  // reach handlers of a page that is no more.
+  for (const QObject* child : findChildren<QObject*>()) {
+    disconnect(child, nullptr, this, nullptr);
+  }
 }
 
 void CDlgTab::setTitle(const QString& title) {
@@ -165,6 +180,24 @@ void CDlgTab::TransferDataSet(TransferDirection direction) {
     fillControls();
   } else {
     storeControls();
+  }
+}
+
+void CDlgTab::finishEdits() {
+  // The servos have already followed the typing; the text the edit settles
+  // on is no new request to move them.
+  const QScopedValueRollback filling(fillingControls_, true);
+  for (const auto& row : servoEdits_) {
+    for (SpinEdit* edit : row) {
+      edit->finishEdit();
+    }
+  }
+  // A tow delay is kept in whole ticks: it shows what the store can keep.
+  for (SpinEdit* edit : servoEdits_[rowOf(Field::towDelay)]) {
+    edit->setPosition(edit->position() / MillisecondsPerTick * MillisecondsPerTick);
+  }
+  for (SpinEdit* edit : delayEdits_) {
+    edit->finishEdit();
   }
 }
 
@@ -220,7 +253,11 @@ SpinEdit* CDlgTab::createServoEdit(std::size_t field, Servo servo) {
     connect(edit, &SpinEdit::focusOut, this, [this, edit] { snapTowDelay(edit); });
   } else {
     edit->setRange(0, PositionMaximum);
-    connect(edit, &SpinEdit::focusIn, this, [this, field] { sendRowPositions(field); });
+    connect(edit, &SpinEdit::focusIn, this, [this, field](Qt::FocusReason reason) {
+      if (focusGivenByUser(reason)) {
+        sendRowPositions(field);
+      }
+    });
     connect(edit, &SpinEdit::textChanged, this, [this, field] { sendRowPositions(field); });
   }
   return edit;

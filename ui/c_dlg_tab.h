@@ -27,6 +27,7 @@ class CDlgTab : public QWidget {
  public:
   // Builds every control and is hidden; the record comes later.
   explicit CDlgTab(QWidget* parent);
+  ~CDlgTab() override;
 
   void setTitle(const QString& title);
   QString title() const;
@@ -35,6 +36,8 @@ class CDlgTab : public QWidget {
   // Moves only the title between its member and the hidden title label.
   void UpdateData(bool saveAndValidate);
   void TransferDataSet(TransferDirection direction);
+  // Every edit still being typed in shows the value it keeps.
+  void finishEdits();
 
  signals:
   // The user moved a position of a row (stabilizer, wing, rudder); never

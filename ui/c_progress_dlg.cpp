@@ -112,7 +112,16 @@ void CProgressDlg::Close() {
     owner_->setEnabled(true);
   }
   ownerDisabled_ = false;
-  delete window_.data();
+  // Nothing of this object is to be reached while the window goes.
+  QDialog* window = window_;
+  if (window) {
+    window->removeEventFilter(this);
+  }
+  window_ = nullptr;
+  bar_ = nullptr;
+  percent_ = nullptr;
+  status_ = nullptr;
+  delete window;
 }
 
 QDialog* CProgressDlg::window() const {
@@ -163,7 +172,10 @@ void CProgressDlg::ShowPercent(int position) {
 // window off the screen. The transfer goes on, and Close still enables the
 // owner. Enter finds no visible default button and does nothing.
 bool CProgressDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != window_) {
+  // The type first: a window that is being destroyed by its parent still
+  // sends events on its way, and is no longer a dialog to compare with.
+  const bool closing = event->type() == QEvent::Close || event->type() == QEvent::KeyPress;
+  if (!closing || watched != window_) {
     return QObject::eventFilter(watched, event);
   }
   if (event->type() == QEvent::Close) {

@@ -26,7 +26,7 @@
 #include "ui/dialog_units.h"
 #include "ui/message_box_service.h"
 #include "ui/number_scan.h"
-#include "ui/serial_port_list.h"
+#include "ui/port_list.h"
 #include "ui/spin_edit.h"
 
 namespace vantrel {
@@ -55,6 +55,12 @@ CVantrelProgDlg::CVantrelProgDlg(SettingsStore& settings, QWidget* parent)
 }
 
 CVantrelProgDlg::~CVantrelProgDlg() {
+  // The controls go after this object: a focus they lose on the way must not
+  // reach handlers of a window that is no more.
+  for (const QObject* child : findChildren<QObject*>()) {
+    disconnect(child, nullptr, this, nullptr);
+  }
+  portList_->removeEventFilter(this);
   ClosePort();
 }
 
@@ -106,9 +112,24 @@ QCheckBox* CVantrelProgDlg::createCheckBox(const DialogUnits& units, const QStri
   box->setGeometry(units.rect(rect.x(), rect.y(), rect.width(), rect.height()));
   box->setAccessibleName(text);
   // A box shown half-ticked for a stored 2 becomes a plain two-state box
-  // again as soon as the user clicks it.
-  connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
+  // again as soon as the user changes it.
+  connect(box, &QCheckBox::stateChanged, this, [this, box] {
+    if (!writingControls_) {
+      box->setTristate(false);
+    }
+  });
   return box;
+}
+
+// The state is followed however the user changes it: a click, the space
+// bar, or an assistive tool working the box through its accessibility. The
+// window's own writes into the box are not the user's.
+void CVantrelProgDlg::onUserToggle(QCheckBox* box, void (CVantrelProgDlg::*handler)()) {
+  connect(box, &QCheckBox::stateChanged, this, [this, handler] {
+    if (!writingControls_) {
+      (this->*handler)();
+    }
+  });
 }
 
 SpinEdit* CVantrelProgDlg::createSpin(const DialogUnits& units, QRect rect, const QString& label,
@@ -125,12 +146,12 @@ SpinEdit* CVantrelProgDlg::createSpin(const DialogUnits& units, QRect rect, cons
 
 void CVantrelProgDlg::createFlagsAndTimeouts(const DialogUnits& units) {
   manualConfigBox_ = createCheckBox(units, "Manual Config", {236, 33, 57, 10});
-  connect(manualConfigBox_, &QCheckBox::clicked, this, &CVantrelProgDlg::OnManualConfig);
+  onUserToggle(manualConfigBox_, &CVantrelProgDlg::OnManualConfig);
   rdtBox_ = createCheckBox(units, "RDT", {7, 303, 29, 10});
   ledBox_ = createCheckBox(units, "LED", {7, 313, 28, 10});
   soundBox_ = createCheckBox(units, "Sound", {7, 324, 36, 10});
   powerSaveBox_ = createCheckBox(units, "Power save", {7, 334, 53, 10});
-  connect(powerSaveBox_, &QCheckBox::clicked, this, &CVantrelProgDlg::OnPowerSave);
+  onUserToggle(powerSaveBox_, &CVantrelProgDlg::OnPowerSave);
 
   towErrorTimeout_ =
       createSpin(units, {157, 331, 40, 12}, "Tow error timeout, S", {65, 333, 67, 8});
@@ -146,9 +167,7 @@ void CVantrelProgDlg::createFlagsAndTimeouts(const DialogUnits& units) {
 void CVantrelProgDlg::createFileAndProgramming(const DialogUnits& units) {
   auto* fileGroup = new QGroupBox("File", this);
   fileGroup->setGeometry(units.rect(7, 7, 221, 42));
-  portList_ = new QComboBox(this);
-  portList_->setEditable(true);
-  portList_->setInsertPolicy(QComboBox::NoInsert);
+  portList_ = new PortList(this);
   portList_->setGeometry(units.x(236), units.y(18), units.x(48), portList_->sizeHint().height());
   portList_->setAccessibleName("Port");
   portList_->installEventFilter(this);
@@ -169,7 +188,6 @@ void CVantrelProgDlg::createGoToAndVoltages(const DialogUnits& units) {
   minFlyVoltage_ = createSpin(units, {362, 305, 40, 12}, "Min. fly voltage, mV", {295, 308, 64, 8});
   alarmVoltage_ = createSpin(units, {362, 318, 40, 12}, "Alarm Voltage, mV", {301, 322, 59, 8});
   for (SpinEdit* spin : {minFlyVoltage_, alarmVoltage_}) {
-    spin->setOutOfRange(SpinEdit::OutOfRange::NearestBound);
     connect(spin, &SpinEdit::focusOut, this, [this, spin] { OnVoltageLostFocus(spin); });
   }
   auto* file = new QPushButton("File", this);
@@ -246,7 +264,7 @@ void CVantrelProgDlg::watchUserEdits() {
     connect(page, &CDlgTab::userEdited, this, &CVantrelProgDlg::markUnsavedChanges);
   }
   for (QCheckBox* box : {rdtBox_, ledBox_, soundBox_, powerSaveBox_}) {
-    connect(box, &QCheckBox::clicked, this, &CVantrelProgDlg::markUnsavedChanges);
+    onUserToggle(box, &CVantrelProgDlg::markUnsavedChanges);
   }
   connect(goToList_, &QComboBox::activated, this, &CVantrelProgDlg::markUnsavedChanges);
   for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_, powerOffTimeout_,
@@ -264,10 +282,6 @@ void CVantrelProgDlg::fillLists() {
     goToList_->addItem(QString::asprintf("Step %d", step));
   }
   goToList_->addItem("dethermalize");
-  for (int port = 1; port <= 10; ++port) {
-    portList_->addItem(QString::asprintf("Com%d", port));
-  }
-  portList_->addItems(SerialPortList::present());
 }
 
 void CVantrelProgDlg::UpdateData(bool saveAndValidate) {
@@ -281,6 +295,7 @@ void CVantrelProgDlg::UpdateData(bool saveAndValidate) {
     manualConfig_ = checkState(manualConfigBox_);
     return;
   }
+  const QScopedValueRollback writing(writingControls_, true);
   const int match = portList_->findText(portName_, Qt::MatchStartsWith);
   if (match >= 0 && !portName_.isEmpty()) {
     portList_->setCurrentIndex(match);
@@ -323,7 +338,14 @@ void CVantrelProgDlg::TransferImage(TransferDirection direction) {
 }
 
 void CVantrelProgDlg::transferToImage() {
+  // What is stored is what the user sees: an edit still being typed in
+  // shows the value it keeps first.
+  for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_, powerOffTimeout_,
+                         minFlyVoltage_, alarmVoltage_}) {
+    spin->finishEdit();
+  }
   for (CDlgTab* page : pages_) {
+    page->finishEdits();
     page->TransferDataSet(TransferDirection::ToRecord);
   }
   UpdateData(true);

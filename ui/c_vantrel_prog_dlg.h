@@ -24,6 +24,7 @@ namespace vantrel {
 
 class CDlgTab;
 class DialogUnits;
+class PortList;
 class SpinEdit;
 
 // The main window: owns the one timer image of the run, the four data set
@@ -82,6 +83,7 @@ class CVantrelProgDlg : public QDialog {
   void createGoToAndVoltages(const DialogUnits& units);
   SpinEdit* createSpin(const DialogUnits& units, QRect rect, const QString& label, QRect labelRect);
   QCheckBox* createCheckBox(const DialogUnits& units, const QString& text, QRect rect);
+  void onUserToggle(QCheckBox* box, void (CVantrelProgDlg::*handler)());
   void createMenus();
   void createPages();
   void fillLists();
@@ -128,10 +130,11 @@ class CVantrelProgDlg : public QDialog {
   int powerSave_ = 0;
   int manualConfig_ = 0;
   bool fillingControls_ = false;  // the window's own writes are no user edits
+  bool writingControls_ = false;  // the exchange is moving the fields into the controls
 
   QWidget* tabControl_ = nullptr;
   QTabBar* tabBar_ = nullptr;
-  QComboBox* portList_ = nullptr;
+  PortList* portList_ = nullptr;
   QLineEdit* fileNameEdit_ = nullptr;
   QComboBox* goToList_ = nullptr;
   QMenu* fileMenu_ = nullptr;  // menu 130

@@ -106,7 +106,10 @@ bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, QWidget* owner
   if (!moveBlock(port, plan, window_.image(), progress, owner)) {
     return false;
   }
-  MessageBoxService::show(owner, {plan.completion, MessageIcon::Warning});
+  // Beside the progress window, so that its last percentage stays in view.
+  MessageRequest done{plan.completion, MessageIcon::Warning};
+  done.keepInView = progress.window();
+  MessageBoxService::show(owner, done);
   progress.Close();
   window_.ClosePort();
   return true;

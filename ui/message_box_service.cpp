@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 namespace vantrel {
 
@@ -38,6 +40,24 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
   return QMessageBox::Ok;
 }
 
+// Below the window when the screen has room there, else above it; a box
+// that has been moved is not centred on its parent again when shown.
+void placeBeside(QMessageBox& box, const QWidget& window) {
+  box.adjustSize();
+  const QRect frame = window.frameGeometry();
+  const QSize size = box.frameGeometry().size();
+  const QRect screen = window.screen()->availableGeometry();
+  constexpr int Gap = 8;
+  QPoint topLeft(frame.center().x() - size.width() / 2, frame.bottom() + Gap);
+  if (topLeft.y() + size.height() > screen.bottom()) {
+    topLeft.setY(frame.top() - Gap - size.height());
+  }
+  topLeft.setX(std::clamp(topLeft.x(), screen.left(),
+                          std::max(screen.left(), screen.right() - size.width())));
+  topLeft.setY(std::max(topLeft.y(), screen.top()));
+  box.move(topLeft);
+}
+
 }  // namespace
 
 MessageAnswer MessageBoxService::show(QWidget* parent, const MessageRequest& request) {
@@ -55,6 +75,9 @@ MessageAnswer MessageBoxService::showModal(QWidget* parent, const MessageRequest
   QMessageBox box(qtIcon(request.icon), QApplication::applicationName(), request.text,
                   qtButtons(request.buttons), parent);
   box.setInformativeText(request.detail);
+  if (request.keepInView && request.keepInView->isVisible()) {
+    placeBeside(box, *request.keepInView);
+  }
   switch (box.exec()) {
     case QMessageBox::Yes:
       return MessageAnswer::Yes;

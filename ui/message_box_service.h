@@ -21,6 +21,7 @@ struct MessageRequest {
   MessageIcon icon;
   MessageButtons buttons;
   QString detail;  // extra words beside the program's own text, such as the OS reason
+  QWidget* keepInView = nullptr;  // a window the box is placed beside rather than over
 };
 
 // Every message box of the program goes through here, so that a test can

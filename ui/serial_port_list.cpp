@@ -1,22 +1,21 @@
 #include "ui/serial_port_list.h"
 
-#include <QDir>
+#include <QSerialPortInfo>
+#include <QStringList>
 
 namespace vantrel {
 
-QStringList SerialPortList::present() {
-  QStringList ports;
-#ifndef _WIN32
-  const QDir byId("/dev/serial/by-id");
-  for (const QString& name : byId.entryList(QDir::System | QDir::Files, QDir::Name)) {
-    ports << byId.filePath(name);
+QList<SerialPortList::Port> SerialPortList::present() {
+  QList<Port> ports;
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    QStringList about;
+    for (const QString& part : {info.description(), info.manufacturer()}) {
+      if (!part.isEmpty()) {
+        about << part;
+      }
+    }
+    ports.append({info.portName(), about.join(", ")});
   }
-  const QDir dev("/dev");
-  for (const QString& name :
-       dev.entryList({"ttyUSB*", "ttyACM*"}, QDir::System | QDir::Files, QDir::Name)) {
-    ports << dev.filePath(name);
-  }
-#endif
   return ports;
 }
 

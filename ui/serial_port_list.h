@@ -1,14 +1,20 @@
 #pragma once
 
-#include <QStringList>
+#include <QList>
+#include <QString>
 
 namespace vantrel {
 
-// The serial devices present on this machine, offered in the port list after
-// the fixed Com1..Com10 entries: USB adapters and by-id links on Linux.
+// The serial devices present on this machine, as the system lists them,
+// offered in the port list after the fixed Com1..Com10 entries.
 class SerialPortList {
  public:
-  static QStringList present();
+  struct Port {
+    QString name;     // what the port list offers and the program opens
+    QString toolTip;  // what the device says it is, and who made it
+  };
+
+  static QList<Port> present();
 };
 
 }  // namespace vantrel

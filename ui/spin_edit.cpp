@@ -1,5 +1,6 @@
 #include "ui/spin_edit.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,10 +31,16 @@ SpinEdit::SpinEdit(QWidget* parent, Style style)
   layout->addWidget(edit_, 1);
   layout->addLayout(arrows);
 
-  connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    takeTextAsPosition(text);
-    emit textChanged(text);
-  });
+  connect(edit_, &QLineEdit::textEdited, this, [this] { typing_ = true; });
+  connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::textChanged);
+}
+
+SpinEdit::~SpinEdit() {
+  // The edit may still lose the focus while this widget is being taken down.
+  for (QWidget* watched :
+       {static_cast<QWidget*>(edit_), static_cast<QWidget*>(up_), static_cast<QWidget*>(down_)}) {
+    watched->removeEventFilter(this);
+  }
 }
 
 QToolButton* SpinEdit::makeArrow(Qt::ArrowType arrow, int direction) {
@@ -43,8 +50,11 @@ QToolButton* SpinEdit::makeArrow(Qt::ArrowType arrow, int direction) {
   button->setFocusPolicy(Qt::NoFocus);
   button->setFixedWidth(14);
   button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-  connect(button, &QToolButton::pressed, this, [this] { held_.start(); });
-  connect(button, &QToolButton::clicked, this, [this, direction] { step(direction); });
+  button->installEventFilter(this);
+  // Pressed comes at the press and again at every repeat while held, as an
+  // up-down steps; the release itself does not step.
+  connect(button, &QToolButton::pressed, this,
+          [this, button, direction] { step(direction, button->isDown() && heldLongEnough()); });
   return button;
 }
 
@@ -55,10 +65,25 @@ void SpinEdit::setRange(int minimum, int maximum) {
 }
 
 void SpinEdit::setPosition(int position) {
+  typing_ = false;
   position_ = std::clamp(position, minimum_, maximum_);
   const QString text = format(position_);
   if (edit_->text() != text) {
     edit_->setText(text);
+  }
+}
+
+int SpinEdit::position() const {
+  if (!typing_) {
+    return position_;
+  }
+  const std::optional<int> value = parse(edit_->text());
+  return value ? std::clamp(*value, minimum_, maximum_) : position_;
+}
+
+void SpinEdit::finishEdit() {
+  if (typing_) {
+    setPosition(position());
   }
 }
 
@@ -72,6 +97,8 @@ QString SpinEdit::text() const {
 }
 
 void SpinEdit::setText(const QString& text) {
+  typing_ = false;
+  takeTextAsPosition(text);
   edit_->setText(text);
 }
 
@@ -82,25 +109,34 @@ void SpinEdit::setName(const QString& accessibleName) {
   down_->setAccessibleName(accessibleName + " down");
 }
 
-void SpinEdit::step(int direction) {
-  const bool accelerated = accelerateAfter_ >= 0 && held_.isValid() &&
-                           held_.elapsed() >= accelerateAfter_ &&
-                           (up_->isDown() || down_->isDown());
+void SpinEdit::step(int direction, bool accelerated) {
+  finishEdit();
   setPosition(position_ + direction * (accelerated ? accelerateIncrement_ : 1));
 }
 
-// Takes the text as the position the way the up-down reads its buddy: a
-// number within the range becomes the position; anything else leaves the
-// last position, except that an out-of-range number may go to its bound.
+bool SpinEdit::heldLongEnough() const {
+  return accelerateAfter_ >= 0 && held_.isValid() && held_.elapsed() >= accelerateAfter_;
+}
+
+// The hold is timed from the first press: the repeats of a held key come as
+// presses of their own and must not start it again.
+bool SpinEdit::arrowKeyPressed(const QKeyEvent& key) {
+  if (!style_.arrowKeys || (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down)) {
+    return false;
+  }
+  if (!key.isAutoRepeat()) {
+    held_.start();
+  }
+  step(key.key() == Qt::Key_Up ? +1 : -1, key.isAutoRepeat() && heldLongEnough());
+  return true;
+}
+
+// A program's text within the range becomes the position, the way the
+// up-down reads its buddy; any other text leaves the last position.
 void SpinEdit::takeTextAsPosition(const QString& text) {
   const std::optional<int> value = parse(text);
-  if (!value) {
-    return;
-  }
-  if (*value >= minimum_ && *value <= maximum_) {
+  if (value && *value >= minimum_ && *value <= maximum_) {
     position_ = *value;
-  } else if (outOfRange_ == OutOfRange::NearestBound) {
-    position_ = std::clamp(*value, minimum_, maximum_);
   }
 }
 
@@ -124,22 +160,35 @@ bool SpinEdit::keyIsRefused(const QString& keyText) const {
 }
 
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edit_) {
+  if (watched == up_ || watched == down_) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      held_.start();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      held_.invalidate();
+    }
+  } else if (watched == edit_) {
     switch (event->type()) {
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (style_.arrowKeys && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
-          step(key->key() == Qt::Key_Up ? +1 : -1);
+        if (arrowKeyPressed(*key)) {
           return true;
+        }
+        // Enter ends the typing and still goes on to the window's default button.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+          finishEdit();
         }
         const bool shortcut =
             key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         return !shortcut && keyIsRefused(key->text());
       }
       case QEvent::FocusIn:
-        emit focusIn();
+        emit focusIn(static_cast<QFocusEvent*>(event)->reason());
         break;
       case QEvent::FocusOut:
+        // The edit's own context menu takes the focus without leaving it.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+          finishEdit();
+        }
         emit focusOut();
         break;
       default:

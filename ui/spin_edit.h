@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <optional>
 
+class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -13,6 +14,11 @@ namespace vantrel {
 // digits only from the keyboard (a paste can still bring any text); the
 // up-down keeps a position that always lies within its range and writes it
 // into the edit as a whole number.
+//
+// While the user types, the text may be anything. Once the user leaves the
+// edit (the focus goes, Enter, an arrow), the edit shows the value it keeps:
+// the number typed, the nearest bound for a number outside the range, or the
+// value it had before the typing began when the text holds no number.
 class SpinEdit : public QWidget {
   Q_OBJECT
 
@@ -25,25 +31,27 @@ class SpinEdit : public QWidget {
   static constexpr Style StyleH{false, true};   // wing and rudder columns
   static constexpr Style StyleB{false, false};  // dethermalize delays
 
-  // What a typed number outside the range does to the position.
-  enum class OutOfRange { KeepPosition, NearestBound };
-
   explicit SpinEdit(QWidget* parent = nullptr, Style style = StyleA);
+  ~SpinEdit() override;
 
   void setRange(int minimum, int maximum);
   int minimum() const { return minimum_; }
   int maximum() const { return maximum_; }
-  void setOutOfRange(OutOfRange policy) { outOfRange_ = policy; }
 
   // Clamps into the range and writes the position into the edit.
   void setPosition(int position);
-  int position() const { return position_; }
+  // The value the edit keeps: while the user is still typing, the value it
+  // will show once left, so that a store in between writes nothing unseen.
+  int position() const;
+  // Ends the user's typing: the edit shows the value it keeps.
+  void finishEdit();
 
   // After the arrow has been held for `afterMilliseconds`, each repeat steps
   // by `increment` instead of 1.
   void setAcceleration(int afterMilliseconds, int increment);
 
   QString text() const;
+  // The program's own text: a number within the range becomes the position.
   void setText(const QString& text);
   void setName(const QString& accessibleName);
 
@@ -54,7 +62,9 @@ class SpinEdit : public QWidget {
  signals:
   // Every change of the edit's text, the program's own changes included.
   void textChanged(const QString& text);
-  void focusIn();
+  // With the reason, so that a focus the user gave can be told from one
+  // that comes back when the window is activated again.
+  void focusIn(Qt::FocusReason reason);
   void focusOut();
 
  protected:
@@ -62,7 +72,9 @@ class SpinEdit : public QWidget {
 
  private:
   QToolButton* makeArrow(Qt::ArrowType arrow, int direction);
-  void step(int direction);
+  void step(int direction, bool heldLongEnough);
+  bool heldLongEnough() const;
+  bool arrowKeyPressed(const QKeyEvent& key);
   void takeTextAsPosition(const QString& text);
   std::optional<int> parse(const QString& text) const;
   QString format(int value) const;
@@ -72,13 +84,13 @@ class SpinEdit : public QWidget {
   QToolButton* up_;
   QToolButton* down_;
   Style style_;
-  OutOfRange outOfRange_ = OutOfRange::KeepPosition;
+  bool typing_ = false;  // the text is the user's and not yet taken
   int minimum_ = 0;
   int maximum_ = 100;
   int position_ = 0;
   int accelerateAfter_ = -1;
   int accelerateIncrement_ = 1;
-  QElapsedTimer held_;
+  QElapsedTimer held_;  // since the arrow, button or key, went down
 };
 
 }  // namespace vantrel

@@ -6,6 +6,12 @@
 
 namespace vantrel {
 
+namespace {
+
+constexpr int RowPadding = 2;  // pixels above and below a cell's text
+
+}  // namespace
+
 StepGrid::StepGrid(int rows, int columns, QWidget* parent)
     : QTableWidget(rows - 1, columns - 1, parent) {
   for (int row = 0; row < rowCount(); ++row) {
@@ -17,6 +23,9 @@ StepGrid::StepGrid(int rows, int columns, QWidget* parent)
   for (int column = 0; column < columnCount(); ++column) {
     setHorizontalHeaderItem(column, new QTableWidgetItem);
   }
+  // Rows as high as the font needs, so that most steps are in view at once.
+  verticalHeader()->setMinimumSectionSize(fontMetrics().height());
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2 * RowPadding);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setCornerButtonEnabled(false);
@@ -26,9 +35,16 @@ StepGrid::StepGrid(int rows, int columns, QWidget* parent)
 
   auto* delegate = new StepGridDelegate(this);
   setItemDelegate(delegate);
+  // Told once the editor's key handling is over: a receiver may show a
+  // message box, and the focus going to the box ends the edit and destroys
+  // the editor, which must not happen inside its own key handler.
   connect(delegate, &StepGridDelegate::editTextChanged, this,
           [this](const QModelIndex& index, const QString& text) {
-            emit editChange(index.row() + 1, index.column() + 1, text);
+            const int row = index.row() + 1;
+            const int column = index.column() + 1;
+            QMetaObject::invokeMethod(
+                this, [this, row, column, text] { emit editChange(row, column, text); },
+                Qt::QueuedConnection);
           });
   connect(delegate, &StepGridDelegate::textCommitted, this,
           [this](const QModelIndex& index, const QString& previousText) {

@@ -36,7 +36,8 @@ class StepGrid : public QTableWidget {
   // The user ended an edit that changed the cell's text; the new text is
   // already in the cell and may be rewritten by the receiver.
   void endLabelEdit(int row, int column, const QString& previousText);
-  // Every change the user makes to the text in a cell's editor.
+  // Every change the user makes to the text in a cell's editor, from the
+  // event loop right after the key that made it.
   void editChange(int row, int column, const QString& editorText);
 
  private:

@@ -50,9 +50,10 @@ class DataSetPageTest : public ::testing::Test {
     return nullptr;
   }
 
-  // Replaces the edit's text by typing, keeping the focus in it.
+  // Replaces the edit's text by typing, keeping the focus in it. The focus
+  // comes as the Tab key gives it: the page may not be on show to be clicked.
   void typeInto(SpinEdit* edit, const QString& text) {
-    edit->edit()->setFocus();
+    edit->edit()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(edit->edit(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit->edit(), Qt::Key_Backspace);
     QTest::keyClicks(edit->edit(), text);
@@ -214,7 +215,7 @@ TEST_F(DataSetPageTest, TypingInAStepPositionAsksToSendTheStepAtEveryKeystroke) 
   QTest::keyClicks(editor, "120");
   const std::vector<Positions> expected = {
       {10, 20, 3}, {10, 20, 255}, {10, 20, 1}, {10, 20, 12}, {10, 20, 120}};
-  ASSERT_EQ(sent.count(), static_cast<int>(expected.size()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sent.count() == static_cast<int>(expected.size()); }));
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(sent.at(static_cast<int>(i)), expected[i]) << i;
   }
@@ -281,7 +282,7 @@ TEST_F(DataSetPageTest, FocusAndTheUpDownSendTheRow) {
   record.setServoValue(DataSetOffset::dethermPosition, Servo::Rudder, 60);
   load();
   showPage();
-  spin("Detherm. position, Wing")->edit()->setFocus();
+  QTest::mouseClick(spin("Detherm. position, Wing")->edit(), Qt::LeftButton);
   ASSERT_EQ(sent.count(), 1);
   EXPECT_EQ(sent.at(0), (Positions{40, 50, 60}));
   QTest::mouseClick(spin("Detherm. position, Rudder")->upButton(), Qt::LeftButton);

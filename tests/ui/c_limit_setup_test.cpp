@@ -278,7 +278,8 @@ TEST_F(LimitSetupTest, EveryKeyAndClickBesideTheThumbPreviewsTwice) {
                            {Qt::Key_PageDown, 2800}, {Qt::Key_End, 4800},    {Qt::Key_End, 4800},
                            {Qt::Key_Home, 2800},     {Qt::Key_Home, 2800}};
   for (const KeyStep& step : steps) {
-    SCOPED_TRACE(QTest::toString(step.key));
+    const std::unique_ptr<char[]> keyName(QTest::toString(step.key));  // ours to free
+    SCOPED_TRACE(keyName.get());
     QTest::keyClick(wing, step.key);
     EXPECT_EQ(pulsesOnceThere(sent + 2, sent),
               (std::vector<Pulse>{{'1', step.value}, {'1', step.value}}));

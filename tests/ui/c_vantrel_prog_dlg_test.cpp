@@ -18,6 +18,7 @@
 #include "main_window_fixture.h"
 #include "ui/c_dlg_tab.h"
 #include "ui/spin_edit.h"
+#include "ui/step_grid.h"
 
 using namespace vantrel;
 
@@ -179,4 +180,20 @@ TEST_F(MainWindowTest, ThePortListStoresThePortWhenItLosesTheFocus) {
   ports->setEditText("Com12");
   control<QLineEdit>("File name")->setFocus();
   EXPECT_EQ(stored_.port(), "Com12");
+}
+
+TEST_F(MainWindowTest, TheStepGridShowsAtLeastEightWholeSteps) {
+  CVantrelProgDlg& window = start();
+  auto* grid = window.page(1)->findChild<StepGrid*>();
+  ASSERT_NE(grid, nullptr);
+  int whole = 0;
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+    if (grid->viewport()->rect().contains(cell)) {
+      ++whole;
+    }
+  }
+  EXPECT_GE(whole, 8);
+  // Still tall enough for the cell's editor and its text.
+  EXPECT_GE(grid->rowHeight(0), grid->fontMetrics().height());
 }

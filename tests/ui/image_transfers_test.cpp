@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -15,6 +17,7 @@
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "link/serial_port.h"
+#include "message_box_closer.h"
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
 #include "ui/c_dlg_tab.h"
@@ -197,4 +200,29 @@ TEST_F(TransfersTest, TheLimitTransfersMoveBytes372To383Only) {
   EXPECT_EQ(percent_.back(), "91%");
   ASSERT_TRUE(timer_.waitUntilIdle(2s));
   EXPECT_EQ(timer_.eeprom(), eeprom);
+}
+
+// The real completion box, closed by the test once it is up: it leaves the
+// progress window and its last percentage in view.
+TEST_F(TransfersTest, TheCompletionBoxLeavesTheProgressWindowInView) {
+  MessageBoxService::setHandler({});
+  MessageBoxCloser boxes;
+  QRect progressFrame;
+  QRect boxFrame;
+  QString percent;
+  boxes.whileShown = [&](QMessageBox& box) {
+    QDialog* progress = progressWindow();
+    ASSERT_NE(progress, nullptr);
+    progressFrame = progress->frameGeometry();
+    boxFrame = box.frameGeometry();
+    percent = findByName<QLabel>(progress, "Percent")->text();
+  };
+  choose("Read out!");
+  ASSERT_EQ(boxes.texts, std::vector<QString>{"Readout compleeted"});
+  EXPECT_EQ(percent, "99%");
+  EXPECT_FALSE(boxFrame.intersects(progressFrame))
+      << "box " << boxFrame.x() << "," << boxFrame.y() << " progress " << progressFrame.x() << ","
+      << progressFrame.y();
+  const QRect screen = window_->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(boxFrame));
 }

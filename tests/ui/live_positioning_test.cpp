@@ -53,8 +53,9 @@ class LivePositioningTest : public WindowWithTimer {
     }
     return frames;
   }
+  // Steps typed into a grid cell go out from the event loop, so it runs while waiting.
   bool sentCount(std::size_t count) const {
-    return timer_.waitFor([&] { return sent().size() >= count; }, 2s) && sent().size() == count;
+    return QTest::qWaitFor([&] { return sent().size() >= count; }, 2000) && sent().size() == count;
   }
   StepGrid* grid() const { return window_->page(1)->findChild<StepGrid*>(); }
 };
@@ -81,7 +82,7 @@ TEST_F(LivePositioningTest, AnUpDownClickSendsTheNewValue) {
 
 TEST_F(LivePositioningTest, TypingAboveTheRangeShows255AndSendsItTwice) {
   SpinEdit* stabilizer = edit("Delayed position, Stabilizer");
-  stabilizer->edit()->setFocus();
+  QTest::mouseClick(stabilizer->edit(), Qt::LeftButton);
   ASSERT_TRUE(sentCount(1));
   const std::size_t afterFocus = 1;
   stabilizer->edit()->selectAll();
@@ -96,7 +97,7 @@ TEST_F(LivePositioningTest, TypingAboveTheRangeShows255AndSendsItTwice) {
 
 TEST_F(LivePositioningTest, ARowWithoutANumberStaysSilent) {
   SpinEdit* wing = edit("Accelerate position, Wing");
-  wing->edit()->setFocus();
+  QTest::mouseClick(wing->edit(), Qt::LeftButton);
   ASSERT_TRUE(sentCount(1));
   wing->edit()->clear();
   QApplication::clipboard()->setText("x12");
@@ -130,7 +131,7 @@ TEST_F(LivePositioningTest, GridCellsSendTheirStepAsTyped) {
   QTest::keyClick(editor, Qt::Key_Return);
   const std::size_t afterPositions = sent().size();
   driver.type("Step 2", "Delay", "1.5");
-  EXPECT_FALSE(timer_.waitFor([&] { return sent().size() > afterPositions; }, 200ms));
+  EXPECT_FALSE(QTest::qWaitFor([&] { return sent().size() > afterPositions; }, 200));
 }
 
 TEST_F(LivePositioningTest, PagesNotOnShowNeverSend) {
@@ -157,7 +158,7 @@ TEST_F(LivePositioningTest, ShowingNewValuesSendsNothingAndKeepsEveryRecord) {
 // that finds the step over, with nothing sent after the command.
 TEST_F(LivePositioningTest, ATimerThatAnswersTooLateEndsTheStepSilently) {
   timer_.setFaults({.echoDelay = 300ms});
-  edit("Detherm. position, Rudder")->edit()->setFocus();
+  QTest::mouseClick(edit("Detherm. position, Rudder")->edit(), Qt::LeftButton);
   ASSERT_TRUE(timer_.waitForExchanges(1, 3s));
   EXPECT_EQ(timer_.exchanges()[0].received, std::vector<std::uint8_t>{'o'});
   EXPECT_TRUE(sent().empty());
@@ -167,7 +168,7 @@ TEST_F(LivePositioningTest, ATimerThatAnswersTooLateEndsTheStepSilently) {
 TEST_F(LivePositioningTest, AMissingPortIsReportedOncePerTrigger) {
   StoredSettings(store_).setPort("/dev/vantrel-no-such-port");
   SpinEdit* wing = edit("Circle position, Wing");
-  wing->edit()->setFocus();
+  QTest::mouseClick(wing->edit(), Qt::LeftButton);
   wing->edit()->selectAll();
   QTest::keyClicks(wing->edit(), "12");
   EXPECT_EQ(messages_.texts(), std::vector<QString>(3, "Port busy or not exist!"));

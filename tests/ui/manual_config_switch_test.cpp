@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QTest>
 #include <chrono>
@@ -50,4 +51,25 @@ TEST_F(ManualConfigSwitch, WithoutAPortTheBoxStaysUnticked) {
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Port busy or not exist!"});
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
   EXPECT_TRUE(messages_.shown[0].detail.contains("/dev/vantrel-no-such-port"));
+}
+
+// A screen reader works the box through its accessibility, without a click:
+// the switch follows the box all the same.
+TEST_F(ManualConfigSwitch, FollowsTheBoxWhenAnAssistiveToolTogglesIt) {
+  QAccessibleActionInterface* actions =
+      QAccessible::queryAccessibleInterface(box_)->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(box_->isChecked());
+  EXPECT_EQ(window_->manualConfig(), 1);
+
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(window_->manualConfig(), 0);
+  ASSERT_TRUE(timer_.waitFor([this] { return timer_.manualConfigOffCount() == 1; }, 2s));
+
+  StoredSettings(store_).setPort("/dev/vantrel-no-such-port");
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_FALSE(box_->isChecked());
+  EXPECT_EQ(window_->manualConfig(), 0);
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Port busy or not exist!"});
 }

@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <vector>
 
 using vantrel::SpinEdit;
 
@@ -33,17 +37,31 @@ TEST(SpinEdit, PositionAlwaysLiesWithinTheRange) {
   }
 }
 
-TEST(SpinEdit, AnOutOfRangeNumberCanGoToItsNearestBound) {
-  SpinEdit spin;
-  spin.setRange(3000, 5000);
-  spin.setOutOfRange(SpinEdit::OutOfRange::NearestBound);
-  spin.setPosition(4031);
-  spin.setText("5200");
-  EXPECT_EQ(spin.position(), 5000);
-  spin.setText("12");
-  EXPECT_EQ(spin.position(), 3000);
-  spin.setText("");
-  EXPECT_EQ(spin.position(), 3000);
+// Typed texts are the user's: whatever they hold while typing, leaving the
+// edit shows what it keeps, and a store in between reads that same value.
+TEST(SpinEdit, LeavingShowsWhatTheEditKeeps) {
+  QWidget window;
+  auto* spin = new SpinEdit(&window);
+  auto* other = new QLineEdit(&window);
+  spin->setRange(3000, 5000);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  struct Case {
+    const char* typed;
+    int kept;
+  };
+  for (const Case& c :
+       {Case{"5200", 5000}, Case{"12", 3000}, Case{"", 3000}, Case{"4100", 4100}, Case{"", 4100}}) {
+    spin->edit()->setFocus(Qt::TabFocusReason);
+    spin->edit()->selectAll();
+    QTest::keyClick(spin->edit(), Qt::Key_Backspace);
+    QTest::keyClicks(spin->edit(), c.typed);
+    EXPECT_EQ(spin->text(), c.typed);
+    EXPECT_EQ(spin->position(), c.kept) << c.typed;
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(spin->text(), QLocale().toString(c.kept)) << c.typed;
+    EXPECT_EQ(spin->position(), c.kept) << c.typed;
+  }
 }
 
 TEST(SpinEdit, ThousandsSeparatorUnlessTheStyleOmitsIt) {
@@ -118,4 +136,74 @@ TEST(SpinEdit, SignalsEveryTextChangeAndTheFocus) {
   other->setFocus();
   EXPECT_EQ(focusIns.count(), 1);
   EXPECT_EQ(focusOuts.count(), 1);
+}
+
+// Holding an arrow steps by one at first and by the larger increment once
+// it has been held for the set time; letting go and pressing again starts
+// counting afresh.
+class HeldArrow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    spin.setRange(3000, 5000);
+    spin.setAcceleration(1000, 20);
+    spin.setPosition(3000);
+    spin.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&spin));
+    connect();
+  }
+  void connect() {
+    QObject::connect(&spin, &SpinEdit::textChanged, [this] {
+      steps.push_back(spin.position() - last);
+      last = spin.position();
+    });
+  }
+  bool sawStepOf(int size) const {
+    return std::find(steps.begin(), steps.end(), size) != steps.end();
+  }
+
+  SpinEdit spin{nullptr, SpinEdit::StyleA};
+  std::vector<int> steps;
+  int last = 3000;
+};
+
+TEST_F(HeldArrow, ByMouseStepsOf20AfterASecond) {
+  QTest::mousePress(spin.upButton(), Qt::LeftButton);
+  const bool accelerated = QTest::qWaitFor([this] { return sawStepOf(20); }, 5000);
+  QTest::mouseRelease(spin.upButton(), Qt::LeftButton);
+  ASSERT_TRUE(accelerated);
+  ASSERT_GE(steps.size(), 3u);
+  EXPECT_EQ(steps.front(), 1);  // the press itself
+  // Once 20, the steps stay 20 while the button is held.
+  const auto first20 = std::find(steps.begin(), steps.end(), 20);
+  EXPECT_TRUE(std::all_of(first20, steps.end(), [](int step) { return step == 20; }));
+  EXPECT_TRUE(std::all_of(steps.begin(), first20, [](int step) { return step == 1; }));
+
+  // A fresh click is a single step again.
+  steps.clear();
+  QTest::mouseClick(spin.upButton(), Qt::LeftButton);
+  EXPECT_EQ(steps, std::vector<int>{1});
+}
+
+TEST_F(HeldArrow, ByKeyboardStepsOf20AfterASecond) {
+  spin.edit()->setFocus();
+  QTest::keyPress(spin.edit(), Qt::Key_Up);
+  // The system repeats a held key as presses of their own, marked as repeats.
+  QTimer repeat;
+  QObject::connect(&repeat, &QTimer::timeout, [this] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(spin.edit(), &press);
+  });
+  repeat.start(30);
+  const bool accelerated = QTest::qWaitFor([this] { return sawStepOf(20); }, 5000);
+  repeat.stop();
+  QTest::keyRelease(spin.edit(), Qt::Key_Up);
+  ASSERT_TRUE(accelerated);
+  const auto first20 = std::find(steps.begin(), steps.end(), 20);
+  EXPECT_GE(first20 - steps.begin(), 2);
+  EXPECT_TRUE(std::all_of(steps.begin(), first20, [](int step) { return step == 1; }));
+  EXPECT_TRUE(std::all_of(first20, steps.end(), [](int step) { return step == 20; }));
+
+  steps.clear();
+  QTest::keyClick(spin.edit(), Qt::Key_Up);
+  EXPECT_EQ(steps, std::vector<int>{1});
 }

@@ -24,8 +24,8 @@ class StepGridDriver {
     for (int row = 0; row < table->rowCount(); ++row) {
       for (int column = 0; column < table->columnCount(); ++column) {
         QAccessibleTableCellInterface* cell = table->cellAt(row, column)->tableCellInterface();
-        if (cell->rowHeaderCells().value(0)->text(QAccessible::Name) == rowHead &&
-            cell->columnHeaderCells().value(0)->text(QAccessible::Name) == columnHead) {
+        if (headerText(cell->rowHeaderCells()) == rowHead &&
+            headerText(cell->columnHeaderCells()) == columnHead) {
           grid_.setCurrentCell(row, column);
           grid_.setFocus();
           return;
@@ -59,5 +59,15 @@ class StepGridDriver {
   }
 
  private:
+  // A cell's header cells are made for the asker and kept by no one: they
+  // are handed to the accessibility cache here so that they are freed.
+  static QString headerText(const QList<QAccessibleInterface*>& headers) {
+    const QString text = headers.isEmpty() ? QString() : headers.front()->text(QAccessible::Name);
+    for (QAccessibleInterface* header : headers) {
+      QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    }
+    return text;
+  }
+
   vantrel::StepGrid& grid_;
 };

@@ -112,11 +112,14 @@ TEST_F(StepGridTest, EveryChangeInTheEditorIsReportedWithItsText) {
   QSignalSpy changes(&grid, &StepGrid::editChange);
   driver.goTo("Row 2", "Number");
   QTest::keyClick(&grid, Qt::Key_F2);  // opening the editor is not a change
+  QCoreApplication::processEvents();
   EXPECT_EQ(changes.count(), 0);
   QTest::keyClick(driver.editor(), Qt::Key_Backspace);
   QTest::keyClicks(driver.editor(), "12");
   QTest::keyClick(driver.editor(), Qt::Key_Backspace);
-  ASSERT_EQ(changes.count(), 4);
+  // Each change is told once the key that made it has been handled.
+  EXPECT_EQ(changes.count(), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 4; }));
   EXPECT_EQ(changes.at(0), (QList<QVariant>{2, 2, ""}));
   EXPECT_EQ(changes.at(1), (QList<QVariant>{2, 2, "1"}));
   EXPECT_EQ(changes.at(2), (QList<QVariant>{2, 2, "12"}));
@@ -127,6 +130,6 @@ TEST_F(StepGridTest, EveryChangeInTheEditorIsReportedWithItsText) {
   QTest::keyClick(driver.editor(), Qt::Key_Escape);
   driver.goTo("Row 1", "Text");
   QTest::keyClick(&grid, Qt::Key_X);
-  ASSERT_EQ(changes.count(), 5);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 5; }));
   EXPECT_EQ(changes.at(4), (QList<QVariant>{1, 1, "x"}));
 }

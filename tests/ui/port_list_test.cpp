@@ -1,0 +1,71 @@
+#include "ui/port_list.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QTest>
+
+using vantrel::PortList;
+using vantrel::SerialPortList;
+
+namespace {
+
+class PortListTest : public ::testing::Test {
+ protected:
+  QStringList entries() const {
+    QStringList names;
+    for (int index = 0; index < list.count(); ++index) {
+      names << list.itemText(index);
+    }
+    return names;
+  }
+  static QStringList fixedPorts() {
+    QStringList names;
+    for (int n = 1; n <= 10; ++n) {
+      names << QString("Com%1").arg(n);
+    }
+    return names;
+  }
+  void dropDownAndUp() {
+    list.showPopup();
+    list.hidePopup();
+  }
+
+  QList<SerialPortList::Port> present;
+  PortList list{nullptr, [this] { return present; }};
+};
+
+}  // namespace
+
+TEST_F(PortListTest, LooksForDevicesAgainEachTimeItDropsDown) {
+  EXPECT_EQ(entries(), fixedPorts());
+  list.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+
+  const QString longName = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+  present = {{"ttyUSB0", "FT232R USB UART, FTDI"}, {longName, ""}};
+  list.setEditText("my-timer");
+  dropDownAndUp();
+  EXPECT_EQ(entries(), (fixedPorts() + QStringList{"ttyUSB0", longName}));
+  EXPECT_EQ(list.itemData(10, Qt::ToolTipRole).toString(), "FT232R USB UART, FTDI");
+  EXPECT_EQ(list.currentText(), "my-timer");  // what the user typed stays
+
+  // The drop-down is wide enough for the longest entry, however narrow the list.
+  EXPECT_GE(list.view()->width(), QFontMetrics(list.view()->font()).horizontalAdvance(longName));
+
+  // An adapter pulled out is gone at the next drop-down; a system's own COM
+  // names are not offered twice.
+  present = {{"COM3", "USB Serial Port, FTDI"}};
+  dropDownAndUp();
+  EXPECT_EQ(entries(), fixedPorts());
+  EXPECT_EQ(list.itemData(2, Qt::ToolTipRole).toString(), "USB Serial Port, FTDI");
+}
+
+TEST_F(PortListTest, ItsToolTipIsTheWholeName) {
+  const QString longName = "/dev/serial/by-id/usb-Vantrel_simulated-timer";
+  list.setEditText(longName);
+  EXPECT_EQ(list.toolTip(), longName);
+  list.setCurrentIndex(2);
+  EXPECT_EQ(list.toolTip(), "Com3");
+}
