@@ -114,7 +114,9 @@ milliseconds AllowedTime(Kind kind) {
   } else if (IsRead(kind)) {
     allowed = drain + 2 * oneRead + length * 2;
   } else if (IsProgram(kind)) {
-    allowed = drain + oneRead + SerialPort::WriteTimeoutConstant +
+    // The timer read before the write (by default) and read back after it.
+    const int read = drain + 2 * oneRead + length * 2;
+    allowed = 2 * read + drain + oneRead + SerialPort::WriteTimeoutConstant +
               length * (WriteBytePauseMilliseconds + 2);
   } else {
     allowed = drain + oneRead + SerialPort::WriteTimeoutConstant;
@@ -127,14 +129,33 @@ struct Step {
   Fault fault = Fault::None;
   int at = 0;  // the data byte or the image address the fault hits
   std::vector<std::uint8_t> strayBytes;
+  // A whole image is programmed either as the tool does by default (read
+  // first, keep a backup, write what differs) or all 384 bytes at once.
+  bool full = false;
 
-  // A worn cell goes unnoticed for the reason given at MemoryAfterProgramming.
-  bool mustSucceed() const {
-    return fault == Fault::None || fault == Fault::StrayBytes || fault == Fault::WornCell;
+  // A worn cell fails the read-back only where the byte written differs
+  // from what the cell already held.
+  bool mustSucceed(const TimerImage& memoryBefore, const TimerImage& written) const {
+    if (fault == Fault::WornCell) {
+      const auto cell = static_cast<std::size_t>(at);
+      return written.byte(cell) == memoryBefore.byte(cell);
+    }
+    return fault == Fault::None || fault == Fault::StrayBytes;
+  }
+  // The one error message a failure shows.
+  std::string message() const {
+    if (fault == Fault::WornCell) {
+      return "Verify Error";
+    }
+    if (kind == Kind::ProgramImage) {
+      // By default the timer is read before anything is written.
+      return full ? "Write Error" : "Read Error";
+    }
+    return IsRead(kind) ? "Read Error" : "Write Error";
   }
   std::string describe(int index) const {
-    return "step " + std::to_string(index) + ": " + Name(kind) + ", fault " + Name(fault) + " at " +
-           std::to_string(at);
+    return "step " + std::to_string(index) + ": " + Name(kind) + (full ? " (full)" : "") +
+           ", fault " + Name(fault) + " at " + std::to_string(at);
   }
 };
 
@@ -156,14 +177,16 @@ std::vector<Step> MakeSchedule(std::mt19937& random) {
     }
     const ImageBlock block = BlockOf(kind);
     // A program only learns that the line went from a write after that; a
-    // line that goes with the last bytes already on their way is a success
-    // to it, which only reading the block back could tell apart.
+    // line that goes with the last bytes already on their way is a write
+    // that went well, and the read-back is what fails. The schedule keeps to
+    // the write's own failure, whose message it knows.
     const int lastByteHit =
         step.fault == Fault::LineGone && IsProgram(kind) ? block.length - 4 : block.length - 1;
     step.at = std::uniform_int_distribution<int>(0, lastByteHit)(random);
     if (step.fault == Fault::WornCell) {
       step.at += block.start;
     }
+    step.full = kind == Kind::ProgramImage && std::bernoulli_distribution(0.5)(random);
     if (step.fault == Fault::StrayBytes) {
       step.strayBytes.resize(std::uniform_int_distribution<std::size_t>(1, 6)(random));
       for (auto& byte : step.strayBytes) {
@@ -194,22 +217,25 @@ std::vector<std::uint8_t> BytesOf(const TimerImage& image, ImageBlock block) {
   return {image.bytes().begin() + block.start, image.bytes().begin() + block.end()};
 }
 
-// Programming takes the timer's echo of the command as all the answer it
-// gets, so a worn cell goes unnoticed: the program succeeds, and the timer
-// holds what was written everywhere but in that cell. This is the one place
-// that allows for it; a program that reads back what it wrote turns a worn
-// cell into a failure, and leaves the timer equal to what was written on
-// every success.
+// A program reads back what it wrote, so every success leaves the timer
+// holding exactly what was written.
 TimerImage MemoryAfterProgramming(const TimerImage& before, const TimerImage& written,
-                                  ImageBlock block, const Step& step) {
+                                  ImageBlock block) {
   TimerImage expected = before;
   for (int address = block.start; address < block.end(); ++address) {
     const auto at = static_cast<std::size_t>(address);
-    if (step.fault != Fault::WornCell || address != step.at) {
-      expected.setByte(at, written.byte(at));
-    }
+    expected.setByte(at, written.byte(at));
   }
   return expected;
+}
+
+// The limits as the limit window programs them: written, then read back and
+// compared.
+bool ProgramAndVerify(SerialPort& port, const TimerImage& written, ImageBlock block) {
+  TimerImage readBack = written;
+  return WriteBlock(port, written, block) == TransferResult::Done &&
+         ReadBlock(port, readBack, block) == TransferResult::Done &&
+         BytesOf(readBack, block) == BytesOf(written, block);
 }
 
 // What one exchange gave, as the program would pass it on.
@@ -286,14 +312,17 @@ class FaultScheduleTest : public CliTest {
         return {result.status == CommandLineTool::Success, result};
       }
       case Kind::ProgramImage: {
-        const CommandRun result = run({"program", port, programFile_.string()});
+        std::vector<std::string> words{"program", port, programFile_.string()};
+        if (step.full) {
+          words.insert(words.end(), {"--full", "--no-backup"});
+        }
+        const CommandRun result = run(words);
         return {result.status == CommandLineTool::Success, result};
       }
       case Kind::ReadLimits:
         return onLink([&] { return ReadBlock(link, image_, LimitsBlock) == TransferResult::Done; });
       case Kind::ProgramLimits:
-        return onLink(
-            [&] { return WriteBlock(link, written, LimitsBlock) == TransferResult::Done; });
+        return onLink([&] { return ProgramAndVerify(link, written, LimitsBlock); });
       case Kind::Positions:
         return onLink([&] {
           return StartCommand(link, TimerCommand::ServoPositions, ReplyTimeout::ServoPositions) &&
@@ -359,9 +388,9 @@ class FaultScheduleTest : public CliTest {
         break;
       case Kind::ProgramImage:
       case Kind::ProgramLimits:
-        EXPECT_EQ(BytesOf(memory, WholeImage),
-                  BytesOf(MemoryAfterProgramming(memoryBefore, written, BlockOf(step.kind), step),
-                          WholeImage));
+        EXPECT_EQ(
+            BytesOf(memory, WholeImage),
+            BytesOf(MemoryAfterProgramming(memoryBefore, written, BlockOf(step.kind)), WholeImage));
         break;
       case Kind::ReadLimits: {
         TimerImage expected = imageBefore;
@@ -383,7 +412,7 @@ class FaultScheduleTest : public CliTest {
     }
     if (step.kind == Kind::ProgramImage) {
       EXPECT_EQ(outcome.run.out, "Programming compleeted\n");
-      EXPECT_EQ(outcome.run.err, "");
+      EXPECT_EQ(outcome.run.err.find("Error"), std::string::npos) << outcome.run.err;
     }
   }
 
@@ -392,12 +421,16 @@ class FaultScheduleTest : public CliTest {
     EXPECT_EQ(BytesOf(image_, WholeImage), BytesOf(imageBefore, WholeImage));
     EXPECT_EQ(contents(readFile_), readFileBefore);
     if (step.kind == Kind::ReadImage || step.kind == Kind::ProgramImage) {
-      const std::string message = step.kind == Kind::ReadImage ? "Read Error" : "Write Error";
+      // The message comes once, on a line of its own; a program may tell of
+      // its backup around it.
+      const std::string message = step.message();
       const std::string& err = outcome.run.err;
+      const std::size_t at = err.find(message);
       EXPECT_EQ(outcome.run.status, CommandLineTool::Failure);
-      EXPECT_EQ(err.find(message), 0u) << err;
-      EXPECT_EQ(err.find(message, 1), std::string::npos) << err;
-      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      ASSERT_NE(at, std::string::npos) << err;
+      EXPECT_TRUE(at == 0 || err[at - 1] == '\n') << err;
+      EXPECT_EQ(err.find("Error", at + message.size()), std::string::npos) << err;
+      EXPECT_EQ(err.find("Error"), at + message.find("Error")) << err;
       EXPECT_EQ(outcome.run.out, "");
     }
   }
@@ -415,7 +448,7 @@ class FaultScheduleTest : public CliTest {
 
     const Outcome outcome = timedExchange(step, written);
     settle(exchangesBefore, configOffsBefore, step);
-    EXPECT_EQ(outcome.succeeded, step.mustSucceed());
+    EXPECT_EQ(outcome.succeeded, step.mustSucceed(memoryBefore, written));
     if (outcome.succeeded) {
       checkSuccess(step, outcome, memoryBefore, imageBefore, written);
     } else {
