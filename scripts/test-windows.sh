@@ -10,22 +10,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTREL_WINDOWS_BUILD_DIR:-$root/build/windows}"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 
-install_missing() {
-  local packages=(g++ cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64)
-  local missing=() package status
-  for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == "installed" ]] || missing+=("$package")
-  done
-  [[ ${#missing[@]} -eq 0 ]] && return
-  echo "Installing: ${missing[*]}"
-  local sudo=()
-  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq >/dev/null
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-}
-
 # GoogleTest from Debian's sources, built with the cross compiler.
 build_googletest() {
   local prefix="$build/googletest"
@@ -135,7 +119,8 @@ run_tests() {
   return "$failed"
 }
 
-install_missing
+"$root/scripts/install-packages.sh" g++ cmake ninja-build googletest g++-mingw-w64-x86-64-posix \
+  wine wine64
 mkdir -p "$build"
 build_googletest
 build_simulator
