@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/image_file.h"
@@ -15,10 +15,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // "2026-12-14_08-13-27.vtl", and "..._2.vtl" for a second one in the same second.
-const std::regex& BackupName() {
-  static const std::regex name(R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d(_\d+)?\.vtl)");
-  return name;
+bool IsBackupName(std::string_view name) {
+  constexpr std::string_view Stamp = "0000-00-00_00-00-00";
+  constexpr std::string_view Extension = ".vtl";
+  if (name.size() < Stamp.size() + Extension.size() || !name.ends_with(Extension)) {
+    return false;
+  }
+  for (std::size_t i = 0; i < Stamp.size(); ++i) {
+    if (Stamp[i] == '0' ? !AllDigits(name.substr(i, 1)) : name[i] != Stamp[i]) {
+      return false;
+    }
+  }
+  const std::string_view suffix =
+      name.substr(Stamp.size(), name.size() - Stamp.size() - Extension.size());
+  return suffix.empty() || (suffix.size() > 1 && suffix[0] == '_' && AllDigits(suffix.substr(1)));
 }
 
 std::string UtcStamp(std::chrono::system_clock::time_point at) {
@@ -92,8 +107,7 @@ void BackupFolder::prune() const {
   std::vector<fs::path> backups;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(path_, error)) {
-    if (entry.is_regular_file(error) &&
-        std::regex_match(entry.path().filename().string(), BackupName())) {
+    if (entry.is_regular_file(error) && IsBackupName(entry.path().filename().string())) {
       backups.push_back(entry.path());
     }
   }
