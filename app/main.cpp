@@ -2,7 +2,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/c_vantrel_prog_app.h"
+#include "ui/application.h"
 
 namespace {
 
@@ -26,6 +26,6 @@ void scheduleScreenshot() {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   scheduleScreenshot();
-  vantrel::CVantrelProgApp app;
-  return app.InitInstance(QApplication::arguments());
+  vantrel::Application app;
+  return app.run(QApplication::arguments());
 }

@@ -13,7 +13,7 @@ DialogUnits::DialogUnits(const QFont& font) {
   baseY_ = metrics.height();
 }
 
-QFont DialogUnits::DialogFont() {
+QFont DialogUnits::dialogFont() {
   QFont font;
   font.setFamilies(
       QStringList{"MS Shell Dlg 2", "Tahoma", "Segoe UI", "DejaVu Sans", "Sans Serif"});

@@ -13,7 +13,7 @@ class DialogUnits {
   explicit DialogUnits(const QFont& font);
 
   // The dialog font every window uses: a plain sans serif at 8 points.
-  static QFont DialogFont();
+  static QFont dialogFont();
 
   int x(int units) const;
   int y(int units) const;

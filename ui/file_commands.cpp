@@ -3,9 +3,9 @@
 #include <QFileInfo>
 
 #include "config/image_file.h"
-#include "ui/c_vantrel_prog_dlg.h"
 #include "ui/file_dialog_service.h"
 #include "ui/file_path.h"
+#include "ui/main_window.h"
 #include "ui/message_box_service.h"
 
 namespace vantrel {
@@ -13,7 +13,7 @@ namespace vantrel {
 // A file that does not open is skipped without a word, as on a first start;
 // one that opens but cannot be read is reported, and its name is not kept,
 // so that no later save writes this image over it.
-void FileCommands::LoadAtStart() {
+void FileCommands::loadAtStart() {
   const QString name = window_.fileName();
   const FileOutcome read = ReadImageFile(window_.image(), toFilePath(name));
   if (read.status == FileStatus::Failed) {
@@ -30,8 +30,8 @@ void FileCommands::LoadAtStart() {
 // The file name field takes the chosen path only once the file was read, so
 // that a later Save never writes this image into a file the window does not
 // show.
-void FileCommands::Open() {
-  window_.UpdateData(true);
+void FileCommands::open() {
+  window_.exchangeControls(true);
   if (!window_.offerToSaveChanges()) {
     return;
   }
@@ -39,10 +39,10 @@ void FileCommands::Open() {
   if (path.isEmpty()) {
     return;
   }
-  OpenFile(path);
+  openFile(path);
 }
 
-void FileCommands::OpenFile(const QString& path) {
+void FileCommands::openFile(const QString& path) {
   const FileOutcome read = ReadImageFile(window_.image(), toFilePath(path));
   if (!read.done()) {
     showFileError(read.status == FileStatus::NotOpened ? "open" : "read", path, read);
@@ -50,8 +50,8 @@ void FileCommands::OpenFile(const QString& path) {
   }
   currentFile_ = path;
   window_.setFileName(path);
-  window_.UpdateData(false);
-  window_.TransferImage(TransferDirection::ToControls);
+  window_.exchangeControls(false);
+  window_.transferImage(TransferDirection::ToControls);
   if (read.bytesRead < TimerImage::Size) {
     window_.markUnsavedChanges();
   } else {
@@ -60,8 +60,8 @@ void FileCommands::OpenFile(const QString& path) {
 }
 
 // Saves under the name the file name box shows.
-bool FileCommands::Save() {
-  window_.UpdateData(true);
+bool FileCommands::save() {
+  window_.exchangeControls(true);
   const Saved saved = saveImage(window_.fileName());
   if (saved.step != SaveStep::Written && saved.step != SaveStep::Created) {
     return false;
@@ -73,7 +73,7 @@ bool FileCommands::Save() {
   return true;
 }
 
-void FileCommands::SaveAs() {
+void FileCommands::saveAs() {
   const Saved saved = saveImage({});
   if (saved.step == SaveStep::Created) {
     MessageBoxService::show(&window_, {"File Created: " + saved.path, MessageIcon::Warning});
@@ -99,7 +99,7 @@ FileCommands::Saved FileCommands::saveImage(const QString& name) {
 // The controls go into the image only once there is a place to write it.
 FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail) {
   const bool existed = QFileInfo(path).isFile();
-  window_.TransferImage(TransferDirection::ToRecord);
+  window_.transferImage(TransferDirection::ToRecord);
   const FileOutcome written = WriteFileAtomically(toFilePath(path), window_.image().bytes(), tail);
   switch (written.status) {
     case FileStatus::Done:
@@ -149,9 +149,9 @@ void FileCommands::settle(const Saved& saved) {
 // The controls go into the fields first: the exchange back would otherwise
 // undo a box ticked since the last exchange.
 void FileCommands::showFileName(const QString& name) {
-  window_.UpdateData(true);
+  window_.exchangeControls(true);
   window_.setFileName(name);
-  window_.UpdateData(false);
+  window_.exchangeControls(false);
 }
 
 void FileCommands::showFileError(const QString& verb, const QString& path,

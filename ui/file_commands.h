@@ -7,24 +7,24 @@
 
 namespace vantrel {
 
-class CVantrelProgDlg;
+class MainWindow;
 
 // The File menu of the main window: opens a configuration file into the
 // window's timer image and saves the image into one, on the window's file
 // name field.
 class FileCommands {
  public:
-  explicit FileCommands(CVantrelProgDlg& window) : window_(window) {}
+  explicit FileCommands(MainWindow& window) : window_(window) {}
 
   // The start-up load of the file the window names.
-  void LoadAtStart();
-  void Open();
+  void loadAtStart();
+  void open();
   // What Open does once a file is chosen; for a file named when the program
   // starts.
-  void OpenFile(const QString& path);
+  void openFile(const QString& path);
   // True when the file was written.
-  bool Save();
-  void SaveAs();
+  bool save();
+  void saveAs();
 
  private:
   // Written replaced a file, Created made a new one; NotHere: the file
@@ -45,7 +45,7 @@ class FileCommands {
   void showFileName(const QString& name);
   void showFileError(const QString& verb, const QString& path, const FileOutcome& outcome);
 
-  CVantrelProgDlg& window_;
+  MainWindow& window_;
   QString currentFile_;  // the file last read or written, which the window holds
 };
 

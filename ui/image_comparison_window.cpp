@@ -23,7 +23,7 @@ QTableWidgetItem* readOnlyItem(const std::string& text) {
 ImageComparisonWindow::ImageComparisonWindow(const ImageDifference& difference, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(Title);
-  setFont(DialogUnits::DialogFont());
+  setFont(DialogUnits::dialogFont());
   const DialogUnits units(font());
   resize(units.x(300), units.y(200));
 

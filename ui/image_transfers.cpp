@@ -5,10 +5,10 @@
 #include "config/image_difference.h"
 #include "config/stored_settings.h"
 #include "link/timer_protocol.h"
-#include "ui/c_progress_dlg.h"
-#include "ui/c_vantrel_prog_dlg.h"
 #include "ui/image_comparison_window.h"
+#include "ui/main_window.h"
 #include "ui/message_box_service.h"
+#include "ui/progress_window.h"
 
 namespace vantrel {
 
@@ -49,60 +49,60 @@ const ImageTransfers::Plan ImageTransfers::VerifyLimitsBlock{
 
 // Live positioning stops before the read, so that the values arriving in
 // the pages do not move the servos; the timer is not told ("Z").
-void ImageTransfers::ReadOut() {
+void ImageTransfers::readOut() {
   if (!window_.offerToSaveChanges()) {
     return;
   }
-  window_.UpdateData(true);
+  window_.exchangeControls(true);
   window_.setManualConfig(0);
-  window_.UpdateData(false);
-  SerialPort* port = window_.OpenPort();
+  window_.exchangeControls(false);
+  SerialPort* port = window_.openPort();
   if (port && exchange(*port, ReadImage, &window_)) {
-    window_.TransferImage(TransferDirection::ToControls);
+    window_.transferImage(TransferDirection::ToControls);
     window_.markUnsavedChanges();
   }
 }
 
 // The port typed into the list is stored first, so it is the one opened.
-void ImageTransfers::Program() {
-  window_.UpdateData(true);
+void ImageTransfers::program() {
+  window_.exchangeControls(true);
   StoredSettings(window_.settings()).setPort(window_.portName().toStdString());
-  SerialPort* port = window_.OpenPort();
+  SerialPort* port = window_.openPort();
   if (port) {
-    window_.TransferImage(TransferDirection::ToRecord);
+    window_.transferImage(TransferDirection::ToRecord);
     program(*port, WriteImage, VerifyImage, &window_);
   }
 }
 
-bool ImageTransfers::ReadLimits(QWidget* owner) {
-  SerialPort* port = window_.OpenPort();
+bool ImageTransfers::readLimits(QWidget* owner) {
+  SerialPort* port = window_.openPort();
   return port && exchange(*port, ReadLimitsBlock, owner);
 }
 
-void ImageTransfers::ProgramLimits(QWidget* owner) {
-  if (SerialPort* port = window_.OpenPort()) {
+void ImageTransfers::programLimits(QWidget* owner) {
+  if (SerialPort* port = window_.openPort()) {
     program(*port, WriteLimitsBlock, VerifyLimitsBlock, owner);
   }
 }
 
-void ImageTransfers::CompareWithTimer() {
+void ImageTransfers::compareWithTimer() {
   const TimerImage values = windowValues();
-  SerialPort* port = window_.OpenPort();
+  SerialPort* port = window_.openPort();
   if (!port) {
     return;
   }
   TimerImage stored = values;
-  CProgressDlg progress;
+  ProgressWindow progress;
   if (!moveBlock(*port, ReadImage, stored, progress, &window_)) {
     return;
   }
-  progress.Close();
-  window_.ClosePort();
+  progress.close();
+  window_.closePort();
   showDifference(ImageDifference(values, stored));
 }
 
 bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, QWidget* owner) {
-  CProgressDlg progress;
+  ProgressWindow progress;
   if (!moveBlock(port, plan, window_.image(), progress, owner)) {
     return false;
   }
@@ -110,8 +110,8 @@ bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, QWidget* owner
   MessageRequest done{plan.completion, MessageIcon::Warning};
   done.keepInView = progress.window();
   MessageBoxService::show(owner, done);
-  progress.Close();
-  window_.ClosePort();
+  progress.close();
+  window_.closePort();
   return true;
 }
 
@@ -119,7 +119,7 @@ bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, QWidget* owner
 // stay as the user made them, whatever the timer kept.
 void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& verify,
                              QWidget* owner) {
-  CProgressDlg progress;
+  ProgressWindow progress;
   TimerImage readBack = window_.image();
   if (!moveBlock(port, write, window_.image(), progress, owner) ||
       !moveBlock(port, verify, readBack, progress, owner)) {
@@ -129,8 +129,8 @@ void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& ve
   if (difference.empty()) {
     MessageBoxService::show(owner, {verify.completion, MessageIcon::Warning});
   }
-  progress.Close();
-  window_.ClosePort();
+  progress.close();
+  window_.closePort();
   if (!difference.empty()) {
     MessageBoxService::show(
         owner, {"Verify Error", MessageIcon::Error, MessageButtons::Ok, verifyDetail(difference)});
@@ -138,27 +138,27 @@ void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& ve
 }
 
 bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& image,
-                               CProgressDlg& progress, QWidget* owner) {
+                               ProgressWindow& progress, QWidget* owner) {
   if (!StartCommand(port, plan.command, ReplyTimeout::ReadBlock) ||
       !WriteBlockFrame(port, plan.block.start, plan.block.length)) {
-    progress.Close();
+    progress.close();
     fail(plan, owner, {});
     return false;
   }
   if (!progress.window()) {
-    progress.Open();
+    progress.open();
     progress.show();
   }
-  progress.ShowStatus(plan.status);
-  progress.SetBounds(plan.block.start, plan.block.end());
+  progress.showStatus(plan.status);
+  progress.setBounds(plan.block.start, plan.block.end());
   const TransferProgress showProgress = [&progress](int address) {
-    progress.ShowProgress(address);
+    progress.showProgress(address);
   };
   const bool moved = plan.command == TimerCommand::ReadBlock
                          ? ReadBlockData(port, image, plan.block, showProgress)
                          : WriteBlockData(port, image, plan.block, showProgress);
   if (!moved) {
-    progress.Close();
+    progress.close();
     fail(plan, owner, QString::fromStdString(port.failureReason()));
   }
   return moved;
@@ -167,7 +167,7 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
 // A transfer that did not get through says so only once the port is closed
 // and no progress window is left on the screen.
 void ImageTransfers::fail(const Plan& plan, QWidget* owner, const QString& detail) {
-  window_.ClosePort();
+  window_.closePort();
   MessageBoxService::show(owner, {plan.failure, MessageIcon::Error, MessageButtons::Ok, detail});
 }
 
@@ -175,7 +175,7 @@ void ImageTransfers::fail(const Plan& plan, QWidget* owner, const QString& detai
 // image and the controls stay exactly as they were.
 TimerImage ImageTransfers::windowValues() {
   const TimerImage kept = window_.image();
-  window_.TransferImage(TransferDirection::ToRecord);
+  window_.transferImage(TransferDirection::ToRecord);
   const TimerImage values = window_.image();
   window_.image() = kept;
   return values;

@@ -10,8 +10,8 @@ class QWidget;
 
 namespace vantrel {
 
-class CProgressDlg;
-class CVantrelProgDlg;
+class ProgressWindow;
+class MainWindow;
 class ImageDifference;
 class SerialPort;
 
@@ -24,17 +24,17 @@ class SerialPort;
 // the bytes.
 class ImageTransfers {
  public:
-  explicit ImageTransfers(CVantrelProgDlg& window) : window_(window) {}
+  explicit ImageTransfers(MainWindow& window) : window_(window) {}
 
-  void ReadOut();
-  void Program();
+  void readOut();
+  void program();
   // True when the limits were read to the end; `owner` is the window whose
   // messages these are.
-  bool ReadLimits(QWidget* owner);
-  void ProgramLimits(QWidget* owner);
+  bool readLimits(QWidget* owner);
+  void programLimits(QWidget* owner);
   // Reads the timer's image and shows the fields in which it differs from
   // the window's values. Changes nothing, in the window or in the timer.
-  void CompareWithTimer();
+  void compareWithTimer();
 
  private:
   struct Plan {
@@ -59,13 +59,13 @@ class ImageTransfers {
   // One block under the progress window, which opens with the first block
   // of a transfer. On failure the window and the port are closed and the
   // failure is shown.
-  bool moveBlock(SerialPort& port, const Plan& plan, TimerImage& image, CProgressDlg& progress,
+  bool moveBlock(SerialPort& port, const Plan& plan, TimerImage& image, ProgressWindow& progress,
                  QWidget* owner);
   void fail(const Plan& plan, QWidget* owner, const QString& detail);
   TimerImage windowValues();
   void showDifference(const ImageDifference& difference);
 
-  CVantrelProgDlg& window_;
+  MainWindow& window_;
 };
 
 }  // namespace vantrel

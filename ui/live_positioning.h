@@ -6,8 +6,8 @@ class QWidget;
 
 namespace vantrel {
 
-class CDlgTab;
-class CVantrelProgDlg;
+class DataSetPage;
+class MainWindow;
 class PortHandle;
 
 // While Manual Config is ticked, the servos follow what is being edited: a
@@ -15,18 +15,19 @@ class PortHandle;
 // a whole exchange of its own, from opening the port to closing it.
 class LivePositioning {
  public:
-  explicit LivePositioning(CVantrelProgDlg& window) : window_(window) {}
+  explicit LivePositioning(MainWindow& window) : window_(window) {}
 
   // A page's row or step, on the page's own port; the page is stored into
   // its record first. A timer that does not answer is passed over silently.
-  void SendLivePositions(CDlgTab& page, PortHandle& pagePort, int stabilizer, int wing, int rudder);
+  void sendLivePositions(DataSetPage& page, PortHandle& pagePort, int stabilizer, int wing,
+                         int rudder);
 
   // A limit preview on the main window's port; a timer that does not answer
   // gives "Connection Error" on `owner`.
-  void SendLivePulse(QWidget* owner, std::uint8_t channel, std::uint16_t value);
+  void sendLivePulse(QWidget* owner, std::uint8_t channel, std::uint16_t value);
 
  private:
-  CVantrelProgDlg& window_;
+  MainWindow& window_;
 };
 
 }  // namespace vantrel

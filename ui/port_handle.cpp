@@ -27,8 +27,8 @@ PortHandle::PortHandle(SettingsStore& settings, QWidget* owner)
 
 PortHandle::~PortHandle() = default;
 
-SerialPort* PortHandle::OpenPort() {
-  ClosePort();
+SerialPort* PortHandle::openPort() {
+  closePort();
   const std::string portName = StoredSettings(settings_).port();
   auto port = std::make_unique<SerialPort>();
   const PortOpenOutcome outcome = port->open(portName);
@@ -41,7 +41,7 @@ SerialPort* PortHandle::OpenPort() {
   return port_.get();
 }
 
-void PortHandle::ClosePort() {
+void PortHandle::closePort() {
   if (port_) {
     port_->close();
     port_.reset();

@@ -19,8 +19,8 @@ class PortHandle {
 
   // Closes a handle still held, then opens the stored port. On failure shows
   // "Port busy or not exist!" (with the system's reason) and gives nullptr.
-  SerialPort* OpenPort();
-  void ClosePort();
+  SerialPort* openPort();
+  void closePort();
 
   SerialPort* handle() const { return port_.get(); }
 

@@ -33,9 +33,9 @@
 #include "sim/simulated_timer.h"
 #include "step_grid_driver.h"
 #include "tests/file_size_limit.h"
-#include "ui/c_dlg_tab.h"
-#include "ui/c_limit_setup.h"
-#include "ui/c_vantrel_prog_dlg.h"
+#include "ui/data_set_page.h"
+#include "ui/limit_window.h"
+#include "ui/main_window.h"
 #include "ui/spin_edit.h"
 #include "ui/step_grid.h"
 #include "widget_finder.h"
@@ -69,7 +69,7 @@ Bytes bytesOf(const TimerImage& image) {
   return Bytes(image.bytes().begin(), image.bytes().end());
 }
 
-SpinEdit* pageEdit(CVantrelProgDlg& window, const QString& name) {
+SpinEdit* pageEdit(MainWindow& window, const QString& name) {
   return findByName<SpinEdit>(window.page(1), name);
 }
 
@@ -77,7 +77,7 @@ SpinEdit* pageEdit(CVantrelProgDlg& window, const QString& name) {
 // choosers, with a folder of its own for files.
 class FileCommandsTest : public MainWindowFixture {
  public:
-  CVantrelProgDlg& start(const QString& fileName = {}) {
+  MainWindow& start(const QString& fileName = {}) {
     if (!fileName.isEmpty()) {
       stored_.setFileName(fileName.toStdString());
     }
@@ -120,7 +120,7 @@ class FailedWriteTest : public FileCommandsTest,
 }  // namespace
 
 TEST_F(FileCommandsTest, SaveWithoutAFileNameAsksForOneAndReportsTheSave) {
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   typeInto(spin("Tow error timeout, S"), "99");
   const QString target = path("new.vtl");
   dialogs_.answers = {target};
@@ -142,7 +142,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAnExistingFile) {
   const QString existing = path("long.vtl");
   const Bytes original = pattern(500);
   writeFile(existing, original);
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   messages_.answers = {MessageAnswer::No, MessageAnswer::Yes};
   dialogs_.answers = {existing, existing};
   choose("Save as...");
@@ -178,7 +178,7 @@ TEST_F(FileCommandsTest, SaveUnderTheCurrentNameKeepsTheBytesPastTheImage) {
   const QString current = path("long.vtl");
   const Bytes original = pattern(500);
   writeFile(current, original);
-  CVantrelProgDlg& window = start(current);
+  MainWindow& window = start(current);
   typeInto(spin("Tow error timeout, S"), "99");
   choose("Save");
 
@@ -193,7 +193,7 @@ TEST_F(FileCommandsTest, SaveUnderTheCurrentNameKeepsTheBytesPastTheImage) {
 }
 
 TEST_F(FileCommandsTest, AChosenFileThatCannotBeCreatedBringsTheChooserBack) {
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   const QString target = path("x.vtl");
   dialogs_.answers = {path("no-such-folder/x.vtl"), target};
   choose("Save as...");
@@ -224,7 +224,7 @@ TEST_F(FileCommandsTest, SaveWritesTheFileWhoseNameTheBoxShows) {
   const QString current = path("a.vtl");
   const Bytes original = pattern(TimerImage::Size);
   writeFile(current, original);
-  CVantrelProgDlg& window = start(current);
+  MainWindow& window = start(current);
   typeInto(spin("Tow error timeout, S"), "99");
   const QString typed = path("b.vtl");
   QLineEdit* name = control<QLineEdit>("File name");
@@ -257,14 +257,14 @@ TEST_F(FileCommandsTest, OkAfterSaveAsStoresTheNewFileAndTheNextStartLoadsIt) {
   EXPECT_EQ(window_->result(), QDialog::Accepted);
   EXPECT_EQ(stored_.fileName(), target.toStdString());
 
-  CVantrelProgDlg& next = start();
+  MainWindow& next = start();
   EXPECT_EQ(control<QLineEdit>("File name")->text(), target);
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
   EXPECT_EQ(bytesOf(next.image()), readFile(target));
 }
 
 TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeImage) {
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   const Bytes before = bytesOf(window.image());
   typeInto(spin("Tow error timeout, S"), "99");
   SpinEdit* towWing = pageEdit(window, "Tow position, Wing");
@@ -295,7 +295,7 @@ TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeIma
 }
 
 TEST_F(FileCommandsTest, CancelInTheOpenChooserChangesNothing) {
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   const Bytes before = bytesOf(window.image());
   typeInto(spin("Tow error timeout, S"), "99");
   choose("Open...");
@@ -373,7 +373,7 @@ TEST_P(OpenFailureTest, ShowsTheFileErrorAndKeepsTheCurrentFile) {
   const OpenFailure& c = GetParam();
   const QString current = path("a.vtl");
   writeFile(current, pattern(TimerImage::Size));
-  CVantrelProgDlg& window = start(current);
+  MainWindow& window = start(current);
   const Bytes before = bytesOf(window.image());
   typeInto(spin("Tow error timeout, S"), "99");
   const QString target = c.target(dir_);
@@ -656,7 +656,7 @@ TEST_F(FileCommandsTest, ASaveThatWroteNothingLeavesTheFileNameAsItWas) {
 TEST_F(FileCommandsTest, ALastFileThatCannotBeReadIsReportedAndItsNameNotTaken) {
   const QString last = path("last.vtl");
   ASSERT_TRUE(QFile::link("/proc/self/mem", last));
-  CVantrelProgDlg& window = start(last);
+  MainWindow& window = start(last);
 
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Cannot read the file " + last});
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
@@ -693,7 +693,7 @@ TEST_F(FileCommandsTest, OkInTheLimitWindowWithoutAChangeLeavesNothingToSave) {
   QTimer whileOpen;
   whileOpen.setSingleShot(true);
   QObject::connect(&whileOpen, &QTimer::timeout, [&] {
-    if (auto* open = qobject_cast<CLimitSetup*>(QApplication::activeModalWidget())) {
+    if (auto* open = qobject_cast<LimitWindow*>(QApplication::activeModalWidget())) {
       shown = true;
       QTest::keyClick(open, Qt::Key_Return);
     }
@@ -701,7 +701,7 @@ TEST_F(FileCommandsTest, OkInTheLimitWindowWithoutAChangeLeavesNothingToSave) {
   whileOpen.start(0);
   QTest::mouseClick(limits, Qt::LeftButton);
   ASSERT_TRUE(shown);
-  EXPECT_EQ(window_->findChild<CLimitSetup*>(), nullptr);
+  EXPECT_EQ(window_->findChild<LimitWindow*>(), nullptr);
   pressOk();
   EXPECT_FALSE(askedToSave());
   EXPECT_EQ(window_->result(), QDialog::Accepted);
@@ -947,7 +947,7 @@ TEST_F(FileCommandsTest, RealBoxAsksBeforeReplacingAFile) {
   const QString existing = path("long.vtl");
   const Bytes original = pattern(500);
   writeFile(existing, original);
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   MessageBoxAnswerer user({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
   dialogs_.answers = {existing, existing};
   choose("Save as...");

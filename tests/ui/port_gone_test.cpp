@@ -8,7 +8,7 @@
 #include "config/stored_settings.h"
 #include "message_box_closer.h"
 #include "step_grid_driver.h"
-#include "ui/c_dlg_tab.h"
+#include "ui/data_set_page.h"
 #include "ui/message_box_service.h"
 #include "ui/step_grid.h"
 #include "window_with_timer.h"

@@ -1,4 +1,4 @@
-#include "ui/c_vantrel_prog_app.h"
+#include "ui/application.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "config/stored_settings.h"
-#include "ui/c_vantrel_prog_dlg.h"
+#include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 #include "widget_finder.h"
 
@@ -81,8 +81,8 @@ class ApplicationStart : public ::testing::Test {
   // once `ready` holds for the main window, `look` sees it and OK closes it.
   // A window that never gets ready is closed without OK when the bound runs
   // out.
-  void run(const QStringList& arguments, const std::function<bool(CVantrelProgDlg&)>& ready,
-           const std::function<void(CVantrelProgDlg&)>& look) {
+  void run(const QStringList& arguments, const std::function<bool(MainWindow&)>& ready,
+           const std::function<void(MainWindow&)>& look) {
     bool looked = false;
     QElapsedTimer waited;
     waited.start();
@@ -92,11 +92,11 @@ class ApplicationStart : public ::testing::Test {
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         const QWidget* under = box->parentWidget();
         boxes_.push_back({box->text(), box->icon(),
-                          qobject_cast<const CVantrelProgDlg*>(under) && under->isVisible()});
+                          qobject_cast<const MainWindow*>(under) && under->isVisible()});
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         return;
       }
-      auto* window = qobject_cast<CVantrelProgDlg*>(modal);
+      auto* window = qobject_cast<MainWindow*>(modal);
       if (window != nullptr && ready(*window)) {
         poll.stop();
         looked = true;
@@ -108,8 +108,8 @@ class ApplicationStart : public ::testing::Test {
       }
     });
     poll.start(10);
-    CVantrelProgApp app;
-    EXPECT_EQ(app.InitInstance(arguments), 0);
+    Application app;
+    EXPECT_EQ(app.run(arguments), 0);
     EXPECT_TRUE(looked) << "the main window never got ready";
   }
 
@@ -130,8 +130,8 @@ TEST_F(ApplicationStart, OpensTheFileNamedOnTheCommandLineAsFileOpenDoes) {
 
   run(
       {"VantrelProg", "thermal day.vtl"},
-      [&](CVantrelProgDlg& window) { return window.fileName() == path; },
-      [&](CVantrelProgDlg& window) {
+      [&](MainWindow& window) { return window.fileName() == path; },
+      [&](MainWindow& window) {
         EXPECT_EQ(bytesOf(window.image()), filled(7));
         EXPECT_EQ(findByName<QLineEdit>(&window, "File name")->text(), path);
       });
@@ -145,8 +145,8 @@ TEST_F(ApplicationStart, AFileThatDoesNotOpenIsReportedOverTheWindowWithTheLastF
   const QString missing = folder_.filePath("gone.vtl");
 
   run(
-      {"VantrelProg", missing}, [&](CVantrelProgDlg&) { return !boxes_.empty(); },
-      [&](CVantrelProgDlg& window) {
+      {"VantrelProg", missing}, [&](MainWindow&) { return !boxes_.empty(); },
+      [&](MainWindow& window) {
         EXPECT_EQ(window.fileName(), lastFile_);
         EXPECT_EQ(bytesOf(window.image()), filled(1));
       });

@@ -1,4 +1,4 @@
-#include "ui/c_dlg_tab.h"
+#include "ui/data_set_page.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +35,10 @@ class DataSetPageTest : public ::testing::Test {
 
   void load() {
     page.setRecord(record);
-    page.TransferDataSet(TransferDirection::ToControls);
+    page.transferDataSet(TransferDirection::ToControls);
   }
 
-  void store() { page.TransferDataSet(TransferDirection::ToRecord); }
+  void store() { page.transferDataSet(TransferDirection::ToRecord); }
 
   SpinEdit* spin(const QString& name) {
     for (SpinEdit* edit : page.findChildren<SpinEdit*>()) {
@@ -63,10 +63,10 @@ class DataSetPageTest : public ::testing::Test {
 
   Bytes bytes{};
   DataSetRecord record{bytes};
-  CDlgTab page{nullptr};
+  DataSetPage page{nullptr};
   StepGrid& grid = *page.findChild<StepGrid*>();
   StepGridDriver cells{grid};
-  QSignalSpy sent{&page, &CDlgTab::positionsToSend};
+  QSignalSpy sent{&page, &DataSetPage::positionsToSend};
 };
 
 }  // namespace
@@ -358,7 +358,7 @@ TEST_F(DataSetPageTest, TabOrderFollowsTheFormAndEveryControlIsNamed) {
 TEST_F(DataSetPageTest, FitsItsParentAndMovesTheGridOnResize) {
   QWidget tabs;
   tabs.resize(600, 400);
-  auto* placed = new CDlgTab(&tabs);
+  auto* placed = new DataSetPage(&tabs);
   auto* stepGrid = placed->findChild<StepGrid*>();
   EXPECT_FALSE(placed->isVisibleTo(&tabs));
   EXPECT_EQ(placed->geometry(), QRect(2, 2, 594, 370));

@@ -1,4 +1,4 @@
-#include "ui/c_limit_setup.h"
+#include "ui/limit_window.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 #include "config/stored_settings.h"
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
-#include "ui/c_vantrel_prog_dlg.h"
+#include "ui/main_window.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
 
@@ -53,7 +53,7 @@ void PrintTo(const Pulse& pulse, std::ostream* out) {
   *out << pulse.channel << ':' << pulse.value;
 }
 
-class LimitSetupTest : public WindowWithTimer {
+class LimitWindowTest : public WindowWithTimer {
  protected:
   void setLimits(Servo servo, std::uint16_t lower, std::uint16_t span) {
     window_->image().setWord(TimerImage::lowerPulseLimitOffset(servo), lower);
@@ -66,7 +66,7 @@ class LimitSetupTest : public WindowWithTimer {
     return window_->image().word(TimerImage::pulseSpanOffset(servo));
   }
   void open() {
-    limits_ = std::make_unique<CLimitSetup>(window_.get(), &window_->image());
+    limits_ = std::make_unique<LimitWindow>(window_.get(), &window_->image());
     limits_->show();
     limits_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(limits_.get()));
@@ -104,7 +104,7 @@ class LimitSetupTest : public WindowWithTimer {
     return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
   }
 
-  std::unique_ptr<CLimitSetup> limits_;
+  std::unique_ptr<LimitWindow> limits_;
 };
 
 struct StoredLimits {
@@ -123,7 +123,7 @@ void PrintTo(const StoredLimits& limits, std::ostream* out) {
   *out << limits.name;
 }
 
-class StoredLimitsTest : public LimitSetupTest,
+class StoredLimitsTest : public LimitWindowTest,
                          public ::testing::WithParamInterface<StoredLimits> {};
 
 // How the window is used before it closes, and whether that leaves the
@@ -139,7 +139,7 @@ void PrintTo(const Closing& closing, std::ostream* out) {
   *out << closing.name;
 }
 
-class ClosingTest : public LimitSetupTest, public ::testing::WithParamInterface<Closing> {};
+class ClosingTest : public LimitWindowTest, public ::testing::WithParamInterface<Closing> {};
 
 // Where the arrow, page, Home and End keys take the wing's lower trackbar
 // from where the previous key left it.
@@ -188,7 +188,7 @@ TEST_P(StoredLimitsTest, OpenAsTheTrackbarsCanShowThemAndOkWritesThatBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    LimitSetup, StoredLimitsTest,
+    LimitWindow, StoredLimitsTest,
     ::testing::Values(
         StoredLimits{"Defaults", 2800, 6400, 0, 50, " 0.70", " 2.30", 2800, 6400},
         StoredLimits{"AllZero", 0, 0, 0, 0, " 0.70", " 1.80", 2800, 4400},
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredLimits{"Largest", 65535, 65535, 50, 50, " 1.20", " 2.30", 4800, 4400}),
     [](const ::testing::TestParamInfo<StoredLimits>& info) { return info.param.name; });
 
-TEST_F(LimitSetupTest, EachServoOpensOnItsOwnLimits) {
+TEST_F(LimitWindowTest, EachServoOpensOnItsOwnLimits) {
   setLimits(Servo::Stabilizer, 3000, 5000);
   setLimits(Servo::Wing, 3600, 4800);
   setLimits(Servo::Rudder, 4800, 4400);
@@ -214,7 +214,7 @@ TEST_F(LimitSetupTest, EachServoOpensOnItsOwnLimits) {
   EXPECT_EQ(text("Rudder upper limit"), " 2.30");
 }
 
-TEST_F(LimitSetupTest, TheStabilizersUpperLimitAt25Shows205AndOkStoresItsSpan) {
+TEST_F(LimitWindowTest, TheStabilizersUpperLimitAt25Shows205AndOkStoresItsSpan) {
   open();
   QSlider* upper = slider("Stabilizer upper limit");
   for (const Qt::Key key : {Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageUp}) {
@@ -231,7 +231,7 @@ TEST_F(LimitSetupTest, TheStabilizersUpperLimitAt25Shows205AndOkStoresItsSpan) {
   EXPECT_EQ(span(Servo::Stabilizer), 5400);
 }
 
-TEST_F(LimitSetupTest, OpeningWithManualConfigPreviewsTheThreeLowerLimits) {
+TEST_F(LimitWindowTest, OpeningWithManualConfigPreviewsTheThreeLowerLimits) {
   setLimits(Servo::Stabilizer, 2800, 6400);
   setLimits(Servo::Wing, 3200, 6000);
   setLimits(Servo::Rudder, 4000, 5000);
@@ -241,7 +241,7 @@ TEST_F(LimitSetupTest, OpeningWithManualConfigPreviewsTheThreeLowerLimits) {
   EXPECT_TRUE(messages_.shown.empty());
 }
 
-TEST_F(LimitSetupTest, WithManualConfigOffNothingIsSent) {
+TEST_F(LimitWindowTest, WithManualConfigOffNothingIsSent) {
   open();
   QTest::keyClick(slider("Stabilizer lower limit"), Qt::Key_Right);
   QTest::keyClick(slider("Rudder upper limit"), Qt::Key_Left);
@@ -251,7 +251,7 @@ TEST_F(LimitSetupTest, WithManualConfigOffNothingIsSent) {
   EXPECT_EQ(pulsesOnceThere(2), (std::vector<Pulse>{{'1', 2840}, {'1', 2840}}));
 }
 
-TEST_F(LimitSetupTest, ATimerThatDoesNotAnswerIsReportedForEveryPreview) {
+TEST_F(LimitWindowTest, ATimerThatDoesNotAnswerIsReportedForEveryPreview) {
   switchManualConfigOn();
   timer_.setFaults({.noEcho = true});
   std::vector<bool> windowShown;
@@ -269,7 +269,7 @@ TEST_F(LimitSetupTest, ATimerThatDoesNotAnswerIsReportedForEveryPreview) {
   EXPECT_EQ(messages_.texts(), std::vector<QString>(5, "Connection Error"));
 }
 
-TEST_F(LimitSetupTest, EveryKeyAndClickBesideTheThumbPreviewsTwice) {
+TEST_F(LimitWindowTest, EveryKeyAndClickBesideTheThumbPreviewsTwice) {
   switchManualConfigOn();
   open();
   std::size_t sent = pulsesOnceThere(3).size();
@@ -291,7 +291,7 @@ TEST_F(LimitSetupTest, EveryKeyAndClickBesideTheThumbPreviewsTwice) {
   EXPECT_EQ(pulsesOnceThere(sent + 2, sent), (std::vector<Pulse>{{'1', 3200}, {'1', 3200}}));
 }
 
-TEST_F(LimitSetupTest, ALowerTrackbarShowsBothLimitsOfItsServoAndPreviewsTheLowerOne) {
+TEST_F(LimitWindowTest, ALowerTrackbarShowsBothLimitsOfItsServoAndPreviewsTheLowerOne) {
   switchManualConfigOn();
   open();
   const std::size_t sent = pulsesOnceThere(3).size();
@@ -304,7 +304,7 @@ TEST_F(LimitSetupTest, ALowerTrackbarShowsBothLimitsOfItsServoAndPreviewsTheLowe
             (std::vector<Pulse>{{'2', 7200}, {'2', 7200}, {'2', 2840}, {'2', 2840}}));
 }
 
-TEST_F(LimitSetupTest, DraggingPreviewsEachMovementAndTheRelease) {
+TEST_F(LimitWindowTest, DraggingPreviewsEachMovementAndTheRelease) {
   switchManualConfigOn();
   open();
   const std::size_t sent = pulsesOnceThere(3).size();
@@ -331,7 +331,7 @@ TEST_F(LimitSetupTest, DraggingPreviewsEachMovementAndTheRelease) {
             QString::asprintf("%5.2f", (7200 + 40 * upper->value()) * 0.00025));
 }
 
-TEST_F(LimitSetupTest, ProgramThenCancelKeepsWhatWasProgrammed) {
+TEST_F(LimitWindowTest, ProgramThenCancelKeepsWhatWasProgrammed) {
   TimerImage eeprom;
   for (std::size_t i = 0; i < TimerImage::Size; ++i) {
     eeprom.setByte(i, 0xA5);
@@ -361,7 +361,7 @@ TEST_F(LimitSetupTest, ProgramThenCancelKeepsWhatWasProgrammed) {
   EXPECT_TRUE(timer_.waitFor([&] { return timer_.eeprom() == eeprom; }, 3s));
 }
 
-TEST_F(LimitSetupTest, ReadShowsTheTimersLimitsAndThenPreviewsThem) {
+TEST_F(LimitWindowTest, ReadShowsTheTimersLimitsAndThenPreviewsThem) {
   TimerImage eeprom;
   eeprom.setWord(TimerImage::lowerPulseLimitOffset(Servo::Stabilizer), 3000);
   eeprom.setWord(TimerImage::pulseSpanOffset(Servo::Stabilizer), 5000);
@@ -398,7 +398,7 @@ TEST_F(LimitSetupTest, ReadShowsTheTimersLimitsAndThenPreviewsThem) {
   EXPECT_EQ(commands, (std::vector<std::uint8_t>{'a', 'a', 'a', 'r', 'a', 'a', 'a'}));
 }
 
-TEST_F(LimitSetupTest, AReadWithoutAnAnswerChangesNothing) {
+TEST_F(LimitWindowTest, AReadWithoutAnAnswerChangesNothing) {
   TimerImage eeprom;
   timer_.setEeprom(eeprom);
   timer_.setFaults({.noEcho = true});
@@ -435,7 +435,7 @@ TEST_P(ClosingTest, OnlyWhatReachesTheImageIsAChangeToSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    LimitSetup, ClosingTest,
+    LimitWindow, ClosingTest,
     ::testing::Values(Closing{"Ok", true, {"OK"}, true}, Closing{"Cancel", true, {"Cancel"}, false},
                       Closing{"ProgramThenCancel", true, {"Program", "Cancel"}, true},
                       Closing{"FailedProgramThenCancel", false, {"Program", "Cancel"}, true},
@@ -443,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Closing{"FailedReadThenCancel", false, {"Read", "Cancel"}, false}),
     [](const ::testing::TestParamInfo<Closing>& info) { return info.param.name; });
 
-TEST_F(LimitSetupTest, TheLimitsButtonRunsTheWindowOnTheMainWindowsImage) {
+TEST_F(LimitWindowTest, TheLimitsButtonRunsTheWindowOnTheMainWindowsImage) {
   QPushButton* limitsButton = nullptr;
   for (QPushButton* button : window_->findChildren<QPushButton*>()) {
     if (button->text() == "Limits") {
@@ -457,7 +457,7 @@ TEST_F(LimitSetupTest, TheLimitsButtonRunsTheWindowOnTheMainWindowsImage) {
   QTimer whileRunning;  // dies with the test, whatever the button did
   whileRunning.setSingleShot(true);
   QObject::connect(&whileRunning, &QTimer::timeout, [&] {
-    auto* limits = window_->findChild<CLimitSetup*>();
+    auto* limits = window_->findChild<LimitWindow*>();
     if (limits == nullptr) {
       return;
     }
@@ -470,13 +470,13 @@ TEST_F(LimitSetupTest, TheLimitsButtonRunsTheWindowOnTheMainWindowsImage) {
   QTest::mouseClick(limitsButton, Qt::LeftButton);
   EXPECT_EQ(title, "Limit Setup");
   EXPECT_TRUE(modal);
-  EXPECT_EQ(window_->findChild<CLimitSetup*>(), nullptr);
+  EXPECT_EQ(window_->findChild<LimitWindow*>(), nullptr);
   EXPECT_EQ(span(Servo::Wing), 4400);
 }
 
 // Saves a picture of the window beside the test program, so that the form
 // can be looked at after a layout change.
-TEST_F(LimitSetupTest, EveryControlShowsAboveItsFrameInTabOrder) {
+TEST_F(LimitWindowTest, EveryControlShowsAboveItsFrameInTabOrder) {
   open();
   std::vector<QString> expected;
   for (const Servo servo : AllServos) {

@@ -18,27 +18,27 @@ namespace vantrel {
 // that no second command can start meanwhile. It cannot stop a transfer.
 //
 // The object lives for one transfer; the window itself exists only between
-// Open and Close. Without a window the operations have nothing to show and
+// open and close. Without a window the operations have nothing to show and
 // only pump events.
-class CProgressDlg : public QObject {
+class ProgressWindow : public QObject {
   Q_OBJECT
 
  public:
-  CProgressDlg();
-  ~CProgressDlg() override;
+  ProgressWindow();
+  ~ProgressWindow() override;
 
   // Disables the window the user is working in and creates this window,
   // hidden, as its child. Returns whether the window was created.
-  bool Open();
+  bool open();
   void show();
-  void ShowStatus(const QString& text);
+  void showStatus(const QString& text);
   // Upper must be greater than lower.
-  void SetBounds(int lower, int upper);
+  void setBounds(int lower, int upper);
   // Called once per byte: pumps the pending events first, then moves the bar.
-  void ShowProgress(int position);
+  void showProgress(int position);
   // Enables the owner again before the window goes, so that the owner, not
   // some other program's window, becomes active.
-  void Close();
+  void close();
 
   QDialog* window() const;
   QWidget* owner() const;
@@ -52,8 +52,8 @@ class CProgressDlg : public QObject {
  private:
   static QWidget* findOwner();
   void createWindow(QWidget* parent);
-  static void ProcessPendingMessages();
-  void ShowPercent(int position);
+  static void processPendingEvents();
+  void showPercent(int position);
 
   int lower_ = 0;
   int upper_ = 100;

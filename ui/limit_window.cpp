@@ -1,4 +1,4 @@
-#include "ui/c_limit_setup.h"
+#include "ui/limit_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QSlider>
 #include <cstdint>
 
-#include "ui/c_vantrel_prog_dlg.h"
 #include "ui/dialog_units.h"
+#include "ui/main_window.h"
 
 namespace vantrel {
 
@@ -64,36 +64,36 @@ std::uint8_t channelOf(Servo servo) {
 
 }  // namespace
 
-CLimitSetup::CLimitSetup(CVantrelProgDlg* parent, TimerImage* image)
+LimitWindow::LimitWindow(MainWindow* parent, TimerImage* image)
     : QDialog(parent), window_(*parent), image_(image) {
   setWindowTitle("Limit Setup");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFont(DialogUnits::DialogFont());
+  setFont(DialogUnits::dialogFont());
   createControls(DialogUnits(font()));
-  OnInitDialog();
+  setUpWindow();
 }
 
 // Made in the order the user tabs through them.
-void CLimitSetup::createControls(const DialogUnits& units) {
+void LimitWindow::createControls(const DialogUnits& units) {
   setFixedSize(units.x(172), units.y(230));
   for (const ServoRow& row : Rows) {
     createServoControls(units, row.servo, row.sliderTop, row.textTop);
   }
   QPushButton* cancel = createButton("Cancel", units.rect(56, 209, 50, 14));
-  connect(cancel, &QPushButton::clicked, this, &CLimitSetup::reject);
+  connect(cancel, &QPushButton::clicked, this, &LimitWindow::reject);
   QPushButton* ok = createButton("OK", units.rect(115, 209, 50, 14));
   ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &CLimitSetup::accept);
+  connect(ok, &QPushButton::clicked, this, &LimitWindow::accept);
   createLabelsAndFrames(units);
   QPushButton* read = createButton("Read", units.rect(7, 7, 50, 14));
-  connect(read, &QPushButton::clicked, this, &CLimitSetup::OnRead);
+  connect(read, &QPushButton::clicked, this, &LimitWindow::readLimitsFromTimer);
   QPushButton* program = createButton("Program", units.rect(65, 7, 50, 14));
-  connect(program, &QPushButton::clicked, this, &CLimitSetup::OnProgram);
+  connect(program, &QPushButton::clicked, this, &LimitWindow::programLimitsIntoTimer);
 }
 
-void CLimitSetup::createServoControls(const DialogUnits& units, Servo servo, int sliderTop,
+void LimitWindow::createServoControls(const DialogUnits& units, Servo servo, int sliderTop,
                                       int textTop) {
   const QString name = servoName(servo);
   ServoControls& servoControls = controls(servo);
@@ -115,17 +115,17 @@ void CLimitSetup::createServoControls(const DialogUnits& units, Servo servo, int
 // - a movement while the thumb is dragged is actionTriggered with the thumb
 //   held down (SliderMove), once per new position;
 // - the end of a drag is sliderReleased.
-QSlider* CLimitSetup::createSlider(const QString& name, QRect rect) {
+QSlider* LimitWindow::createSlider(const QString& name, QRect rect) {
   auto* slider = new QSlider(Qt::Horizontal, this);
   slider->setGeometry(rect);
   slider->setAccessibleName(name);
   slider->setTickPosition(QSlider::NoTicks);
-  connect(slider, &QSlider::actionTriggered, this, [this, slider] { OnSliderAction(slider); });
-  connect(slider, &QSlider::sliderReleased, this, [this, slider] { ApplyLimitSlider(slider); });
+  connect(slider, &QSlider::actionTriggered, this, [this, slider] { followSlider(slider); });
+  connect(slider, &QSlider::sliderReleased, this, [this, slider] { applyLimitSlider(slider); });
   return slider;
 }
 
-QLineEdit* CLimitSetup::createText(const QString& name, QRect rect) {
+QLineEdit* LimitWindow::createText(const QString& name, QRect rect) {
   auto* text = new QLineEdit(this);
   text->setGeometry(rect);
   text->setAccessibleName(name);
@@ -133,14 +133,14 @@ QLineEdit* CLimitSetup::createText(const QString& name, QRect rect) {
   return text;
 }
 
-QPushButton* CLimitSetup::createButton(const QString& text, QRect rect) {
+QPushButton* LimitWindow::createButton(const QString& text, QRect rect) {
   auto* button = new QPushButton(text, this);
   button->setGeometry(rect);
   button->setAccessibleName(text);
   return button;
 }
 
-void CLimitSetup::createLabelsAndFrames(const DialogUnits& units) {
+void LimitWindow::createLabelsAndFrames(const DialogUnits& units) {
   for (const ServoRow& row : Rows) {
     auto* ms = new QLabel("ms", this);
     ms->setGeometry(units.rect(82, row.labelTop, 10, 8));
@@ -152,15 +152,15 @@ void CLimitSetup::createLabelsAndFrames(const DialogUnits& units) {
   }
 }
 
-void CLimitSetup::OnInitDialog() {
+void LimitWindow::setUpWindow() {
   for (ServoControls& servo : servos_) {
     servo.lower->setRange(0, LastPosition);
     servo.upper->setRange(0, LastPosition);
   }
-  ExchangeLimits(false);
+  exchangeLimits(false);
 }
 
-void CLimitSetup::ExchangeLimits(bool toImage) {
+void LimitWindow::exchangeLimits(bool toImage) {
   if (toImage) {
     storeLimits();
   } else {
@@ -170,7 +170,7 @@ void CLimitSetup::ExchangeLimits(bool toImage) {
 
 // The stored limits are added as plain integers, not 16-bit ones, so that
 // an upper limit past 65535 is clamped rather than wrapped around.
-void CLimitSetup::showLimits() {
+void LimitWindow::showLimits() {
   for (const ServoRow& row : Rows) {
     const int lower = image_->word(TimerImage::lowerPulseLimitOffset(row.servo));
     controls(row.servo).lower->setValue(positionOf(lower, LowestLowerLimit));
@@ -181,12 +181,12 @@ void CLimitSetup::showLimits() {
     controls(row.servo).upper->setValue(positionOf(lower + span, LowestUpperLimit));
   }
   for (const ServoRow& row : Rows) {
-    ApplyLimitSlider(controls(row.servo).lower);
+    applyLimitSlider(controls(row.servo).lower);
   }
 }
 
 // Only limits that change the image are a change no file holds yet.
-void CLimitSetup::storeLimits() {
+void LimitWindow::storeLimits() {
   const TimerImage before = *image_;
   for (const ServoRow& row : Rows) {
     const ServoControls& servo = controls(row.servo);
@@ -202,7 +202,7 @@ void CLimitSetup::storeLimits() {
   }
 }
 
-void CLimitSetup::ApplyLimitSlider(QSlider* slider) {
+void LimitWindow::applyLimitSlider(QSlider* slider) {
   for (const ServoRow& row : Rows) {
     const ServoControls& servo = controls(row.servo);
     const int upper = upperLimit(servo.upper->sliderPosition());
@@ -210,44 +210,44 @@ void CLimitSetup::ApplyLimitSlider(QSlider* slider) {
       const int lower = lowerLimit(slider->sliderPosition());
       servo.lowerText->setText(millisecondsText(lower));
       servo.upperText->setText(millisecondsText(upper));
-      window_.live().SendLivePulse(this, channelOf(row.servo), static_cast<std::uint16_t>(lower));
+      window_.live().sendLivePulse(this, channelOf(row.servo), static_cast<std::uint16_t>(lower));
       return;
     }
     if (slider == servo.upper) {
       servo.upperText->setText(millisecondsText(upper));
-      window_.live().SendLivePulse(this, channelOf(row.servo), static_cast<std::uint16_t>(upper));
+      window_.live().sendLivePulse(this, channelOf(row.servo), static_cast<std::uint16_t>(upper));
       return;
     }
   }
 }
 
-void CLimitSetup::OnSliderAction(QSlider* slider) {
-  ApplyLimitSlider(slider);
+void LimitWindow::followSlider(QSlider* slider) {
+  applyLimitSlider(slider);
   if (!slider->isSliderDown()) {
-    ApplyLimitSlider(slider);
+    applyLimitSlider(slider);
   }
 }
 
 // What was read is in the image already; the trackbars show it only once
 // the read has said so and let the port go.
-void CLimitSetup::OnRead() {
-  if (window_.transfers().ReadLimits(this)) {
+void LimitWindow::readLimitsFromTimer() {
+  if (window_.transfers().readLimits(this)) {
     window_.markUnsavedChanges();
-    ExchangeLimits(false);
+    exchangeLimits(false);
   }
 }
 
-void CLimitSetup::OnProgram() {
-  ExchangeLimits(true);
-  window_.transfers().ProgramLimits(this);
+void LimitWindow::programLimitsIntoTimer() {
+  exchangeLimits(true);
+  window_.transfers().programLimits(this);
 }
 
-void CLimitSetup::accept() {
-  ExchangeLimits(true);
+void LimitWindow::accept() {
+  exchangeLimits(true);
   QDialog::accept();
 }
 
-CLimitSetup::ServoControls& CLimitSetup::controls(Servo servo) {
+LimitWindow::ServoControls& LimitWindow::controls(Servo servo) {
   return servos_.at(static_cast<std::size_t>(servo));
 }
 

@@ -12,7 +12,7 @@ class QSlider;
 
 namespace vantrel {
 
-class CVantrelProgDlg;
+class MainWindow;
 class DialogUnits;
 
 // The shortest and the longest pulse each servo may be given, one trackbar
@@ -21,17 +21,17 @@ class DialogUnits;
 // on OK and before Program; limits that change the image there, and a Read,
 // leave the main window a change to save. While Manual Config is on, every trackbar
 // notification moves the servo to the limit being set.
-class CLimitSetup : public QDialog {
+class LimitWindow : public QDialog {
   Q_OBJECT
 
  public:
   // `image` is the main window's own, which must outlive this window.
-  CLimitSetup(CVantrelProgDlg* parent, TimerImage* image);
+  LimitWindow(MainWindow* parent, TimerImage* image);
 
-  void ExchangeLimits(bool toImage);
+  void exchangeLimits(bool toImage);
   // Shows the values that depend on `slider` and previews its limit; any
   // slider but the six limit trackbars is passed over.
-  void ApplyLimitSlider(QSlider* slider);
+  void applyLimitSlider(QSlider* slider);
 
  protected:
   void accept() override;
@@ -50,16 +50,16 @@ class CLimitSetup : public QDialog {
   QLineEdit* createText(const QString& name, QRect rect);
   QPushButton* createButton(const QString& text, QRect rect);
   void createLabelsAndFrames(const DialogUnits& units);
-  void OnInitDialog();
-  void OnSliderAction(QSlider* slider);
-  void OnRead();
-  void OnProgram();
+  void setUpWindow();
+  void followSlider(QSlider* slider);
+  void readLimitsFromTimer();
+  void programLimitsIntoTimer();
 
   void showLimits();
   void storeLimits();
   ServoControls& controls(Servo servo);
 
-  CVantrelProgDlg& window_;
+  MainWindow& window_;
   TimerImage* image_;
   std::array<ServoControls, ServoCount> servos_{};
 };

@@ -1,4 +1,4 @@
-#include "ui/c_dlg_tab.h"
+#include "ui/data_set_page.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -129,9 +129,9 @@ bool focusGivenByUser(Qt::FocusReason reason) {
 
 }  // namespace
 
-CDlgTab::CDlgTab(QWidget* parent) : QWidget(parent) {
+DataSetPage::DataSetPage(QWidget* parent) : QWidget(parent) {
   setVisible(false);
-  setFont(DialogUnits::DialogFont());
+  setFont(DialogUnits::dialogFont());
   const DialogUnits units(font());
   resize(units.x(392), units.y(234));
   // The page's first size change comes while it is being built, before the
@@ -140,10 +140,10 @@ CDlgTab::CDlgTab(QWidget* parent) : QWidget(parent) {
   handledSize_ = size();
   createControls(units);
   createGrid();
-  UpdateData(false);
+  exchangeTitle(false);
 }
 
-CDlgTab::~CDlgTab() {
+DataSetPage::~DataSetPage() {
   // The children go after this object: a focus they lose on the way must not
   // reach handlers of a page that is no more.
   for (const QObject* child : findChildren<QObject*>()) {
@@ -151,27 +151,27 @@ CDlgTab::~CDlgTab() {
   }
 }
 
-void CDlgTab::setTitle(const QString& title) {
+void DataSetPage::setTitle(const QString& title) {
   title_ = title;
 }
 
-QString CDlgTab::title() const {
+QString DataSetPage::title() const {
   return title_;
 }
 
-void CDlgTab::setRecord(DataSetRecord record) {
+void DataSetPage::setRecord(DataSetRecord record) {
   record_ = record;
 }
 
-void CDlgTab::UpdateData(bool saveAndValidate) {
-  if (saveAndValidate) {
+void DataSetPage::exchangeTitle(bool toMember) {
+  if (toMember) {
     title_ = titleLabel_->text();
   } else {
     titleLabel_->setText(title_);
   }
 }
 
-void CDlgTab::TransferDataSet(TransferDirection direction) {
+void DataSetPage::transferDataSet(TransferDirection direction) {
   // A page that has not been given its record yet has nothing to move.
   if (!record_) {
     return;
@@ -183,7 +183,7 @@ void CDlgTab::TransferDataSet(TransferDirection direction) {
   }
 }
 
-void CDlgTab::finishEdits() {
+void DataSetPage::finishEdits() {
   // The servos have already followed the typing; the text the edit settles
   // on is no new request to move them.
   const QScopedValueRollback filling(fillingControls_, true);
@@ -201,7 +201,7 @@ void CDlgTab::finishEdits() {
   }
 }
 
-void CDlgTab::resizeEvent(QResizeEvent* event) {
+void DataSetPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // Qt holds a hidden widget's size changes back until it is shown, so the
   // event may bring a size this page has already dealt with.
@@ -215,7 +215,7 @@ void CDlgTab::resizeEvent(QResizeEvent* event) {
   }
 }
 
-void CDlgTab::createControls(const DialogUnits& units) {
+void DataSetPage::createControls(const DialogUnits& units) {
   for (const TemplateControl& control : Template) {
     QWidget* widget = nullptr;
     switch (control.kind) {
@@ -241,12 +241,12 @@ void CDlgTab::createControls(const DialogUnits& units) {
   }
 }
 
-SpinEdit* CDlgTab::createServoEdit(std::size_t field, Servo servo) {
+SpinEdit* DataSetPage::createServoEdit(std::size_t field, Servo servo) {
   auto* edit = new SpinEdit(this, servo == Servo::Stabilizer ? SpinEdit::StyleA : SpinEdit::StyleH);
   const auto index = static_cast<std::size_t>(servo);
   edit->setName(QString("%1, %2").arg(RowLabels[rowOf(field)], ServoNames[index]));
   servoEdits_[rowOf(field)][index] = edit;
-  connect(edit, &SpinEdit::textChanged, this, &CDlgTab::reportUserEdit);
+  connect(edit, &SpinEdit::textChanged, this, &DataSetPage::reportUserEdit);
   if (field == Field::towDelay) {
     edit->setRange(0, TowDelayMaximum);
     edit->setAcceleration(1000, MillisecondsPerTick);
@@ -263,17 +263,17 @@ SpinEdit* CDlgTab::createServoEdit(std::size_t field, Servo servo) {
   return edit;
 }
 
-SpinEdit* CDlgTab::createDelayEdit(int index) {
+SpinEdit* DataSetPage::createDelayEdit(int index) {
   auto* edit = new SpinEdit(this, SpinEdit::StyleB);
   edit->setName(DelayLabels[index]);
   edit->setRange(0, DethermalizeDelayMaximum);
   delayEdits_[static_cast<std::size_t>(index)] = edit;
-  connect(edit, &SpinEdit::textChanged, this, &CDlgTab::reportUserEdit);
+  connect(edit, &SpinEdit::textChanged, this, &DataSetPage::reportUserEdit);
   connect(edit, &SpinEdit::textChanged, this, [this, edit] { capDethermalizeDelay(edit); });
   return edit;
 }
 
-void CDlgTab::createGrid() {
+void DataSetPage::createGrid() {
   grid_ = new StepGrid(GridRows, GridColumns, this);
   grid_->setGeometry(30, 160, width() - 60, height() - 200);
   grid_->setAccessibleName("Hook Release:");
@@ -295,24 +295,24 @@ void CDlgTab::createGrid() {
   }
   // The last step's delay only ends the script; it is not the user's to set.
   grid_->setReadOnly(GridRows - 1, DelayColumn);
-  connect(grid_, &StepGrid::endLabelEdit, this, &CDlgTab::endCellEdit);
-  connect(grid_, &StepGrid::editChange, this, &CDlgTab::sendStepPositions);
-  connect(grid_, &StepGrid::editChange, this, &CDlgTab::reportUserEdit);
-  connect(grid_, &StepGrid::endLabelEdit, this, &CDlgTab::reportUserEdit);
+  connect(grid_, &StepGrid::endLabelEdit, this, &DataSetPage::endCellEdit);
+  connect(grid_, &StepGrid::editChange, this, &DataSetPage::sendStepPositions);
+  connect(grid_, &StepGrid::editChange, this, &DataSetPage::reportUserEdit);
+  connect(grid_, &StepGrid::endLabelEdit, this, &DataSetPage::reportUserEdit);
 }
 
-void CDlgTab::placeInParent() {
+void DataSetPage::placeInParent() {
   if (const QWidget* parent = parentWidget()) {
     const QRect client = parent->rect();
     setGeometry(client.left() + 2, client.top() + 2, client.width() - 6, client.height() - 30);
   }
 }
 
-void CDlgTab::fillControls() {
+void DataSetPage::fillControls() {
   // The texts the page writes are its own, not the user's: they must not
   // move the servos or reach the record.
   const QScopedValueRollback filling(fillingControls_, true);
-  UpdateData(false);
+  exchangeTitle(false);
   const auto fill = [this](std::size_t field) {
     for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
       const int value = record_->servoValue(field, servo);
@@ -341,8 +341,8 @@ void CDlgTab::fillControls() {
   grid_->viewport()->update();
 }
 
-void CDlgTab::storeControls() {
-  UpdateData(true);
+void DataSetPage::storeControls() {
+  exchangeTitle(true);
   const auto store = [this](std::size_t field) {
     for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
       const int position = servoEdit(field, servo)->position();
@@ -382,7 +382,7 @@ void CDlgTab::storeControls() {
 
 // The running time at the end of each step; the steps after the last one
 // with a delay are left blank, but step 1 always shows its time.
-void CDlgTab::updateWholeColumn() {
+void DataSetPage::updateWholeColumn() {
   float sum = 0.0f;
   const int rows = grid_->gridRowCount();
   for (int step = 1; step < rows; ++step) {
@@ -396,17 +396,17 @@ void CDlgTab::updateWholeColumn() {
   }
 }
 
-float CDlgTab::stepDelaySeconds(int step) const {
+float DataSetPage::stepDelaySeconds(int step) const {
   return scanFloat(grid_->itemText(step, DelayColumn)).value_or(0.0f);
 }
 
-void CDlgTab::reportUserEdit() {
+void DataSetPage::reportUserEdit() {
   if (!fillingControls_) {
     emit userEdited();
   }
 }
 
-void CDlgTab::sendRowPositions(std::size_t field) {
+void DataSetPage::sendRowPositions(std::size_t field) {
   if (fillingControls_) {
     return;
   }
@@ -432,7 +432,7 @@ void CDlgTab::sendRowPositions(std::size_t field) {
   }
 }
 
-void CDlgTab::sendStepPositions(int step, int column, const QString& editorText) {
+void DataSetPage::sendStepPositions(int step, int column, const QString& editorText) {
   if (column < StabilizerColumn || column > RudderColumn) {
     return;
   }
@@ -448,7 +448,7 @@ void CDlgTab::sendStepPositions(int step, int column, const QString& editorText)
   emit positionsToSend(values[0], values[1], values[2]);
 }
 
-void CDlgTab::endCellEdit(int step, int column, const QString& previousText) {
+void DataSetPage::endCellEdit(int step, int column, const QString& previousText) {
   const QString text = grid_->itemText(step, column);
   if (column >= StabilizerColumn && column <= RudderColumn) {
     // An emptied cell gets its number back: the store reads every position
@@ -476,18 +476,18 @@ void CDlgTab::endCellEdit(int step, int column, const QString& previousText) {
   grid_->redrawCell(step, column);
 }
 
-void CDlgTab::snapTowDelay(SpinEdit* edit) {
-  UpdateData(true);
+void DataSetPage::snapTowDelay(SpinEdit* edit) {
+  exchangeTitle(true);
   const int ticks = edit->position() / MillisecondsPerTick % 256;
   edit->setPosition(ticks * MillisecondsPerTick);
-  UpdateData(false);
+  exchangeTitle(false);
 }
 
-void CDlgTab::capDethermalizeDelay(SpinEdit* edit) {
+void DataSetPage::capDethermalizeDelay(SpinEdit* edit) {
   if (!edit->isVisible()) {
     return;
   }
-  UpdateData(true);
+  exchangeTitle(true);
   // Re-raises this handler once, which then finds the cap.
   if (const std::optional<int> value = scanInt(edit->text());
       value && (*value < 0 || *value > DethermalizeDelayMaximum)) {
@@ -495,7 +495,7 @@ void CDlgTab::capDethermalizeDelay(SpinEdit* edit) {
   }
 }
 
-SpinEdit* CDlgTab::servoEdit(std::size_t field, Servo servo) const {
+SpinEdit* DataSetPage::servoEdit(std::size_t field, Servo servo) const {
   return servoEdits_[rowOf(field)][static_cast<std::size_t>(servo)];
 }
 

@@ -19,23 +19,23 @@ class StepGrid;
 // The editor of one data set record: the per-servo positions and tow delays
 // in up-down edits, the sixteen steps in the step grid with their running
 // total, and the four dethermalize delays. Values move between the record and
-// the controls only through TransferDataSet; in between, the controls hold
+// the controls only through transferDataSet; in between, the controls hold
 // the user's edits.
-class CDlgTab : public QWidget {
+class DataSetPage : public QWidget {
   Q_OBJECT
 
  public:
   // Builds every control and is hidden; the record comes later.
-  explicit CDlgTab(QWidget* parent);
-  ~CDlgTab() override;
+  explicit DataSetPage(QWidget* parent);
+  ~DataSetPage() override;
 
   void setTitle(const QString& title);
   QString title() const;
   void setRecord(DataSetRecord record);
 
   // Moves only the title between its member and the hidden title label.
-  void UpdateData(bool saveAndValidate);
-  void TransferDataSet(TransferDirection direction);
+  void exchangeTitle(bool toMember);
+  void transferDataSet(TransferDirection direction);
   // Every edit still being typed in shows the value it keeps.
   void finishEdits();
 

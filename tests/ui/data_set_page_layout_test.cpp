@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/c_dlg_tab.h"
+#include "ui/data_set_page.h"
 
 using namespace vantrel;
 
@@ -33,11 +33,11 @@ TEST(DataSetPagePicture, SavesAFilledPageAndKeepsEveryLabelReadable) {
     record.setDethermalizeDelay(index, static_cast<std::uint16_t>(90 + 300 * index));
   }
 
-  CDlgTab page(nullptr);
+  DataSetPage page(nullptr);
   page.setTitle("Data Set 1");
-  page.UpdateData(false);
+  page.exchangeTitle(false);
   page.setRecord(record);
-  page.TransferDataSet(TransferDirection::ToControls);
+  page.transferDataSet(TransferDirection::ToControls);
   page.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
 

@@ -1,16 +1,16 @@
-#include "ui/c_vantrel_prog_app.h"
+#include "ui/application.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
 
 #include "ui/app_icon.h"
-#include "ui/c_vantrel_prog_dlg.h"
+#include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 
 namespace vantrel {
 
-int CVantrelProgApp::InitInstance(const QStringList& arguments) {
+int Application::run(const QStringList& arguments) {
   // A renamed executable keeps its settings apart under its own name.
   const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   QCoreApplication::setApplicationName(name);
@@ -18,12 +18,12 @@ int CVantrelProgApp::InitInstance(const QStringList& arguments) {
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(VANTREL_APP_ID);
   QtSettingsStore settings(name);
-  CVantrelProgDlg dialog(settings);
+  MainWindow dialog(settings);
   if (arguments.size() > 1) {
     // Absolute, so that the name OK stores opens again from any folder.
     const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
     // Once the window is up, so that a file error shows over it.
-    QTimer::singleShot(0, &dialog, [&dialog, path] { dialog.fileCommands().OpenFile(path); });
+    QTimer::singleShot(0, &dialog, [&dialog, path] { dialog.fileCommands().openFile(path); });
   }
   dialog.exec();
   return 0;

@@ -6,12 +6,12 @@ namespace vantrel {
 
 // The application: names the place of the stored settings after the
 // executable, runs the main window modally and ends when it closes.
-class CVantrelProgApp {
+class Application {
  public:
   // Always ends the program; the result is the process's exit status.
   // A file named after the program (as a file manager passes the one the
   // user opened) is opened in the window as File > Open would.
-  int InitInstance(const QStringList& arguments);
+  int run(const QStringList& arguments);
 };
 
 }  // namespace vantrel

@@ -5,11 +5,11 @@
 namespace vantrel {
 
 // The About box: the icon, the program's name and version, and OK.
-class CAboutDlg : public QDialog {
+class AboutBox : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CAboutDlg(QWidget* parent = nullptr);
+  explicit AboutBox(QWidget* parent = nullptr);
 };
 
 }  // namespace vantrel

@@ -1,4 +1,4 @@
-#include "ui/c_about_dlg.h"
+#include "ui/about_box.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,9 +8,9 @@
 
 namespace vantrel {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setWindowTitle("About VantrelProg");
-  setFont(DialogUnits::DialogFont());
+  setFont(DialogUnits::dialogFont());
   const DialogUnits units(font());
   setFixedSize(units.x(235), units.y(55));
 

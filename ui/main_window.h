@@ -22,28 +22,28 @@ class QTabBar;
 
 namespace vantrel {
 
-class CDlgTab;
+class DataSetPage;
 class DialogUnits;
 class PortList;
 class SpinEdit;
 
 // The main window: owns the one timer image of the run, the four data set
 // pages that edit it in place, and the controls of the global settings.
-// Values move between the controls and the image only by TransferImage.
-class CVantrelProgDlg : public QDialog {
+// Values move between the controls and the image only by transferImage.
+class MainWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CVantrelProgDlg(SettingsStore& settings, QWidget* parent = nullptr);
-  ~CVantrelProgDlg() override;
+  explicit MainWindow(SettingsStore& settings, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  void TransferImage(TransferDirection direction);
+  void transferImage(TransferDirection direction);
   // The exchange list: false moves the fields into the controls, true the
   // controls into the fields.
-  void UpdateData(bool saveAndValidate);
+  void exchangeControls(bool toFields);
 
-  SerialPort* OpenPort() { return port_.OpenPort(); }
-  void ClosePort() { port_.ClosePort(); }
+  SerialPort* openPort() { return port_.openPort(); }
+  void closePort() { port_.closePort(); }
 
   TimerImage& image() { return image_; }
   int manualConfig() const { return manualConfig_; }
@@ -54,7 +54,7 @@ class CVantrelProgDlg : public QDialog {
   ImageTransfers& transfers() { return transfers_; }
   FileCommands& fileCommands() { return fileCommands_; }
   LivePositioning& live() { return live_; }
-  CDlgTab* page(int n) const { return pages_.at(static_cast<std::size_t>(n - 1)); }
+  DataSetPage* page(int n) const { return pages_.at(static_cast<std::size_t>(n - 1)); }
   SettingsStore& settings() const { return settings_; }
 
   // The window holds what the file it names does not: a change by the
@@ -74,7 +74,7 @@ class CVantrelProgDlg : public QDialog {
 #endif
 
  private:
-  void OnInitDialog();
+  void setUpWindow();
   void createControls();
   void createButtons(const DialogUnits& units);
   void createTabControl(const DialogUnits& units);
@@ -83,7 +83,7 @@ class CVantrelProgDlg : public QDialog {
   void createGoToAndVoltages(const DialogUnits& units);
   SpinEdit* createSpin(const DialogUnits& units, QRect rect, const QString& label, QRect labelRect);
   QCheckBox* createCheckBox(const DialogUnits& units, const QString& text, QRect rect);
-  void onUserToggle(QCheckBox* box, void (CVantrelProgDlg::*handler)());
+  void onUserToggle(QCheckBox* box, void (MainWindow::*handler)());
   void createMenus();
   void createPages();
   void fillLists();
@@ -93,17 +93,17 @@ class CVantrelProgDlg : public QDialog {
   void transferToControls();
   void showPowerOffTimeout(bool on, int position);
 
-  void OnTabChanged(int index);
-  void OnPowerSave();
-  void OnVoltageLostFocus(SpinEdit* spin);
-  void OnTimeoutChanged(SpinEdit* spin);
-  void OnPortListLostFocus();
-  void OnManualConfig();
+  void showPage(int index);
+  void applyPowerSave();
+  void snapVoltage(SpinEdit* spin);
+  void capTimeout(SpinEdit* spin);
+  void storePortChoice();
+  void switchManualConfig();
   void popUp(QMenu& menu);
-  void OnFileButton();
-  void OnDoButton();
-  void OnLimits();
-  void OnAbout();
+  void popUpFileMenu();
+  void popUpDoMenu();
+  void openLimitWindow();
+  void showAboutBox();
 #ifdef Q_OS_WIN
   void addAboutToSystemMenu();
 #endif
@@ -112,7 +112,7 @@ class CVantrelProgDlg : public QDialog {
   static void setCheckState(QCheckBox* box, int& state);
 
   SettingsStore& settings_;
-  std::array<CDlgTab*, TimerImage::DataSetCount> pages_{};
+  std::array<DataSetPage*, TimerImage::DataSetCount> pages_{};
   TimerImage image_;
   bool unsavedChanges_ = false;
   PortHandle port_;
@@ -137,19 +137,19 @@ class CVantrelProgDlg : public QDialog {
   PortList* portList_ = nullptr;
   QLineEdit* fileNameEdit_ = nullptr;
   QComboBox* goToList_ = nullptr;
-  QMenu* fileMenu_ = nullptr;  // menu 130
-  QMenu* doMenu_ = nullptr;    // menu 131
+  QMenu* fileMenu_ = nullptr;
+  QMenu* doMenu_ = nullptr;
   QPushButton* limitsButton_ = nullptr;
   QCheckBox* manualConfigBox_ = nullptr;
   QCheckBox* rdtBox_ = nullptr;
   QCheckBox* ledBox_ = nullptr;
   QCheckBox* soundBox_ = nullptr;
   QCheckBox* powerSaveBox_ = nullptr;
-  SpinEdit* towErrorTimeout_ = nullptr;         // up-down 1051 on edit 1004
-  SpinEdit* accelerateErrorTimeout_ = nullptr;  // up-down 1006 on edit 1005
-  SpinEdit* powerOffTimeout_ = nullptr;         // up-down 1008 on edit 1007
-  SpinEdit* minFlyVoltage_ = nullptr;           // up-down 1053 on edit 1009
-  SpinEdit* alarmVoltage_ = nullptr;            // up-down 1054 on edit 1010
+  SpinEdit* towErrorTimeout_ = nullptr;
+  SpinEdit* accelerateErrorTimeout_ = nullptr;
+  SpinEdit* powerOffTimeout_ = nullptr;
+  SpinEdit* minFlyVoltage_ = nullptr;
+  SpinEdit* alarmVoltage_ = nullptr;
 };
 
 }  // namespace vantrel

@@ -1,4 +1,4 @@
-#include "ui/c_progress_dlg.h"
+#include "ui/progress_window.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,15 +22,15 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QString& name, con
 
 }  // namespace
 
-CProgressDlg::CProgressDlg() = default;
+ProgressWindow::ProgressWindow() = default;
 
-CProgressDlg::~CProgressDlg() {
+ProgressWindow::~ProgressWindow() {
   if (window_) {
-    Close();
+    close();
   }
 }
 
-bool CProgressDlg::Open() {
+bool ProgressWindow::open() {
   owner_ = findOwner();
   if (owner_ && owner_->isEnabled()) {
     owner_->setEnabled(false);
@@ -44,7 +44,7 @@ bool CProgressDlg::Open() {
 
 // The main window runs modally, and so does the limit setup window over it;
 // whichever of them is on top is the one the user started the transfer from.
-QWidget* CProgressDlg::findOwner() {
+QWidget* ProgressWindow::findOwner() {
   if (QWidget* modal = QApplication::activeModalWidget()) {
     return modal;
   }
@@ -52,8 +52,8 @@ QWidget* CProgressDlg::findOwner() {
 }
 
 // A child of the owner, so that the owner's modality does not block it.
-void CProgressDlg::createWindow(QWidget* parent) {
-  const QFont font = DialogUnits::DialogFont();
+void ProgressWindow::createWindow(QWidget* parent) {
+  const QFont font = DialogUnits::dialogFont();
   const DialogUnits units(font);
   window_ = new QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -79,19 +79,19 @@ void CProgressDlg::createWindow(QWidget* parent) {
   cancel->hide();
 }
 
-void CProgressDlg::show() {
+void ProgressWindow::show() {
   if (window_) {
     window_->show();
   }
 }
 
-void CProgressDlg::ShowStatus(const QString& text) {
+void ProgressWindow::showStatus(const QString& text) {
   if (status_) {
     status_->setText(text);
   }
 }
 
-void CProgressDlg::SetBounds(int lower, int upper) {
+void ProgressWindow::setBounds(int lower, int upper) {
   lower_ = lower;
   upper_ = upper;
   if (bar_) {
@@ -99,15 +99,15 @@ void CProgressDlg::SetBounds(int lower, int upper) {
   }
 }
 
-void CProgressDlg::ShowProgress(int position) {
-  ProcessPendingMessages();
+void ProgressWindow::showProgress(int position) {
+  processPendingEvents();
   if (bar_) {
     bar_->setValue(position);
   }
-  ShowPercent(position);
+  showPercent(position);
 }
 
-void CProgressDlg::Close() {
+void ProgressWindow::close() {
   if (ownerDisabled_ && owner_) {
     owner_->setEnabled(true);
   }
@@ -124,35 +124,35 @@ void CProgressDlg::Close() {
   delete window;
 }
 
-QDialog* CProgressDlg::window() const {
+QDialog* ProgressWindow::window() const {
   return window_;
 }
 
-QWidget* CProgressDlg::owner() const {
+QWidget* ProgressWindow::owner() const {
   return owner_;
 }
 
-bool CProgressDlg::isShown() const {
+bool ProgressWindow::isShown() const {
   return window_ && window_->isVisible();
 }
 
-QString CProgressDlg::percentText() const {
+QString ProgressWindow::percentText() const {
   return percent_ ? percent_->text() : QString();
 }
 
-int CProgressDlg::barValue() const {
+int ProgressWindow::barValue() const {
   return bar_ ? bar_->value() : -1;
 }
 
 // Paints, this window's own keys and whatever else is queued for the thread
 // run here, between two bytes of the transfer.
-void CProgressDlg::ProcessPendingMessages() {
+void ProgressWindow::processPendingEvents() {
   QCoreApplication::processEvents();
 }
 
 // Rewrites the text only when it changes: a transfer calls this once per
 // byte, but the text changes about a hundred times at most.
-void CProgressDlg::ShowPercent(int position) {
+void ProgressWindow::showPercent(int position) {
   if (!percent_) {
     return;
   }
@@ -169,9 +169,9 @@ void CProgressDlg::ShowPercent(int position) {
 }
 
 // There is no way to stop a transfer: Escape and the close box only take the
-// window off the screen. The transfer goes on, and Close still enables the
+// window off the screen. The transfer goes on, and close still enables the
 // owner. Enter finds no visible default button and does nothing.
-bool CProgressDlg::eventFilter(QObject* watched, QEvent* event) {
+bool ProgressWindow::eventFilter(QObject* watched, QEvent* event) {
   // The type first: a window that is being destroyed by its parent still
   // sends events on its way, and is no longer a dialog to compare with.
   const bool closing = event->type() == QEvent::Close || event->type() == QEvent::KeyPress;

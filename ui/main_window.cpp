@@ -1,4 +1,4 @@
-#include "ui/c_vantrel_prog_dlg.h"
+#include "ui/main_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,11 +19,11 @@
 #include "config/stored_settings.h"
 #include "config/voltage_code.h"
 #include "link/timer_protocol.h"
+#include "ui/about_box.h"
 #include "ui/app_icon.h"
-#include "ui/c_about_dlg.h"
-#include "ui/c_dlg_tab.h"
-#include "ui/c_limit_setup.h"
+#include "ui/data_set_page.h"
 #include "ui/dialog_units.h"
+#include "ui/limit_window.h"
 #include "ui/message_box_service.h"
 #include "ui/number_scan.h"
 #include "ui/port_list.h"
@@ -43,28 +43,28 @@ const char* const AboutItemText = "&About VantrelProg...";
 
 }  // namespace
 
-CVantrelProgDlg::CVantrelProgDlg(SettingsStore& settings, QWidget* parent)
+MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     : QDialog(parent), settings_(settings), port_(settings, this) {
   setWindowTitle("VantrelProg");
   setWindowIcon(AppIcon::make());
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFont(DialogUnits::DialogFont());
+  setFont(DialogUnits::dialogFont());
   createControls();
-  OnInitDialog();
+  setUpWindow();
 }
 
-CVantrelProgDlg::~CVantrelProgDlg() {
+MainWindow::~MainWindow() {
   // The controls go after this object: a focus they lose on the way must not
   // reach handlers of a window that is no more.
   for (const QObject* child : findChildren<QObject*>()) {
     disconnect(child, nullptr, this, nullptr);
   }
   portList_->removeEventFilter(this);
-  ClosePort();
+  closePort();
 }
 
-void CVantrelProgDlg::createControls() {
+void MainWindow::createControls() {
   const DialogUnits units(font());
   setFixedSize(units.x(409), units.y(351));
   createButtons(units);
@@ -78,23 +78,23 @@ void CVantrelProgDlg::createControls() {
   }
 }
 
-void CVantrelProgDlg::createButtons(const DialogUnits& units) {
+void MainWindow::createButtons(const DialogUnits& units) {
   auto* ok = new QPushButton("OK", this);
   ok->setGeometry(units.rect(352, 7, 50, 16));
   ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &CVantrelProgDlg::accept);
+  connect(ok, &QPushButton::clicked, this, &MainWindow::accept);
   auto* cancel = new QPushButton("Cancel", this);
   cancel->setGeometry(units.rect(352, 23, 50, 16));
-  connect(cancel, &QPushButton::clicked, this, &CVantrelProgDlg::reject);
+  connect(cancel, &QPushButton::clicked, this, &MainWindow::reject);
   auto* help = new QPushButton("&Help", this);
   help->setGeometry(units.rect(352, 39, 50, 16));
   help->setAccessibleName("Help");
   // No help file belongs to the program; Help opens the About box, which is
   // the only way to it where the window has no system menu.
-  connect(help, &QPushButton::clicked, this, &CVantrelProgDlg::OnAbout);
+  connect(help, &QPushButton::clicked, this, &MainWindow::showAboutBox);
 }
 
-void CVantrelProgDlg::createTabControl(const DialogUnits& units) {
+void MainWindow::createTabControl(const DialogUnits& units) {
   tabControl_ = new QWidget(this);
   tabControl_->setGeometry(units.rect(7, 57, 395, 244));
   tabControl_->setAccessibleName("Data sets");
@@ -103,11 +103,10 @@ void CVantrelProgDlg::createTabControl(const DialogUnits& units) {
   tabBar_->setDrawBase(true);
   tabBar_->setExpanding(false);
   tabBar_->setGeometry(0, 0, tabControl_->width(), PageY);
-  connect(tabBar_, &QTabBar::currentChanged, this, &CVantrelProgDlg::OnTabChanged);
+  connect(tabBar_, &QTabBar::currentChanged, this, &MainWindow::showPage);
 }
 
-QCheckBox* CVantrelProgDlg::createCheckBox(const DialogUnits& units, const QString& text,
-                                           QRect rect) {
+QCheckBox* MainWindow::createCheckBox(const DialogUnits& units, const QString& text, QRect rect) {
   auto* box = new QCheckBox(text, this);
   box->setGeometry(units.rect(rect.x(), rect.y(), rect.width(), rect.height()));
   box->setAccessibleName(text);
@@ -124,7 +123,7 @@ QCheckBox* CVantrelProgDlg::createCheckBox(const DialogUnits& units, const QStri
 // The state is followed however the user changes it: a click, the space
 // bar, or an assistive tool working the box through its accessibility. The
 // window's own writes into the box are not the user's.
-void CVantrelProgDlg::onUserToggle(QCheckBox* box, void (CVantrelProgDlg::*handler)()) {
+void MainWindow::onUserToggle(QCheckBox* box, void (MainWindow::*handler)()) {
   connect(box, &QCheckBox::stateChanged, this, [this, handler] {
     if (!writingControls_) {
       (this->*handler)();
@@ -132,8 +131,8 @@ void CVantrelProgDlg::onUserToggle(QCheckBox* box, void (CVantrelProgDlg::*handl
   });
 }
 
-SpinEdit* CVantrelProgDlg::createSpin(const DialogUnits& units, QRect rect, const QString& label,
-                                      QRect labelRect) {
+SpinEdit* MainWindow::createSpin(const DialogUnits& units, QRect rect, const QString& label,
+                                 QRect labelRect) {
   auto* spin = new SpinEdit(this, SpinEdit::StyleA);
   spin->setGeometry(units.rect(rect.x(), rect.y(), rect.width(), rect.height()));
   spin->setName(label);
@@ -144,14 +143,14 @@ SpinEdit* CVantrelProgDlg::createSpin(const DialogUnits& units, QRect rect, cons
   return spin;
 }
 
-void CVantrelProgDlg::createFlagsAndTimeouts(const DialogUnits& units) {
+void MainWindow::createFlagsAndTimeouts(const DialogUnits& units) {
   manualConfigBox_ = createCheckBox(units, "Manual Config", {236, 33, 57, 10});
-  onUserToggle(manualConfigBox_, &CVantrelProgDlg::OnManualConfig);
+  onUserToggle(manualConfigBox_, &MainWindow::switchManualConfig);
   rdtBox_ = createCheckBox(units, "RDT", {7, 303, 29, 10});
   ledBox_ = createCheckBox(units, "LED", {7, 313, 28, 10});
   soundBox_ = createCheckBox(units, "Sound", {7, 324, 36, 10});
   powerSaveBox_ = createCheckBox(units, "Power save", {7, 334, 53, 10});
-  onUserToggle(powerSaveBox_, &CVantrelProgDlg::OnPowerSave);
+  onUserToggle(powerSaveBox_, &MainWindow::applyPowerSave);
 
   towErrorTimeout_ =
       createSpin(units, {157, 331, 40, 12}, "Tow error timeout, S", {65, 333, 67, 8});
@@ -160,11 +159,11 @@ void CVantrelProgDlg::createFlagsAndTimeouts(const DialogUnits& units) {
   powerOffTimeout_ =
       createSpin(units, {157, 317, 40, 12}, "Power off timeout, S", {65, 319, 67, 8});
   for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_, powerOffTimeout_}) {
-    connect(spin, &SpinEdit::textChanged, this, [this, spin] { OnTimeoutChanged(spin); });
+    connect(spin, &SpinEdit::textChanged, this, [this, spin] { capTimeout(spin); });
   }
 }
 
-void CVantrelProgDlg::createFileAndProgramming(const DialogUnits& units) {
+void MainWindow::createFileAndProgramming(const DialogUnits& units) {
   auto* fileGroup = new QGroupBox("File", this);
   fileGroup->setGeometry(units.rect(7, 7, 221, 42));
   portList_ = new PortList(this);
@@ -184,42 +183,42 @@ void CVantrelProgDlg::createFileAndProgramming(const DialogUnits& units) {
   programmingGroup->setGeometry(units.rect(231, 7, 116, 42));
 }
 
-void CVantrelProgDlg::createGoToAndVoltages(const DialogUnits& units) {
+void MainWindow::createGoToAndVoltages(const DialogUnits& units) {
   minFlyVoltage_ = createSpin(units, {362, 305, 40, 12}, "Min. fly voltage, mV", {295, 308, 64, 8});
   alarmVoltage_ = createSpin(units, {362, 318, 40, 12}, "Alarm Voltage, mV", {301, 322, 59, 8});
   for (SpinEdit* spin : {minFlyVoltage_, alarmVoltage_}) {
-    connect(spin, &SpinEdit::focusOut, this, [this, spin] { OnVoltageLostFocus(spin); });
+    connect(spin, &SpinEdit::focusOut, this, [this, spin] { snapVoltage(spin); });
   }
   auto* file = new QPushButton("File", this);
   file->setGeometry(units.rect(175, 32, 50, 14));
-  connect(file, &QPushButton::clicked, this, &CVantrelProgDlg::OnFileButton);
+  connect(file, &QPushButton::clicked, this, &MainWindow::popUpFileMenu);
   auto* doButton = new QPushButton("Do", this);
   doButton->setGeometry(units.rect(294, 17, 50, 14));
-  connect(doButton, &QPushButton::clicked, this, &CVantrelProgDlg::OnDoButton);
+  connect(doButton, &QPushButton::clicked, this, &MainWindow::popUpDoMenu);
   limitsButton_ = new QPushButton("Limits", this);
   limitsButton_->setGeometry(units.rect(227, 323, 50, 14));
-  connect(limitsButton_, &QPushButton::clicked, this, &CVantrelProgDlg::OnLimits);
+  connect(limitsButton_, &QPushButton::clicked, this, &MainWindow::openLimitWindow);
 }
 
-void CVantrelProgDlg::createMenus() {
+void MainWindow::createMenus() {
   fileMenu_ = new QMenu(this);
-  fileMenu_->addAction("Open...", this, [this] { fileCommands_.Open(); });
-  fileMenu_->addAction("Save", this, [this] { fileCommands_.Save(); });
-  fileMenu_->addAction("Save as...", this, [this] { fileCommands_.SaveAs(); });
+  fileMenu_->addAction("Open...", this, [this] { fileCommands_.open(); });
+  fileMenu_->addAction("Save", this, [this] { fileCommands_.save(); });
+  fileMenu_->addAction("Save as...", this, [this] { fileCommands_.saveAs(); });
   doMenu_ = new QMenu(this);
-  doMenu_->addAction("Read out!", this, [this] { transfers_.ReadOut(); });
-  doMenu_->addAction("Program!", this, [this] { transfers_.Program(); });
-  doMenu_->addAction("Compare with timer...", this, [this] { transfers_.CompareWithTimer(); });
+  doMenu_->addAction("Read out!", this, [this] { transfers_.readOut(); });
+  doMenu_->addAction("Program!", this, [this] { transfers_.program(); });
+  doMenu_->addAction("Compare with timer...", this, [this] { transfers_.compareWithTimer(); });
 }
 
-void CVantrelProgDlg::OnInitDialog() {
-  UpdateData(false);
+void MainWindow::setUpWindow() {
+  exchangeControls(false);
 #ifdef Q_OS_WIN
   addAboutToSystemMenu();
 #endif
   createPages();
   watchUserEdits();
-  OnTabChanged(0);
+  showPage(0);
   for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_}) {
     spin->setRange(0, 255);
   }
@@ -233,40 +232,40 @@ void CVantrelProgDlg::OnInitDialog() {
   portName_ = QString::fromStdString(stored.port());
   fileName_ = QString::fromStdString(stored.fileName());
   image_.applyLimitDefaults();
-  fileCommands_.LoadAtStart();
-  UpdateData(false);
-  TransferImage(TransferDirection::ToControls);
+  fileCommands_.loadAtStart();
+  exchangeControls(false);
+  transferImage(TransferDirection::ToControls);
 }
 
-void CVantrelProgDlg::createPages() {
+void MainWindow::createPages() {
   for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
     const QString title = QString("%1 %2").arg("Data Set").arg(n);
     tabBar_->addTab(title);
-    auto* page = new CDlgTab(tabControl_);
+    auto* page = new DataSetPage(tabControl_);
     pages_[static_cast<std::size_t>(n - 1)] = page;
     page->setTitle(title);
     page->setRecord(image_.dataSet(n));
-    page->UpdateData(false);
+    page->exchangeTitle(false);
     page->move(PageX, PageY);
     auto& pagePort = pagePorts_[static_cast<std::size_t>(n - 1)];
     pagePort = std::make_unique<PortHandle>(settings_, page);
-    connect(page, &CDlgTab::positionsToSend, this,
+    connect(page, &DataSetPage::positionsToSend, this,
             [this, page, port = pagePort.get()](int stabilizer, int wing, int rudder) {
-              live_.SendLivePositions(*page, *port, stabilizer, wing, rudder);
+              live_.sendLivePositions(*page, *port, stabilizer, wing, rudder);
             });
   }
 }
 
 // Every control whose value reaches the file marks the changes unsaved; the
 // port, the file name and Manual Config do not reach it.
-void CVantrelProgDlg::watchUserEdits() {
-  for (CDlgTab* page : pages_) {
-    connect(page, &CDlgTab::userEdited, this, &CVantrelProgDlg::markUnsavedChanges);
+void MainWindow::watchUserEdits() {
+  for (DataSetPage* page : pages_) {
+    connect(page, &DataSetPage::userEdited, this, &MainWindow::markUnsavedChanges);
   }
   for (QCheckBox* box : {rdtBox_, ledBox_, soundBox_, powerSaveBox_}) {
-    onUserToggle(box, &CVantrelProgDlg::markUnsavedChanges);
+    onUserToggle(box, &MainWindow::markUnsavedChanges);
   }
-  connect(goToList_, &QComboBox::activated, this, &CVantrelProgDlg::markUnsavedChanges);
+  connect(goToList_, &QComboBox::activated, this, &MainWindow::markUnsavedChanges);
   for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_, powerOffTimeout_,
                          minFlyVoltage_, alarmVoltage_}) {
     connect(spin, &SpinEdit::textChanged, this, [this] {
@@ -277,15 +276,15 @@ void CVantrelProgDlg::watchUserEdits() {
   }
 }
 
-void CVantrelProgDlg::fillLists() {
+void MainWindow::fillLists() {
   for (int step = 1; step < GoToEntries; ++step) {
     goToList_->addItem(QString::asprintf("Step %d", step));
   }
   goToList_->addItem("dethermalize");
 }
 
-void CVantrelProgDlg::UpdateData(bool saveAndValidate) {
-  if (saveAndValidate) {
+void MainWindow::exchangeControls(bool toFields) {
+  if (toFields) {
     portName_ = portList_->currentText();
     fileName_ = fileNameEdit_->text();
     rdt_ = checkState(rdtBox_);
@@ -310,7 +309,7 @@ void CVantrelProgDlg::UpdateData(bool saveAndValidate) {
   setCheckState(manualConfigBox_, manualConfig_);
 }
 
-int CVantrelProgDlg::checkState(const QCheckBox* box) {
+int MainWindow::checkState(const QCheckBox* box) {
   switch (box->checkState()) {
     case Qt::Checked:
       return 1;
@@ -321,7 +320,7 @@ int CVantrelProgDlg::checkState(const QCheckBox* box) {
   }
 }
 
-void CVantrelProgDlg::setCheckState(QCheckBox* box, int& state) {
+void MainWindow::setCheckState(QCheckBox* box, int& state) {
   if (state < 0 || state > 2) {
     state = 0;
   }
@@ -329,7 +328,7 @@ void CVantrelProgDlg::setCheckState(QCheckBox* box, int& state) {
   box->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
-void CVantrelProgDlg::TransferImage(TransferDirection direction) {
+void MainWindow::transferImage(TransferDirection direction) {
   if (direction == TransferDirection::ToRecord) {
     transferToImage();
   } else {
@@ -337,18 +336,18 @@ void CVantrelProgDlg::TransferImage(TransferDirection direction) {
   }
 }
 
-void CVantrelProgDlg::transferToImage() {
+void MainWindow::transferToImage() {
   // What is stored is what the user sees: an edit still being typed in
   // shows the value it keeps first.
   for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_, powerOffTimeout_,
                          minFlyVoltage_, alarmVoltage_}) {
     spin->finishEdit();
   }
-  for (CDlgTab* page : pages_) {
+  for (DataSetPage* page : pages_) {
     page->finishEdits();
-    page->TransferDataSet(TransferDirection::ToRecord);
+    page->transferDataSet(TransferDirection::ToRecord);
   }
-  UpdateData(true);
+  exchangeControls(true);
   image_.setByte(ImageOffset::rdtFlag, static_cast<std::uint8_t>(rdt_));
   image_.setByte(ImageOffset::ledFlag, static_cast<std::uint8_t>(led_));
   image_.setByte(ImageOffset::soundFlag, static_cast<std::uint8_t>(sound_));
@@ -363,15 +362,15 @@ void CVantrelProgDlg::transferToImage() {
   image_.setWord(ImageOffset::minFlyVoltage, CodeFromMillivolts(minFlyVoltage_->position()));
 }
 
-void CVantrelProgDlg::transferToControls() {
+void MainWindow::transferToControls() {
   const QScopedValueRollback filling(fillingControls_, true);
-  for (CDlgTab* page : pages_) {
-    page->TransferDataSet(TransferDirection::ToControls);
+  for (DataSetPage* page : pages_) {
+    page->transferDataSet(TransferDirection::ToControls);
   }
   rdt_ = image_.byte(ImageOffset::rdtFlag);
   led_ = image_.byte(ImageOffset::ledFlag);
   sound_ = image_.byte(ImageOffset::soundFlag);
-  UpdateData(false);
+  exchangeControls(false);
   towErrorTimeout_->setPosition(image_.byte(ImageOffset::towErrorTimeout));
   accelerateErrorTimeout_->setPosition(image_.byte(ImageOffset::accelerateErrorTimeout));
   const int powerOff = image_.word(ImageOffset::powerOffTimeout);
@@ -380,14 +379,14 @@ void CVantrelProgDlg::transferToControls() {
   goToList_->setCurrentIndex(goTo < GoToEntries ? goTo : -1);
   alarmVoltage_->setPosition(MillivoltsFromCode(image_.word(ImageOffset::alarmVoltage)));
   minFlyVoltage_->setPosition(MillivoltsFromCode(image_.word(ImageOffset::minFlyVoltage)));
-  UpdateData(false);
+  exchangeControls(false);
 }
 
 // The power-off edit shows the timeout only while power save is on; off, it
 // is disabled and reads "0" while its up-down keeps the last timeout.
-void CVantrelProgDlg::showPowerOffTimeout(bool on, int position) {
+void MainWindow::showPowerOffTimeout(bool on, int position) {
   powerSave_ = on ? 1 : 0;
-  UpdateData(false);
+  exchangeControls(false);
   powerOffTimeout_->setEnabled(on);
   if (on) {
     powerOffTimeout_->setPosition(position);
@@ -396,9 +395,9 @@ void CVantrelProgDlg::showPowerOffTimeout(bool on, int position) {
   }
 }
 
-void CVantrelProgDlg::OnTabChanged(int index) {
+void MainWindow::showPage(int index) {
   for (int i = 0; i < tabBar_->count(); ++i) {
-    if (CDlgTab* page = pages_.at(static_cast<std::size_t>(i))) {
+    if (DataSetPage* page = pages_.at(static_cast<std::size_t>(i))) {
       page->hide();
     }
   }
@@ -408,27 +407,27 @@ void CVantrelProgDlg::OnTabChanged(int index) {
 }
 
 // The power-off timeout reaches the image at once, without a transfer.
-void CVantrelProgDlg::OnPowerSave() {
-  UpdateData(true);
+void MainWindow::applyPowerSave() {
+  exchangeControls(true);
   const bool on = powerSave_ != 0;
   image_.setWord(ImageOffset::powerOffTimeout, on ? 1 : 0);
   powerOffTimeout_->setEnabled(on);
   powerOffTimeout_->setText(on ? "1" : "0");
   powerOffTimeout_->repaint();
-  UpdateData(false);
+  exchangeControls(false);
 }
 
 // A voltage is kept at the lowest voltage of its converter step, so that
 // what is shown is exactly what the timer will compare against.
-void CVantrelProgDlg::OnVoltageLostFocus(SpinEdit* spin) {
+void MainWindow::snapVoltage(SpinEdit* spin) {
   spin->setPosition(MillivoltsFromCode(CodeFromMillivolts(spin->position())));
 }
 
-void CVantrelProgDlg::OnTimeoutChanged(SpinEdit* spin) {
+void MainWindow::capTimeout(SpinEdit* spin) {
   if (!spin->isVisible()) {
     return;
   }
-  UpdateData(true);
+  exchangeControls(true);
   // Taken as unsigned, as the timer's tools always have: a negative number
   // counts as too large.
   const std::optional<int> number = scanInt(spin->text());
@@ -437,65 +436,65 @@ void CVantrelProgDlg::OnTimeoutChanged(SpinEdit* spin) {
   }
 }
 
-void CVantrelProgDlg::OnPortListLostFocus() {
-  UpdateData(true);
+void MainWindow::storePortChoice() {
+  exchangeControls(true);
   StoredSettings(settings_).setPort(portName_.toStdString());
 }
 
-bool CVantrelProgDlg::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == portList_ && event->type() == QEvent::FocusOut &&
       static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-    OnPortListLostFocus();
+    storePortChoice();
   }
   return QDialog::eventFilter(watched, event);
 }
 
 // Ticking tries the port so that a missing timer shows at once; unticking
 // tells the timer to leave manual configuration.
-void CVantrelProgDlg::OnManualConfig() {
-  UpdateData(true);
-  SerialPort* port = OpenPort();
+void MainWindow::switchManualConfig() {
+  exchangeControls(true);
+  SerialPort* port = openPort();
   if (manualConfig_ != 0) {
     if (port) {
-      ClosePort();
+      closePort();
     } else {
       manualConfig_ = 0;
-      UpdateData(false);
+      exchangeControls(false);
     }
     return;
   }
   if (port) {
     SendManualConfigOff(*port);
-    ClosePort();
+    closePort();
   } else {
-    UpdateData(false);
+    exchangeControls(false);
   }
 }
 
-void CVantrelProgDlg::popUp(QMenu& menu) {
+void MainWindow::popUp(QMenu& menu) {
   menu.exec(QCursor::pos());
 }
 
-void CVantrelProgDlg::OnFileButton() {
+void MainWindow::popUpFileMenu() {
   popUp(*fileMenu_);
 }
 
-void CVantrelProgDlg::OnDoButton() {
+void MainWindow::popUpDoMenu() {
   popUp(*doMenu_);
 }
 
-void CVantrelProgDlg::OnLimits() {
-  CLimitSetup limits(this, &image_);
+void MainWindow::openLimitWindow() {
+  LimitWindow limits(this, &image_);
   limits.exec();
 }
 
-void CVantrelProgDlg::OnAbout() {
-  CAboutDlg about(this);
+void MainWindow::showAboutBox() {
+  AboutBox about(this);
   about.exec();
 }
 
 #ifdef Q_OS_WIN
-void CVantrelProgDlg::addAboutToSystemMenu() {
+void MainWindow::addAboutToSystemMenu() {
   HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
   const QString text = AboutItemText;
   if (menu == nullptr || text.isEmpty()) {
@@ -506,10 +505,10 @@ void CVantrelProgDlg::addAboutToSystemMenu() {
 }
 
 // The system reserves the low four bits of a system command.
-bool CVantrelProgDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
   const auto* msg = static_cast<const MSG*>(message);
   if (msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == AboutCommand) {
-    OnAbout();
+    showAboutBox();
     *result = 0;
     return true;
   }
@@ -517,11 +516,11 @@ bool CVantrelProgDlg::nativeEvent(const QByteArray& eventType, void* message, qi
 }
 #endif
 
-void CVantrelProgDlg::accept() {
+void MainWindow::accept() {
   if (!offerToSaveChanges()) {
     return;
   }
-  UpdateData(true);
+  exchangeControls(true);
   StoredSettings stored(settings_);
   stored.setFileName(fileName_.toStdString());
   stored.setPort(portName_.toStdString());
@@ -529,7 +528,7 @@ void CVantrelProgDlg::accept() {
 }
 
 // Cancel, Escape and the close box all end here.
-void CVantrelProgDlg::reject() {
+void MainWindow::reject() {
   if (offerToSaveChanges()) {
     QDialog::reject();
   }
@@ -537,14 +536,14 @@ void CVantrelProgDlg::reject() {
 
 // Yes that saves nothing keeps the window and the changes: they may be the
 // only copy there is.
-bool CVantrelProgDlg::offerToSaveChanges() {
+bool MainWindow::offerToSaveChanges() {
   if (!unsavedChanges_) {
     return true;
   }
   switch (MessageBoxService::show(
       this, {"Save Changes", MessageIcon::Question, MessageButtons::YesNoCancel})) {
     case MessageAnswer::Yes:
-      return fileCommands_.Save();
+      return fileCommands_.save();
     case MessageAnswer::No:
       return true;
     default:

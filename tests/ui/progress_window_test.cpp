@@ -1,4 +1,4 @@
-#include "ui/c_progress_dlg.h"
+#include "ui/progress_window.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
-using vantrel::CProgressDlg;
+using vantrel::ProgressWindow;
 
 namespace {
 
@@ -26,7 +26,7 @@ Widget* findNamed(QWidget* window, const QString& name) {
   return nullptr;
 }
 
-QString statusText(const CProgressDlg& progress) {
+QString statusText(const ProgressWindow& progress) {
   return findNamed<QLabel>(progress.window(), "Status")->text();
 }
 
@@ -41,7 +41,7 @@ const Cancel kCancels[] = {
 };
 
 // Stands in for the main window, which the application runs modally.
-class CProgressDlgOverMainWindow : public ::testing::Test {
+class ProgressWindowOverMainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     mainWindow.setWindowModality(Qt::ApplicationModal);
@@ -50,8 +50,8 @@ class CProgressDlgOverMainWindow : public ::testing::Test {
   }
 
   // The way a transfer puts the window on the screen.
-  void openAndShow(CProgressDlg& progress) {
-    ASSERT_TRUE(progress.Open());
+  void openAndShow(ProgressWindow& progress) {
+    ASSERT_TRUE(progress.open());
     progress.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(progress.window()));
   }
@@ -61,9 +61,9 @@ class CProgressDlgOverMainWindow : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(CProgressDlgOverMainWindow, OpensHiddenWithItsInitialTexts) {
-  CProgressDlg progress;
-  ASSERT_TRUE(progress.Open());
+TEST_F(ProgressWindowOverMainWindow, OpensHiddenWithItsInitialTexts) {
+  ProgressWindow progress;
+  ASSERT_TRUE(progress.open());
   QDialog* window = progress.window();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(progress.isShown());
@@ -85,14 +85,14 @@ TEST_F(CProgressDlgOverMainWindow, OpensHiddenWithItsInitialTexts) {
   EXPECT_FALSE(cancel->isVisible());
   EXPECT_FALSE(cancel->isEnabled());
 
-  progress.ShowStatus("Read eeprom");
+  progress.showStatus("Read eeprom");
   EXPECT_EQ(statusText(progress), "Read eeprom");
 }
 
-TEST_F(CProgressDlgOverMainWindow, BoundsSetBeforeOpenAreTheBarsRange) {
-  CProgressDlg progress;
-  progress.SetBounds(372, 384);
-  ASSERT_TRUE(progress.Open());
+TEST_F(ProgressWindowOverMainWindow, BoundsSetBeforeOpenAreTheBarsRange) {
+  ProgressWindow progress;
+  progress.setBounds(372, 384);
+  ASSERT_TRUE(progress.open());
   QProgressBar* bar = findNamed<QProgressBar>(progress.window(), "Progress");
   EXPECT_EQ(bar->minimum(), 372);
   EXPECT_EQ(bar->maximum(), 384);
@@ -100,7 +100,7 @@ TEST_F(CProgressDlgOverMainWindow, BoundsSetBeforeOpenAreTheBarsRange) {
   EXPECT_EQ(progress.percentText(), "0%");
 }
 
-TEST_F(CProgressDlgOverMainWindow, PercentageOfThePositionBetweenTheBounds) {
+TEST_F(ProgressWindowOverMainWindow, PercentageOfThePositionBetweenTheBounds) {
   struct Case {
     int lower;
     int upper;
@@ -129,11 +129,11 @@ TEST_F(CProgressDlgOverMainWindow, PercentageOfThePositionBetweenTheBounds) {
       {0, 100, 150, "50%"},
       {0, 100, 200, "0%"},
   };
-  CProgressDlg progress;
+  ProgressWindow progress;
   openAndShow(progress);
   for (const Case& c : cases) {
-    progress.SetBounds(c.lower, c.upper);
-    progress.ShowProgress(c.position);
+    progress.setBounds(c.lower, c.upper);
+    progress.showProgress(c.position);
     EXPECT_EQ(progress.percentText(), c.text) << c.lower << ".." << c.upper << " at " << c.position;
     if (c.position <= c.upper) {
       EXPECT_EQ(progress.barValue(), c.position);
@@ -141,8 +141,8 @@ TEST_F(CProgressDlgOverMainWindow, PercentageOfThePositionBetweenTheBounds) {
   }
 }
 
-TEST_F(CProgressDlgOverMainWindow, HoldsTheOwnerDisabledAndEnablesItBeforeTheWindowGoes) {
-  CProgressDlg progress;
+TEST_F(ProgressWindowOverMainWindow, HoldsTheOwnerDisabledAndEnablesItBeforeTheWindowGoes) {
+  ProgressWindow progress;
   openAndShow(progress);
   EXPECT_EQ(progress.owner(), &mainWindow);
   EXPECT_FALSE(mainWindow.isEnabled());
@@ -152,39 +152,39 @@ TEST_F(CProgressDlgOverMainWindow, HoldsTheOwnerDisabledAndEnablesItBeforeTheWin
   bool ownerEnabledWhenWindowWent = false;
   QObject::connect(progress.window(), &QObject::destroyed,
                    [&] { ownerEnabledWhenWindowWent = mainWindow.isEnabled(); });
-  progress.Close();
+  progress.close();
   EXPECT_EQ(progress.window(), nullptr);
   EXPECT_TRUE(ownerEnabledWhenWindowWent);
   EXPECT_TRUE(mainWindow.isEnabled());
 }
 
-TEST_F(CProgressDlgOverMainWindow, AnOwnerThatWasAlreadyDisabledStaysDisabled) {
+TEST_F(ProgressWindowOverMainWindow, AnOwnerThatWasAlreadyDisabledStaysDisabled) {
   mainWindow.setEnabled(false);
-  CProgressDlg progress;
+  ProgressWindow progress;
   openAndShow(progress);
   EXPECT_EQ(progress.owner(), &mainWindow);
-  progress.Close();
+  progress.close();
   EXPECT_FALSE(mainWindow.isEnabled());
 }
 
-TEST_F(CProgressDlgOverMainWindow, TheModalWindowOnTopIsTheOwner) {
+TEST_F(ProgressWindowOverMainWindow, TheModalWindowOnTopIsTheOwner) {
   QDialog limitSetup(&mainWindow);
   limitSetup.setWindowModality(Qt::ApplicationModal);
   limitSetup.show();
 
-  CProgressDlg progress;
+  ProgressWindow progress;
   openAndShow(progress);
   EXPECT_EQ(progress.owner(), &limitSetup);
   EXPECT_FALSE(limitSetup.isEnabled());
-  progress.Close();
+  progress.close();
   EXPECT_TRUE(limitSetup.isEnabled());
   EXPECT_TRUE(mainWindow.isEnabled());
 }
 
-TEST_F(CProgressDlgOverMainWindow, DestructionClosesAnOpenWindow) {
+TEST_F(ProgressWindowOverMainWindow, DestructionClosesAnOpenWindow) {
   QPointer<QDialog> window;
   {
-    CProgressDlg progress;
+    ProgressWindow progress;
     openAndShow(progress);
     window = progress.window();
   }
@@ -192,8 +192,8 @@ TEST_F(CProgressDlgOverMainWindow, DestructionClosesAnOpenWindow) {
   EXPECT_TRUE(mainWindow.isEnabled());
 }
 
-TEST_F(CProgressDlgOverMainWindow, EnterDoesNothing) {
-  CProgressDlg progress;
+TEST_F(ProgressWindowOverMainWindow, EnterDoesNothing) {
+  ProgressWindow progress;
   openAndShow(progress);
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     QTest::keyClick(progress.window()->windowHandle(), key);
@@ -202,75 +202,75 @@ TEST_F(CProgressDlgOverMainWindow, EnterDoesNothing) {
   EXPECT_FALSE(mainWindow.isEnabled());
 }
 
-TEST_F(CProgressDlgOverMainWindow, CancelOnlyHidesTheWindowAndTheTransferGoesOn) {
+TEST_F(ProgressWindowOverMainWindow, CancelOnlyHidesTheWindowAndTheTransferGoesOn) {
   for (const Cancel& cancel : kCancels) {
     QSignalSpy mainWindowFinished(&mainWindow, &QDialog::finished);
-    CProgressDlg progress;
+    ProgressWindow progress;
     openAndShow(progress);
-    progress.SetBounds(0, 384);
-    progress.ShowProgress(10);
+    progress.setBounds(0, 384);
+    progress.showProgress(10);
 
     cancel.send(progress.window()->windowHandle());
     EXPECT_FALSE(progress.isShown()) << cancel.name;
     ASSERT_NE(progress.window(), nullptr) << cancel.name;
 
-    progress.ShowProgress(383);
+    progress.showProgress(383);
     EXPECT_EQ(progress.percentText(), "99%") << cancel.name;
     EXPECT_EQ(progress.barValue(), 383) << cancel.name;
     EXPECT_FALSE(progress.isShown()) << cancel.name;
     EXPECT_FALSE(mainWindow.isEnabled()) << cancel.name;
 
-    progress.Close();
+    progress.close();
     EXPECT_TRUE(mainWindow.isEnabled()) << cancel.name;
     EXPECT_TRUE(mainWindow.isVisible()) << cancel.name;
     EXPECT_EQ(mainWindowFinished.count(), 0) << cancel.name;
   }
 }
 
-TEST_F(CProgressDlgOverMainWindow, ShowProgressRunsThePendingEvents) {
-  CProgressDlg progress;
+TEST_F(ProgressWindowOverMainWindow, ShowProgressRunsThePendingEvents) {
+  ProgressWindow progress;
   openAndShow(progress);
   bool timerFired = false;
   bool queuedCallRan = false;
   QTimer::singleShot(0, [&] { timerFired = true; });
   QMetaObject::invokeMethod(
       qApp, [&] { queuedCallRan = true; }, Qt::QueuedConnection);
-  progress.ShowProgress(1);
+  progress.showProgress(1);
   EXPECT_TRUE(timerFired);
   EXPECT_TRUE(queuedCallRan);
 }
 
-TEST(CProgressDlg, WithoutAnyWindowItOpensWithoutAnOwner) {
+TEST(ProgressWindow, WithoutAnyWindowItOpensWithoutAnOwner) {
   ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
   ASSERT_EQ(QApplication::activeWindow(), nullptr);
-  CProgressDlg progress;
-  ASSERT_TRUE(progress.Open());
+  ProgressWindow progress;
+  ASSERT_TRUE(progress.open());
   EXPECT_EQ(progress.owner(), nullptr);
   EXPECT_TRUE(progress.window()->isWindow());
-  progress.Close();
+  progress.close();
   EXPECT_EQ(progress.window(), nullptr);
 }
 
-TEST(CProgressDlg, TheActiveWindowIsTheOwnerWhenNoneIsModal) {
+TEST(ProgressWindow, TheActiveWindowIsTheOwnerWhenNoneIsModal) {
   QWidget window;
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-  CProgressDlg progress;
-  ASSERT_TRUE(progress.Open());
+  ProgressWindow progress;
+  ASSERT_TRUE(progress.open());
   EXPECT_EQ(progress.owner(), &window);
   EXPECT_FALSE(window.isEnabled());
-  progress.Close();
+  progress.close();
   EXPECT_TRUE(window.isEnabled());
 }
 
 // Alone on the screen, the window must still not take the application with
 // it when the user cancels it; that only shows while the application runs.
-TEST(CProgressDlg, CancellingAnOwnerlessWindowEndsNothing) {
+TEST(ProgressWindow, CancellingAnOwnerlessWindowEndsNothing) {
   QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
-  CProgressDlg progress;
-  ASSERT_TRUE(progress.Open());
+  ProgressWindow progress;
+  ASSERT_TRUE(progress.open());
   ASSERT_EQ(progress.owner(), nullptr);
   QTimer::singleShot(0, [&] {
     for (const Cancel& cancel : kCancels) {
@@ -287,16 +287,16 @@ TEST(CProgressDlg, CancellingAnOwnerlessWindowEndsNothing) {
 }
 
 // A transfer goes on even if it has no window to show.
-TEST(CProgressDlg, WithoutItsWindowItStillRunsThePendingEvents) {
-  CProgressDlg progress;
-  progress.ShowStatus("Write eeprom");
-  progress.SetBounds(0, 384);
+TEST(ProgressWindow, WithoutItsWindowItStillRunsThePendingEvents) {
+  ProgressWindow progress;
+  progress.showStatus("Write eeprom");
+  progress.setBounds(0, 384);
   bool queuedCallRan = false;
   QMetaObject::invokeMethod(
       qApp, [&] { queuedCallRan = true; }, Qt::QueuedConnection);
-  progress.ShowProgress(5);
+  progress.showProgress(5);
   EXPECT_TRUE(queuedCallRan);
   EXPECT_EQ(progress.percentText(), "");
   EXPECT_EQ(progress.barValue(), -1);
-  progress.Close();
+  progress.close();
 }

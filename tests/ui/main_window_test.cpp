@@ -1,4 +1,4 @@
-#include "ui/c_vantrel_prog_dlg.h"
+#include "ui/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "main_window_fixture.h"
-#include "ui/c_dlg_tab.h"
+#include "ui/data_set_page.h"
 #include "ui/spin_edit.h"
 #include "ui/step_grid.h"
 
@@ -40,7 +40,7 @@ class MainWindowTest : public MainWindowFixture {
 }  // namespace
 
 TEST_F(MainWindowTest, StartsWithNoStoredSettings) {
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   EXPECT_EQ(control<QComboBox>("Port")->currentText(), "Com1");
   EXPECT_EQ(control<QLineEdit>("File name")->text(), "");
   for (const char* name : {"RDT", "LED", "Sound", "Power save", "Manual Config"}) {
@@ -60,13 +60,13 @@ TEST_F(MainWindowTest, StartsWithNoStoredSettings) {
   }
 
   // The alarm voltage reaches the image as the code of what it shows.
-  window.TransferImage(TransferDirection::ToRecord);
+  window.transferImage(TransferDirection::ToRecord);
   EXPECT_EQ(window.image().word(ImageOffset::alarmVoltage), 579);
   EXPECT_EQ(window.image().word(ImageOffset::minFlyVoltage), 778);
 }
 
 TEST_F(MainWindowTest, ChoosingATabShowsItsPageOnly) {
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   window.findChild<QTabBar*>()->setCurrentIndex(2);
   for (int n = 1; n <= 4; ++n) {
     EXPECT_EQ(window.page(n)->isVisible(), n == 3) << n;
@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, VoltagesSnapToTheirConverterStepOnFocusLoss) {
 }
 
 TEST_F(MainWindowTest, PowerSaveWritesTheImageAtOnce) {
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   auto* powerSave = control<QCheckBox>("Power save");
   SpinEdit* powerOff = spin("Power off timeout, S");
   QTest::mouseClick(powerSave, Qt::LeftButton);
@@ -115,20 +115,20 @@ TEST_F(MainWindowTest, PowerSaveWritesTheImageAtOnce) {
 }
 
 TEST_F(MainWindowTest, StoredValuesTheWindowCannotShowAreWrittenBackAsShown) {
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   TimerImage& image = window.image();
   image.setByte(ImageOffset::goToTarget, 255);
   image.setByte(ImageOffset::soundFlag, 7);
   image.setByte(ImageOffset::ledFlag, 1);
   image.setWord(ImageOffset::powerOffTimeout, 300);
   image.setWord(ImageOffset::minFlyVoltage, 65535);
-  window.TransferImage(TransferDirection::ToControls);
+  window.transferImage(TransferDirection::ToControls);
   EXPECT_EQ(control<QComboBox>("go to:")->currentIndex(), -1);
   EXPECT_FALSE(control<QCheckBox>("Sound")->isChecked());
   EXPECT_TRUE(control<QCheckBox>("LED")->isChecked());
   EXPECT_EQ(spin("Power off timeout, S")->text(), "255");
 
-  window.TransferImage(TransferDirection::ToRecord);
+  window.transferImage(TransferDirection::ToRecord);
   EXPECT_EQ(image.byte(ImageOffset::goToTarget), 255);
   EXPECT_EQ(image.byte(ImageOffset::soundFlag), 0);
   EXPECT_EQ(image.byte(ImageOffset::ledFlag), 1);
@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, StoredValuesTheWindowCannotShowAreWrittenBackAsShown) {
 
 TEST_F(MainWindowTest, TheCloseBoxStoresNothing) {
   stored_.setFileName("kept.vtl");
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   control<QLineEdit>("File name")->setText("other.vtl");
   window.close();
   EXPECT_EQ(window.result(), QDialog::Rejected);
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, TheCloseBoxStoresNothing) {
 }
 
 TEST_F(MainWindowTest, EnterInAnEditStoresTheSettingsAndCloses) {
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   control<QLineEdit>("File name")->setText("/models/f1a.vtl");
   control<QComboBox>("Port")->setEditText("ttyUSB0");
   QLineEdit* edit = spin("Tow error timeout, S")->edit();
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, TheStartUpLoadReplacesOnlyTheFilesLength) {
   std::vector<std::uint8_t> bytes(100, 0x11);
   bytes[ImageOffset::goToTarget] = 16;
   stored_.setFileName(writeFile(bytes).toStdString());
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   TimerImage expected;
   expected.applyLimitDefaults();
   std::copy(bytes.begin(), bytes.end(), expected.bytes().begin());
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, ThePortListStoresThePortWhenItLosesTheFocus) {
 }
 
 TEST_F(MainWindowTest, TheStepGridShowsAtLeastEightWholeSteps) {
-  CVantrelProgDlg& window = start();
+  MainWindow& window = start();
   auto* grid = window.page(1)->findChild<StepGrid*>();
   ASSERT_NE(grid, nullptr);
   int whole = 0;
