@@ -2,7 +2,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/application.h"
+#include "ui/windows/application.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/application.h"
+#include "ui/windows/application.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "config/stored_settings.h"
-#include "ui/main_window.h"
-#include "ui/qt_settings_store.h"
+#include "ui/services/qt_settings_store.h"
+#include "ui/windows/main_window.h"
 #include "widget_finder.h"
 
 using namespace vantrel;

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/data_set_page.h"
+#include "ui/windows/data_set_page.h"
 
 using namespace vantrel;
 

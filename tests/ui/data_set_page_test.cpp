@@ -1,4 +1,4 @@
-#include "ui/data_set_page.h"
+#include "ui/windows/data_set_page.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "tests/ui/step_grid_driver.h"
-#include "ui/spin_edit.h"
-#include "ui/step_grid.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/widgets/step_grid.h"
 
 using namespace vantrel;
 

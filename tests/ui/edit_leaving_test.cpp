@@ -10,8 +10,8 @@
 
 #include "config/voltage_code.h"
 #include "main_window_fixture.h"
-#include "ui/data_set_page.h"
-#include "ui/transfer_direction.h"
+#include "ui/windows/data_set_page.h"
+#include "ui/windows/transfer_direction.h"
 
 using namespace vantrel;
 

@@ -1,4 +1,4 @@
-#include "ui/file_commands.h"
+#include "ui/commands/file_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +33,11 @@
 #include "sim/simulated_timer.h"
 #include "step_grid_driver.h"
 #include "tests/file_size_limit.h"
-#include "ui/data_set_page.h"
-#include "ui/limit_window.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
-#include "ui/step_grid.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/widgets/step_grid.h"
+#include "ui/windows/data_set_page.h"
+#include "ui/windows/limit_window.h"
+#include "ui/windows/main_window.h"
 #include "widget_finder.h"
 
 using namespace vantrel;

@@ -1,4 +1,4 @@
-#include "ui/image_transfers.h"
+#include "ui/commands/image_transfers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@
 #include "message_box_closer.h"
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
-#include "ui/data_set_page.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/windows/data_set_page.h"
+#include "ui/windows/main_window.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
 

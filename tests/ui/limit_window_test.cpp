@@ -1,4 +1,4 @@
-#include "ui/limit_window.h"
+#include "ui/windows/limit_window.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 #include "config/stored_settings.h"
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
-#include "ui/main_window.h"
+#include "ui/windows/main_window.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
 
@@ -503,6 +503,6 @@ TEST_F(LimitWindowTest, EveryControlShowsAboveItsFrameInTabOrder) {
   } while (widget != first);
   EXPECT_EQ(tabOrder, expected);
 
-  const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("limit_setup.png");
+  const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("limit_window.png");
   ASSERT_TRUE(limits_->grab().save(path)) << path.toStdString();
 }

@@ -1,4 +1,4 @@
-#include "ui/live_positioning.h"
+#include "ui/commands/live_positioning.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
 #include "step_grid_driver.h"
-#include "ui/data_set_page.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/windows/data_set_page.h"
+#include "ui/windows/main_window.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
 

@@ -10,8 +10,8 @@
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "message_recorder.h"
-#include "ui/main_window.h"
-#include "ui/spin_edit.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/windows/main_window.h"
 #include "widget_finder.h"
 
 // Replaces the whole text of an up-down edit by typing, the focus in it.

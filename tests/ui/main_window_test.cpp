@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/windows/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "main_window_fixture.h"
-#include "ui/data_set_page.h"
-#include "ui/spin_edit.h"
-#include "ui/step_grid.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/widgets/step_grid.h"
+#include "ui/windows/data_set_page.h"
 
 using namespace vantrel;
 

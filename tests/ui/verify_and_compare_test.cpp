@@ -20,10 +20,10 @@
 
 #include "link/serial_port.h"
 #include "link/timer_protocol.h"
-#include "ui/data_set_page.h"
-#include "ui/image_comparison_window.h"
-#include "ui/limit_window.h"
-#include "ui/spin_edit.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/windows/data_set_page.h"
+#include "ui/windows/image_comparison_window.h"
+#include "ui/windows/limit_window.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
 

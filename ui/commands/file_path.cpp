@@ -1,4 +1,4 @@
-#include "ui/file_path.h"
+#include "ui/commands/file_path.h"
 
 #include <QDir>
 

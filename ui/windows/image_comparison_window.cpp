@@ -1,4 +1,4 @@
-#include "ui/image_comparison_window.h"
+#include "ui/windows/image_comparison_window.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "config/image_difference.h"
-#include "ui/dialog_units.h"
+#include "ui/widgets/dialog_units.h"
 
 namespace vantrel {
 

@@ -1,10 +1,10 @@
-#include "ui/live_positioning.h"
+#include "ui/commands/live_positioning.h"
 
 #include "link/timer_protocol.h"
-#include "ui/data_set_page.h"
-#include "ui/main_window.h"
-#include "ui/message_box_service.h"
-#include "ui/port_handle.h"
+#include "ui/commands/port_handle.h"
+#include "ui/services/message_box_service.h"
+#include "ui/windows/data_set_page.h"
+#include "ui/windows/main_window.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "ui/data_set_page.h"
+#include "ui/windows/data_set_page.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ui/dialog_units.h"
-#include "ui/number_scan.h"
-#include "ui/spin_edit.h"
-#include "ui/step_grid.h"
+#include "ui/widgets/dialog_units.h"
+#include "ui/widgets/number_scan.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/widgets/step_grid.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "ui/progress_window.h"
+#include "ui/windows/progress_window.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -7,7 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "ui/dialog_units.h"
+#include "ui/widgets/dialog_units.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "ui/serial_port_list.h"
+#include "ui/services/serial_port_list.h"
 
 #include <QSerialPortInfo>
 #include <QStringList>

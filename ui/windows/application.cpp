@@ -1,12 +1,12 @@
-#include "ui/application.h"
+#include "ui/windows/application.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
 
-#include "ui/app_icon.h"
-#include "ui/main_window.h"
-#include "ui/qt_settings_store.h"
+#include "ui/services/qt_settings_store.h"
+#include "ui/widgets/app_icon.h"
+#include "ui/windows/main_window.h"
 
 namespace vantrel {
 

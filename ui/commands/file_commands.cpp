@@ -1,12 +1,12 @@
-#include "ui/file_commands.h"
+#include "ui/commands/file_commands.h"
 
 #include <QFileInfo>
 
 #include "config/image_file.h"
-#include "ui/file_dialog_service.h"
-#include "ui/file_path.h"
-#include "ui/main_window.h"
-#include "ui/message_box_service.h"
+#include "ui/commands/file_path.h"
+#include "ui/services/file_dialog_service.h"
+#include "ui/services/message_box_service.h"
+#include "ui/windows/main_window.h"
 
 namespace vantrel {
 

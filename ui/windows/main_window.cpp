@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/windows/main_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,15 +19,15 @@
 #include "config/stored_settings.h"
 #include "config/voltage_code.h"
 #include "link/timer_protocol.h"
-#include "ui/about_box.h"
-#include "ui/app_icon.h"
-#include "ui/data_set_page.h"
-#include "ui/dialog_units.h"
-#include "ui/limit_window.h"
-#include "ui/message_box_service.h"
-#include "ui/number_scan.h"
-#include "ui/port_list.h"
-#include "ui/spin_edit.h"
+#include "ui/services/message_box_service.h"
+#include "ui/widgets/app_icon.h"
+#include "ui/widgets/dialog_units.h"
+#include "ui/widgets/number_scan.h"
+#include "ui/widgets/port_list.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/data_set_page.h"
+#include "ui/windows/limit_window.h"
 
 namespace vantrel {
 

@@ -1,14 +1,14 @@
-#include "ui/image_transfers.h"
+#include "ui/commands/image_transfers.h"
 
 #include <QStringList>
 
 #include "config/image_difference.h"
 #include "config/stored_settings.h"
 #include "link/timer_protocol.h"
-#include "ui/image_comparison_window.h"
-#include "ui/main_window.h"
-#include "ui/message_box_service.h"
-#include "ui/progress_window.h"
+#include "ui/services/message_box_service.h"
+#include "ui/windows/image_comparison_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/progress_window.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
-#include "ui/step_grid.h"
+#include "ui/widgets/step_grid.h"
 
 #include <QHeaderView>
 
-#include "ui/step_grid_delegate.h"
+#include "ui/widgets/step_grid_delegate.h"
 
 namespace vantrel {
 

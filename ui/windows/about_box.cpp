@@ -1,10 +1,10 @@
-#include "ui/about_box.h"
+#include "ui/windows/about_box.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/app_icon.h"
-#include "ui/dialog_units.h"
+#include "ui/widgets/app_icon.h"
+#include "ui/widgets/dialog_units.h"
 
 namespace vantrel {
 

@@ -1,4 +1,4 @@
-#include "ui/number_scan.h"
+#include "ui/widgets/number_scan.h"
 
 #include <algorithm>
 #include <charconv>

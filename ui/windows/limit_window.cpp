@@ -1,4 +1,4 @@
-#include "ui/limit_window.h"
+#include "ui/windows/limit_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QSlider>
 #include <cstdint>
 
-#include "ui/dialog_units.h"
-#include "ui/main_window.h"
+#include "ui/widgets/dialog_units.h"
+#include "ui/windows/main_window.h"
 
 namespace vantrel {
 

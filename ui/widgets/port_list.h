@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <functional>
 
-#include "ui/serial_port_list.h"
+#include "ui/services/serial_port_list.h"
 
 namespace vantrel {
 

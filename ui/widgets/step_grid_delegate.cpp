@@ -1,4 +1,4 @@
-#include "ui/step_grid_delegate.h"
+#include "ui/widgets/step_grid_delegate.h"
 
 #include <QLineEdit>
 #include <QPersistentModelIndex>

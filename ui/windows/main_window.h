@@ -7,11 +7,11 @@
 
 #include "config/settings_store.h"
 #include "config/timer_image.h"
-#include "ui/file_commands.h"
-#include "ui/image_transfers.h"
-#include "ui/live_positioning.h"
-#include "ui/port_handle.h"
-#include "ui/transfer_direction.h"
+#include "ui/commands/file_commands.h"
+#include "ui/commands/image_transfers.h"
+#include "ui/commands/live_positioning.h"
+#include "ui/commands/port_handle.h"
+#include "ui/windows/transfer_direction.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,9 +1,9 @@
-#include "ui/port_handle.h"
+#include "ui/commands/port_handle.h"
 
 #include <QString>
 
 #include "config/stored_settings.h"
-#include "ui/message_box_service.h"
+#include "ui/services/message_box_service.h"
 
 namespace vantrel {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "config/data_set_record.h"
-#include "ui/transfer_direction.h"
+#include "ui/windows/transfer_direction.h"
 
 class QLabel;
 
