@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -155,6 +156,44 @@ TEST_F(ApplicationStart, AFileThatDoesNotOpenIsReportedOverTheWindowWithTheLastF
   EXPECT_EQ(boxes_[0].text, "Cannot open the file " + missing);
   EXPECT_EQ(boxes_[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(boxes_[0].overVisibleWindow);
+  EXPECT_EQ(stored_.fileName(), lastFile_.toStdString());
+}
+
+// For a machine without a screen: the window as it came up goes into the
+// picture, and the program ends by itself.
+TEST_F(ApplicationStart, ScreenshotSavesTheWindowAndEnds) {
+  const QString picture = folder_.filePath("window.png");
+  QSize windowSize;
+  bool forced = false;
+  QTimer watch;
+  QElapsedTimer waited;
+  waited.start();
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* window = qobject_cast<MainWindow*>(QApplication::activeModalWidget())) {
+      windowSize = window->size();
+      if (waited.hasExpired(30'000)) {
+        forced = true;
+        window->done(QDialog::Rejected);
+      }
+    }
+  });
+  watch.start(10);
+
+  Application app;
+  EXPECT_EQ(app.run({"VantrelProg", "--screenshot", picture}), 0);
+
+  EXPECT_FALSE(forced) << "the program did not end by itself";
+  const QImage image(picture);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), windowSize * image.devicePixelRatio());
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// A command line the program cannot follow ends it with an error status
+// before any window or stored setting is touched.
+TEST_F(ApplicationStart, AnUnknownOptionEndsTheProgramAtOnce) {
+  Application app;
+  EXPECT_EQ(app.run({"VantrelProg", "--no-such-option"}), 2);
   EXPECT_EQ(stored_.fileName(), lastFile_.toStdString());
 }
 
