@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
-#include <array>
 #include <chrono>
 #include <memory>
 #include <ostream>
@@ -24,6 +18,7 @@
 
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
+#include "limit_window_fixture.h"
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
 #include "ui/windows/main_window.h"
@@ -34,78 +29,6 @@ using namespace vantrel;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr std::array<Servo, ServoCount> AllServos{Servo::Stabilizer, Servo::Wing, Servo::Rudder};
-const char* const ServoNames[] = {"Stabilizer", "Wing", "Rudder"};
-
-QString servoName(Servo servo) {
-  return ServoNames[static_cast<int>(servo)];
-}
-
-// One servo pulse frame as the timer received it.
-struct Pulse {
-  char channel;
-  std::uint16_t value;
-  bool operator==(const Pulse&) const = default;
-};
-
-void PrintTo(const Pulse& pulse, std::ostream* out) {
-  *out << pulse.channel << ':' << pulse.value;
-}
-
-class LimitWindowTest : public WindowWithTimer {
- protected:
-  void setLimits(Servo servo, std::uint16_t lower, std::uint16_t span) {
-    window_->image().setWord(TimerImage::lowerPulseLimitOffset(servo), lower);
-    window_->image().setWord(TimerImage::pulseSpanOffset(servo), span);
-  }
-  std::uint16_t lower(Servo servo) const {
-    return window_->image().word(TimerImage::lowerPulseLimitOffset(servo));
-  }
-  std::uint16_t span(Servo servo) const {
-    return window_->image().word(TimerImage::pulseSpanOffset(servo));
-  }
-  void open() {
-    limits_ = std::make_unique<LimitWindow>(window_.get(), &window_->image());
-    limits_->show();
-    limits_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(limits_.get()));
-  }
-  QSlider* slider(const QString& name) const {
-    auto* found = findByName<QSlider>(limits_.get(), name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-  }
-  QString text(const QString& sliderName) const {
-    auto* found = findByName<QLineEdit>(limits_.get(), sliderName + ", ms");
-    EXPECT_NE(found, nullptr) << sliderName.toStdString();
-    return found ? found->text() : QString();
-  }
-  void click(const QString& button) const {
-    auto* found = findByName<QPushButton>(limits_.get(), button);
-    ASSERT_NE(found, nullptr) << button.toStdString();
-    QTest::mouseClick(found, Qt::LeftButton);
-  }
-  std::vector<Pulse> pulses() const {
-    std::vector<Pulse> frames;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      if (exchange.command == 'a' && exchange.received.size() == 4) {
-        frames.push_back(
-            {static_cast<char>(exchange.received[1]),
-             static_cast<std::uint16_t>(exchange.received[2] | exchange.received[3] << 8)});
-      }
-    }
-    return frames;
-  }
-  // The pulses from the `from`th on, once there are `count` of them in all.
-  std::vector<Pulse> pulsesOnceThere(std::size_t count, std::size_t from = 0) const {
-    timer_.waitFor([&] { return pulses().size() >= count; }, 3s);
-    const std::vector<Pulse> all = pulses();
-    return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
-  }
-
-  std::unique_ptr<LimitWindow> limits_;
-};
 
 struct StoredLimits {
   const char* name;
@@ -140,28 +63,6 @@ void PrintTo(const Closing& closing, std::ostream* out) {
 }
 
 class ClosingTest : public LimitWindowTest, public ::testing::WithParamInterface<Closing> {};
-
-// Where the arrow, page, Home and End keys take the wing's lower trackbar
-// from where the previous key left it.
-struct KeyStep {
-  Qt::Key key;
-  std::uint16_t value;
-};
-
-QRect handleOf(const QSlider* slider) {
-  QStyleOptionSlider option;
-  option.initFrom(slider);
-  option.orientation = slider->orientation();
-  option.minimum = slider->minimum();
-  option.maximum = slider->maximum();
-  option.sliderPosition = slider->sliderPosition();
-  option.sliderValue = slider->value();
-  option.singleStep = slider->singleStep();
-  option.pageStep = slider->pageStep();
-  option.tickPosition = slider->tickPosition();
-  return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                         slider);
-}
 
 }  // namespace
 
@@ -229,106 +130,6 @@ TEST_F(LimitWindowTest, TheStabilizersUpperLimitAt25Shows205AndOkStoresItsSpan) 
   EXPECT_EQ(limits_->result(), QDialog::Accepted);
   EXPECT_EQ(lower(Servo::Stabilizer), 2800);
   EXPECT_EQ(span(Servo::Stabilizer), 5400);
-}
-
-TEST_F(LimitWindowTest, OpeningWithManualConfigPreviewsTheThreeLowerLimits) {
-  setLimits(Servo::Stabilizer, 2800, 6400);
-  setLimits(Servo::Wing, 3200, 6000);
-  setLimits(Servo::Rudder, 4000, 5000);
-  switchManualConfigOn();
-  open();
-  EXPECT_EQ(pulsesOnceThere(3), (std::vector<Pulse>{{'0', 2800}, {'1', 3200}, {'2', 4000}}));
-  EXPECT_TRUE(messages_.shown.empty());
-}
-
-TEST_F(LimitWindowTest, WithManualConfigOffNothingIsSent) {
-  open();
-  QTest::keyClick(slider("Stabilizer lower limit"), Qt::Key_Right);
-  QTest::keyClick(slider("Rudder upper limit"), Qt::Key_Left);
-  // The first pulses the timer gets are those sent once Manual Config is on.
-  switchManualConfigOn();
-  QTest::keyClick(slider("Wing lower limit"), Qt::Key_Right);
-  EXPECT_EQ(pulsesOnceThere(2), (std::vector<Pulse>{{'1', 2840}, {'1', 2840}}));
-}
-
-TEST_F(LimitWindowTest, ATimerThatDoesNotAnswerIsReportedForEveryPreview) {
-  switchManualConfigOn();
-  timer_.setFaults({.noEcho = true});
-  std::vector<bool> windowShown;
-  messages_.whileShown = [&](const MessageRecorder::Shown& box) {
-    windowShown.push_back(box.parent->isVisible());
-  };
-  open();
-  EXPECT_EQ(messages_.texts(), std::vector<QString>(3, "Connection Error"));
-  EXPECT_EQ(windowShown, std::vector<bool>(3, false));
-  for (const MessageRecorder::Shown& box : messages_.shown) {
-    EXPECT_EQ(box.parent, limits_.get());
-    EXPECT_EQ(box.icon, MessageIcon::Error);
-  }
-  QTest::keyClick(slider("Rudder upper limit"), Qt::Key_Left);
-  EXPECT_EQ(messages_.texts(), std::vector<QString>(5, "Connection Error"));
-}
-
-TEST_F(LimitWindowTest, EveryKeyAndClickBesideTheThumbPreviewsTwice) {
-  switchManualConfigOn();
-  open();
-  std::size_t sent = pulsesOnceThere(3).size();
-  QSlider* wing = slider("Wing lower limit");
-  const KeyStep steps[] = {{Qt::Key_Right, 2840},    {Qt::Key_PageUp, 3240}, {Qt::Key_Left, 3200},
-                           {Qt::Key_PageDown, 2800}, {Qt::Key_End, 4800},    {Qt::Key_End, 4800},
-                           {Qt::Key_Home, 2800},     {Qt::Key_Home, 2800}};
-  for (const KeyStep& step : steps) {
-    const std::unique_ptr<char[]> keyName(QTest::toString(step.key));  // ours to free
-    SCOPED_TRACE(keyName.get());
-    QTest::keyClick(wing, step.key);
-    EXPECT_EQ(pulsesOnceThere(sent + 2, sent),
-              (std::vector<Pulse>{{'1', step.value}, {'1', step.value}}));
-    sent += 2;
-  }
-  // A click right of the thumb moves it a page.
-  QTest::mouseClick(wing, Qt::LeftButton, {}, QPoint(wing->width() - 2, wing->height() / 2));
-  EXPECT_EQ(wing->value(), 10);
-  EXPECT_EQ(pulsesOnceThere(sent + 2, sent), (std::vector<Pulse>{{'1', 3200}, {'1', 3200}}));
-}
-
-TEST_F(LimitWindowTest, ALowerTrackbarShowsBothLimitsOfItsServoAndPreviewsTheLowerOne) {
-  switchManualConfigOn();
-  open();
-  const std::size_t sent = pulsesOnceThere(3).size();
-  QTest::keyClick(slider("Rudder upper limit"), Qt::Key_Home);
-  findByName<QLineEdit>(limits_.get(), "Rudder upper limit, ms")->clear();
-  slider("Rudder lower limit")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  EXPECT_EQ(text("Rudder lower limit"), " 0.71");
-  EXPECT_EQ(text("Rudder upper limit"), " 1.80");
-  EXPECT_EQ(pulsesOnceThere(sent + 4, sent),
-            (std::vector<Pulse>{{'2', 7200}, {'2', 7200}, {'2', 2840}, {'2', 2840}}));
-}
-
-TEST_F(LimitWindowTest, DraggingPreviewsEachMovementAndTheRelease) {
-  switchManualConfigOn();
-  open();
-  const std::size_t sent = pulsesOnceThere(3).size();
-  QSlider* upper = slider("Stabilizer upper limit");
-  QSignalSpy moved(upper, &QSlider::sliderMoved);
-  const QPoint grip = handleOf(upper).center();
-  QTest::mousePress(upper, Qt::LeftButton, {}, grip);
-  QPoint at = grip;
-  for (int step = 0; step < 6; ++step) {
-    at -= QPoint(4, 0);
-    QTest::mouseMove(upper, at);
-  }
-  QTest::mouseRelease(upper, Qt::LeftButton, {}, at);
-  ASSERT_GE(moved.count(), 2);
-  ASSERT_LT(upper->value(), 50);
-
-  std::vector<Pulse> expected;
-  for (const QList<QVariant>& movement : moved) {
-    expected.push_back({'0', static_cast<std::uint16_t>(7200 + 40 * movement.at(0).toInt())});
-  }
-  expected.push_back({'0', static_cast<std::uint16_t>(7200 + 40 * upper->value())});
-  EXPECT_EQ(pulsesOnceThere(sent + expected.size(), sent), expected);
-  EXPECT_EQ(text("Stabilizer upper limit"),
-            QString::asprintf("%5.2f", (7200 + 40 * upper->value()) * 0.00025));
 }
 
 TEST_F(LimitWindowTest, ProgramThenCancelKeepsWhatWasProgrammed) {
