@@ -1,31 +1,9 @@
 #include <QApplication>
-#include <QTimer>
-#include <QWidget>
 
-#include "ui/c_vantrel_prog_app.h"
-
-namespace {
-
-// For a machine without a screen: when VANTRELPROG_SCREENSHOT names a file,
-// the main window is saved there as soon as it is up, and the program ends.
-void scheduleScreenshot() {
-  const QString path = qEnvironmentVariable("VANTRELPROG_SCREENSHOT");
-  if (path.isEmpty()) {
-    return;
-  }
-  QTimer::singleShot(500, [path] {
-    if (QWidget* window = QApplication::activeModalWidget()) {
-      window->grab().save(path);
-      window->close();
-    }
-  });
-}
-
-}  // namespace
+#include "ui/windows/application.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  scheduleScreenshot();
-  vantrel::CVantrelProgApp app;
-  return app.InitInstance(QApplication::arguments());
+  vantrel::Application app;
+  return app.run(QApplication::arguments());
 }

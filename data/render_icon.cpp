@@ -6,7 +6,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "ui/app_icon.h"
+#include "ui/widgets/app_icon.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ui/number_scan.h"
+#include "ui/widgets/number_scan.h"
 
 using namespace vantrel;
 

@@ -43,6 +43,6 @@ if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
 else
   screenshot="$run/VantrelProg.png"
   rm -f "$screenshot"
-  VANTRELPROG_SCREENSHOT="$screenshot" xvfb-run -a "$build/app/VantrelProg"
+  xvfb-run -a "$build/app/VantrelProg" --screenshot "$screenshot"
   echo "No display here: VantrelProg ran on a virtual display; its main window is in $screenshot"
 fi

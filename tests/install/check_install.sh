@@ -87,5 +87,11 @@ for option in $("$prefix/bin/vantrelprog-sim" --help | grep -o -- '--[a-z-]\+' |
     fail "the manual page of vantrelprog-sim does not show $option"
 done
 
+# The windowed program prints its help without a screen.
+for option in $(QT_QPA_PLATFORM=offscreen "$prefix/bin/VantrelProg" --help | grep -o -- '--[a-z-]\+' | sort -u); do
+  manual VantrelProg | grep -q -- "$option" ||
+    fail "the manual page of VantrelProg does not show $option"
+done
+
 ((failures == 0)) || exit 1
 echo "Installed tree in order"

@@ -10,8 +10,8 @@
 
 #include "config/voltage_code.h"
 #include "main_window_fixture.h"
-#include "ui/c_dlg_tab.h"
-#include "ui/transfer_direction.h"
+#include "ui/windows/data_set_page.h"
+#include "ui/windows/transfer_direction.h"
 
 using namespace vantrel;
 
@@ -112,7 +112,7 @@ class EditLeavingTest : public MainWindowFixture {
   // Shows the loaded image again, in a window on show and active.
   void reload() {
     window_->image() = loaded_;
-    window_->TransferImage(TransferDirection::ToControls);
+    window_->transferImage(TransferDirection::ToControls);
     if (!window_->isVisible()) {
       window_->show();
       window_->activateWindow();
@@ -132,7 +132,7 @@ class EditLeavingTest : public MainWindowFixture {
         QTest::keyClick(edit->edit(), Qt::Key_Return);
         break;
       case Leave::Store:
-        window_->TransferImage(TransferDirection::ToRecord);
+        window_->transferImage(TransferDirection::ToRecord);
         break;
     }
   }
@@ -160,7 +160,7 @@ TEST_F(EditLeavingTest, AnEditLeftKeepsExactlyWhatItShows) {
         QTest::mouseClick(edit->edit(), Qt::LeftButton);
         keys.press(edit->edit());
         leave(edit, how);
-        window_->TransferImage(TransferDirection::ToRecord);
+        window_->transferImage(TransferDirection::ToRecord);
         const std::string what = std::string(each.name) + " / " + keys.name + " / leave " +
                                  std::to_string(static_cast<int>(how)) + " / shows \"" +
                                  edit->text().toStdString() + "\" (was " + before.toStdString() +

@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "ui/file_dialog_service.h"
+#include "ui/services/file_dialog_service.h"
 
 // Stands in for the file choosers while it lives: records which chooser
 // would have been shown and answers with the next of `answers`; an empty

@@ -1,4 +1,4 @@
-#include "ui/file_dialog_service.h"
+#include "ui/services/file_dialog_service.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/image_transfers.h"
+#include "ui/commands/image_transfers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@
 #include "message_box_closer.h"
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
-#include "ui/c_dlg_tab.h"
-#include "ui/c_vantrel_prog_dlg.h"
-#include "ui/spin_edit.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/windows/data_set_page.h"
+#include "ui/windows/main_window.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
 
@@ -106,13 +106,13 @@ TEST_F(TransfersTest, ReadOutPutsTheTimersImageIntoEveryControl) {
   EXPECT_EQ(findByName<QComboBox>(window_.get(), "go to:")->currentText(), "dethermalize");
   EXPECT_EQ(findByName<SpinEdit>(window_.get(), "Power off timeout, S")->text(), "42");
   // Every control holds its value: storing them all gives the image back.
-  window_->TransferImage(TransferDirection::ToRecord);
+  window_->transferImage(TransferDirection::ToRecord);
   EXPECT_EQ(window_->image(), eeprom);
 }
 
 TEST_F(TransfersTest, ProgramSendsTheControlsIncludingAnEditNotYetTransferred) {
   window_->image() = sampleImage();
-  window_->TransferImage(TransferDirection::ToControls);
+  window_->transferImage(TransferDirection::ToControls);
   findByName<SpinEdit>(window_.get(), "Tow error timeout, S")->setText("99");
   TimerImage expected = sampleImage();
   expected.setByte(ImageOffset::towErrorTimeout, 99);
@@ -155,7 +155,7 @@ TEST_F(TransfersTest, NoAnswerGivesTheErrorAfterThePortIsClosedAndNoProgressWind
 }
 
 TEST_F(TransfersTest, ATimerThatStopsHalfWayChangesNothing) {
-  window_->TransferImage(TransferDirection::ToRecord);
+  window_->transferImage(TransferDirection::ToRecord);
   const TimerImage before = window_->image();
   timer_.setEeprom(sampleImage());
   timer_.setFaults({.stopAfterDataBytes = 200});
@@ -165,7 +165,7 @@ TEST_F(TransfersTest, ATimerThatStopsHalfWayChangesNothing) {
   EXPECT_FALSE(progressVisible_[0]);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_EQ(window_->image(), before);
-  window_->TransferImage(TransferDirection::ToRecord);
+  window_->transferImage(TransferDirection::ToRecord);
   EXPECT_EQ(window_->image(), before);
 }
 
@@ -187,7 +187,7 @@ TEST_F(TransfersTest, TheLimitTransfersMoveBytes372To383Only) {
   timer_.setEeprom(eeprom);
   const TimerImage before = window_->image();
   watchProgressAtEachBox();
-  ASSERT_TRUE(window_->transfers().ReadLimits(window_.get()));
+  ASSERT_TRUE(window_->transfers().readLimits(window_.get()));
   EXPECT_EQ(percent_.back(), "91%");
   for (std::size_t i = 0; i < TimerImage::Size; ++i) {
     ASSERT_EQ(window_->image().byte(i), i >= 372 ? eeprom.byte(i) : before.byte(i)) << i;
@@ -195,7 +195,7 @@ TEST_F(TransfersTest, TheLimitTransfersMoveBytes372To383Only) {
 
   window_->image().setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
   eeprom.setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
-  window_->transfers().ProgramLimits(window_.get());
+  window_->transfers().programLimits(window_.get());
   EXPECT_EQ(messages_.texts().back(), "Program compleeted");
   EXPECT_EQ(percent_.back(), "91%");
   ASSERT_TRUE(timer_.waitUntilIdle(2s));

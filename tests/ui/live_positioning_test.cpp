@@ -1,4 +1,4 @@
-#include "ui/live_positioning.h"
+#include "ui/commands/live_positioning.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
 #include "step_grid_driver.h"
-#include "ui/c_dlg_tab.h"
-#include "ui/c_vantrel_prog_dlg.h"
-#include "ui/spin_edit.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/windows/data_set_page.h"
+#include "ui/windows/main_window.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
 
@@ -65,7 +65,7 @@ class LivePositioningTest : public WindowWithTimer {
 TEST_F(LivePositioningTest, ClickingIntoAPositionEditSendsItsRowUnchanged) {
   DataSetRecord record = window_->image().dataSet(1);
   record.setServoValue(DataSetOffset::towPosition, Servo::Wing, 77);
-  window_->TransferImage(TransferDirection::ToControls);
+  window_->transferImage(TransferDirection::ToControls);
   QTest::mouseClick(edit("Tow position, Wing")->edit(), Qt::LeftButton);
   ASSERT_TRUE(sentCount(1));
   EXPECT_EQ(sent()[0], (Positions{0, 77, 0}));
@@ -149,7 +149,7 @@ TEST_F(LivePositioningTest, ShowingNewValuesSendsNothingAndKeepsEveryRecord) {
     loaded.setByte(i, static_cast<std::uint8_t>(i * 13));
   }
   window_->image() = loaded;
-  window_->TransferImage(TransferDirection::ToControls);
+  window_->transferImage(TransferDirection::ToControls);
   EXPECT_EQ(window_->image(), loaded);
   EXPECT_FALSE(timer_.waitFor([this] { return !timer_.exchanges().empty(); }, 200ms));
 }
@@ -179,19 +179,19 @@ TEST(LivePulse, SendsTheChannelAndValueOrSaysConnectionError) {
   ASSERT_TRUE(timer.started()) << timer.failure();
   MemorySettingsStore store;
   StoredSettings(store).setPort(timer.devicePath());
-  CVantrelProgDlg window(store);
+  MainWindow window(store);
   MessageRecorder messages;
-  window.live().SendLivePulse(&window, '1', 9200);
+  window.live().sendLivePulse(&window, '1', 9200);
   EXPECT_TRUE(timer.exchanges().empty());  // Manual Config is off
 
   window.setManualConfig(1);
-  window.live().SendLivePulse(&window, '1', 9200);
+  window.live().sendLivePulse(&window, '1', 9200);
   ASSERT_TRUE(timer.waitForExchanges(1, 2s));
   EXPECT_EQ(timer.lastPulse(Servo::Wing), std::optional<std::uint16_t>(9200));
   EXPECT_EQ(timer.exchanges().back().received, (std::vector<std::uint8_t>{0x61, 0x31, 0xF0, 0x23}));
 
   timer.setFaults({.noEcho = true});
-  window.live().SendLivePulse(&window, '0', 2800);
+  window.live().sendLivePulse(&window, '0', 2800);
   EXPECT_EQ(messages.texts(), std::vector<QString>{"Connection Error"});
   EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
 }

@@ -10,8 +10,8 @@
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "message_recorder.h"
-#include "ui/c_vantrel_prog_dlg.h"
-#include "ui/spin_edit.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/windows/main_window.h"
 #include "widget_finder.h"
 
 // Replaces the whole text of an up-down edit by typing, the focus in it.
@@ -27,8 +27,8 @@ inline void typeInto(vantrel::SpinEdit* spin, const QString& text) {
 // what it needs before start().
 class MainWindowFixture : public ::testing::Test {
  public:
-  vantrel::CVantrelProgDlg& start() {
-    window_ = std::make_unique<vantrel::CVantrelProgDlg>(store_);
+  vantrel::MainWindow& start() {
+    window_ = std::make_unique<vantrel::MainWindow>(store_);
     window_->show();
     window_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -49,5 +49,5 @@ class MainWindowFixture : public ::testing::Test {
   vantrel::MemorySettingsStore store_;
   vantrel::StoredSettings stored_{store_};
   MessageRecorder messages_;
-  std::unique_ptr<vantrel::CVantrelProgDlg> window_;
+  std::unique_ptr<vantrel::MainWindow> window_;
 };

@@ -9,7 +9,7 @@
 #include "config/stored_settings.h"
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
-#include "ui/c_vantrel_prog_dlg.h"
+#include "ui/windows/main_window.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
 

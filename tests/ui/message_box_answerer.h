@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "ui/message_box_service.h"
+#include "ui/services/message_box_service.h"
 
 // Lets the real message boxes show while it lives, and presses the next of
 // `answers` on each one once it is up, as a user would. A box that finds no

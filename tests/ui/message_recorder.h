@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/message_box_service.h"
+#include "ui/services/message_box_service.h"
 
 // Stands in for the message boxes while it lives: records every box that
 // would have been shown, answers it, and lets a test look around at that

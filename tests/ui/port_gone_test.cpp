@@ -8,9 +8,9 @@
 #include "config/stored_settings.h"
 #include "message_box_closer.h"
 #include "step_grid_driver.h"
-#include "ui/c_dlg_tab.h"
-#include "ui/message_box_service.h"
-#include "ui/step_grid.h"
+#include "ui/services/message_box_service.h"
+#include "ui/widgets/step_grid.h"
+#include "ui/windows/data_set_page.h"
 #include "window_with_timer.h"
 
 using namespace vantrel;

@@ -1,4 +1,4 @@
-#include "ui/port_list.h"
+#include "ui/widgets/port_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/qt_settings_store.h"
+#include "ui/services/qt_settings_store.h"
 
 #include <gtest/gtest.h>
 

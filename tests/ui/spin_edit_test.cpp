@@ -1,4 +1,4 @@
-#include "ui/spin_edit.h"
+#include "ui/widgets/spin_edit.h"
 
 #include <gtest/gtest.h>
 

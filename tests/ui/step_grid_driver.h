@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "ui/step_grid.h"
+#include "ui/widgets/step_grid.h"
 
 // Drives a step grid the way a user does: finds a cell by its row and column
 // headers through the table's accessibility, as a screen reader would, and

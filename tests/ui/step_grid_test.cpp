@@ -1,4 +1,4 @@
-#include "ui/step_grid.h"
+#include "ui/widgets/step_grid.h"
 
 #include "tests/ui/step_grid_driver.h"
 

@@ -20,10 +20,10 @@
 
 #include "link/serial_port.h"
 #include "link/timer_protocol.h"
-#include "ui/c_dlg_tab.h"
-#include "ui/c_limit_setup.h"
-#include "ui/image_comparison_window.h"
-#include "ui/spin_edit.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/windows/data_set_page.h"
+#include "ui/windows/image_comparison_window.h"
+#include "ui/windows/limit_window.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
 
@@ -57,9 +57,9 @@ class VerifyAndCompareTest : public WindowWithTimer {
   // tow position for the wing, and the window shows 40 there.
   void SetUp() override {
     WindowWithTimer::SetUp();
-    window_->TransferImage(TransferDirection::ToRecord);
+    window_->transferImage(TransferDirection::ToRecord);
     window_->image().setByte(TowPositionWing2, 40);
-    window_->TransferImage(TransferDirection::ToControls);
+    window_->transferImage(TransferDirection::ToControls);
     eeprom_ = window_->image();
     eeprom_.setByte(TowPositionWing2, 215);
     timer_.setEeprom(eeprom_);
@@ -197,7 +197,7 @@ TEST_F(VerifyAndCompareTest, AReadBackThatFailsIsAReadErrorAndNoCompletion) {
 
 TEST_F(VerifyAndCompareTest, TheLimitWindowsProgramNamesTheLimitsTheTimerDidNotKeep) {
   timer_.setFaults({.wornAddress = TimerImage::lowerPulseLimitOffset(Servo::Wing)});
-  CLimitSetup limits(window_.get(), &window_->image());
+  LimitWindow limits(window_.get(), &window_->image());
   limits.show();
   findByName<QSlider>(&limits, "Wing lower limit")->setValue(10);
   QTest::mouseClick(findByName<QPushButton>(&limits, "Program"), Qt::LeftButton);

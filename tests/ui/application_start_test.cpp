@@ -1,0 +1,200 @@
+#include "ui/windows/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "config/stored_settings.h"
+#include "ui/services/qt_settings_store.h"
+#include "ui/windows/main_window.h"
+#include "widget_finder.h"
+
+using namespace vantrel;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes filled(std::uint8_t seed) {
+  Bytes bytes(TimerImage::Size);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    bytes[i] = static_cast<std::uint8_t>(i * 5 + seed);
+  }
+  return bytes;
+}
+
+void writeFile(const QString& path, const Bytes& bytes) {
+  std::ofstream(path.toStdString(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes bytesOf(const TimerImage& image) {
+  return Bytes(image.bytes().begin(), image.bytes().end());
+}
+
+QPushButton* okButton(const QWidget* window) {
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->text() == "OK") {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+// The whole start of the program, with its real main window, real message
+// boxes and the stored settings in their real place, the test's config home.
+// The settings go under the name of the test program, as they would under a
+// renamed executable.
+class ApplicationStart : public ::testing::Test {
+ protected:
+  struct Box {
+    QString text;
+    QMessageBox::Icon icon;
+    bool overVisibleWindow;
+  };
+
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    stored_.setFileName(lastFile_.toStdString());
+    writeFile(lastFile_, filled(1));
+  }
+  void TearDown() override {
+    stored_.setFileName("");
+    QDir::setCurrent(startFolder_);
+  }
+
+  // Runs the program on `arguments`, answering each message box with OK;
+  // once `ready` holds for the main window, `look` sees it and OK closes it.
+  // A window that never gets ready is closed without OK when the bound runs
+  // out.
+  void run(const QStringList& arguments, const std::function<bool(MainWindow&)>& ready,
+           const std::function<void(MainWindow&)>& look) {
+    bool looked = false;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        const QWidget* under = box->parentWidget();
+        boxes_.push_back({box->text(), box->icon(),
+                          qobject_cast<const MainWindow*>(under) && under->isVisible()});
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return;
+      }
+      auto* window = qobject_cast<MainWindow*>(modal);
+      if (window != nullptr && ready(*window)) {
+        poll.stop();
+        looked = true;
+        look(*window);
+        QTest::mouseClick(okButton(window), Qt::LeftButton);
+      } else if (window != nullptr && waited.hasExpired(30'000)) {
+        poll.stop();
+        window->done(QDialog::Rejected);
+      }
+    });
+    poll.start(10);
+    Application app;
+    EXPECT_EQ(app.run(arguments), 0);
+    EXPECT_TRUE(looked) << "the main window never got ready";
+  }
+
+  QTemporaryDir folder_;
+  QString lastFile_ = folder_.filePath("last.vtl");
+  QString startFolder_ = QDir::currentPath();
+  QtSettingsStore store_{QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()};
+  StoredSettings stored_{store_};
+  std::vector<Box> boxes_;
+};
+
+// As a file manager starts the program on the file the user double-clicked:
+// a name relative to the folder it starts in.
+TEST_F(ApplicationStart, OpensTheFileNamedOnTheCommandLineAsFileOpenDoes) {
+  const QString path = QFileInfo(folder_.filePath("thermal day.vtl")).absoluteFilePath();
+  writeFile(path, filled(7));
+  ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+
+  run(
+      {"VantrelProg", "thermal day.vtl"},
+      [&](MainWindow& window) { return window.fileName() == path; },
+      [&](MainWindow& window) {
+        EXPECT_EQ(bytesOf(window.image()), filled(7));
+        EXPECT_EQ(findByName<QLineEdit>(&window, "File name")->text(), path);
+      });
+
+  EXPECT_TRUE(boxes_.empty());
+  // OK stores it as the last file, under a name that opens from any folder.
+  EXPECT_EQ(stored_.fileName(), path.toStdString());
+}
+
+TEST_F(ApplicationStart, AFileThatDoesNotOpenIsReportedOverTheWindowWithTheLastFileKept) {
+  const QString missing = folder_.filePath("gone.vtl");
+
+  run(
+      {"VantrelProg", missing}, [&](MainWindow&) { return !boxes_.empty(); },
+      [&](MainWindow& window) {
+        EXPECT_EQ(window.fileName(), lastFile_);
+        EXPECT_EQ(bytesOf(window.image()), filled(1));
+      });
+
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, "Cannot open the file " + missing);
+  EXPECT_EQ(boxes_[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(boxes_[0].overVisibleWindow);
+  EXPECT_EQ(stored_.fileName(), lastFile_.toStdString());
+}
+
+// For a machine without a screen: the window as it came up goes into the
+// picture, and the program ends by itself.
+TEST_F(ApplicationStart, ScreenshotSavesTheWindowAndEnds) {
+  const QString picture = folder_.filePath("window.png");
+  QSize windowSize;
+  bool forced = false;
+  QTimer watch;
+  QElapsedTimer waited;
+  waited.start();
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* window = qobject_cast<MainWindow*>(QApplication::activeModalWidget())) {
+      windowSize = window->size();
+      if (waited.hasExpired(30'000)) {
+        forced = true;
+        window->done(QDialog::Rejected);
+      }
+    }
+  });
+  watch.start(10);
+
+  Application app;
+  EXPECT_EQ(app.run({"VantrelProg", "--screenshot", picture}), 0);
+
+  EXPECT_FALSE(forced) << "the program did not end by itself";
+  const QImage image(picture);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), windowSize * image.devicePixelRatio());
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// A command line the program cannot follow ends it with an error status
+// before any window or stored setting is touched.
+TEST_F(ApplicationStart, AnUnknownOptionEndsTheProgramAtOnce) {
+  Application app;
+  EXPECT_EQ(app.run({"VantrelProg", "--no-such-option"}), 2);
+  EXPECT_EQ(stored_.fileName(), lastFile_.toStdString());
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <array>
+#include <cstdint>
+
+#include "ui/windows/data_set_page.h"
+
+using namespace vantrel;
+
+// Saves a picture of a page filled from a sample record beside the test
+// program, so that the form can be looked at after a layout change.
+TEST(DataSetPagePicture, SavesAFilledPageAndKeepsEveryLabelReadable) {
+  std::array<std::uint8_t, DataSetRecord::Size> bytes{};
+  DataSetRecord record(bytes);
+  for (std::size_t field = 0; field <= DataSetOffset::dethermPosition; field += ServoCount) {
+    for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
+      record.setServoValue(
+          field, servo, static_cast<std::uint8_t>(30 + 8 * field + 20 * static_cast<int>(servo)));
+    }
+  }
+  const std::uint8_t delays[] = {50, 25, 100, 0, 211, 75};
+  for (int step = 1; step <= 6; ++step) {
+    record.setStepValue(step, StepColumn::Stabilizer, static_cast<std::uint8_t>(20 * step));
+    record.setStepValue(step, StepColumn::Wing, static_cast<std::uint8_t>(128 + step));
+    record.setStepValue(step, StepColumn::Rudder, static_cast<std::uint8_t>(255 - 30 * step));
+    record.setStepValue(step, StepColumn::Delay, delays[step - 1]);
+  }
+  for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
+    record.setDethermalizeDelay(index, static_cast<std::uint16_t>(90 + 300 * index));
+  }
+
+  DataSetPage page(nullptr);
+  page.setTitle("Data Set 1");
+  page.exchangeTitle(false);
+  page.setRecord(record);
+  page.transferDataSet(TransferDirection::ToControls);
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+  for (const QLabel* label : page.findChildren<QLabel*>()) {
+    if (label->isVisible()) {
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+          << label->text().toStdString();
+    }
+  }
+  const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("data_set_page.png");
+  ASSERT_TRUE(page.grab().save(path)) << path.toStdString();
+}

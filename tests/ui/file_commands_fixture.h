@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "file_dialog_recorder.h"
+#include "main_window_fixture.h"
+#include "message_recorder.h"
+#include "ui/services/file_dialog_service.h"
+#include "ui/services/message_box_service.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/windows/data_set_page.h"
+#include "ui/windows/main_window.h"
+#include "widget_finder.h"
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes pattern(std::size_t size) {
+  Bytes bytes(size);
+  for (std::size_t i = 0; i < size; ++i) {
+    bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  }
+  return bytes;
+}
+
+inline void writeFile(const QString& path, const Bytes& bytes) {
+  std::ofstream(path.toStdString(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
+inline Bytes readFile(const QString& path) {
+  std::ifstream file(path.toStdString(), std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+inline Bytes bytesOf(const vantrel::TimerImage& image) {
+  return Bytes(image.bytes().begin(), image.bytes().end());
+}
+
+inline vantrel::SpinEdit* pageEdit(vantrel::MainWindow& window, const QString& name) {
+  return findByName<vantrel::SpinEdit>(window.page(1), name);
+}
+
+// A main window on its own settings, answering its message boxes and file
+// choosers, with a folder of its own for files.
+class FileCommandsTest : public MainWindowFixture {
+ public:
+  vantrel::MainWindow& start(const QString& fileName = {}) {
+    if (!fileName.isEmpty()) {
+      stored_.setFileName(fileName.toStdString());
+    }
+    return MainWindowFixture::start();
+  }
+  void choose(const QString& command) {
+    ASSERT_TRUE(chooseCommand(window_.get(), command)) << command.toStdString();
+  }
+  void pressOk() {
+    for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+      if (button->text() == "OK") {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+      }
+    }
+    FAIL() << "no OK button";
+  }
+  bool askedToSave() const {
+    for (const MessageRecorder::Shown& box : messages_.shown) {
+      if (box.text == "Save Changes") {
+        EXPECT_EQ(box.icon, vantrel::MessageIcon::Question);
+        EXPECT_EQ(box.buttons, vantrel::MessageButtons::YesNoCancel);
+        return true;
+      }
+    }
+    return false;
+  }
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files); }
+
+  QTemporaryDir dir_;
+  FileDialogRecorder dialogs_;
+};
+
+// What a save without a file name asks: one file chooser, to save.
+inline const std::vector<vantrel::FileDialogKind> AskedToSave{vantrel::FileDialogKind::Save};

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <vector>
+
+#include "limit_window_fixture.h"
+#include "message_recorder.h"
+
+// The servo previews of the limit window: while Manual Config is on, each
+// movement of a limit trackbar moves its servo to the limit being set.
+
+using namespace vantrel;
+
+namespace {
+
+// Where the arrow, page, Home and End keys take the wing's lower trackbar
+// from where the previous key left it.
+struct KeyStep {
+  Qt::Key key;
+  std::uint16_t value;
+};
+
+QRect handleOf(const QSlider* slider) {
+  QStyleOptionSlider option;
+  option.initFrom(slider);
+  option.orientation = slider->orientation();
+  option.minimum = slider->minimum();
+  option.maximum = slider->maximum();
+  option.sliderPosition = slider->sliderPosition();
+  option.sliderValue = slider->value();
+  option.singleStep = slider->singleStep();
+  option.pageStep = slider->pageStep();
+  option.tickPosition = slider->tickPosition();
+  return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                         slider);
+}
+
+}  // namespace
+
+TEST_F(LimitWindowTest, OpeningWithManualConfigPreviewsTheThreeLowerLimits) {
+  setLimits(Servo::Stabilizer, 2800, 6400);
+  setLimits(Servo::Wing, 3200, 6000);
+  setLimits(Servo::Rudder, 4000, 5000);
+  switchManualConfigOn();
+  open();
+  EXPECT_EQ(pulsesOnceThere(3), (std::vector<Pulse>{{'0', 2800}, {'1', 3200}, {'2', 4000}}));
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(LimitWindowTest, WithManualConfigOffNothingIsSent) {
+  open();
+  QTest::keyClick(slider("Stabilizer lower limit"), Qt::Key_Right);
+  QTest::keyClick(slider("Rudder upper limit"), Qt::Key_Left);
+  // The first pulses the timer gets are those sent once Manual Config is on.
+  switchManualConfigOn();
+  QTest::keyClick(slider("Wing lower limit"), Qt::Key_Right);
+  EXPECT_EQ(pulsesOnceThere(2), (std::vector<Pulse>{{'1', 2840}, {'1', 2840}}));
+}
+
+TEST_F(LimitWindowTest, ATimerThatDoesNotAnswerIsReportedForEveryPreview) {
+  switchManualConfigOn();
+  timer_.setFaults({.noEcho = true});
+  std::vector<bool> windowShown;
+  messages_.whileShown = [&](const MessageRecorder::Shown& box) {
+    windowShown.push_back(box.parent->isVisible());
+  };
+  open();
+  EXPECT_EQ(messages_.texts(), std::vector<QString>(3, "Connection Error"));
+  EXPECT_EQ(windowShown, std::vector<bool>(3, false));
+  for (const MessageRecorder::Shown& box : messages_.shown) {
+    EXPECT_EQ(box.parent, limits_.get());
+    EXPECT_EQ(box.icon, MessageIcon::Error);
+  }
+  QTest::keyClick(slider("Rudder upper limit"), Qt::Key_Left);
+  EXPECT_EQ(messages_.texts(), std::vector<QString>(5, "Connection Error"));
+}
+
+TEST_F(LimitWindowTest, EveryKeyAndClickBesideTheThumbPreviewsTwice) {
+  switchManualConfigOn();
+  open();
+  std::size_t sent = pulsesOnceThere(3).size();
+  QSlider* wing = slider("Wing lower limit");
+  const KeyStep steps[] = {{Qt::Key_Right, 2840},    {Qt::Key_PageUp, 3240}, {Qt::Key_Left, 3200},
+                           {Qt::Key_PageDown, 2800}, {Qt::Key_End, 4800},    {Qt::Key_End, 4800},
+                           {Qt::Key_Home, 2800},     {Qt::Key_Home, 2800}};
+  for (const KeyStep& step : steps) {
+    const std::unique_ptr<char[]> keyName(QTest::toString(step.key));  // ours to free
+    SCOPED_TRACE(keyName.get());
+    QTest::keyClick(wing, step.key);
+    EXPECT_EQ(pulsesOnceThere(sent + 2, sent),
+              (std::vector<Pulse>{{'1', step.value}, {'1', step.value}}));
+    sent += 2;
+  }
+  // A click right of the thumb moves it a page.
+  QTest::mouseClick(wing, Qt::LeftButton, {}, QPoint(wing->width() - 2, wing->height() / 2));
+  EXPECT_EQ(wing->value(), 10);
+  EXPECT_EQ(pulsesOnceThere(sent + 2, sent), (std::vector<Pulse>{{'1', 3200}, {'1', 3200}}));
+}
+
+TEST_F(LimitWindowTest, ALowerTrackbarShowsBothLimitsOfItsServoAndPreviewsTheLowerOne) {
+  switchManualConfigOn();
+  open();
+  const std::size_t sent = pulsesOnceThere(3).size();
+  QTest::keyClick(slider("Rudder upper limit"), Qt::Key_Home);
+  findByName<QLineEdit>(limits_.get(), "Rudder upper limit, ms")->clear();
+  slider("Rudder lower limit")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(text("Rudder lower limit"), " 0.71");
+  EXPECT_EQ(text("Rudder upper limit"), " 1.80");
+  EXPECT_EQ(pulsesOnceThere(sent + 4, sent),
+            (std::vector<Pulse>{{'2', 7200}, {'2', 7200}, {'2', 2840}, {'2', 2840}}));
+}
+
+TEST_F(LimitWindowTest, DraggingPreviewsEachMovementAndTheRelease) {
+  switchManualConfigOn();
+  open();
+  const std::size_t sent = pulsesOnceThere(3).size();
+  QSlider* upper = slider("Stabilizer upper limit");
+  QSignalSpy moved(upper, &QSlider::sliderMoved);
+  const QPoint grip = handleOf(upper).center();
+  QTest::mousePress(upper, Qt::LeftButton, {}, grip);
+  QPoint at = grip;
+  for (int step = 0; step < 6; ++step) {
+    at -= QPoint(4, 0);
+    QTest::mouseMove(upper, at);
+  }
+  QTest::mouseRelease(upper, Qt::LeftButton, {}, at);
+  ASSERT_GE(moved.count(), 2);
+  ASSERT_LT(upper->value(), 50);
+
+  std::vector<Pulse> expected;
+  for (const QList<QVariant>& movement : moved) {
+    expected.push_back({'0', static_cast<std::uint16_t>(7200 + 40 * movement.at(0).toInt())});
+  }
+  expected.push_back({'0', static_cast<std::uint16_t>(7200 + 40 * upper->value())});
+  EXPECT_EQ(pulsesOnceThere(sent + expected.size(), sent), expected);
+  EXPECT_EQ(text("Stabilizer upper limit"),
+            QString::asprintf("%5.2f", (7200 + 40 * upper->value()) * 0.00025));
+}

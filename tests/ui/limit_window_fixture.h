@@ -1,0 +1,94 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "config/timer_image.h"
+#include "sim/simulated_timer.h"
+#include "ui/windows/limit_window.h"
+#include "widget_finder.h"
+#include "window_with_timer.h"
+
+inline constexpr std::array<vantrel::Servo, vantrel::ServoCount> AllServos{
+    vantrel::Servo::Stabilizer, vantrel::Servo::Wing, vantrel::Servo::Rudder};
+inline const char* const ServoNames[] = {"Stabilizer", "Wing", "Rudder"};
+
+inline QString servoName(vantrel::Servo servo) {
+  return ServoNames[static_cast<int>(servo)];
+}
+
+// One servo pulse frame as the timer received it.
+struct Pulse {
+  char channel;
+  std::uint16_t value;
+  bool operator==(const Pulse&) const = default;
+};
+
+inline void PrintTo(const Pulse& pulse, std::ostream* out) {
+  *out << pulse.channel << ':' << pulse.value;
+}
+
+class LimitWindowTest : public WindowWithTimer {
+ protected:
+  void setLimits(vantrel::Servo servo, std::uint16_t lower, std::uint16_t span) {
+    window_->image().setWord(vantrel::TimerImage::lowerPulseLimitOffset(servo), lower);
+    window_->image().setWord(vantrel::TimerImage::pulseSpanOffset(servo), span);
+  }
+  std::uint16_t lower(vantrel::Servo servo) const {
+    return window_->image().word(vantrel::TimerImage::lowerPulseLimitOffset(servo));
+  }
+  std::uint16_t span(vantrel::Servo servo) const {
+    return window_->image().word(vantrel::TimerImage::pulseSpanOffset(servo));
+  }
+  void open() {
+    limits_ = std::make_unique<vantrel::LimitWindow>(window_.get(), &window_->image());
+    limits_->show();
+    limits_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(limits_.get()));
+  }
+  QSlider* slider(const QString& name) const {
+    auto* found = findByName<QSlider>(limits_.get(), name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+  }
+  QString text(const QString& sliderName) const {
+    auto* found = findByName<QLineEdit>(limits_.get(), sliderName + ", ms");
+    EXPECT_NE(found, nullptr) << sliderName.toStdString();
+    return found ? found->text() : QString();
+  }
+  void click(const QString& button) const {
+    auto* found = findByName<QPushButton>(limits_.get(), button);
+    ASSERT_NE(found, nullptr) << button.toStdString();
+    QTest::mouseClick(found, Qt::LeftButton);
+  }
+  std::vector<Pulse> pulses() const {
+    std::vector<Pulse> frames;
+    for (const vantrel::SimulatedExchange& exchange : timer_.exchanges()) {
+      if (exchange.command == 'a' && exchange.received.size() == 4) {
+        frames.push_back(
+            {static_cast<char>(exchange.received[1]),
+             static_cast<std::uint16_t>(exchange.received[2] | exchange.received[3] << 8)});
+      }
+    }
+    return frames;
+  }
+  // The pulses from the `from`th on, once there are `count` of them in all.
+  std::vector<Pulse> pulsesOnceThere(std::size_t count, std::size_t from = 0) const {
+    timer_.waitFor([&] { return pulses().size() >= count; }, std::chrono::seconds(3));
+    const std::vector<Pulse> all = pulses();
+    return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+  }
+
+  std::unique_ptr<vantrel::LimitWindow> limits_;
+};

@@ -1,0 +1,164 @@
+#include "ui/commands/file_commands.h"
+
+#include <QFileInfo>
+
+#include "config/image_file.h"
+#include "ui/commands/file_path.h"
+#include "ui/services/file_dialog_service.h"
+#include "ui/services/message_box_service.h"
+#include "ui/windows/main_window.h"
+
+namespace vantrel {
+
+// A file that does not open is skipped without a word, as on a first start;
+// one that opens but cannot be read is reported, and its name is not kept,
+// so that no later save writes this image over it.
+void FileCommands::loadAtStart() {
+  const QString name = window_.fileName();
+  const FileOutcome read = ReadImageFile(window_.image(), toFilePath(name));
+  if (read.status == FileStatus::Failed) {
+    showFileError("read", name, read);
+    window_.setFileName({});
+    return;
+  }
+  currentFile_ = name;
+  if (read.done() && read.bytesRead < TimerImage::Size) {
+    window_.markUnsavedChanges();  // the bytes past a short file are in no file
+  }
+}
+
+// The file name field takes the chosen path only once the file was read, so
+// that a later Save never writes this image into a file the window does not
+// show.
+void FileCommands::open() {
+  window_.exchangeControls(true);
+  if (!window_.offerToSaveChanges()) {
+    return;
+  }
+  const QString path = FileDialogService::getOpenFileName(&window_);
+  if (path.isEmpty()) {
+    return;
+  }
+  openFile(path);
+}
+
+void FileCommands::openFile(const QString& path) {
+  const FileOutcome read = ReadImageFile(window_.image(), toFilePath(path));
+  if (!read.done()) {
+    showFileError(read.status == FileStatus::NotOpened ? "open" : "read", path, read);
+    return;
+  }
+  currentFile_ = path;
+  window_.setFileName(path);
+  window_.exchangeControls(false);
+  window_.transferImage(TransferDirection::ToControls);
+  if (read.bytesRead < TimerImage::Size) {
+    window_.markUnsavedChanges();
+  } else {
+    window_.clearUnsavedChanges();
+  }
+}
+
+// Saves under the name the file name box shows.
+bool FileCommands::save() {
+  window_.exchangeControls(true);
+  const Saved saved = saveImage(window_.fileName());
+  if (saved.step != SaveStep::Written && saved.step != SaveStep::Created) {
+    return false;
+  }
+  if (saved.step == SaveStep::Created) {
+    MessageBoxService::show(&window_, {"File Created: " + saved.path, MessageIcon::Warning});
+  }
+  MessageBoxService::show(&window_, {"File Saved", MessageIcon::Information});
+  return true;
+}
+
+void FileCommands::saveAs() {
+  const Saved saved = saveImage({});
+  if (saved.step == SaveStep::Created) {
+    MessageBoxService::show(&window_, {"File Created: " + saved.path, MessageIcon::Warning});
+  } else if (saved.step == SaveStep::Written) {
+    MessageBoxService::show(&window_, {"File Saved", MessageIcon::Information});
+  }
+}
+
+// The chooser comes only when there is no name, or the file cannot be
+// written where it is named.
+FileCommands::Saved FileCommands::saveImage(const QString& name) {
+  Saved saved{SaveStep::NotHere, name};
+  if (!name.isEmpty()) {
+    saved.step = writeTo(name, FileTail::Keep);
+  }
+  if (saved.step == SaveStep::NotHere) {
+    saved = chooseAndWrite();
+  }
+  settle(saved);
+  return saved;
+}
+
+// The controls go into the image only once there is a place to write it.
+FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail) {
+  const bool existed = QFileInfo(path).isFile();
+  window_.transferImage(TransferDirection::ToRecord);
+  const FileOutcome written = WriteFileAtomically(toFilePath(path), window_.image().bytes(), tail);
+  switch (written.status) {
+    case FileStatus::Done:
+      return existed ? SaveStep::Written : SaveStep::Created;
+    case FileStatus::NotOpened:
+      return SaveStep::NotHere;
+    case FileStatus::Failed:
+      break;
+  }
+  showFileError("write", path, written);
+  return SaveStep::Failed;
+}
+
+// A file chosen to be replaced ends up holding the image alone.
+FileCommands::Saved FileCommands::chooseAndWrite() {
+  for (;;) {
+    const QString path = FileDialogService::getSaveFileName(&window_);
+    if (path.isEmpty()) {
+      return {SaveStep::Cancelled, path};
+    }
+    if (QFileInfo(path).isFile() && !confirmReplace(path)) {
+      continue;
+    }
+    const SaveStep step = writeTo(path, FileTail::Drop);
+    if (step != SaveStep::NotHere) {
+      return {step, path};
+    }
+  }
+}
+
+bool FileCommands::confirmReplace(const QString& path) {
+  const QString question =
+      QString("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+  return MessageBoxService::show(&window_, {question, MessageIcon::Warning,
+                                            MessageButtons::YesNo}) == MessageAnswer::Yes;
+}
+
+// Only a file that really holds the image settles the changes.
+void FileCommands::settle(const Saved& saved) {
+  if (saved.step == SaveStep::Written || saved.step == SaveStep::Created) {
+    currentFile_ = saved.path;
+    window_.clearUnsavedChanges();
+  }
+  showFileName(currentFile_);
+}
+
+// The controls go into the fields first: the exchange back would otherwise
+// undo a box ticked since the last exchange.
+void FileCommands::showFileName(const QString& name) {
+  window_.exchangeControls(true);
+  window_.setFileName(name);
+  window_.exchangeControls(false);
+}
+
+void FileCommands::showFileError(const QString& verb, const QString& path,
+                                 const FileOutcome& outcome) {
+  MessageBoxService::show(&window_,
+                          {QString("Cannot %1 the file %2").arg(verb, path), MessageIcon::Error,
+                           MessageButtons::Ok, QString::fromLocal8Bit(outcome.reason)});
+}
+
+}  // namespace vantrel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include "config/file_outcome.h"
+#include "config/write_file_atomically.h"
+
+namespace vantrel {
+
+class MainWindow;
+
+// The File menu of the main window: opens a configuration file into the
+// window's timer image and saves the image into one, on the window's file
+// name field.
+class FileCommands {
+ public:
+  explicit FileCommands(MainWindow& window) : window_(window) {}
+
+  // The start-up load of the file the window names.
+  void loadAtStart();
+  void open();
+  // What Open does once a file is chosen; for a file named when the program
+  // starts.
+  void openFile(const QString& path);
+  // True when the file was written.
+  bool save();
+  void saveAs();
+
+ private:
+  // Written replaced a file, Created made a new one; NotHere: the file
+  // cannot be written where it is named.
+  enum class SaveStep { Written, Created, NotHere, Failed, Cancelled };
+  struct Saved {
+    SaveStep step;
+    QString path;
+  };
+
+  Saved saveImage(const QString& name);
+  SaveStep writeTo(const QString& path, FileTail tail);
+  Saved chooseAndWrite();
+  bool confirmReplace(const QString& path);
+  // The saved file becomes the window's file; a save that wrote nothing
+  // shows the window's file again.
+  void settle(const Saved& saved);
+  void showFileName(const QString& name);
+  void showFileError(const QString& verb, const QString& path, const FileOutcome& outcome);
+
+  MainWindow& window_;
+  QString currentFile_;  // the file last read or written, which the window holds
+};
+
+}  // namespace vantrel

@@ -1,0 +1,11 @@
+#include "ui/commands/file_path.h"
+
+#include <QDir>
+
+namespace vantrel {
+
+std::filesystem::path toFilePath(const QString& name) {
+  return std::filesystem::path(QDir::toNativeSeparators(name).toStdU16String());
+}
+
+}  // namespace vantrel

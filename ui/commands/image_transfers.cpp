@@ -1,0 +1,193 @@
+#include "ui/commands/image_transfers.h"
+
+#include <QStringList>
+
+#include "config/image_difference.h"
+#include "config/stored_settings.h"
+#include "link/timer_protocol.h"
+#include "ui/services/message_box_service.h"
+#include "ui/windows/image_comparison_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/progress_window.h"
+
+namespace vantrel {
+
+namespace {
+
+// A box taller than the screen helps no one: past this many fields the
+// rest are only counted.
+constexpr int MostFieldsNamed = 20;
+
+QString verifyDetail(const ImageDifference& difference) {
+  QStringList lines;
+  for (const FieldDifference& field : difference.fields()) {
+    if (lines.size() == MostFieldsNamed) {
+      lines << QString("and %1 more").arg(difference.fields().size() - MostFieldsNamed);
+      break;
+    }
+    lines << QString("%1: %2 written, %3 read")
+                 .arg(QString::fromStdString(field.label), QString::fromStdString(field.shown[0]),
+                      QString::fromStdString(field.shown[1]));
+  }
+  return lines.join('\n');
+}
+
+}  // namespace
+
+const ImageTransfers::Plan ImageTransfers::ReadImage{
+    TimerCommand::ReadBlock, WholeImage, "Read eeprom", "Readout compleeted", "Read Error"};
+const ImageTransfers::Plan ImageTransfers::WriteImage{
+    TimerCommand::WriteBlock, WholeImage, "Write eeprom", "Programming compleeted", "Write Error"};
+const ImageTransfers::Plan ImageTransfers::VerifyImage{
+    TimerCommand::ReadBlock, WholeImage, "Verify eeprom", "Programming compleeted", "Read Error"};
+const ImageTransfers::Plan ImageTransfers::ReadLimitsBlock{
+    TimerCommand::ReadBlock, LimitsBlock, "Read eeprom", "Readout compleeted", "Read Error"};
+const ImageTransfers::Plan ImageTransfers::WriteLimitsBlock{
+    TimerCommand::WriteBlock, LimitsBlock, "Write eeprom", "Program compleeted", "Write Error"};
+const ImageTransfers::Plan ImageTransfers::VerifyLimitsBlock{
+    TimerCommand::ReadBlock, LimitsBlock, "Verify eeprom", "Program compleeted", "Read Error"};
+
+// Live positioning stops before the read, so that the values arriving in
+// the pages do not move the servos; the timer is not told ("Z").
+void ImageTransfers::readOut() {
+  if (!window_.offerToSaveChanges()) {
+    return;
+  }
+  window_.exchangeControls(true);
+  window_.setManualConfig(0);
+  window_.exchangeControls(false);
+  SerialPort* port = window_.openPort();
+  if (port && exchange(*port, ReadImage, &window_)) {
+    window_.transferImage(TransferDirection::ToControls);
+    window_.markUnsavedChanges();
+  }
+}
+
+// The port typed into the list is stored first, so it is the one opened.
+void ImageTransfers::program() {
+  window_.exchangeControls(true);
+  StoredSettings(window_.settings()).setPort(window_.portName().toStdString());
+  SerialPort* port = window_.openPort();
+  if (port) {
+    window_.transferImage(TransferDirection::ToRecord);
+    program(*port, WriteImage, VerifyImage, &window_);
+  }
+}
+
+bool ImageTransfers::readLimits(QWidget* owner) {
+  SerialPort* port = window_.openPort();
+  return port && exchange(*port, ReadLimitsBlock, owner);
+}
+
+void ImageTransfers::programLimits(QWidget* owner) {
+  if (SerialPort* port = window_.openPort()) {
+    program(*port, WriteLimitsBlock, VerifyLimitsBlock, owner);
+  }
+}
+
+void ImageTransfers::compareWithTimer() {
+  const TimerImage values = windowValues();
+  SerialPort* port = window_.openPort();
+  if (!port) {
+    return;
+  }
+  TimerImage stored = values;
+  ProgressWindow progress;
+  if (!moveBlock(*port, ReadImage, stored, progress, &window_)) {
+    return;
+  }
+  progress.close();
+  window_.closePort();
+  showDifference(ImageDifference(values, stored));
+}
+
+bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, QWidget* owner) {
+  ProgressWindow progress;
+  if (!moveBlock(port, plan, window_.image(), progress, owner)) {
+    return false;
+  }
+  // Beside the progress window, so that its last percentage stays in view.
+  MessageRequest done{plan.completion, MessageIcon::Warning};
+  done.keepInView = progress.window();
+  MessageBoxService::show(owner, done);
+  progress.close();
+  window_.closePort();
+  return true;
+}
+
+// The bytes read back go into a copy: the window's image and its controls
+// stay as the user made them, whatever the timer kept.
+void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& verify,
+                             QWidget* owner) {
+  ProgressWindow progress;
+  TimerImage readBack = window_.image();
+  if (!moveBlock(port, write, window_.image(), progress, owner) ||
+      !moveBlock(port, verify, readBack, progress, owner)) {
+    return;
+  }
+  const ImageDifference difference(window_.image(), readBack);
+  if (difference.empty()) {
+    MessageBoxService::show(owner, {verify.completion, MessageIcon::Warning});
+  }
+  progress.close();
+  window_.closePort();
+  if (!difference.empty()) {
+    MessageBoxService::show(
+        owner, {"Verify Error", MessageIcon::Error, MessageButtons::Ok, verifyDetail(difference)});
+  }
+}
+
+bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& image,
+                               ProgressWindow& progress, QWidget* owner) {
+  if (!StartCommand(port, plan.command, ReplyTimeout::ReadBlock) ||
+      !WriteBlockFrame(port, plan.block.start, plan.block.length)) {
+    progress.close();
+    fail(plan, owner, {});
+    return false;
+  }
+  if (!progress.window()) {
+    progress.open();
+    progress.show();
+  }
+  progress.showStatus(plan.status);
+  progress.setBounds(plan.block.start, plan.block.end());
+  const TransferProgress showProgress = [&progress](int address) {
+    progress.showProgress(address);
+  };
+  const bool moved = plan.command == TimerCommand::ReadBlock
+                         ? ReadBlockData(port, image, plan.block, showProgress)
+                         : WriteBlockData(port, image, plan.block, showProgress);
+  if (!moved) {
+    progress.close();
+    fail(plan, owner, QString::fromStdString(port.failureReason()));
+  }
+  return moved;
+}
+
+// A transfer that did not get through says so only once the port is closed
+// and no progress window is left on the screen.
+void ImageTransfers::fail(const Plan& plan, QWidget* owner, const QString& detail) {
+  window_.closePort();
+  MessageBoxService::show(owner, {plan.failure, MessageIcon::Error, MessageButtons::Ok, detail});
+}
+
+// What the window would program, taken without the image keeping it: the
+// image and the controls stay exactly as they were.
+TimerImage ImageTransfers::windowValues() {
+  const TimerImage kept = window_.image();
+  window_.transferImage(TransferDirection::ToRecord);
+  const TimerImage values = window_.image();
+  window_.image() = kept;
+  return values;
+}
+
+void ImageTransfers::showDifference(const ImageDifference& difference) {
+  if (difference.empty()) {
+    MessageBoxService::show(&window_, {ImageComparisonWindow::SameText, MessageIcon::Information});
+    return;
+  }
+  ImageComparisonWindow comparison(difference, &window_);
+  comparison.exec();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "config/timer_image.h"
+#include "link/image_transfer.h"
+
+class QWidget;
+
+namespace vantrel {
+
+class ProgressWindow;
+class MainWindow;
+class ImageDifference;
+class SerialPort;
+
+// The transfers between the main window's timer image and the timer: the
+// whole image ("Read out!", "Program!") and the limits block alone (the
+// limit setup window's "Read" and "Program"), and the comparison of the
+// window's values with the timer's. Each runs from its open to its close
+// inside the handler that started it, on the main window's port. Whatever
+// writes reads the block back and compares, for nothing on the line checks
+// the bytes.
+class ImageTransfers {
+ public:
+  explicit ImageTransfers(MainWindow& window) : window_(window) {}
+
+  void readOut();
+  void program();
+  // True when the limits were read to the end; `owner` is the window whose
+  // messages these are.
+  bool readLimits(QWidget* owner);
+  void programLimits(QWidget* owner);
+  // Reads the timer's image and shows the fields in which it differs from
+  // the window's values. Changes nothing, in the window or in the timer.
+  void compareWithTimer();
+
+ private:
+  struct Plan {
+    std::uint8_t command;
+    ImageBlock block;
+    const char* status;
+    const char* completion;
+    const char* failure;
+  };
+  static const Plan ReadImage;
+  static const Plan WriteImage;
+  static const Plan VerifyImage;
+  static const Plan ReadLimitsBlock;
+  static const Plan WriteLimitsBlock;
+  static const Plan VerifyLimitsBlock;
+
+  // The exchange on an open port, from the handshake to closing the port;
+  // shows the completion or the failure. True when it ran to its end.
+  bool exchange(SerialPort& port, const Plan& plan, QWidget* owner);
+  // The write, then the read back into a copy, under one progress window.
+  void program(SerialPort& port, const Plan& write, const Plan& verify, QWidget* owner);
+  // One block under the progress window, which opens with the first block
+  // of a transfer. On failure the window and the port are closed and the
+  // failure is shown.
+  bool moveBlock(SerialPort& port, const Plan& plan, TimerImage& image, ProgressWindow& progress,
+                 QWidget* owner);
+  void fail(const Plan& plan, QWidget* owner, const QString& detail);
+  TimerImage windowValues();
+  void showDifference(const ImageDifference& difference);
+
+  MainWindow& window_;
+};
+
+}  // namespace vantrel

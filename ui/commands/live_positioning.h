@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+
+namespace vantrel {
+
+class DataSetPage;
+class MainWindow;
+class PortHandle;
+
+// While Manual Config is ticked, the servos follow what is being edited: a
+// page's position rows and step cells, and the limit trackbars. Each step is
+// a whole exchange of its own, from opening the port to closing it.
+class LivePositioning {
+ public:
+  explicit LivePositioning(MainWindow& window) : window_(window) {}
+
+  // A page's row or step, on the page's own port; the page is stored into
+  // its record first. A timer that does not answer is passed over silently.
+  void sendLivePositions(DataSetPage& page, PortHandle& pagePort, int stabilizer, int wing,
+                         int rudder);
+
+  // A limit preview on the main window's port; a timer that does not answer
+  // gives "Connection Error" on `owner`.
+  void sendLivePulse(QWidget* owner, std::uint8_t channel, std::uint16_t value);
+
+ private:
+  MainWindow& window_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,51 @@
+#include "ui/commands/port_handle.h"
+
+#include <QString>
+
+#include "config/stored_settings.h"
+#include "ui/services/message_box_service.h"
+
+namespace vantrel {
+
+namespace {
+
+QString failureDetail(const std::string& portName, const PortOpenOutcome& outcome) {
+  QString detail = QString::fromStdString(portName);
+  if (!outcome.reason.empty()) {
+    detail += ": " + QString::fromStdString(outcome.reason);
+  }
+  if (!outcome.advice.empty()) {
+    detail += "\n" + QString::fromStdString(outcome.advice);
+  }
+  return detail;
+}
+
+}  // namespace
+
+PortHandle::PortHandle(SettingsStore& settings, QWidget* owner)
+    : settings_(settings), owner_(owner) {}
+
+PortHandle::~PortHandle() = default;
+
+SerialPort* PortHandle::openPort() {
+  closePort();
+  const std::string portName = StoredSettings(settings_).port();
+  auto port = std::make_unique<SerialPort>();
+  const PortOpenOutcome outcome = port->open(portName);
+  if (!outcome.opened) {
+    MessageBoxService::show(owner_, {"Port busy or not exist!", MessageIcon::Error,
+                                     MessageButtons::Ok, failureDetail(portName, outcome)});
+    return nullptr;
+  }
+  port_ = std::move(port);
+  return port_.get();
+}
+
+void PortHandle::closePort() {
+  if (port_) {
+    port_->close();
+    port_.reset();
+  }
+}
+
+}  // namespace vantrel

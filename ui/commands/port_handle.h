@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "config/settings_store.h"
+#include "link/serial_port.h"
+
+class QWidget;
+
+namespace vantrel {
+
+// The port handle of a window that talks to the timer. Every exchange opens
+// the port named by the stored setting, works, and closes it again before
+// its handler returns; nothing stays open between two user actions.
+class PortHandle {
+ public:
+  PortHandle(SettingsStore& settings, QWidget* owner);
+  ~PortHandle();
+
+  // Closes a handle still held, then opens the stored port. On failure shows
+  // "Port busy or not exist!" (with the system's reason) and gives nullptr.
+  SerialPort* openPort();
+  void closePort();
+
+  SerialPort* handle() const { return port_.get(); }
+
+ private:
+  SettingsStore& settings_;
+  QWidget* owner_;
+  std::unique_ptr<SerialPort> port_;
+};
+
+}  // namespace vantrel

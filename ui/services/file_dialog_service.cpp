@@ -1,0 +1,54 @@
+#include "ui/services/file_dialog_service.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+FileDialogService::Handler& installedHandler() {
+  static FileDialogService::Handler handler;
+  return handler;
+}
+
+}  // namespace
+
+QString FileDialogService::getOpenFileName(QWidget* parent) {
+  return choose(parent, FileDialogKind::Open);
+}
+
+QString FileDialogService::getSaveFileName(QWidget* parent) {
+  return choose(parent, FileDialogKind::Save);
+}
+
+void FileDialogService::setHandler(Handler handler) {
+  installedHandler() = std::move(handler);
+}
+
+QString FileDialogService::choose(QWidget* parent, FileDialogKind kind) {
+  if (installedHandler()) {
+    return installedHandler()(parent, kind);
+  }
+  return showModal(parent, kind);
+}
+
+// Any file mode in both directions: opening a name that does not exist is
+// the reader's failure to report, not the chooser's to refuse.
+QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind) {
+  QFileDialog dialog(parent);
+  dialog.setNameFilters({"Vantrel Files(*.vtl)", "All files (*)"});
+  dialog.setDefaultSuffix("vtl");
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (kind == FileDialogKind::Save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  if (dialog.exec() != QDialog::Accepted) {
+    return {};
+  }
+  return QDir::toNativeSeparators(dialog.selectedFiles().value(0));
+}
+
+}  // namespace vantrel

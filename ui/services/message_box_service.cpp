@@ -1,0 +1,103 @@
+#include "ui/services/message_box_service.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+
+namespace vantrel {
+
+namespace {
+
+MessageBoxService::Handler& installedHandler() {
+  static MessageBoxService::Handler handler;
+  return handler;
+}
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+      break;
+  }
+  return QMessageBox::Ok;
+}
+
+// Below the window when the screen has room there, else above it; a box
+// that has been moved is not centred on its parent again when shown.
+void placeBeside(QMessageBox& box, const QWidget& window) {
+  box.adjustSize();
+  const QRect frame = window.frameGeometry();
+  const QSize size = box.frameGeometry().size();
+  const QRect screen = window.screen()->availableGeometry();
+  constexpr int Gap = 8;
+  QPoint topLeft(frame.center().x() - size.width() / 2, frame.bottom() + Gap);
+  if (topLeft.y() + size.height() > screen.bottom()) {
+    topLeft.setY(frame.top() - Gap - size.height());
+  }
+  topLeft.setX(std::clamp(topLeft.x(), screen.left(),
+                          std::max(screen.left(), screen.right() - size.width())));
+  topLeft.setY(std::max(topLeft.y(), screen.top()));
+  box.move(topLeft);
+}
+
+}  // namespace
+
+MessageAnswer MessageBoxService::show(QWidget* parent, const MessageRequest& request) {
+  if (installedHandler()) {
+    return installedHandler()(parent, request);
+  }
+  return showModal(parent, request);
+}
+
+void MessageBoxService::setHandler(Handler handler) {
+  installedHandler() = std::move(handler);
+}
+
+MessageAnswer MessageBoxService::showModal(QWidget* parent, const MessageRequest& request) {
+  QMessageBox box(qtIcon(request.icon), QApplication::applicationName(), request.text,
+                  qtButtons(request.buttons), parent);
+  box.setInformativeText(request.detail);
+  if (request.keepInView && request.keepInView->isVisible()) {
+    placeBeside(box, *request.keepInView);
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    case QMessageBox::Cancel:
+      return MessageAnswer::Cancel;
+    default:
+      break;
+  }
+  // A question closed without an answer changes nothing.
+  switch (request.buttons) {
+    case MessageButtons::YesNo:
+      return MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+      return MessageAnswer::Cancel;
+    case MessageButtons::Ok:
+      break;
+  }
+  return MessageAnswer::Ok;
+}
+
+}  // namespace vantrel

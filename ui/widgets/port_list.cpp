@@ -1,0 +1,66 @@
+#include "ui/widgets/port_list.h"
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <algorithm>
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+constexpr int FixedPorts = 10;
+
+}  // namespace
+
+PortList::PortList(QWidget* parent, Source source) : QComboBox(parent), source_(std::move(source)) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  connect(this, &QComboBox::editTextChanged, this, &QWidget::setToolTip);
+  for (int port = 1; port <= FixedPorts; ++port) {
+    addItem(QString::asprintf("Com%d", port));
+  }
+  refresh();
+}
+
+void PortList::showPopup() {
+  refresh();
+  QComboBox::showPopup();
+}
+
+// The text being typed or chosen stays as it is while the entries change.
+void PortList::refresh() {
+  const QString text = currentText();
+  const QSignalBlocker quiet(this);
+  while (count() > FixedPorts) {
+    removeItem(count() - 1);
+  }
+  for (int index = 0; index < count(); ++index) {
+    setItemData(index, QVariant(), Qt::ToolTipRole);
+  }
+  for (const SerialPortList::Port& port : source_()) {
+    // A system that names its ports COM1.. already has them among the first.
+    int index = findText(port.name, Qt::MatchFixedString);
+    if (index < 0) {
+      addItem(port.name);
+      index = count() - 1;
+    }
+    setItemData(index, port.toolTip, Qt::ToolTipRole);
+  }
+  setEditText(text);
+  fitPopupWidth();
+}
+
+void PortList::fitPopupWidth() {
+  const QFontMetrics metrics(view()->font());
+  int widest = 0;
+  for (int index = 0; index < count(); ++index) {
+    widest = std::max(widest, metrics.horizontalAdvance(itemText(index)));
+  }
+  const int margins =
+      4 * metrics.averageCharWidth() + view()->verticalScrollBar()->sizeHint().width();
+  view()->setMinimumWidth(widest + margins);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QComboBox>
+#include <functional>
+
+#include "ui/services/serial_port_list.h"
+
+namespace vantrel {
+
+// The editable list of port names: Com1..Com10 first, then the serial
+// devices present, looked up afresh each time the list drops down since
+// adapters come and go. The drop-down is as wide as its longest entry, and
+// the list's tool tip carries the whole name that its narrow box may cut.
+class PortList : public QComboBox {
+  Q_OBJECT
+
+ public:
+  using Source = std::function<QList<SerialPortList::Port>()>;
+
+  explicit PortList(QWidget* parent, Source source = &SerialPortList::present);
+
+  void showPopup() override;
+
+ private:
+  void refresh();
+  void fitPopupWidth();
+
+  Source source_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,201 @@
+#include "ui/widgets/spin_edit.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace vantrel {
+
+SpinEdit::SpinEdit(QWidget* parent, Style style)
+    : QWidget(parent), edit_(new QLineEdit(this)), style_(style) {
+  edit_->setAlignment(Qt::AlignRight);
+  edit_->installEventFilter(this);
+  setFocusProxy(edit_);
+
+  up_ = makeArrow(Qt::UpArrow, +1);
+  down_ = makeArrow(Qt::DownArrow, -1);
+  auto* arrows = new QVBoxLayout;
+  arrows->setContentsMargins(0, 0, 0, 0);
+  arrows->setSpacing(0);
+  arrows->addWidget(up_);
+  arrows->addWidget(down_);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(edit_, 1);
+  layout->addLayout(arrows);
+
+  connect(edit_, &QLineEdit::textEdited, this, [this] { typing_ = true; });
+  connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::textChanged);
+}
+
+SpinEdit::~SpinEdit() {
+  // The edit may still lose the focus while this widget is being taken down.
+  for (QWidget* watched :
+       {static_cast<QWidget*>(edit_), static_cast<QWidget*>(up_), static_cast<QWidget*>(down_)}) {
+    watched->removeEventFilter(this);
+  }
+}
+
+QToolButton* SpinEdit::makeArrow(Qt::ArrowType arrow, int direction) {
+  auto* button = new QToolButton(this);
+  button->setArrowType(arrow);
+  button->setAutoRepeat(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setFixedWidth(14);
+  button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+  button->installEventFilter(this);
+  // Pressed comes at the press and again at every repeat while held, as an
+  // up-down steps; the release itself does not step.
+  connect(button, &QToolButton::pressed, this,
+          [this, button, direction] { step(direction, button->isDown() && heldLongEnough()); });
+  return button;
+}
+
+void SpinEdit::setRange(int minimum, int maximum) {
+  minimum_ = minimum;
+  maximum_ = maximum;
+  position_ = std::clamp(position_, minimum_, maximum_);
+}
+
+void SpinEdit::setPosition(int position) {
+  typing_ = false;
+  position_ = std::clamp(position, minimum_, maximum_);
+  const QString text = format(position_);
+  if (edit_->text() != text) {
+    edit_->setText(text);
+  }
+}
+
+int SpinEdit::position() const {
+  if (!typing_) {
+    return position_;
+  }
+  const std::optional<int> value = parse(edit_->text());
+  return value ? std::clamp(*value, minimum_, maximum_) : position_;
+}
+
+void SpinEdit::finishEdit() {
+  if (typing_) {
+    setPosition(position());
+  }
+}
+
+void SpinEdit::setAcceleration(int afterMilliseconds, int increment) {
+  accelerateAfter_ = afterMilliseconds;
+  accelerateIncrement_ = increment;
+}
+
+QString SpinEdit::text() const {
+  return edit_->text();
+}
+
+void SpinEdit::setText(const QString& text) {
+  typing_ = false;
+  takeTextAsPosition(text);
+  edit_->setText(text);
+}
+
+void SpinEdit::setName(const QString& accessibleName) {
+  setAccessibleName(accessibleName);
+  edit_->setAccessibleName(accessibleName);
+  up_->setAccessibleName(accessibleName + " up");
+  down_->setAccessibleName(accessibleName + " down");
+}
+
+void SpinEdit::step(int direction, bool accelerated) {
+  finishEdit();
+  setPosition(position_ + direction * (accelerated ? accelerateIncrement_ : 1));
+}
+
+bool SpinEdit::heldLongEnough() const {
+  return accelerateAfter_ >= 0 && held_.isValid() && held_.elapsed() >= accelerateAfter_;
+}
+
+// The hold is timed from the first press: the repeats of a held key come as
+// presses of their own and must not start it again.
+bool SpinEdit::arrowKeyPressed(const QKeyEvent& key) {
+  if (!style_.arrowKeys || (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down)) {
+    return false;
+  }
+  if (!key.isAutoRepeat()) {
+    held_.start();
+  }
+  step(key.key() == Qt::Key_Up ? +1 : -1, key.isAutoRepeat() && heldLongEnough());
+  return true;
+}
+
+// A program's text within the range becomes the position, the way the
+// up-down reads its buddy; any other text leaves the last position.
+void SpinEdit::takeTextAsPosition(const QString& text) {
+  const std::optional<int> value = parse(text);
+  if (value && *value >= minimum_ && *value <= maximum_) {
+    position_ = *value;
+  }
+}
+
+std::optional<int> SpinEdit::parse(const QString& text) const {
+  QString digits = text.trimmed();
+  if (style_.thousands) {
+    digits.remove(QLocale().groupSeparator());
+  }
+  bool ok = false;
+  const int value = digits.toInt(&ok, 10);
+  return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString SpinEdit::format(int value) const {
+  return style_.thousands ? QLocale().toString(value) : QString::number(value);
+}
+
+bool SpinEdit::keyIsRefused(const QString& keyText) const {
+  return std::any_of(keyText.begin(), keyText.end(),
+                     [](QChar c) { return c.isPrint() && !c.isDigit(); });
+}
+
+bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == up_ || watched == down_) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      held_.start();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      held_.invalidate();
+    }
+  } else if (watched == edit_) {
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (arrowKeyPressed(*key)) {
+          return true;
+        }
+        // Enter ends the typing and still goes on to the window's default button.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+          finishEdit();
+        }
+        const bool shortcut =
+            key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        return !shortcut && keyIsRefused(key->text());
+      }
+      case QEvent::FocusIn:
+        emit focusIn(static_cast<QFocusEvent*>(event)->reason());
+        break;
+      case QEvent::FocusOut:
+        // The edit's own context menu takes the focus without leaving it.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+          finishEdit();
+        }
+        emit focusOut();
+        break;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vantrel

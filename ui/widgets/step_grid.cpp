@@ -1,0 +1,118 @@
+#include "ui/widgets/step_grid.h"
+
+#include <QHeaderView>
+
+#include "ui/widgets/step_grid_delegate.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int RowPadding = 2;  // pixels above and below a cell's text
+
+}  // namespace
+
+StepGrid::StepGrid(int rows, int columns, QWidget* parent)
+    : QTableWidget(rows - 1, columns - 1, parent) {
+  for (int row = 0; row < rowCount(); ++row) {
+    setVerticalHeaderItem(row, new QTableWidgetItem);
+    for (int column = 0; column < columnCount(); ++column) {
+      setItem(row, column, new QTableWidgetItem);
+    }
+  }
+  for (int column = 0; column < columnCount(); ++column) {
+    setHorizontalHeaderItem(column, new QTableWidgetItem);
+  }
+  // Rows as high as the font needs, so that most steps are in view at once.
+  verticalHeader()->setMinimumSectionSize(fontMetrics().height());
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2 * RowPadding);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  setCornerButtonEnabled(false);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                  QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+
+  auto* delegate = new StepGridDelegate(this);
+  setItemDelegate(delegate);
+  // Told once the editor's key handling is over: a receiver may show a
+  // message box, and the focus going to the box ends the edit and destroys
+  // the editor, which must not happen inside its own key handler.
+  connect(delegate, &StepGridDelegate::editTextChanged, this,
+          [this](const QModelIndex& index, const QString& text) {
+            const int row = index.row() + 1;
+            const int column = index.column() + 1;
+            QMetaObject::invokeMethod(
+                this, [this, row, column, text] { emit editChange(row, column, text); },
+                Qt::QueuedConnection);
+          });
+  connect(delegate, &StepGridDelegate::textCommitted, this,
+          [this](const QModelIndex& index, const QString& previousText) {
+            emit endLabelEdit(index.row() + 1, index.column() + 1, previousText);
+          });
+}
+
+void StepGrid::setGridRowHeight(int row, int pixels) {
+  if (row == 0) {
+    horizontalHeader()->setFixedHeight(pixels);
+  } else {
+    setRowHeight(row - 1, pixels);
+  }
+}
+
+void StepGrid::setGridColumnWidth(int column, int pixels) {
+  if (column == 0) {
+    verticalHeader()->setFixedWidth(pixels);
+  } else {
+    setColumnWidth(column - 1, pixels);
+  }
+}
+
+QString StepGrid::itemText(int row, int column) const {
+  const QTableWidgetItem* item = cell(row, column);
+  return item ? item->text() : QString();
+}
+
+void StepGrid::setItemText(int row, int column, const QString& text) {
+  if (QTableWidgetItem* item = cell(row, column)) {
+    item->setText(text);
+  }
+}
+
+void StepGrid::setNumeric(int row, int column) {
+  if (QTableWidgetItem* item = cell(row, column)) {
+    item->setData(StepGridDelegate::NumericRole, true);
+  }
+}
+
+void StepGrid::setReadOnly(int row, int column) {
+  if (QTableWidgetItem* item = cell(row, column)) {
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  }
+}
+
+void StepGrid::redrawCell(int row, int column) {
+  if (row > 0 && column > 0) {
+    if (const QTableWidgetItem* item = cell(row, column)) {
+      viewport()->update(visualItemRect(item));
+    }
+  }
+}
+
+// The item behind a cell: a header item for row 0 or column 0, none for the
+// corner or outside the grid.
+QTableWidgetItem* StepGrid::cell(int row, int column) const {
+  if (row < 0 || row > rowCount() || column < 0 || column > columnCount() ||
+      (row == 0 && column == 0)) {
+    return nullptr;
+  }
+  if (row == 0) {
+    return horizontalHeaderItem(column - 1);
+  }
+  if (column == 0) {
+    return verticalHeaderItem(row - 1);
+  }
+  return item(row - 1, column - 1);
+}
+
+}  // namespace vantrel

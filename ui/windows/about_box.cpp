@@ -1,0 +1,32 @@
+#include "ui/windows/about_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/widgets/app_icon.h"
+#include "ui/widgets/dialog_units.h"
+
+namespace vantrel {
+
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("About VantrelProg");
+  setFont(DialogUnits::dialogFont());
+  const DialogUnits units(font());
+  setFixedSize(units.x(235), units.y(55));
+
+  auto* icon = new QLabel(this);
+  icon->setGeometry(units.rect(11, 17, 20, 20));
+  icon->setPixmap(AppIcon::make().pixmap(32, 32));
+  icon->setAccessibleName("VantrelProg icon");
+
+  auto* text = new QLabel("VantrelProg Version 1.0", this);
+  text->setTextFormat(Qt::PlainText);
+  text->setGeometry(units.rect(40, 10, 119, 8));
+
+  auto* ok = new QPushButton("OK", this);
+  ok->setGeometry(units.rect(178, 7, 50, 16));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace vantrel

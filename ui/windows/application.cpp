@@ -1,0 +1,81 @@
+#include "ui/windows/application.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
+
+#include "ui/services/qt_settings_store.h"
+#include "ui/widgets/app_icon.h"
+#include "ui/windows/main_window.h"
+
+namespace vantrel {
+
+namespace {
+
+// False when the program must end at once: after --help, or on a command
+// line it cannot follow, which is shown on the standard error.
+bool parse(QCommandLineParser& parser, const QStringList& arguments, int& status) {
+  parser.setApplicationDescription(
+      "Edits the configuration of a flight timer, keeps it in .vtl files and programs it.");
+  parser.addHelpOption();
+  parser.addOption({"screenshot",
+                    "Save the main window as a PNG picture in FILE once it is up, then end.",
+                    "FILE"});
+  parser.addPositionalArgument("file", "The .vtl file to open, as File > Open would.", "[FILE]");
+  if (!parser.parse(arguments)) {
+    std::fprintf(stderr, "%s\n%s", qUtf8Printable(parser.errorText()),
+                 qUtf8Printable(parser.helpText()));
+    status = 2;
+    return false;
+  }
+  if (parser.isSet("help") || parser.isSet("help-all")) {
+    std::fputs(qUtf8Printable(parser.helpText()), stdout);
+    status = 0;
+    return false;
+  }
+  return true;
+}
+
+// The window a message box may stand over at that moment is saved as well:
+// what is saved is what a user would see.
+void scheduleScreenshot(QWidget* window, const QString& path) {
+  QTimer::singleShot(500, window, [path] {
+    if (QWidget* shown = QApplication::activeModalWidget()) {
+      shown->grab().save(path, "PNG");
+      shown->close();
+    }
+  });
+}
+
+}  // namespace
+
+int Application::run(const QStringList& arguments) {
+  // A renamed executable keeps its settings apart under its own name.
+  const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+  QCoreApplication::setApplicationName(name);
+  QCommandLineParser parser;
+  int status = 0;
+  if (!parse(parser, arguments, status)) {
+    return status;
+  }
+  QApplication::setWindowIcon(AppIcon::make());
+  // Lets the desktop match the window with its menu entry and icon.
+  QGuiApplication::setDesktopFileName(VANTREL_APP_ID);
+  QtSettingsStore settings(name);
+  MainWindow dialog(settings);
+  if (!parser.positionalArguments().isEmpty()) {
+    // Absolute, so that the name OK stores opens again from any folder.
+    const QString path = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
+    // Once the window is up, so that a file error shows over it.
+    QTimer::singleShot(0, &dialog, [&dialog, path] { dialog.fileCommands().openFile(path); });
+  }
+  if (parser.isSet("screenshot")) {
+    scheduleScreenshot(&dialog, parser.value("screenshot"));
+  }
+  dialog.exec();
+  return 0;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+namespace vantrel {
+
+// The application: names the place of the stored settings after the
+// executable, reads the command line, runs the main window modally and ends
+// when it closes.
+class Application {
+ public:
+  // Always ends the program; the result is the process's exit status.
+  // A file named on the command line (as a file manager passes the one the
+  // user opened) is opened in the window as File > Open would. With
+  // --screenshot, the window is saved as a picture once it is up and the
+  // program ends, for a machine without a screen.
+  int run(const QStringList& arguments);
+};
+
+}  // namespace vantrel

@@ -1,0 +1,433 @@
+#include "ui/windows/data_set_page.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <cmath>
+#include <cstdint>
+
+#include "ui/widgets/dialog_units.h"
+#include "ui/widgets/number_scan.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/widgets/step_grid.h"
+#include "ui/windows/data_set_page_template.h"
+
+namespace vantrel {
+
+namespace {
+
+namespace Field = DataSetOffset;
+using DataSetPageTemplate::DelayLabels;
+using DataSetPageTemplate::Kind;
+using DataSetPageTemplate::RowLabels;
+using DataSetPageTemplate::ServoNames;
+using DataSetPageTemplate::Template;
+using DataSetPageTemplate::TemplateControl;
+
+constexpr int PositionMaximum = 255;
+constexpr int MillisecondsPerTick = 20;  // a short delay byte counts 20 ms
+constexpr int TowDelayMaximum = 255 * MillisecondsPerTick;
+constexpr int DethermalizeDelayMaximum = 1200;  // twenty minutes
+constexpr double StepDelayMaximum = 5.1;        // 255 ticks, in seconds
+constexpr double TicksPerSecond = 50.0;
+
+// Grid rows count the header row; step n is row n.
+constexpr int GridRows = DataSetRecord::StepCount + 1;
+enum GridColumn { StabilizerColumn = 1, WingColumn, RudderColumn, DelayColumn, WholeColumn };
+constexpr int GridColumns = WholeColumn + 1;
+
+constexpr const char* GridHeads[] = {"Stabilizer", "Wing", "Rudder", "Delay", "whole"};
+
+std::size_t rowOf(std::size_t field) {
+  return field / ServoCount;
+}
+
+StepColumn stepColumn(int gridColumn) {
+  return static_cast<StepColumn>(gridColumn - StabilizerColumn);
+}
+
+QString secondsText(double seconds) {
+  return QString::asprintf("%5.2f", seconds);
+}
+
+// A focus that comes back because the window is active again (after a
+// message box, say) is no request from the user to move the servos.
+bool focusGivenByUser(Qt::FocusReason reason) {
+  return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+         reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+}  // namespace
+
+DataSetPage::DataSetPage(QWidget* parent) : QWidget(parent) {
+  setVisible(false);
+  setFont(DialogUnits::dialogFont());
+  const DialogUnits units(font());
+  resize(units.x(392), units.y(234));
+  // The page's first size change comes while it is being built, before the
+  // grid exists: it only fits the page into its parent.
+  placeInParent();
+  handledSize_ = size();
+  createControls(units);
+  createGrid();
+  exchangeTitle(false);
+}
+
+DataSetPage::~DataSetPage() {
+  // The children go after this object: a focus they lose on the way must not
+  // reach handlers of a page that is no more.
+  for (const QObject* child : findChildren<QObject*>()) {
+    disconnect(child, nullptr, this, nullptr);
+  }
+}
+
+void DataSetPage::setTitle(const QString& title) {
+  title_ = title;
+}
+
+QString DataSetPage::title() const {
+  return title_;
+}
+
+void DataSetPage::setRecord(DataSetRecord record) {
+  record_ = record;
+}
+
+void DataSetPage::exchangeTitle(bool toMember) {
+  if (toMember) {
+    title_ = titleLabel_->text();
+  } else {
+    titleLabel_->setText(title_);
+  }
+}
+
+void DataSetPage::transferDataSet(TransferDirection direction) {
+  // A page that has not been given its record yet has nothing to move.
+  if (!record_) {
+    return;
+  }
+  if (direction == TransferDirection::ToControls) {
+    fillControls();
+  } else {
+    storeControls();
+  }
+}
+
+void DataSetPage::finishEdits() {
+  // The servos have already followed the typing; the text the edit settles
+  // on is no new request to move them.
+  const QScopedValueRollback filling(fillingControls_, true);
+  for (const auto& row : servoEdits_) {
+    for (SpinEdit* edit : row) {
+      edit->finishEdit();
+    }
+  }
+  // A tow delay is kept in whole ticks: it shows what the store can keep.
+  for (SpinEdit* edit : servoEdits_[rowOf(Field::towDelay)]) {
+    edit->setPosition(edit->position() / MillisecondsPerTick * MillisecondsPerTick);
+  }
+  for (SpinEdit* edit : delayEdits_) {
+    edit->finishEdit();
+  }
+}
+
+void DataSetPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // Qt holds a hidden widget's size changes back until it is shown, so the
+  // event may bring a size this page has already dealt with.
+  if (event->size() == handledSize_) {
+    return;
+  }
+  handledSize_ = event->size();
+  placeInParent();
+  if (grid_) {
+    grid_->setGeometry(0, 200, width(), height() - 200);
+  }
+}
+
+void DataSetPage::createControls(const DialogUnits& units) {
+  for (const TemplateControl& control : Template) {
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+      case Kind::ServoEdit:
+        widget = createServoEdit(control.field, control.servo);
+        break;
+      case Kind::DelayEdit:
+        widget = createDelayEdit(control.delay);
+        break;
+      case Kind::Label:
+        widget = new QLabel(control.text, this);
+        break;
+      case Kind::GroupBox:
+        widget = new QGroupBox(control.text, this);
+        break;
+      case Kind::TitleLabel:
+        titleLabel_ = new QLabel(control.text, this);
+        titleLabel_->hide();
+        widget = titleLabel_;
+        break;
+    }
+    widget->setGeometry(units.rect(control.x, control.y, control.width, control.height));
+  }
+}
+
+SpinEdit* DataSetPage::createServoEdit(std::size_t field, Servo servo) {
+  auto* edit = new SpinEdit(this, servo == Servo::Stabilizer ? SpinEdit::StyleA : SpinEdit::StyleH);
+  const auto index = static_cast<std::size_t>(servo);
+  edit->setName(QString("%1, %2").arg(RowLabels[rowOf(field)], ServoNames[index]));
+  servoEdits_[rowOf(field)][index] = edit;
+  connect(edit, &SpinEdit::textChanged, this, &DataSetPage::reportUserEdit);
+  if (field == Field::towDelay) {
+    edit->setRange(0, TowDelayMaximum);
+    edit->setAcceleration(1000, MillisecondsPerTick);
+    connect(edit, &SpinEdit::focusOut, this, [this, edit] { snapTowDelay(edit); });
+  } else {
+    edit->setRange(0, PositionMaximum);
+    connect(edit, &SpinEdit::focusIn, this, [this, field](Qt::FocusReason reason) {
+      if (focusGivenByUser(reason)) {
+        sendRowPositions(field);
+      }
+    });
+    connect(edit, &SpinEdit::textChanged, this, [this, field] { sendRowPositions(field); });
+  }
+  return edit;
+}
+
+SpinEdit* DataSetPage::createDelayEdit(int index) {
+  auto* edit = new SpinEdit(this, SpinEdit::StyleB);
+  edit->setName(DelayLabels[index]);
+  edit->setRange(0, DethermalizeDelayMaximum);
+  delayEdits_[static_cast<std::size_t>(index)] = edit;
+  connect(edit, &SpinEdit::textChanged, this, &DataSetPage::reportUserEdit);
+  connect(edit, &SpinEdit::textChanged, this, [this, edit] { capDethermalizeDelay(edit); });
+  return edit;
+}
+
+void DataSetPage::createGrid() {
+  grid_ = new StepGrid(GridRows, GridColumns, this);
+  grid_->setGeometry(30, 160, width() - 60, height() - 200);
+  grid_->setAccessibleName("Hook Release:");
+  grid_->setGridRowHeight(0, 30);
+  grid_->setGridColumnWidth(0, 70);
+  grid_->setGridColumnWidth(DelayColumn, 100);
+  grid_->setGridColumnWidth(WholeColumn, 100);
+  for (int step = 1; step < GridRows; ++step) {
+    grid_->setItemText(step, 0, QString::asprintf("Step %d", step));
+  }
+  for (int column = StabilizerColumn; column < GridColumns; ++column) {
+    grid_->setItemText(0, column, GridHeads[column - 1]);
+  }
+  for (int step = 1; step < GridRows; ++step) {
+    for (int column = StabilizerColumn; column <= RudderColumn; ++column) {
+      grid_->setNumeric(step, column);
+    }
+    grid_->setReadOnly(step, WholeColumn);
+  }
+  // The last step's delay only ends the script; it is not the user's to set.
+  grid_->setReadOnly(GridRows - 1, DelayColumn);
+  connect(grid_, &StepGrid::endLabelEdit, this, &DataSetPage::endCellEdit);
+  connect(grid_, &StepGrid::editChange, this, &DataSetPage::sendStepPositions);
+  connect(grid_, &StepGrid::editChange, this, &DataSetPage::reportUserEdit);
+  connect(grid_, &StepGrid::endLabelEdit, this, &DataSetPage::reportUserEdit);
+}
+
+void DataSetPage::placeInParent() {
+  if (const QWidget* parent = parentWidget()) {
+    const QRect client = parent->rect();
+    setGeometry(client.left() + 2, client.top() + 2, client.width() - 6, client.height() - 30);
+  }
+}
+
+void DataSetPage::fillControls() {
+  // The texts the page writes are its own, not the user's: they must not
+  // move the servos or reach the record.
+  const QScopedValueRollback filling(fillingControls_, true);
+  exchangeTitle(false);
+  const auto fill = [this](std::size_t field) {
+    for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
+      const int value = record_->servoValue(field, servo);
+      servoEdit(field, servo)
+          ->setPosition(field == Field::towDelay ? value * MillisecondsPerTick : value);
+    }
+  };
+  for (std::size_t field = Field::delayedPosition; field < Field::dethermPosition;
+       field += ServoCount) {
+    fill(field);
+  }
+  for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
+    delayEdits_[static_cast<std::size_t>(index)]->setPosition(record_->dethermalizeDelay(index));
+  }
+  fill(Field::dethermPosition);
+
+  for (int step = 1; step < grid_->gridRowCount(); ++step) {
+    for (int column = StabilizerColumn; column <= RudderColumn; ++column) {
+      grid_->setItemText(step, column,
+                         QString::number(record_->stepValue(step, stepColumn(column))));
+    }
+    grid_->setItemText(step, DelayColumn,
+                       secondsText(record_->stepValue(step, StepColumn::Delay) / TicksPerSecond));
+  }
+  updateWholeColumn();
+  grid_->viewport()->update();
+}
+
+void DataSetPage::storeControls() {
+  exchangeTitle(true);
+  const auto store = [this](std::size_t field) {
+    for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
+      const int position = servoEdit(field, servo)->position();
+      record_->setServoValue(
+          field, servo,
+          static_cast<std::uint8_t>(field == Field::towDelay ? position / MillisecondsPerTick
+                                                             : position));
+    }
+  };
+  for (std::size_t field = Field::delayedPosition; field < Field::dethermPosition;
+       field += ServoCount) {
+    store(field);
+  }
+  for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
+    record_->setDethermalizeDelay(
+        index,
+        static_cast<std::uint16_t>(delayEdits_[static_cast<std::size_t>(index)]->position()));
+  }
+  store(Field::dethermPosition);
+
+  // A cell without a number leaves its byte as it was.
+  for (int step = 1; step < grid_->gridRowCount(); ++step) {
+    for (int column = StabilizerColumn; column <= RudderColumn; ++column) {
+      if (const std::optional<int> value = scanInt(grid_->itemText(step, column))) {
+        record_->setStepValue(step, stepColumn(column), static_cast<std::uint8_t>(*value));
+      }
+    }
+    if (const std::optional<double> seconds = scanDouble(grid_->itemText(step, DelayColumn))) {
+      // The small addition makes every text the page writes land on the
+      // tick it was written from, despite the binary fraction.
+      const double ticks = std::trunc(*seconds * TicksPerSecond + 0.00001);
+      record_->setStepValue(step, StepColumn::Delay,
+                            static_cast<std::uint8_t>(static_cast<int>(ticks)));
+    }
+  }
+}
+
+// The running time at the end of each step; the steps after the last one
+// with a delay are left blank, but step 1 always shows its time.
+void DataSetPage::updateWholeColumn() {
+  float sum = 0.0f;
+  const int rows = grid_->gridRowCount();
+  for (int step = 1; step < rows; ++step) {
+    sum += stepDelaySeconds(step);
+    grid_->setItemText(step, WholeColumn, secondsText(sum));
+    grid_->redrawCell(step, WholeColumn);
+  }
+  for (int step = rows - 1; step >= 2 && stepDelaySeconds(step) == 0.0f; --step) {
+    grid_->setItemText(step, WholeColumn, QString());
+    grid_->redrawCell(step, WholeColumn);
+  }
+}
+
+float DataSetPage::stepDelaySeconds(int step) const {
+  return scanFloat(grid_->itemText(step, DelayColumn)).value_or(0.0f);
+}
+
+void DataSetPage::reportUserEdit() {
+  if (!fillingControls_) {
+    emit userEdited();
+  }
+}
+
+void DataSetPage::sendRowPositions(std::size_t field) {
+  if (fillingControls_) {
+    return;
+  }
+  std::array<int, ServoCount> values{};
+  bool complete = true;
+  for (std::size_t servo = 0; servo < values.size(); ++servo) {
+    SpinEdit* edit = servoEdits_[rowOf(field)][servo];
+    // Only the page on show speaks for the servos.
+    const std::optional<int> value = edit->isVisible() ? scanInt(edit->text()) : std::nullopt;
+    if (!value) {
+      complete = false;
+      continue;
+    }
+    values[servo] = *value;
+    if (*value < 0 || *value > PositionMaximum) {
+      // Raises this handler once more, with the corrected text, before we go on.
+      edit->setText(QString::number(PositionMaximum));
+      values[servo] = PositionMaximum;
+    }
+  }
+  if (complete) {
+    emit positionsToSend(values[0], values[1], values[2]);
+  }
+}
+
+void DataSetPage::sendStepPositions(int step, int column, const QString& editorText) {
+  if (column < StabilizerColumn || column > RudderColumn) {
+    return;
+  }
+  // A servo that has no valid position in the row goes to its end stop
+  // rather than being left out.
+  std::array<int, ServoCount> values{};
+  for (int each = StabilizerColumn; each <= RudderColumn; ++each) {
+    const std::optional<int> value =
+        scanInt(each == column ? editorText : grid_->itemText(step, each));
+    values[static_cast<std::size_t>(each - StabilizerColumn)] =
+        value && *value >= 0 && *value <= PositionMaximum ? *value : PositionMaximum;
+  }
+  emit positionsToSend(values[0], values[1], values[2]);
+}
+
+void DataSetPage::endCellEdit(int step, int column, const QString& previousText) {
+  const QString text = grid_->itemText(step, column);
+  if (column >= StabilizerColumn && column <= RudderColumn) {
+    // An emptied cell gets its number back: the store reads every position
+    // cell as a number.
+    int value = scanInt(text).value_or(scanInt(previousText).value_or(0));
+    if (value < 0 || value > PositionMaximum) {
+      value = PositionMaximum;
+    }
+    grid_->setItemText(step, column, QString::number(value));
+  } else if (column == DelayColumn) {
+    // Cut down to the 20 ms grid, at most 5.10 s; a negative entry counts
+    // as no delay at all.
+    QString shown = "0.00";
+    if (const std::optional<float> typed = scanFloat(text); typed && *typed >= 0.0f) {
+      float seconds = *typed;
+      if (seconds > StepDelayMaximum) {
+        seconds = static_cast<float>(StepDelayMaximum);
+      }
+      const int ticks = static_cast<int>(std::trunc((seconds + 0.001) * TicksPerSecond));
+      shown = secondsText(ticks / TicksPerSecond);
+    }
+    grid_->setItemText(step, column, shown);
+    updateWholeColumn();
+  }
+  grid_->redrawCell(step, column);
+}
+
+void DataSetPage::snapTowDelay(SpinEdit* edit) {
+  exchangeTitle(true);
+  const int ticks = edit->position() / MillisecondsPerTick % 256;
+  edit->setPosition(ticks * MillisecondsPerTick);
+  exchangeTitle(false);
+}
+
+void DataSetPage::capDethermalizeDelay(SpinEdit* edit) {
+  if (!edit->isVisible()) {
+    return;
+  }
+  exchangeTitle(true);
+  // Re-raises this handler once, which then finds the cap.
+  if (const std::optional<int> value = scanInt(edit->text());
+      value && (*value < 0 || *value > DethermalizeDelayMaximum)) {
+    edit->setText(QString::number(DethermalizeDelayMaximum));
+  }
+}
+
+SpinEdit* DataSetPage::servoEdit(std::size_t field, Servo servo) const {
+  return servoEdits_[rowOf(field)][static_cast<std::size_t>(servo)];
+}
+
+}  // namespace vantrel

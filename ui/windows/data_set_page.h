@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "config/data_set_record.h"
+#include "ui/windows/transfer_direction.h"
+
+class QLabel;
+
+namespace vantrel {
+
+class DialogUnits;
+class SpinEdit;
+class StepGrid;
+
+// The editor of one data set record: the per-servo positions and tow delays
+// in up-down edits, the sixteen steps in the step grid with their running
+// total, and the four dethermalize delays. Values move between the record and
+// the controls only through transferDataSet; in between, the controls hold
+// the user's edits.
+class DataSetPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds every control and is hidden; the record comes later.
+  explicit DataSetPage(QWidget* parent);
+  ~DataSetPage() override;
+
+  void setTitle(const QString& title);
+  QString title() const;
+  void setRecord(DataSetRecord record);
+
+  // Moves only the title between its member and the hidden title label.
+  void exchangeTitle(bool toMember);
+  void transferDataSet(TransferDirection direction);
+  // Every edit still being typed in shows the value it keeps.
+  void finishEdits();
+
+ signals:
+  // The user moved a position of a row (stabilizer, wing, rudder); never
+  // raised by the page filling its own controls.
+  void positionsToSend(int stabilizer, int wing, int rudder);
+  // The user changed an edit or a step cell; never raised by the page
+  // filling its own controls.
+  void userEdited();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  static constexpr int RowFields = 6;
+
+  void createControls(const DialogUnits& units);
+  SpinEdit* createServoEdit(std::size_t field, Servo servo);
+  SpinEdit* createDelayEdit(int index);
+  void createGrid();
+  void placeInParent();
+
+  void fillControls();
+  void storeControls();
+  void updateWholeColumn();
+  float stepDelaySeconds(int step) const;
+
+  void reportUserEdit();
+  void sendRowPositions(std::size_t field);
+  void sendStepPositions(int step, int column, const QString& editorText);
+  void endCellEdit(int step, int column, const QString& previousText);
+  void snapTowDelay(SpinEdit* edit);
+  void capDethermalizeDelay(SpinEdit* edit);
+
+  SpinEdit* servoEdit(std::size_t field, Servo servo) const;
+
+  std::array<std::array<SpinEdit*, ServoCount>, RowFields> servoEdits_{};
+  std::array<SpinEdit*, DataSetRecord::DethermalizeDelayCount> delayEdits_{};
+  QLabel* titleLabel_ = nullptr;
+  StepGrid* grid_ = nullptr;
+  QString title_;
+  std::optional<DataSetRecord> record_;
+  bool fillingControls_ = false;
+  QSize handledSize_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,50 @@
+#include "ui/windows/image_comparison_window.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "config/image_difference.h"
+#include "ui/widgets/dialog_units.h"
+
+namespace vantrel {
+
+namespace {
+
+QTableWidgetItem* readOnlyItem(const std::string& text) {
+  auto* item = new QTableWidgetItem(QString::fromStdString(text));
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+}  // namespace
+
+ImageComparisonWindow::ImageComparisonWindow(const ImageDifference& difference, QWidget* parent)
+    : QDialog(parent) {
+  setWindowTitle(Title);
+  setFont(DialogUnits::dialogFont());
+  const DialogUnits units(font());
+  resize(units.x(300), units.y(200));
+
+  const auto& fields = difference.fields();
+  table_ = new QTableWidget(static_cast<int>(fields.size()), 3, this);
+  table_->setAccessibleName("Differing fields");
+  table_->setHorizontalHeaderLabels({"Field", "This window", "Timer"});
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    const FieldDifference& field = fields[static_cast<std::size_t>(row)];
+    table_->setItem(row, 0, readOnlyItem(field.label));
+    table_->setItem(row, 1, readOnlyItem(field.shown[0]));
+    table_->setItem(row, 2, readOnlyItem(field.shown[1]));
+  }
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_);
+  layout->addWidget(buttons);
+}
+
+}  // namespace vantrel

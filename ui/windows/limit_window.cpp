@@ -1,0 +1,254 @@
+#include "ui/windows/limit_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <cstdint>
+
+#include "ui/widgets/dialog_units.h"
+#include "ui/windows/main_window.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int LastPosition = 50;
+constexpr int LowestLowerLimit = 2800;  // 0.70 ms
+constexpr int LowestUpperLimit = 7200;  // 1.80 ms
+constexpr int UnitsPerStep = 40;        // 10 microseconds
+constexpr double MillisecondsPerUnit = 0.00025;
+
+struct ServoRow {
+  Servo servo;
+  const char* name;
+  int sliderTop;
+  int textTop;
+  int labelTop;
+  int frameTop;
+};
+
+constexpr std::array<ServoRow, ServoCount> Rows{{
+    {Servo::Stabilizer, "Stabilizer", 53, 69, 72, 42},
+    {Servo::Wing, "Wing", 108, 125, 129, 98},
+    {Servo::Rudder, "Rudder", 164, 181, 184, 153},
+}};
+
+const char* servoName(Servo servo) {
+  return Rows.at(static_cast<std::size_t>(servo)).name;
+}
+
+int lowerLimit(int position) {
+  return LowestLowerLimit + UnitsPerStep * position;
+}
+
+int upperLimit(int position) {
+  return LowestUpperLimit + UnitsPerStep * position;
+}
+
+// Signed and truncating toward zero, so that a stored limit off the grid
+// goes to the grid point nearer the lowest limit; one outside the range is
+// left to the trackbar, which clamps it.
+int positionOf(int limit, int lowestLimit) {
+  return (limit - lowestLimit) / UnitsPerStep;
+}
+
+QString millisecondsText(int limit) {
+  return QString::asprintf("%5.2f", limit * MillisecondsPerUnit);
+}
+
+std::uint8_t channelOf(Servo servo) {
+  return static_cast<std::uint8_t>('0' + static_cast<int>(servo));
+}
+
+}  // namespace
+
+LimitWindow::LimitWindow(MainWindow* parent, TimerImage* image)
+    : QDialog(parent), window_(*parent), image_(image) {
+  setWindowTitle("Limit Setup");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFont(DialogUnits::dialogFont());
+  createControls(DialogUnits(font()));
+  setUpWindow();
+}
+
+// Made in the order the user tabs through them.
+void LimitWindow::createControls(const DialogUnits& units) {
+  setFixedSize(units.x(172), units.y(230));
+  for (const ServoRow& row : Rows) {
+    createServoControls(units, row.servo, row.sliderTop, row.textTop);
+  }
+  QPushButton* cancel = createButton("Cancel", units.rect(56, 209, 50, 14));
+  connect(cancel, &QPushButton::clicked, this, &LimitWindow::reject);
+  QPushButton* ok = createButton("OK", units.rect(115, 209, 50, 14));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &LimitWindow::accept);
+  createLabelsAndFrames(units);
+  QPushButton* read = createButton("Read", units.rect(7, 7, 50, 14));
+  connect(read, &QPushButton::clicked, this, &LimitWindow::readLimitsFromTimer);
+  QPushButton* program = createButton("Program", units.rect(65, 7, 50, 14));
+  connect(program, &QPushButton::clicked, this, &LimitWindow::programLimitsIntoTimer);
+}
+
+void LimitWindow::createServoControls(const DialogUnits& units, Servo servo, int sliderTop,
+                                      int textTop) {
+  const QString name = servoName(servo);
+  ServoControls& servoControls = controls(servo);
+  servoControls.lower = createSlider(name + " lower limit", units.rect(13, sliderTop, 68, 15));
+  servoControls.lowerText = createText(name + " lower limit, ms", units.rect(35, textTop, 40, 14));
+  servoControls.upper = createSlider(name + " upper limit", units.rect(92, sliderTop, 68, 15));
+  servoControls.upperText = createText(name + " upper limit, ms", units.rect(97, textTop, 40, 14));
+}
+
+// Every scroll notification of a trackbar previews its limit, whatever its
+// kind: each movement of a drag, the end of a drag, each action, and the
+// end-of-action notification that follows every action. The slider's
+// signals stand in for them so:
+// - an action (arrow, page, Home and End keys, a click beside the thumb, the
+//   wheel, triggerAction) is actionTriggered, with the slider already at its
+//   new position; the end-of-action notification that follows every action
+//   has no signal of its own and is answered at once after it, so one arrow
+//   key press previews the same limit twice;
+// - a movement while the thumb is dragged is actionTriggered with the thumb
+//   held down (SliderMove), once per new position;
+// - the end of a drag is sliderReleased.
+QSlider* LimitWindow::createSlider(const QString& name, QRect rect) {
+  auto* slider = new QSlider(Qt::Horizontal, this);
+  slider->setGeometry(rect);
+  slider->setAccessibleName(name);
+  slider->setTickPosition(QSlider::NoTicks);
+  connect(slider, &QSlider::actionTriggered, this, [this, slider] { followSlider(slider); });
+  connect(slider, &QSlider::sliderReleased, this, [this, slider] { applyLimitSlider(slider); });
+  return slider;
+}
+
+QLineEdit* LimitWindow::createText(const QString& name, QRect rect) {
+  auto* text = new QLineEdit(this);
+  text->setGeometry(rect);
+  text->setAccessibleName(name);
+  text->setReadOnly(true);
+  return text;
+}
+
+QPushButton* LimitWindow::createButton(const QString& text, QRect rect) {
+  auto* button = new QPushButton(text, this);
+  button->setGeometry(rect);
+  button->setAccessibleName(text);
+  return button;
+}
+
+void LimitWindow::createLabelsAndFrames(const DialogUnits& units) {
+  for (const ServoRow& row : Rows) {
+    auto* ms = new QLabel("ms", this);
+    ms->setGeometry(units.rect(82, row.labelTop, 10, 8));
+  }
+  for (const ServoRow& row : Rows) {
+    auto* frame = new QGroupBox(row.name, this);
+    frame->setGeometry(units.rect(7, row.frameTop, 158, 47));
+    frame->lower();  // a frame only: it must not cover the controls inside it
+  }
+}
+
+void LimitWindow::setUpWindow() {
+  for (ServoControls& servo : servos_) {
+    servo.lower->setRange(0, LastPosition);
+    servo.upper->setRange(0, LastPosition);
+  }
+  exchangeLimits(false);
+}
+
+void LimitWindow::exchangeLimits(bool toImage) {
+  if (toImage) {
+    storeLimits();
+  } else {
+    showLimits();
+  }
+}
+
+// The stored limits are added as plain integers, not 16-bit ones, so that
+// an upper limit past 65535 is clamped rather than wrapped around.
+void LimitWindow::showLimits() {
+  for (const ServoRow& row : Rows) {
+    const int lower = image_->word(TimerImage::lowerPulseLimitOffset(row.servo));
+    controls(row.servo).lower->setValue(positionOf(lower, LowestLowerLimit));
+  }
+  for (const ServoRow& row : Rows) {
+    const int lower = image_->word(TimerImage::lowerPulseLimitOffset(row.servo));
+    const int span = image_->word(TimerImage::pulseSpanOffset(row.servo));
+    controls(row.servo).upper->setValue(positionOf(lower + span, LowestUpperLimit));
+  }
+  for (const ServoRow& row : Rows) {
+    applyLimitSlider(controls(row.servo).lower);
+  }
+}
+
+// Only limits that change the image are a change no file holds yet.
+void LimitWindow::storeLimits() {
+  const TimerImage before = *image_;
+  for (const ServoRow& row : Rows) {
+    const ServoControls& servo = controls(row.servo);
+    const int lower = lowerLimit(servo.lower->sliderPosition());
+    const int upper = upperLimit(servo.upper->sliderPosition());
+    image_->setWord(TimerImage::lowerPulseLimitOffset(row.servo),
+                    static_cast<std::uint16_t>(lower));
+    image_->setWord(TimerImage::pulseSpanOffset(row.servo),
+                    static_cast<std::uint16_t>(upper - lower));
+  }
+  if (*image_ != before) {
+    window_.markUnsavedChanges();
+  }
+}
+
+void LimitWindow::applyLimitSlider(QSlider* slider) {
+  for (const ServoRow& row : Rows) {
+    const ServoControls& servo = controls(row.servo);
+    const int upper = upperLimit(servo.upper->sliderPosition());
+    if (slider == servo.lower) {
+      const int lower = lowerLimit(slider->sliderPosition());
+      servo.lowerText->setText(millisecondsText(lower));
+      servo.upperText->setText(millisecondsText(upper));
+      window_.live().sendLivePulse(this, channelOf(row.servo), static_cast<std::uint16_t>(lower));
+      return;
+    }
+    if (slider == servo.upper) {
+      servo.upperText->setText(millisecondsText(upper));
+      window_.live().sendLivePulse(this, channelOf(row.servo), static_cast<std::uint16_t>(upper));
+      return;
+    }
+  }
+}
+
+void LimitWindow::followSlider(QSlider* slider) {
+  applyLimitSlider(slider);
+  if (!slider->isSliderDown()) {
+    applyLimitSlider(slider);
+  }
+}
+
+// What was read is in the image already; the trackbars show it only once
+// the read has said so and let the port go.
+void LimitWindow::readLimitsFromTimer() {
+  if (window_.transfers().readLimits(this)) {
+    window_.markUnsavedChanges();
+    exchangeLimits(false);
+  }
+}
+
+void LimitWindow::programLimitsIntoTimer() {
+  exchangeLimits(true);
+  window_.transfers().programLimits(this);
+}
+
+void LimitWindow::accept() {
+  exchangeLimits(true);
+  QDialog::accept();
+}
+
+LimitWindow::ServoControls& LimitWindow::controls(Servo servo) {
+  return servos_.at(static_cast<std::size_t>(servo));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QDialog;
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+namespace vantrel {
+
+// The small window a transfer shows while it moves bytes to or from the
+// timer. The transfer runs on the user-interface thread, so between bytes
+// this window pumps the pending events to keep the program painted, and it
+// holds the window that started the transfer disabled until it closes, so
+// that no second command can start meanwhile. It cannot stop a transfer.
+//
+// The object lives for one transfer; the window itself exists only between
+// open and close. Without a window the operations have nothing to show and
+// only pump events.
+class ProgressWindow : public QObject {
+  Q_OBJECT
+
+ public:
+  ProgressWindow();
+  ~ProgressWindow() override;
+
+  // Disables the window the user is working in and creates this window,
+  // hidden, as its child. Returns whether the window was created.
+  bool open();
+  void show();
+  void showStatus(const QString& text);
+  // Upper must be greater than lower.
+  void setBounds(int lower, int upper);
+  // Called once per byte: pumps the pending events first, then moves the bar.
+  void showProgress(int position);
+  // Enables the owner again before the window goes, so that the owner, not
+  // some other program's window, becomes active.
+  void close();
+
+  QDialog* window() const;
+  QWidget* owner() const;
+  bool isShown() const;
+  QString percentText() const;
+  int barValue() const;  // -1 without a window
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  static QWidget* findOwner();
+  void createWindow(QWidget* parent);
+  static void processPendingEvents();
+  void showPercent(int position);
+
+  int lower_ = 0;
+  int upper_ = 100;
+  QPointer<QWidget> owner_;
+  bool ownerDisabled_ = false;
+  QPointer<QDialog> window_;
+  QPointer<QProgressBar> bar_;
+  QPointer<QLabel> percent_;
+  QPointer<QLabel> status_;
+};
+
+}  // namespace vantrel
