@@ -12,27 +12,12 @@
 
 #include "link/timer_protocol.h"
 #include "tests/link/timer_link_fixture.h"
+#include "tests/test_images.h"
 
 using namespace vantrel;
 using std::chrono::milliseconds;
 
 namespace {
-
-TimerImage Patterned(std::uint8_t seed) {
-  TimerImage image;
-  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
-    image.setByte(i, static_cast<std::uint8_t>(seed + i * 13));
-  }
-  return image;
-}
-
-std::vector<int> Addresses(int first, int end) {
-  std::vector<int> addresses;
-  for (int address = first; address < end; ++address) {
-    addresses.push_back(address);
-  }
-  return addresses;
-}
 
 // Puts the terminal back into the cooked mode a fresh terminal starts in,
 // which translates line ends, strips the eighth bit and takes XON/XOFF and

@@ -5,29 +5,12 @@
 #include <vector>
 
 #include "link/timer_protocol.h"
+#include "tests/test_images.h"
 #include "tests/windows/com_port_timers.h"
 
 using namespace vantrel;
 
 namespace {
-
-// Every byte value appears: flow control, line ends and end-of-file marks
-// among them.
-TimerImage EveryByteValue(std::uint8_t seed) {
-  TimerImage image;
-  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
-    image.setByte(i, static_cast<std::uint8_t>(seed + i * 13));
-  }
-  return image;
-}
-
-std::vector<int> Addresses(int first, int end) {
-  std::vector<int> addresses;
-  for (int address = first; address < end; ++address) {
-    addresses.push_back(address);
-  }
-  return addresses;
-}
 
 class ImageTransferWin32Test : public ::testing::Test {
  protected:
@@ -50,12 +33,12 @@ class ImageTransferWin32Test : public ::testing::Test {
   }
 
   SerialPort port_;
-  TimerImage image_ = EveryByteValue(1);
+  TimerImage image_ = Patterned(1);
   std::vector<int> reported_;
 };
 
 TEST_F(ImageTransferWin32Test, ProgramsAndReadsBackEveryByteUntranslated) {
-  const TimerImage programmed = EveryByteValue(100);
+  const TimerImage programmed = Patterned(100);
   EXPECT_EQ(exchange(TimerPort("VANTREL_TIMER_PORT"),
                      [&](SerialPort& port) {
                        return WriteBlock(port, programmed, WholeImage,
@@ -72,7 +55,7 @@ TEST_F(ImageTransferWin32Test, ProgramsAndReadsBackEveryByteUntranslated) {
 
 TEST_F(ImageTransferWin32Test, ATimerThatStopsHalfWayFailsPromptlyAndLeavesTheImage) {
   EXPECT_EQ(readWholeImage(TimerPort("VANTREL_STOPPING_TIMER_PORT")), TransferResult::DataFailed);
-  EXPECT_EQ(image_, EveryByteValue(1));
+  EXPECT_EQ(image_, Patterned(1));
   // The first missing byte ends it: no further address is waited for.
   EXPECT_EQ(reported_, Addresses(0, StopAfterDataBytes));
   EXPECT_EQ(port_.failureReason(), "timed out");
@@ -80,7 +63,7 @@ TEST_F(ImageTransferWin32Test, ATimerThatStopsHalfWayFailsPromptlyAndLeavesTheIm
 
 TEST_F(ImageTransferWin32Test, ALineThatGoesAwayDuringAReadFails) {
   EXPECT_EQ(readWholeImage(BreakingTimerPort()), TransferResult::DataFailed);
-  EXPECT_EQ(image_, EveryByteValue(1));
+  EXPECT_EQ(image_, Patterned(1));
   // Bytes still on their way when the line went may be lost with it.
   ASSERT_LE(reported_.size(), static_cast<std::size_t>(CloseAfterDataBytes));
   EXPECT_EQ(reported_, Addresses(0, static_cast<int>(reported_.size())));
