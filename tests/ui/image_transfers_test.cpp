@@ -57,15 +57,6 @@ class TransfersTest : public WindowWithTimer {
   void choose(const QString& command) {
     ASSERT_TRUE(chooseCommand(window_.get(), command)) << command.toStdString();
   }
-  static QDialog* progressWindow() {
-    for (QWidget* widget : QApplication::allWidgets()) {
-      auto* dialog = qobject_cast<QDialog*>(widget);
-      if (dialog && dialog->windowTitle() == "Dialog") {
-        return dialog;
-      }
-    }
-    return nullptr;
-  }
   // What the progress window and its owner look like while a box is up.
   void watchProgressAtEachBox() {
     messages_.whileShown = [this](const MessageRecorder::Shown&) {

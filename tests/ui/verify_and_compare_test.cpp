@@ -79,15 +79,6 @@ class VerifyAndCompareTest : public WindowWithTimer {
     SerialPort port;
     return port.open(timer_.devicePath()).opened;
   }
-  static QDialog* progressWindow() {
-    for (QWidget* widget : QApplication::allWidgets()) {
-      auto* dialog = qobject_cast<QDialog*>(widget);
-      if (dialog && dialog->windowTitle() == "Dialog") {
-        return dialog;
-      }
-    }
-    return nullptr;
-  }
   // Clicks "Do" and picks `item` from the popup menu that opens, as a user
   // does; notes the menu's items on the way.
   void pickFromDoMenu(const QString& item) {

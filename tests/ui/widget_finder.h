@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QString>
 #include <QWidget>
 
@@ -24,4 +26,16 @@ inline bool chooseCommand(const QWidget* root, const QString& text) {
     }
   }
   return false;
+}
+
+// The progress window of a transfer under way, or null: it carries the
+// caption a new dialog gets.
+inline QDialog* progressWindow() {
+  for (QWidget* widget : QApplication::allWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (dialog && dialog->windowTitle() == "Dialog") {
+      return dialog;
+    }
+  }
+  return nullptr;
 }
