@@ -49,7 +49,9 @@ class ProgramAndCompareTest : public CliTest {
     return put(name, BytesOf(image)).string();
   }
 
+  // The tool may be done before the timer has recorded its last exchange.
   std::string commands() const {
+    EXPECT_TRUE(timer_.waitUntilIdle(std::chrono::milliseconds(5000)));
     std::string sent;
     for (const SimulatedExchange& exchange : timer_.exchanges()) {
       sent += static_cast<char>(exchange.command);
