@@ -35,11 +35,11 @@ class CliTest : public ::testing::Test {
     dataHome_ = dir_;
     dataHome_ += "-data";
     ::setenv("XDG_DATA_HOME", dataHome_.c_str(), 1);
-    descriptors_ = OpenDescriptorCount();
+    descriptors_ = OpenDescriptors();
   }
 
   void TearDown() override {
-    EXPECT_EQ(OpenDescriptorCount(), descriptors_ - (timer_.lineClosed() ? 1 : 0));
+    EXPECT_EQ(DescriptorsOpenedSince(descriptors_), std::vector<std::string>{});
     ::unsetenv("XDG_DATA_HOME");
     std::filesystem::remove_all(dir_);
     std::filesystem::remove_all(dataHome_);
@@ -79,7 +79,7 @@ class CliTest : public ::testing::Test {
   SimulatedTimer timer_{{.byteTimeout = std::chrono::milliseconds(300)}};
   std::filesystem::path dir_;
   std::filesystem::path dataHome_;
-  int descriptors_ = 0;
+  DescriptorTable descriptors_;
 };
 
 }  // namespace vantrel

@@ -443,7 +443,7 @@ class FaultScheduleTest : public CliTest {
     const std::vector<std::uint8_t> readFileBefore = contents(readFile_);
     const std::size_t exchangesBefore = timer().exchanges().size();
     const int configOffsBefore = timer().manualConfigOffCount();
-    const int descriptorsBefore = OpenDescriptorCount();
+    const DescriptorTable descriptorsBefore = OpenDescriptors();
     applyFault(step);
 
     const Outcome outcome = timedExchange(step, written);
@@ -454,7 +454,7 @@ class FaultScheduleTest : public CliTest {
     } else {
       checkFailure(step, outcome, imageBefore, readFileBefore);
     }
-    EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore - (timer().lineClosed() ? 1 : 0));
+    EXPECT_EQ(DescriptorsOpenedSince(descriptorsBefore), std::vector<std::string>{});
     replaceTimerAfterHangUp();
   }
 
@@ -466,12 +466,12 @@ class FaultScheduleTest : public CliTest {
     }
     const TimerImage memory = timer().eeprom();
     replacement_.reset();
-    // The fixture counts on the descriptors of its own timer only.
-    descriptors_ = OpenDescriptorCount() + (timer_.lineClosed() ? 1 : 0);
     replacement_ = std::make_unique<SimulatedTimer>(
         SimulatedTimerOptions{.byteTimeout = std::chrono::milliseconds(300)});
     ASSERT_TRUE(replacement_->started()) << replacement_->failure();
     replacement_->setEeprom(memory);
+    // The fresh timer's own line is no descriptor the tool left behind.
+    descriptors_ = OpenDescriptors();
   }
 
   void TearDown() override {

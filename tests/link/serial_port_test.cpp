@@ -100,10 +100,10 @@ TEST_F(SerialPortTest, ClosingReleasesTheLineForTheNextOpen) {
 
 TEST_F(SerialPortTest, OpeningAgainClosesTheHandleStillHeld) {
   ASSERT_TRUE(port_.open(timer_.devicePath()).opened);
-  const int whileOpen = OpenDescriptorCount();
+  const DescriptorTable whileOpen = OpenDescriptors();
   const PortOpenOutcome again = port_.open(timer_.devicePath());
   EXPECT_TRUE(again.opened) << again.reason;
-  EXPECT_EQ(OpenDescriptorCount(), whileOpen);
+  EXPECT_EQ(DescriptorsOpenedSince(whileOpen), std::vector<std::string>{});
   port_.close();
   port_.close();
 }

@@ -3,38 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "link/serial_port.h"
 #include "sim/simulated_timer.h"
+#include "tests/open_descriptors.h"
 
 namespace vantrel {
 
-inline int OpenDescriptorCount() {
-  int count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    ++count;
-  }
-  return count;
-}
-
 // A simulated timer on a fresh pseudo-terminal and a port to reach it. Every
-// test must leave the port closed and no descriptor behind; the timer's own
-// line counts one less once it has hung up.
+// test must leave the port closed and no descriptor behind.
 class TimerLinkTest : public ::testing::Test {
  protected:
   static constexpr auto Bound = std::chrono::milliseconds(5000);
 
   void SetUp() override {
     ASSERT_TRUE(timer_.started()) << timer_.failure();
-    descriptors_ = OpenDescriptorCount();
+    descriptors_ = OpenDescriptors();
   }
 
   void TearDown() override {
     EXPECT_FALSE(port_.isOpen());
-    EXPECT_EQ(OpenDescriptorCount(), descriptors_ - (timer_.lineClosed() ? 1 : 0));
+    EXPECT_EQ(DescriptorsOpenedSince(descriptors_), std::vector<std::string>{});
   }
 
   // One whole exchange as the program makes it: open, talk, close.
@@ -62,7 +54,7 @@ class TimerLinkTest : public ::testing::Test {
 
   SimulatedTimer timer_{{.byteTimeout = std::chrono::milliseconds(300)}};
   SerialPort port_;
-  int descriptors_ = 0;
+  DescriptorTable descriptors_;
 };
 
 }  // namespace vantrel

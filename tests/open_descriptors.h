@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace vantrel {
+
+// The descriptors the process holds, each with what it refers to.
+using DescriptorTable = std::map<int, std::string>;
+
+inline DescriptorTable OpenDescriptors() {
+  DescriptorTable table;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    // A terminal whose other end hung up, or a file removed while open, is
+    // still the same thing held.
+    constexpr std::string_view Deleted = " (deleted)";
+    if (target.ends_with(Deleted)) {
+      target.resize(target.size() - Deleted.size());
+    }
+    if (!error) {
+      table[std::stoi(entry.path().filename().string())] = target;
+    }
+  }
+  return table;
+}
+
+// What is open now on a file or a terminal that was not open before, as
+// "descriptor -> target". Pipes, sockets and other anonymous descriptors are
+// left out: a test's surroundings (a sanitizer, a harness, the system) may
+// open those on threads of their own at any moment, and a count of them made
+// tests fail that had left nothing behind.
+inline std::vector<std::string> DescriptorsOpenedSince(const DescriptorTable& before) {
+  std::vector<std::string> opened;
+  for (const auto& [descriptor, target] : OpenDescriptors()) {
+    const bool namesAFile = target.starts_with('/') && !target.starts_with("/proc/");
+    const auto earlier = before.find(descriptor);
+    if (namesAFile && (earlier == before.end() || earlier->second != target)) {
+      opened.push_back(std::to_string(descriptor) + " -> " + target);
+    }
+  }
+  return opened;
+}
+
+}  // namespace vantrel
