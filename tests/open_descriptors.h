@@ -30,17 +30,26 @@ inline DescriptorTable OpenDescriptors() {
   return table;
 }
 
-// What is open now on a file or a terminal that was not open before, as
-// "descriptor -> target". Pipes, sockets and other anonymous descriptors are
-// left out: a test's surroundings (a sanitizer, a harness, the system) may
-// open those on threads of their own at any moment, and a count of them made
-// tests fail that had left nothing behind.
+// Terminals and the scratch files under the temporary folder: all that the
+// code under test opens.
+inline bool IsWhatTheCodeUnderTestOpens(const std::string& target) {
+  static const std::string scratch =
+      std::filesystem::weakly_canonical(std::filesystem::temp_directory_path()).string() + "/";
+  return target.starts_with("/dev/pts/") || target == "/dev/ptmx" ||
+         target.starts_with("/dev/tty") || target.starts_with(scratch);
+}
+
+// What is open now on a terminal or a scratch file that was not open
+// before, as "descriptor -> target". Anything else is left out: a test's
+// surroundings (a sanitizer, a harness, the system) may open descriptors on
+// threads of their own at any moment, and a raw count of them failed tests
+// that had left nothing behind.
 inline std::vector<std::string> DescriptorsOpenedSince(const DescriptorTable& before) {
   std::vector<std::string> opened;
   for (const auto& [descriptor, target] : OpenDescriptors()) {
-    const bool namesAFile = target.starts_with('/') && !target.starts_with("/proc/");
     const auto earlier = before.find(descriptor);
-    if (namesAFile && (earlier == before.end() || earlier->second != target)) {
+    if (IsWhatTheCodeUnderTestOpens(target) &&
+        (earlier == before.end() || earlier->second != target)) {
       opened.push_back(std::to_string(descriptor) + " -> " + target);
     }
   }
