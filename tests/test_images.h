@@ -17,6 +17,10 @@ inline TimerImage Patterned(std::uint8_t seed) {
   return image;
 }
 
+inline std::vector<std::uint8_t> BytesOf(const TimerImage& image) {
+  return {image.bytes().begin(), image.bytes().end()};
+}
+
 // The addresses first..end-1, as a transfer reports them.
 inline std::vector<int> Addresses(int first, int end) {
   std::vector<int> addresses;

@@ -6,6 +6,7 @@
 #include "config/image_file.h"
 #include "link/serial_port.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/test_images.h"
 
 using namespace vantrel;
 using Bytes = std::vector<std::uint8_t>;
@@ -14,28 +15,16 @@ using ::testing::StartsWith;
 
 namespace {
 
-TimerImage Patterned() {
-  TimerImage image;
-  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
-    image.setByte(i, static_cast<std::uint8_t>(i * 29 + 3));
-  }
-  return image;
-}
-
-Bytes BytesOf(const TimerImage& image) {
-  return {image.bytes().begin(), image.bytes().end()};
-}
-
 class CommandLineToolTest : public CliTest {};
 
 TEST_F(CommandLineToolTest, ReadReplacesTheFileWithExactlyTheImage) {
-  timer_.setEeprom(Patterned());
+  timer_.setEeprom(Patterned(3));
   const auto file = put("timer.vtl", Bytes(500, 0xEE));
   const CommandRun result = run({"read", timer_.devicePath(), file.string()});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "Readout compleeted\n");
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(contents(file), BytesOf(Patterned()));
+  EXPECT_EQ(contents(file), BytesOf(Patterned(3)));
   EXPECT_EQ(filesInDir(), std::vector<std::filesystem::path>{"timer.vtl"});
 }
 
@@ -85,7 +74,7 @@ TEST_F(CommandLineToolTest, ProgramBuildsTheImageAsTheWindowsDoAtStartUp) {
   // A short file lands on the construction image with the default limits.
   const Bytes start{1, 0, 1, 30, 40, 16, 120, 0, 7, 8};
   const auto file = put("short.vtl", start);
-  timer_.setEeprom(Patterned());
+  timer_.setEeprom(Patterned(3));
   const CommandRun result = run({"program", timer_.devicePath(), file.string()});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "Programming compleeted\n");
@@ -109,7 +98,7 @@ TEST_F(CommandLineToolTest, ProgramNeverSendsADefaultImageForAFileThatDoesNotOpe
 
 TEST_F(CommandLineToolTest, ProgramReportsAMissingEchoAsAWriteError) {
   timer_.setFaults({.wrongEcho = 'W'});
-  const auto file = put("image.vtl", BytesOf(Patterned()));
+  const auto file = put("image.vtl", BytesOf(Patterned(3)));
   // Straight to the write, without the read that comes first otherwise.
   const CommandRun result =
       run({"program", "--full", "--no-backup", timer_.devicePath(), file.string()});
@@ -118,7 +107,7 @@ TEST_F(CommandLineToolTest, ProgramReportsAMissingEchoAsAWriteError) {
 }
 
 TEST_F(CommandLineToolTest, APortThatDoesNotOpenIsReportedWithTheSystemsReason) {
-  const auto file = put("image.vtl", BytesOf(Patterned()));
+  const auto file = put("image.vtl", BytesOf(Patterned(3)));
   const CommandRun missing = run({"program", "ttyVantrelNoSuchPort", file.string()});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err,
@@ -130,7 +119,7 @@ TEST_F(CommandLineToolTest, APortThatDoesNotOpenIsReportedWithTheSystemsReason) 
   EXPECT_EQ(busy.status, 1);
   EXPECT_EQ(busy.err,
             "Port busy or not exist! (" + timer_.devicePath() + ": Device or resource busy)\n");
-  EXPECT_EQ(contents(file), BytesOf(Patterned()));
+  EXPECT_EQ(contents(file), BytesOf(Patterned(3)));
   holder.close();
   EXPECT_TRUE(timer_.receivedBytes().empty());
 }

@@ -10,6 +10,7 @@
 #include "cli/backup_folder.h"
 #include "link/timer_protocol.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/test_images.h"
 
 using namespace vantrel;
 using Bytes = std::vector<std::uint8_t>;
@@ -18,18 +19,6 @@ using ::testing::HasSubstr;
 namespace {
 
 constexpr std::size_t TowPositionWing2 = 98 + DataSetOffset::towPosition + 1;
-
-TimerImage Patterned() {
-  TimerImage image;
-  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
-    image.setByte(i, static_cast<std::uint8_t>(i * 31 + 7));
-  }
-  return image;
-}
-
-Bytes BytesOf(const TimerImage& image) {
-  return {image.bytes().begin(), image.bytes().end()};
-}
 
 struct WrittenBlock {
   int start = 0;
@@ -40,7 +29,7 @@ class ProgramAndCompareTest : public CliTest {
  protected:
   void SetUp() override {
     CliTest::SetUp();
-    before_ = Patterned();
+    before_ = Patterned(7);
     before_.setByte(TowPositionWing2, 215);
     timer_.setEeprom(before_);
   }
@@ -201,7 +190,7 @@ TEST_F(ProgramAndCompareTest, AWriteThatFailsAfterTheBackupSaysWhereTheBackupIs)
 }
 
 TEST_F(ProgramAndCompareTest, NothingIsWrittenWhenTheTimerCannotBeReadOrBackedUp) {
-  const std::string file = fileHolding(Patterned());
+  const std::string file = fileHolding(Patterned(7));
   timer_.setFaults({.stopAfterDataBytes = 10});
   const CommandRun unread = run({"program", timer_.devicePath(), file});
   EXPECT_EQ(unread.status, 1);

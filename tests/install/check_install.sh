@@ -12,16 +12,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-work=$(mktemp -d)
-# Installing rewrites the build folder's list of installed files; the list of
-# the user's own install is put back, as it is what uninstalling goes by.
-manifest=$build/install_manifest.txt
-[[ -e $manifest ]] && cp -p "$manifest" "$work/manifest"
-restore() {
-  if [[ -e $work/manifest ]]; then cp -p "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
-  rm -rf "$work"
-}
-trap restore EXIT
+source "$(dirname "$0")/scratch_folder.sh"
+make_scratch_folder "$build"
+work=$scratch
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 share=$prefix/share

@@ -6,17 +6,9 @@
 set -euo pipefail
 build=$1 cpack=${2:-cpack}
 
-out=$(mktemp -d)
-# CPack's install rewrites the build folder's list of installed files; the
-# list of the user's own install is put back, as it is what uninstalling goes
-# by.
-manifest=$build/install_manifest.txt
-[[ -e $manifest ]] && cp -p "$manifest" "$out/manifest"
-restore() {
-  if [[ -e $out/manifest ]]; then cp -p "$out/manifest" "$manifest"; else rm -f "$manifest"; fi
-  rm -rf "$out"
-}
-trap restore EXIT
+source "$(dirname "$0")/scratch_folder.sh"
+make_scratch_folder "$build"
+out=$scratch
 (cd "$build" && "$cpack" -G DEB -B "$out" >"$out/cpack.log") || {
   cat "$out/cpack.log" >&2
   exit 1

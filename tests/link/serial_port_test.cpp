@@ -10,26 +10,12 @@
 #include <fstream>
 
 #include "link/timer_protocol.h"
+#include "tests/device_name_test.h"
 #include "tests/link/timer_link_fixture.h"
 
 using namespace vantrel;
 
 namespace {
-
-struct NamingCase {
-  const char* portName;
-  const char* device;
-};
-
-void PrintTo(const NamingCase& value, std::ostream* out) {
-  *out << value.portName;
-}
-
-class DeviceNameTest : public ::testing::TestWithParam<NamingCase> {};
-
-TEST_P(DeviceNameTest, MapsThePortNameToADevice) {
-  EXPECT_EQ(SerialPort::DeviceName(GetParam().portName), GetParam().device);
-}
 
 INSTANTIATE_TEST_SUITE_P(
     PortNames, DeviceNameTest,

@@ -8,20 +8,13 @@
 
 #include "link/image_transfer.h"
 #include "tests/link/timer_link_fixture.h"
+#include "tests/test_images.h"
 
 using namespace vantrel;
 using Bytes = std::vector<std::uint8_t>;
 using std::chrono::milliseconds;
 
 namespace {
-
-TimerImage Patterned() {
-  TimerImage image;
-  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
-    image.setByte(i, static_cast<std::uint8_t>(i * 37 + 11));
-  }
-  return image;
-}
 
 Bytes Slice(const TimerImage& image, std::size_t start, std::size_t length) {
   const auto bytes = image.bytes().subspan(start, length);
@@ -49,8 +42,8 @@ class WireTest : public TimerLinkTest, public ::testing::WithParamInterface<Wire
 // The bytes on the line, both ways, for each exchange the program makes.
 TEST_P(WireTest, PutsExactlyTheseBytesOnTheLine) {
   const WireCase& wire = GetParam();
-  timer_.setEeprom(Patterned());
-  TimerImage image = Patterned();
+  timer_.setEeprom(Patterned(11));
+  TimerImage image = Patterned(11);
   EXPECT_TRUE(exchange([&](SerialPort& port) { return wire.talk(port, image); }));
   const SimulatedExchange seen = recorded(1);
   EXPECT_EQ(seen.received, wire.pcSends);
@@ -67,12 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                    return ReadBlock(port, image, WholeImage) == TransferResult::Done;
                  },
                  {0x72, 0x00, 0x00, 0x80, 0x01},
-                 Joined({0x72}, Slice(Patterned(), 0, TimerImage::Size))},
+                 Joined({0x72}, Slice(Patterned(11), 0, TimerImage::Size))},
         WireCase{"WriteLimitsBlock",
                  [](SerialPort& port, TimerImage& image) {
                    return WriteBlock(port, image, LimitsBlock) == TransferResult::Done;
                  },
-                 Joined({0x77, 0x74, 0x01, 0x0C, 0x00}, Slice(Patterned(), 372, 12)),
+                 Joined({0x77, 0x74, 0x01, 0x0C, 0x00}, Slice(Patterned(11), 372, 12)),
                  {0x77}},
         WireCase{"ServoPositions",
                  [](SerialPort& port, TimerImage&) {

@@ -8,26 +8,12 @@
 
 #include "link/image_transfer.h"
 #include "link/timer_protocol.h"
+#include "tests/device_name_test.h"
 #include "tests/windows/com_port_timers.h"
 
 using namespace vantrel;
 
 namespace {
-
-struct NamingCase {
-  const char* portName;
-  const char* device;
-};
-
-void PrintTo(const NamingCase& value, std::ostream* out) {
-  *out << value.portName;
-}
-
-class DeviceNameTest : public ::testing::TestWithParam<NamingCase> {};
-
-TEST_P(DeviceNameTest, PutsTheDeviceNamespaceInFront) {
-  EXPECT_EQ(SerialPort::DeviceName(GetParam().portName), GetParam().device);
-}
 
 INSTANTIATE_TEST_SUITE_P(PortNames, DeviceNameTest,
                          ::testing::Values(NamingCase{"Com1", R"(\\.\Com1)"},
