@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the exchanges with the timer take, each a whole cycle of open,
 // talk and close, against the simulated timer. The goals: a live servo step
 // well under the 100 ms of its reply time-out, a whole read near the line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long "vantrelprog-cli program" takes for a change of a field or two,
 // against the simulated timer sending at 9600 baud: the read for the backup,
 // the few changed bytes, and the read back. The floor is the line time of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrelprog-cli: the timer's image from the command line.
 
 #ifdef _WIN32

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/replace_image_file.h"
 
 #include "config/write_file_atomically.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/memory_settings_store.h"
 
 namespace vantrel {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the application icon into a PNG file of the given size, for the
 // icon theme folders of the desktop.
 

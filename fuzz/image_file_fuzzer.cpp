@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A configuration file of any bytes, loaded as the windows and the
 // command-line tool load it: its first 384 bytes over the image, the rest of
 // the image as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listing of "vantrelprog-cli show" for an image of any bytes: one line
 // for every field, whatever the field holds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number readers of the edits and grid cells against any text, and the
 // texts the windows write ("%d", "%5.2f", thousands separators) read back.
 

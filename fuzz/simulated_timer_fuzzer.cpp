@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer's side of the line against whatever the program's side may send:
 // commands, frames and data in any order, cut off anywhere.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build and the tests need from Debian's packages, and only
 # what is missing (see install-packages.sh).
 # With --run it also brings a virtual display when the machine has none.

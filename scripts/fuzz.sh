@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of fuzz/ with clang (address and undefined
 # behaviour sanitizers on) in build-fuzz/, and runs each for SECONDS seconds,
 # seeded from fuzz/corpus/<target>/. What a run finds new stays in the build

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages named on the command line that are not
 # installed yet, so that a machine that has them all passes in a moment.
 # sudo is used when not root.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts VantrelProg with a simulated timer attached.
 # The program runs with settings of its own (under build/run/), so a user's
 # stored port and file are never touched; pick a real port in the window to

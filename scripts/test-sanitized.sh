@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole tree with AddressSanitizer (leak checking included) and
 # UndefinedBehaviorSanitizer in build-sanitized/ and runs every test through
 # CTest. The first finding ends the test that made it, so any finding fails.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves the Windows side on Linux: cross-builds the timer configuration, the
 # timer link with its Win32 serial backend and the command-line tool, with
 # their tests, for 64-bit Windows, and runs the tests under wine. The serial

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrelprog-sim: a flight timer on a pseudo-terminal, for trying the
 // program without the hardware.
 

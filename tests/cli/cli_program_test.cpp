@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vantrelprog-cli executable, run as a user runs it: exit statuses, what
 // goes to which stream, and a port held by another program.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every exchange with the timer, hundreds of times, on a line that misbehaves
 // at random. The schedule comes from a seed, printed at the start; setting
 // VANTREL_FAULT_SEED to it plays the same schedule again.

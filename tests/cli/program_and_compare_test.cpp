@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programming that keeps a backup, writes only what changed and reads it
 // back; comparing the timer or a file with a file.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks it as a desktop and its
 # tools will read it: the programs, the menu entry and metadata (through the
 # freedesktop validators), the .vtl file type, the icons and the manual pages.

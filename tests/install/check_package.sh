@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build folder into a fresh folder and checks
 # that it holds the three programs and depends, through the package tools, on
 # the Qt Widgets library the windows link.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the install checks. Makes the scratch folder $scratch, removed on
 # exit. Installing, through cmake or CPack, rewrites the build folder's list
 # of installed files; the list of the user's own install is what uninstalling

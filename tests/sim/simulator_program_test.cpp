@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vantrelprog-sim executable, run as a user runs it.
 
 #include <fcntl.h>

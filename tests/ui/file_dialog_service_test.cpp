@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/services/file_dialog_service.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programming reads the block back and compares; the Do menu compares the
 // window with the timer. The timer here has a worn cell where asked: a byte
 // written there is not kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/image_transfer.h"
 
 #include <gtest/gtest.h>

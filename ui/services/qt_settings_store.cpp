@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/services/qt_settings_store.h"
 
 namespace vantrel {
