@@ -9,7 +9,7 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-serialport-dev libg
           libgmock-dev libbenchmark-dev fonts-dejavu-core)
 # The desktop's own tools check the installed tree; dpkg-dev lets CPack find
 # the Debian package's dependencies.
-packages+=(desktop-file-utils appstream shared-mime-info groff-base man-db file dpkg-dev)
+packages+=(desktop-file-utils appstream shared-mime-info groff-base man-db file dpkg-dev lintian)
 if [[ "${1:-}" == "--run" && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   packages+=(xvfb xauth)
 fi

@@ -27,10 +27,15 @@ for program in VantrelProg vantrelprog-cli vantrelprog-sim; do
 done
 
 desktop-file-validate "$desktop" || fail "$desktop does not validate"
-appstreamcli validate --no-net "$metainfo" >/dev/null || {
-  appstreamcli validate --no-net --explain "$metainfo" >&2 || true
-  fail "$metainfo does not validate"
-}
+# The id keeps the upper case of the program's name: it names the desktop
+# entry, the icon and the installed file type, which renaming would orphan.
+# That is the one pedantic remark the metadata may draw.
+validation=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1) ||
+  fail "$metainfo does not validate: $validation"
+remarks=$(grep -E '^[EWIP]: ' <<<"$validation" | grep -v ' cid-contains-uppercase-letter ' || true)
+[[ -z $remarks ]] || fail "$metainfo draws remarks: $remarks"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+  fail "the metadata does not name the licence"
 
 # The software centre's newest release is the one being built.
 newest=$(grep -o -m 1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
@@ -55,15 +60,15 @@ for size in 16 22 24 32 48 64 128 256; do
   file -b "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not a $size pixel PNG"
 done
 
-# Every manual page formats without a warning, and names every command and
-# option its program's --help lists.
+# Every manual page is compressed, formats without a warning, and names every
+# command and option its program's --help lists.
 for program in VantrelProg vantrelprog-cli vantrelprog-sim; do
-  page=$share/man/man1/$program.1
-  [[ -s $page ]] || { fail "no manual page for $program"; continue; }
-  warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 "$page" 2>&1)
+  page=$share/man/man1/$program.1.gz
+  gzip -t "$page" 2>/dev/null || { fail "no compressed manual page for $program"; continue; }
+  warnings=$(gzip -dc "$page" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1)
   [[ -z $warnings ]] || fail "$page: $warnings"
 done
-manual() { LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$share/man/man1/$1.1" 2>/dev/null; }
+manual() { LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$share/man/man1/$1.1.gz" 2>/dev/null; }
 cli_commands=$("$prefix/bin/vantrelprog-cli" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z]\+\) .*/\1/p')
 [[ -n $cli_commands ]] || fail "vantrelprog-cli --help lists no commands"
 for command in $cli_commands; do

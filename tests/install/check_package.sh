@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build folder into a fresh folder and checks
-# that it holds the three programs and depends, through the package tools, on
-# the Qt Widgets library the windows link.
+# that it holds the three programs, depends, through the package tools, on
+# the Qt Widgets library the windows link, and passes Debian's own package
+# checker without an error or a warning.
 # Usage: check_package.sh BUILD_DIR [CPACK]
 set -euo pipefail
 build=$1 cpack=${2:-cpack}
@@ -30,6 +31,12 @@ grep -q '\blibqt6widgets6\b' <<<"$depends" || {
   echo "FAIL: $(basename "$deb") does not depend on libqt6widgets6 (Depends: $depends)" >&2
   failures=$((failures + 1))
 }
+
+if ! findings=$(lintian --fail-on error,warning "$deb" 2>&1); then
+  echo "FAIL: lintian finds in $(basename "$deb"):" >&2
+  echo "$findings" >&2
+  failures=$((failures + 1))
+fi
 
 ((failures == 0)) || exit 1
 echo "$(basename "$deb"): Depends: $depends"
