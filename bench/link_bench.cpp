@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long the exchanges with the timer take, each a whole cycle of open,
 // talk and close, against the simulated timer. The goals: a live servo step
-// well under the 100 ms of its reply time-out, a whole read near the line
-// time of its 385 bytes, a whole-image write within 1.01 times its 384
-// pauses of 10 ms.
+// well under the 100 ms of its reply time-out, a whole read within 1.10
+// times the line time of its 385 bytes (0.40 s), a whole-image write within
+// 1.01 times its 384 pauses of 10 ms (3.84 s).
 
 #include <benchmark/benchmark.h>
 
@@ -38,11 +38,21 @@ void ServoPositions(benchmark::State& state) {
   });
 }
 
+// Paced, the floor is the line time of the echo and the 384 bytes at 9600
+// baud; the ratio says how much the handshake and the quiet time after the
+// block, which shows that the timer is in step, add to it.
 void ReadWholeImage(benchmark::State& state) {
   TimerImage image;
+  const auto start = std::chrono::steady_clock::now();
   RunExchanges(state, {.paceAtLineRate = state.range(0) != 0}, [&](SerialPort& port) {
     return ReadBlock(port, image, WholeImage) == TransferResult::Done;
   });
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double floor = (WholeImage.length + 1) * 10.0 / SerialPort::BaudRate;
+  if (state.range(0) != 0 && state.iterations() > 0) {
+    state.counters["ratio_to_floor"] = seconds / static_cast<double>(state.iterations()) / floor;
+  }
 }
 
 // The floor is the timer's own: a 10 ms pause for every byte it stores. The

@@ -185,7 +185,7 @@ int CommandLineTool::read(const std::string& portName, const std::string& fileNa
   const TransferResult result = readTimer(port, image, "Read eeprom");
   port.close();
   if (result != TransferResult::Done) {
-    return transferFailure("Read Error", result, port);
+    return transferFailure("Read Error", port);
   }
   const FileOutcome saved = ReplaceImageFile(image, fileName);
   if (!saved.done()) {
@@ -227,7 +227,7 @@ int CommandLineTool::programOnOpenPort(SerialPort& port, const TimerImage& wante
     stored.emplace();
     const TransferResult result = readTimer(port, *stored, "Read eeprom");
     if (result != TransferResult::Done) {
-      return transferFailure("Read Error", result, port);
+      return transferFailure("Read Error", port);
     }
   }
   if (options.backup && !saveBackup(*stored, backup)) {
@@ -237,13 +237,13 @@ int CommandLineTool::programOnOpenPort(SerialPort& port, const TimerImage& wante
       options.full ? std::vector<ImageBlock>{WholeImage} : ChangedBlocks(*stored, wanted);
   if (const TransferResult result = writeBlocks(port, wanted, blocks);
       result != TransferResult::Done) {
-    return transferFailure("Write Error", result, port);
+    return transferFailure("Write Error", port);
   }
   if (options.verify && !blocks.empty()) {
     TimerImage readBack;
     const TransferResult result = readTimer(port, readBack, "Verify eeprom");
     if (result != TransferResult::Done) {
-      return transferFailure("Read Error", result, port);
+      return transferFailure("Read Error", port);
     }
     const ImageDifference difference(wanted, readBack);
     if (!difference.empty()) {
@@ -273,7 +273,7 @@ int CommandLineTool::verify(const std::string& portName, const std::string& file
   const TransferResult result = readTimer(port, stored, "Read eeprom");
   port.close();
   if (result != TransferResult::Done) {
-    transferFailure("Read Error", result, port);
+    transferFailure("Read Error", port);
     return Trouble;
   }
   return listDifference(ImageDifference(wanted, stored));
@@ -386,12 +386,9 @@ bool CommandLineTool::loadImage(TimerImage& image, const std::string& fileName) 
   return false;
 }
 
-int CommandLineTool::transferFailure(const char* text, TransferResult result,
-                                     const SerialPort& port) {
-  err_ << text << " ("
-       << (result == TransferResult::EchoFailed ? "the timer did not answer the command"
-                                                : port.failureReason())
-       << ")\n";
+int CommandLineTool::transferFailure(const char* text, const SerialPort& port) {
+  const LinkFailure& failure = port.lastFailure();
+  err_ << text << " (" << (failure.failed() ? failure.reason() : port.failureReason()) << ")\n";
   return Failure;
 }
 

@@ -55,7 +55,7 @@ class CommandLineTool {
   bool saveBackup(const TimerImage& image, std::optional<std::filesystem::path>& saved);
   bool openPort(SerialPort& port, const std::string& portName);
   bool loadImage(TimerImage& image, const std::string& fileName);
-  int transferFailure(const char* text, TransferResult result, const SerialPort& port);
+  int transferFailure(const char* text, const SerialPort& port);
   int listDifference(const ImageDifference& difference);
   int usageError(const std::string& problem, const std::string& command);
 

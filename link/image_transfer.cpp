@@ -18,6 +18,23 @@ void Report(const TransferProgress& progress, int address) {
   }
 }
 
+// A timer that took our command for part of an older frame streams on past
+// the block we asked for, from another address: what came is then shifted
+// and must not count. A timer in step says nothing after the last byte.
+bool FallsSilent(SerialPort& port) {
+  const int replyTimeout = port.readTimeoutConstant();
+  port.setReadTimeoutConstant(QuietAfterReadBlockMilliseconds);
+  const auto extra = port.readByte();
+  const bool quiet = !extra && port.timedOut();
+  port.setReadTimeoutConstant(replyTimeout);
+  if (extra) {
+    port.noteFailure(LinkFailure(LinkFault::SentTooMuch));
+  } else if (!quiet) {
+    NoteLineFailure(port, LinkFault::LineGone, 0, 0);
+  }
+  return quiet;
+}
+
 }  // namespace
 
 bool ReadBlockData(SerialPort& port, TimerImage& image, ImageBlock block,
@@ -30,10 +47,14 @@ bool ReadBlockData(SerialPort& port, TimerImage& image, ImageBlock block,
   for (int address = block.start; address < block.end(); ++address) {
     const auto byte = port.readByte();
     if (!byte) {
+      NoteLineFailure(port, LinkFault::Stopped, static_cast<int>(received.size()), block.length);
       return false;
     }
     received.push_back(*byte);
     Report(progress, address);
+  }
+  if (!FallsSilent(port)) {
+    return false;
   }
   std::copy(received.begin(), received.end(), image.bytes().begin() + block.start);
   return true;
@@ -47,6 +68,7 @@ bool WriteBlockData(SerialPort& port, const TimerImage& image, ImageBlock block,
   for (int address = block.start; address < block.end(); ++address) {
     const std::uint8_t byte = image.byte(static_cast<std::size_t>(address));
     if (!port.write(std::span<const std::uint8_t>(&byte, 1))) {
+      NoteLineFailure(port, LinkFault::NotSent, address - block.start, block.length);
       return false;
     }
     // The pause runs from the moment the byte was handed over, and showing

@@ -30,12 +30,19 @@ enum class TransferResult {
   DataFailed,  // the frame or a data byte did not get through
 };
 
+// How long the line must stay quiet after the last byte of a read block.
+// A timer streams at the line rate, about 1 ms a byte; a USB adapter may hold
+// received bytes back for up to 16 ms before passing them on.
+inline constexpr int QuietAfterReadBlockMilliseconds = 20;
+
 // Called once per address, after that address's byte has moved.
 using TransferProgress = std::function<void(int address)>;
 
 // The data phase of a read block, after a successful StartCommand and block
 // frame. A byte that does not come within the read time-out ends the
-// transfer at once; the image is only changed when every byte has come.
+// transfer at once, and so does a byte after the last one asked for; the
+// image is only changed when every byte has come and the line then stays
+// quiet. A failure leaves its reason in port.lastFailure().
 bool ReadBlockData(SerialPort& port, TimerImage& image, ImageBlock block,
                    const TransferProgress& progress);
 
@@ -45,7 +52,8 @@ bool ReadBlockData(SerialPort& port, TimerImage& image, ImageBlock block,
 bool WriteBlockData(SerialPort& port, const TimerImage& image, ImageBlock block,
                     const TransferProgress& progress);
 
-// A whole transfer on an open port: handshake, frame and data phase.
+// A whole transfer on an open port: handshake, frame and data phase. The
+// reason for anything but Done is in port.lastFailure().
 TransferResult ReadBlock(SerialPort& port, TimerImage& image, ImageBlock block,
                          const TransferProgress& progress = {});
 TransferResult WriteBlock(SerialPort& port, const TimerImage& image, ImageBlock block,

@@ -6,11 +6,13 @@
 namespace vantrel {
 
 bool SerialPort::DrainInput() {
-  setReadTimeoutConstant(DrainReadTimeoutConstant);
+  const int quiet = settleNeeded_ ? SettleAfterFailureMilliseconds : DrainReadTimeoutConstant;
+  setReadTimeoutConstant(quiet);
   const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(DrainBoundMilliseconds);
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(quiet + DrainBoundMilliseconds);
   for (int discarded = 0; discarded < DrainBoundBytes; ++discarded) {
     if (!readByte()) {
+      settleNeeded_ = false;
       return true;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
@@ -19,6 +21,14 @@ bool SerialPort::DrainInput() {
   }
   failureReason_ = "the line does not fall silent";
   return false;
+}
+
+void SerialPort::noteFailure(const LinkFailure& failure) {
+  lastFailure_ = failure;
+  // Only a line that went away cannot leave the timer waiting in the middle
+  // of an exchange; after anything else it may still be.
+  settleNeeded_ = failure.failed() && failure.fault != LinkFault::LineGone &&
+                  failure.fault != LinkFault::PortNotOpen;
 }
 
 }  // namespace vantrel

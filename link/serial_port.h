@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "link/link_failure.h"
+
 namespace vantrel {
 
 struct PortOpenOutcome {
@@ -29,6 +31,12 @@ class SerialPort {
   // a command; the drain gives up rather than read forever.
   static constexpr int DrainBoundMilliseconds = 250;
   static constexpr int DrainBoundBytes = 1024;
+  // A timer that lost part of an exchange still waits for the rest of its
+  // frame, and takes the next command for it, until its own byte time-out
+  // (about 1.5 s) has passed. After a failed exchange the line must stay
+  // quiet this long before the next command, or the stale echo of the old
+  // command would pass for the answer to the new one.
+  static constexpr int SettleAfterFailureMilliseconds = 1600;
 
   SerialPort() = default;
   SerialPort(const SerialPort&) = delete;
@@ -54,11 +62,22 @@ class SerialPort {
   bool write(std::span<const std::uint8_t> bytes);
 
   // Throws away what is waiting on the line, such as a late echo of an
-  // earlier exchange. False when the line is still talking after the bound.
+  // earlier exchange, until the line is quiet: for the drain constant, or
+  // after a failed exchange for the settle time. False when the line is
+  // still talking after the bound.
   bool DrainInput();
 
   // The system's words for the last read or write that failed.
   const std::string& failureReason() const { return failureReason_; }
+  // Whether the last read or write that failed ran out of time, rather than
+  // meeting a line that failed or went away.
+  bool timedOut() const { return timedOut_; }
+
+  // Why the last exchange on this port did not count, kept across close()
+  // for whoever tells the user; cleared by open() and by each new command.
+  const LinkFailure& lastFailure() const { return lastFailure_; }
+  void noteFailure(const LinkFailure& failure);
+  void clearFailure() { lastFailure_ = {}; }
 
  private:
 #ifdef _WIN32
@@ -68,6 +87,11 @@ class SerialPort {
 #endif
   int readTimeoutConstant_ = DefaultReadTimeoutConstant;
   std::string failureReason_;
+  bool timedOut_ = false;
+  LinkFailure lastFailure_;
+  // Kept across close() and open(): the timer does not forget an exchange
+  // because the program reopened the port.
+  bool settleNeeded_ = false;
 };
 
 }  // namespace vantrel

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <string_view>
 
 #include "config/file_outcome.h"
 #include "link/serial_port.h"
@@ -41,10 +45,24 @@ std::optional<unsigned> ComPortNumber(const std::string& name) {
   return number;
 }
 
-PortOpenOutcome OpenFailure(int error) {
+// The usual fix holds only for a serial device that belongs to the group
+// dialout; a pseudo-terminal or a file refused to the user needs another.
+bool BelongsToDialout(const std::string& device) {
+  struct stat status {};
+  if (::stat(device.c_str(), &status) != 0 || !S_ISCHR(status.st_mode)) {
+    return false;
+  }
+  group entry{};
+  group* found = nullptr;
+  std::array<char, 4096> buffer{};
+  return ::getgrgid_r(status.st_gid, &entry, buffer.data(), buffer.size(), &found) == 0 &&
+         found != nullptr && std::string_view(found->gr_name) == "dialout";
+}
+
+PortOpenOutcome OpenFailure(int error, const std::string& device) {
   PortOpenOutcome outcome{false, SystemReason(error), {}};
 #ifdef __linux__
-  if (error == EACCES || error == EPERM) {
+  if ((error == EACCES || error == EPERM) && BelongsToDialout(device)) {
     outcome.advice =
         "serial ports belong to the group dialout: add yourself with "
         "\"sudo usermod -aG dialout $USER\" and log in again";
@@ -53,23 +71,23 @@ PortOpenOutcome OpenFailure(int error) {
   return outcome;
 }
 
-// Raw 8N1 at 9600 baud without parity checking. Output XON/XOFF goes too:
-// left on, it would swallow image bytes 0x11 and 0x13. Modem lines, hardware
-// flow control and input XON/XOFF stay as the driver had them.
+// Raw 8N1 at 9600 baud without parity checking or flow control, whatever
+// the last program on the port left: XON/XOFF either way would swallow or
+// inject bytes 0x11 and 0x13, and hardware handshaking would wait on lines
+// the timer does not drive. The modem lines stay as the driver had them. The
+// descriptor stays non-blocking: another reader of the same terminal may
+// take a byte between poll() and read(), and a read must then not wait for
+// ever.
 bool ApplyLineSettings(int fd) {
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    return false;
-  }
   termios settings{};
   if (::tcgetattr(fd, &settings) != 0) {
     return false;
   }
   settings.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                             ICRNL | IXON | INPCK);
+                                             ICRNL | IXON | IXOFF | IXANY | INPCK);
   settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   settings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-  settings.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB);
+  settings.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
   settings.c_cflag |= CS8 | CREAD;
   settings.c_cc[VMIN] = 1;
   settings.c_cc[VTIME] = 0;
@@ -116,7 +134,7 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
   const std::string device = DeviceName(portName);
   const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    return OpenFailure(errno);
+    return OpenFailure(errno, device);
   }
   // The lock is what keeps a second program off the line even when it runs
   // as root, which TIOCEXCL does not stop. It goes first, so that a loser
@@ -124,18 +142,18 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno == EWOULDBLOCK ? EBUSY : errno;
     ::close(fd);
-    return OpenFailure(error);
+    return OpenFailure(error, device);
   }
   if (::ioctl(fd, TIOCEXCL) != 0) {
     const int error = errno;
     ::close(fd);
-    return OpenFailure(error);
+    return OpenFailure(error, device);
   }
   if (!ApplyLineSettings(fd)) {
     const int error = errno;
     ::ioctl(fd, TIOCNXCL);
     ::close(fd);
-    return OpenFailure(error);
+    return OpenFailure(error, device);
   }
   fd_ = fd;
   readTimeoutConstant_ = DefaultReadTimeoutConstant;
@@ -163,29 +181,34 @@ void SerialPort::setReadTimeoutConstant(int milliseconds) {
 }
 
 std::optional<std::uint8_t> SerialPort::readByte() {
+  timedOut_ = false;
   if (fd_ < 0) {
     failureReason_ = "the port is not open";
     return std::nullopt;
   }
   const auto deadline =
       Clock::now() + std::chrono::milliseconds(readTimeoutConstant_ + ReadTimeoutMultiplier);
-  if (WaitUntil(fd_, POLLIN, deadline) == 0) {
-    failureReason_ = "timed out";
-    return std::nullopt;
+  while (WaitUntil(fd_, POLLIN, deadline) != 0) {
+    std::uint8_t byte = 0;
+    const ssize_t count = ::read(fd_, &byte, 1);
+    if (count == 1) {
+      return byte;
+    }
+    if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+      failureReason_ = count == 0 ? "the line was hung up" : SystemReason(errno);
+      return std::nullopt;
+    }
+    if (Clock::now() >= deadline) {
+      break;
+    }
   }
-  std::uint8_t byte = 0;
-  ssize_t count = 0;
-  do {
-    count = ::read(fd_, &byte, 1);
-  } while (count < 0 && errno == EINTR);
-  if (count == 1) {
-    return byte;
-  }
-  failureReason_ = count == 0 ? "the line was hung up" : SystemReason(errno);
+  failureReason_ = "timed out";
+  timedOut_ = true;
   return std::nullopt;
 }
 
 bool SerialPort::write(std::span<const std::uint8_t> bytes) {
+  timedOut_ = false;
   if (fd_ < 0) {
     failureReason_ = "the port is not open";
     return false;
@@ -194,6 +217,7 @@ bool SerialPort::write(std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
     if (WaitUntil(fd_, POLLOUT, deadline) == 0) {
       failureReason_ = "timed out";
+      timedOut_ = true;
       return false;
     }
     const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
@@ -204,6 +228,7 @@ bool SerialPort::write(std::span<const std::uint8_t> bytes) {
       return false;
     } else if (Clock::now() >= deadline) {
       failureReason_ = "timed out";
+      timedOut_ = true;
       return false;
     }
   }

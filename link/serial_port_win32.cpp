@@ -48,7 +48,12 @@ bool ApplyTimeouts(HANDLE handle, int readConstant) {
   return SetCommTimeouts(handle, &timeouts) != 0;
 }
 
-// Everything the line state holds besides these stays as the driver has it.
+// Set in full, whatever the last program on the port left: with XON/XOFF
+// on, image bytes 0x11 and 0x13 would vanish on the line; null stripping
+// would drop the zeros; abort-on-error would fail every call after a framing
+// error until cleared; hardware handshaking would wait on lines the timer
+// does not drive. The parity and the modem lines the driver holds steady
+// stay as they are.
 bool ApplyLineSettings(HANDLE handle) {
   DCB state{};
   state.DCBlength = sizeof(state);
@@ -60,9 +65,24 @@ bool ApplyLineSettings(HANDLE handle) {
   state.StopBits = ONESTOPBIT;
   state.fBinary = TRUE;
   state.fParity = FALSE;
+  state.fOutxCtsFlow = FALSE;
   state.fOutxDsrFlow = FALSE;
   state.fDsrSensitivity = FALSE;
-  return SetCommState(handle, &state) != 0;
+  state.fTXContinueOnXoff = TRUE;
+  state.fOutX = FALSE;
+  state.fInX = FALSE;
+  state.fErrorChar = FALSE;
+  state.fNull = FALSE;
+  state.fAbortOnError = FALSE;
+  if (state.fDtrControl == DTR_CONTROL_HANDSHAKE) {
+    state.fDtrControl = DTR_CONTROL_ENABLE;
+  }
+  if (state.fRtsControl == RTS_CONTROL_HANDSHAKE || state.fRtsControl == RTS_CONTROL_TOGGLE) {
+    state.fRtsControl = RTS_CONTROL_ENABLE;
+  }
+  // An error left pending under abort-on-error would still fail the first call.
+  DWORD errors = 0;
+  return SetCommState(handle, &state) != 0 && ClearCommError(handle, &errors, nullptr) != 0;
 }
 
 }  // namespace
@@ -116,6 +136,7 @@ void SerialPort::setReadTimeoutConstant(int milliseconds) {
 }
 
 std::optional<std::uint8_t> SerialPort::readByte() {
+  timedOut_ = false;
   if (handle_ == nullptr) {
     failureReason_ = "the port is not open";
     return std::nullopt;
@@ -128,12 +149,14 @@ std::optional<std::uint8_t> SerialPort::readByte() {
   }
   if (count != 1) {
     failureReason_ = "timed out";
+    timedOut_ = true;
     return std::nullopt;
   }
   return byte;
 }
 
 bool SerialPort::write(std::span<const std::uint8_t> bytes) {
+  timedOut_ = false;
   if (handle_ == nullptr) {
     failureReason_ = "the port is not open";
     return false;
@@ -146,6 +169,7 @@ bool SerialPort::write(std::span<const std::uint8_t> bytes) {
   }
   if (count != bytes.size()) {
     failureReason_ = "timed out";
+    timedOut_ = true;
     return false;
   }
   return true;

@@ -17,31 +17,63 @@ bool WriteOne(SerialPort& port, std::uint8_t value) {
   return port.write(std::span<const std::uint8_t>(&value, 1));
 }
 
+// A frame that did not all go out leaves the timer waiting for the rest.
+bool Frame(SerialPort& port, bool sent, int length) {
+  if (!sent) {
+    NoteLineFailure(port, LinkFault::NotSent, 0, length);
+  }
+  return sent;
+}
+
 }  // namespace
 
 bool StartCommand(SerialPort& port, std::uint8_t command, int replyTimeoutMilliseconds) {
+  port.clearFailure();
+  if (!port.isOpen()) {
+    port.noteFailure(LinkFailure(LinkFault::PortNotOpen));
+    return false;
+  }
   if (!port.DrainInput()) {
+    port.noteFailure(LinkFailure(LinkFault::LineNotSilent));
     return false;
   }
   port.setReadTimeoutConstant(replyTimeoutMilliseconds);
   if (!WriteOne(port, command)) {
+    NoteLineFailure(port, LinkFault::NotSent, 0, 1);
     return false;
   }
   const auto echo = port.readByte();
-  return echo && *echo == command;
+  if (!echo) {
+    NoteLineFailure(port, LinkFault::NoAnswer, 0, 1);
+    return false;
+  }
+  if (*echo != command) {
+    port.noteFailure(LinkFailure(LinkFault::WrongAnswer, 0, 1));
+    return false;
+  }
+  return true;
+}
+
+void NoteLineFailure(SerialPort& port, LinkFault onTimeOut, int moved, int asked) {
+  if (port.timedOut()) {
+    port.noteFailure(LinkFailure(onTimeOut, moved, asked));
+  } else {
+    port.noteFailure(LinkFailure(LinkFault::LineGone, moved, asked, port.failureReason()));
+  }
 }
 
 bool WriteBlockFrame(SerialPort& port, std::uint16_t start, std::uint16_t length) {
-  return WriteWord(port, start) && WriteWord(port, length);
+  return Frame(port, WriteWord(port, start) && WriteWord(port, length), 4);
 }
 
 bool WritePositionFrame(SerialPort& port, std::uint8_t stabilizer, std::uint8_t wing,
                         std::uint8_t rudder) {
-  return WriteOne(port, stabilizer) && WriteOne(port, wing) && WriteOne(port, rudder);
+  return Frame(port, WriteOne(port, stabilizer) && WriteOne(port, wing) && WriteOne(port, rudder),
+               3);
 }
 
 bool WritePulseFrame(SerialPort& port, std::uint8_t channel, std::uint16_t pulse) {
-  return WriteOne(port, channel) && WriteWord(port, pulse);
+  return Frame(port, WriteOne(port, channel) && WriteWord(port, pulse), 3);
 }
 
 bool SendManualConfigOff(SerialPort& port) {

@@ -28,8 +28,13 @@ inline constexpr int ServoPulse = 50;
 
 // The handshake: drain the line, send the command, and expect the very same
 // byte back within the reply time-out. No retry. False also when the line
-// would not fall silent or the command could not be written.
+// would not fall silent or the command could not be written. Every false
+// leaves its reason in port.lastFailure().
 bool StartCommand(SerialPort& port, std::uint8_t command, int replyTimeoutMilliseconds);
+
+// Notes a read or write that failed on the port: `onTimeOut` when it ran out
+// of time, a line that went away otherwise.
+void NoteLineFailure(SerialPort& port, LinkFault onTimeOut, int moved, int asked);
 
 // The frames that follow an echo. Each returns whether every byte went out.
 bool WriteBlockFrame(SerialPort& port, std::uint16_t start, std::uint16_t length);

@@ -68,17 +68,33 @@ TEST_F(CliProgramTest, APortHeldHereIsBusyForTheOtherProgram) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "x.vtl"));
 }
 
-TEST_F(CliProgramTest, APermissionProblemComesWithItsUsualFix) {
-  // The timer's terminal belongs to root; an ordinary user may not open it.
+// The usual fix for a refused port is joining the group dialout, and it is
+// offered only for a serial device of that group: the timer's pseudo-terminal
+// belongs to root and its group tty, where the fix would not help.
+TEST_F(CliProgramTest, APermissionProblemComesWithItsUsualFixOnlyWhereItHelps) {
   const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
   const std::string canRun = asNobody + "test -x " + VANTREL_CLI_EXECUTABLE + " 2>/dev/null";
   if (::geteuid() != 0 || std::system(canRun.c_str()) != 0) {
     GTEST_SKIP() << "needs root, setpriv, and the tool where another user may run it";
   }
-  const CommandRun result =
-      execute("read " + timer_.devicePath() + " " + (dir_ / "x.vtl").string(), asNobody);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "Port busy or not exist! (" + timer_.devicePath() +
+  const auto refused = [&](const std::string& device) {
+    return execute("read " + device + " " + (dir_ / "x.vtl").string(), asNobody);
+  };
+  const CommandRun terminal = refused(timer_.devicePath());
+  EXPECT_EQ(terminal.status, 1);
+  EXPECT_EQ(terminal.err,
+            "Port busy or not exist! (" + timer_.devicePath() + ": Permission denied)\n");
+
+  // A node for the first serial port, as /dev has it: root's, group dialout.
+  const std::string serial = (dir_ / "ttyS0").string();
+  const std::string makeNode = "mknod " + serial + " c 4 64 && chgrp dialout " + serial +
+                               " && chmod 660 " + serial + " 2>/dev/null";
+  if (std::system(makeNode.c_str()) != 0) {
+    GTEST_SKIP() << "cannot make a device node of the group dialout here";
+  }
+  const CommandRun device = refused(serial);
+  EXPECT_EQ(device.status, 1);
+  EXPECT_EQ(device.err, "Port busy or not exist! (" + serial +
                             ": Permission denied)\nHint: serial ports belong to the group "
                             "dialout: add yourself with \"sudo usermod -aG dialout $USER\" and "
                             "log in again\n");

@@ -64,11 +64,13 @@ TEST_P(FailedReadTest, LeavesTheFileExactlyAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailedReadTest,
-    ::testing::Values(
-        ReadFailure{
-            "NoEcho", {.noEcho = true}, "Read Error (the timer did not answer the command)\n"},
-        ReadFailure{"StopsHalfWay", {.stopAfterDataBytes = 200}, "Read Error (timed out)\n"},
-        ReadFailure{"LineGoesAway", {.closeAfterDataBytes = 10}, "Read Error ("}),
+    ::testing::Values(ReadFailure{"NoEcho",
+                                  {.noEcho = true},
+                                  "Read Error (the timer did not answer the command)\n"},
+                      ReadFailure{"StopsHalfWay",
+                                  {.stopAfterDataBytes = 200},
+                                  "Read Error (the timer stopped after 200 of 384 bytes)\n"},
+                      ReadFailure{"LineGoesAway", {.closeAfterDataBytes = 10}, "Read Error ("}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineToolTest, ProgramBuildsTheImageAsTheWindowsDoAtStartUp) {
@@ -104,7 +106,7 @@ TEST_F(CommandLineToolTest, ProgramReportsAMissingEchoAsAWriteError) {
   const CommandRun result =
       run({"program", "--full", "--no-backup", timer_.devicePath(), file.string()});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "Write Error (the timer did not answer the command)\n");
+  EXPECT_EQ(result.err, "Write Error (the timer answered the command with another byte)\n");
 }
 
 TEST_F(CommandLineToolTest, APortThatDoesNotOpenIsReportedWithTheSystemsReason) {

@@ -3,6 +3,10 @@
 // at random. The schedule comes from a seed, printed at the start; setting
 // VANTREL_FAULT_SEED to it plays the same schedule again.
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +52,10 @@ enum class Fault {
   LateByte,     // a data byte of a read comes past its time-out
   LineGone,     // during the data of a block
   WornCell,     // a byte written to one address does not stick
+  // The echo comes past the reply time-out and the tool is run again at
+  // once: the timer takes the new command for the first byte of the frame
+  // it still waits for, and its late echo would pass for the new answer.
+  StaleEcho,
 };
 
 const char* Name(Kind kind) {
@@ -57,8 +65,9 @@ const char* Name(Kind kind) {
 }
 
 const char* Name(Fault fault) {
-  constexpr std::array names{"none",         "stray bytes", "no echo",   "wrong echo", "late echo",
-                             "dropped byte", "late byte",   "line gone", "worn cell"};
+  constexpr std::array names{"none",      "stray bytes",  "no echo",   "wrong echo",
+                             "late echo", "dropped byte", "late byte", "line gone",
+                             "worn cell", "stale echo"};
   return names[static_cast<std::size_t>(fault)];
 }
 
@@ -93,6 +102,9 @@ std::vector<Fault> FaultsFor(Kind kind) {
                             Fault::LateEcho};
   if (IsRead(kind)) {
     faults.insert(faults.end(), {Fault::DroppedByte, Fault::LateByte, Fault::LineGone});
+  }
+  if (kind == Kind::ReadImage || kind == Kind::ProgramImage) {
+    faults.push_back(Fault::StaleEcho);
   }
   if (IsProgram(kind)) {
     faults.insert(faults.end(), {Fault::LineGone, Fault::WornCell});
@@ -187,7 +199,10 @@ std::vector<Step> MakeSchedule(std::mt19937& random) {
     if (step.fault == Fault::WornCell) {
       step.at += block.start;
     }
-    step.full = kind == Kind::ProgramImage && std::bernoulli_distribution(0.5)(random);
+    // A whole image programmed at once, without the read before it, cannot
+    // tell a stale echo of a write from its own before the bytes are out.
+    step.full = kind == Kind::ProgramImage && step.fault != Fault::StaleEcho &&
+                std::bernoulli_distribution(0.5)(random);
     if (step.fault == Fault::StrayBytes) {
       step.strayBytes.resize(std::uniform_int_distribution<std::size_t>(1, 6)(random));
       for (auto& byte : step.strayBytes) {
@@ -277,6 +292,7 @@ class FaultScheduleTest : public CliTest {
         faults.wrongEcho = static_cast<std::uint8_t>(step.at | 0x80);
         break;
       case Fault::LateEcho:
+      case Fault::StaleEcho:
         faults.echoDelay = milliseconds(ReplyTimeoutOf(step.kind)) + Lateness;
         break;
       case Fault::DroppedByte:
@@ -447,8 +463,16 @@ class FaultScheduleTest : public CliTest {
     const DescriptorTable descriptorsBefore = OpenDescriptors();
     applyFault(step);
 
-    const Outcome outcome = timedExchange(step, written);
+    Outcome outcome = timedExchange(step, written);
+    if (step.fault == Fault::StaleEcho) {
+      timer().setFaults({});
+      outcome = timedExchange(step, written);
+    }
     settle(exchangesBefore, configOffsBefore, step);
+    if (step.fault == Fault::StaleEcho) {
+      EXPECT_EQ(BytesOf(timer().eeprom(), WholeImage), BytesOf(memoryBefore, WholeImage));
+      clearStaleStream(exchangesBefore);
+    }
     EXPECT_EQ(outcome.succeeded, step.mustSucceed(memoryBefore, written));
     if (outcome.succeeded) {
       checkSuccess(step, outcome, memoryBefore, imageBefore, written);
@@ -457,6 +481,23 @@ class FaultScheduleTest : public CliTest {
     }
     EXPECT_EQ(DescriptorsOpenedSince(descriptorsBefore), std::vector<std::string>{});
     replaceTimerAfterHangUp();
+  }
+
+  // The timer streams on from the shifted address until the line is full,
+  // then takes the last frame byte, 01, for a command. The next step starts
+  // on a quiet line, as after the user has waited for the timer.
+  void clearStaleStream(std::size_t exchangesBefore) {
+    EXPECT_TRUE(timer().waitFor(
+        [&] {
+          const auto all = timer().exchanges();
+          return std::any_of(all.begin() + static_cast<std::ptrdiff_t>(exchangesBefore), all.end(),
+                             [](const auto& seen) { return seen.command == 0x01; });
+        },
+        SettleBound));
+    EXPECT_TRUE(timer().waitUntilIdle(SettleBound));
+    const int line = ::open(timer().devicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ::tcflush(line, TCIFLUSH);
+    ::close(line);
   }
 
   // A timer whose line went away is gone; the next exchange meets a fresh

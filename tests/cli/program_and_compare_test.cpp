@@ -195,7 +195,7 @@ TEST_F(ProgramAndCompareTest, NothingIsWrittenWhenTheTimerCannotBeReadOrBackedUp
   timer_.setFaults({.stopAfterDataBytes = 10});
   const CommandRun unread = run({"program", timer_.devicePath(), file});
   EXPECT_EQ(unread.status, 1);
-  EXPECT_EQ(unread.err, "Read Error (timed out)\n");
+  EXPECT_EQ(unread.err, "Read Error (the timer stopped after 10 of 384 bytes)\n");
 
   timer_.setFaults({});
   std::filesystem::create_directories(backupFolder().parent_path());

@@ -195,4 +195,99 @@ TEST_F(ImageTransferTest, ABlockPastTheImageIsRefusedBeforeAnythingIsSent) {
   EXPECT_EQ(recorded(1).command, TimerCommand::ManualConfigOff);
 }
 
+// The timer still waits for the frame of a command whose echo came too late;
+// it takes the next command byte for the first byte of that frame and its
+// late echo for the answer to the new command. The block it then streams
+// starts elsewhere and runs on past the length asked for.
+TEST_F(ImageTransferTest, AStaleEchoNeverPassesForTheAnswerToANewRead) {
+  timer_.setEeprom(Patterned(100));
+  timer_.setFaults({.echoDelay = milliseconds(1300)});
+  std::vector<int> reported;
+  EXPECT_EQ(readWholeImage(reported), TransferResult::EchoFailed);
+  EXPECT_EQ(port_.lastFailure().fault, LinkFault::NoAnswer);
+  timer_.setFaults({});
+  // Straight on, as a fresh run of the command-line tool would: a port that
+  // knows nothing of the failure before.
+  SerialPort fresh;
+  ASSERT_TRUE(fresh.open(timer_.devicePath()).opened);
+  EXPECT_EQ(ReadBlock(fresh, image_, WholeImage), TransferResult::DataFailed);
+  EXPECT_EQ(fresh.lastFailure().reason(), "the timer sent more than was asked");
+  fresh.close();
+  EXPECT_EQ(image_, Patterned(1));
+}
+
+// On the port that saw the failure, the next command waits until the timer
+// has given the old frame up, so the write lands where it was meant to.
+TEST_F(ImageTransferTest, AfterAFailedExchangeTheNextCommandWaitsForTheTimerToSettle) {
+  timer_.setFaults({.echoDelay = milliseconds(1300)});
+  const auto write = [&](SerialPort& port) { return WriteBlock(port, image_, LimitsBlock); };
+  EXPECT_EQ(exchange(write), TransferResult::EchoFailed);
+  timer_.setFaults({});
+  EXPECT_EQ(exchange(write), TransferResult::Done);
+  EXPECT_TRUE(timer_.waitUntilIdle(Bound));
+  const TimerImage eeprom = timer_.eeprom();
+  EXPECT_TRUE(std::equal(eeprom.bytes().begin() + LimitsBlock.start, eeprom.bytes().end(),
+                         image_.bytes().begin() + LimitsBlock.start));
+}
+
+struct ReasonCase {
+  const char* name;
+  SimulatedFaults faults;
+  LinkFault fault;
+  const char* reason;
+  const char* sentence;
+};
+
+class TransferReasonTest : public ImageTransferTest,
+                           public ::testing::WithParamInterface<ReasonCase> {};
+
+TEST_P(TransferReasonTest, AFailedReadSaysWhy) {
+  timer_.setFaults(GetParam().faults);
+  std::vector<int> reported;
+  EXPECT_NE(readWholeImage(reported), TransferResult::Done);
+  const LinkFailure& failure = port_.lastFailure();
+  EXPECT_EQ(failure.fault, GetParam().fault);
+  EXPECT_EQ(failure.reason().rfind(GetParam().reason, 0), 0u) << failure.reason();
+  EXPECT_EQ(failure.sentence(), GetParam().sentence);
+  EXPECT_EQ(image_, Patterned(1));
+  if (GetParam().faults.closeAfterDataBytes) {
+    EXPECT_TRUE(lineGone());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TransferReasonTest,
+                         ::testing::Values(ReasonCase{"NoEcho",
+                                                      {.noEcho = true},
+                                                      LinkFault::NoAnswer,
+                                                      "the timer did not answer the command",
+                                                      "The timer did not answer."},
+                                           ReasonCase{
+                                               "WrongEcho",
+                                               {.wrongEcho = 'R'},
+                                               LinkFault::WrongAnswer,
+                                               "the timer answered the command with another byte",
+                                               "The timer answered the command with another byte."},
+                                           ReasonCase{"StopsHalfWay",
+                                                      {.stopAfterDataBytes = 100},
+                                                      LinkFault::Stopped,
+                                                      "the timer stopped after 100 of 384 bytes",
+                                                      "The timer stopped after 100 of 384 bytes."},
+                                           ReasonCase{"LineGoesAway",
+                                                      {.closeAfterDataBytes = 100},
+                                                      LinkFault::LineGone,
+                                                      "the line went away (",
+                                                      "The line went away."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A line that never falls silent is not a timer that did not answer.
+TEST_F(ImageTransferTest, ALineThatKeepsTalkingIsSaidToBeSo) {
+  for (int i = 0; i < 2 * SerialPort::DrainBoundBytes; ++i) {
+    ASSERT_TRUE(timer_.putStrayByte(0x55));
+  }
+  std::vector<int> reported;
+  EXPECT_EQ(readWholeImage(reported), TransferResult::EchoFailed);
+  EXPECT_EQ(port_.lastFailure().sentence(), "The line does not fall silent.");
+  EXPECT_TRUE(timer_.receivedBytes().empty());
+}
+
 }  // namespace

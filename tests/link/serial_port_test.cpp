@@ -2,17 +2,23 @@
 #include "link/serial_port.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "link/timer_protocol.h"
 #include "tests/device_name_test.h"
 #include "tests/link/timer_link_fixture.h"
+
+extern "C" int poll(pollfd* entries, nfds_t count, int timeout);
 
 using namespace vantrel;
 
@@ -38,6 +44,13 @@ bool IsExclusive(const std::string& device) {
   ::close(fd);
   return exclusive == 1;
 }
+
+// The other reader of the terminal, made to come in at the worst moment:
+// while set on a thread, every poll() there that finds a byte waiting lets
+// this descriptor read it before poll() returns. poll() is this program's
+// own, so the port's code calls it instead of the C library's.
+thread_local int readerAfterPoll = -1;
+std::atomic<int> bytesTakenAfterPoll{0};
 
 class SerialPortTest : public TimerLinkTest {};
 
@@ -144,4 +157,61 @@ TEST_F(SerialPortTest, ALineThatKeepsTalkingIsNoTimerToTalkTo) {
   EXPECT_EQ(timer_.receivedBytes().size(), 1u);
 }
 
+// Another program that holds the same terminal open may take a byte between
+// the port's wait for it and its read; the read must still end with its
+// time-out instead of waiting for the next byte for ever.
+TEST_F(SerialPortTest, AByteTakenByAnotherReaderLeavesTheReadBounded) {
+  const int other = ::open(timer_.devicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(other, 0);
+  ASSERT_TRUE(port_.open(timer_.devicePath()).opened);
+  port_.setReadTimeoutConstant(50);
+  ASSERT_TRUE(timer_.putStrayByte(0x42));
+  auto read = std::async(std::launch::async, [&] {
+    readerAfterPoll = other;
+    const auto byte = port_.readByte();
+    readerAfterPoll = -1;
+    return byte;
+  });
+  if (read.wait_for(std::chrono::seconds(3)) == std::future_status::ready) {
+    EXPECT_FALSE(read.get());
+    EXPECT_TRUE(port_.timedOut());
+  } else {
+    ADD_FAILURE() << "the read still waits after another reader took its byte";
+    ASSERT_TRUE(timer_.putStrayByte(0x42));
+    read.wait();
+  }
+  EXPECT_EQ(bytesTakenAfterPoll.load(), 1);
+  port_.close();
+  ::close(other);
+}
+
+// Whatever the last program on the terminal left there, the port talks raw
+// 8N1 without any flow control: XON/XOFF would eat or add 0x11 and 0x13.
+TEST_F(SerialPortTest, OpeningClearsTheFlowControlAnotherProgramLeft) {
+  const int other = ::open(timer_.devicePath().c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(other, 0);
+  termios left{};
+  ASSERT_EQ(::tcgetattr(other, &left), 0);
+  left.c_iflag |= IXON | IXOFF | IXANY;
+  left.c_cflag |= CRTSCTS;
+  ASSERT_EQ(::tcsetattr(other, TCSANOW, &left), 0);
+  ASSERT_TRUE(port_.open(timer_.devicePath()).opened);
+  termios now{};
+  ASSERT_EQ(::tcgetattr(other, &now), 0);
+  port_.close();
+  ::close(other);
+  EXPECT_EQ(now.c_iflag & (IXON | IXOFF | IXANY), 0u);
+  EXPECT_EQ(now.c_cflag & CRTSCTS, 0u);
+}
+
 }  // namespace
+
+extern "C" int poll(pollfd* entries, nfds_t count, int timeout) {
+  const timespec wait{timeout / 1000, (timeout % 1000) * 1000000L};
+  const int ready = ::ppoll(entries, count, timeout < 0 ? nullptr : &wait, nullptr);
+  std::uint8_t byte = 0;
+  if (ready > 0 && readerAfterPoll >= 0 && ::read(readerAfterPoll, &byte, 1) == 1) {
+    ++bytesTakenAfterPoll;
+  }
+  return ready;
+}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/image_transfer.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -87,6 +89,41 @@ TEST_F(ImageTransferWin32Test, AWriteThatCannotGoOutFails) {
   EXPECT_FALSE(port_.failureReason().empty());
   EXPECT_NE(port_.failureReason(), "timed out");
   EXPECT_LT(reported_.size(), 2u * CloseAfterDataBytes);
+}
+
+// Another program left the port with XON/XOFF both ways, null stripping,
+// abort-on-error and hardware handshaking on. Opened by us, the line still
+// carries every byte: 0x11 and 0x13 would otherwise be taken for flow
+// control and vanish, and the zeros would be stripped.
+TEST_F(ImageTransferWin32Test, ALineLeftInFlowControlModeStillCarriesEveryByte) {
+  const std::string port = TimerPort("VANTREL_TIMER_PORT");
+  const std::wstring device = L"\\\\.\\" + std::wstring(port.begin(), port.end());
+  HANDLE other = CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  DCB left{};
+  left.DCBlength = sizeof(left);
+  ASSERT_TRUE(GetCommState(other, &left));
+  left.fOutX = TRUE;
+  left.fInX = TRUE;
+  left.fNull = TRUE;
+  left.fAbortOnError = TRUE;
+  left.fOutxCtsFlow = TRUE;
+  left.fRtsControl = RTS_CONTROL_HANDSHAKE;
+  EXPECT_TRUE(SetCommState(other, &left));
+  CloseHandle(other);
+
+  TimerImage programmed;
+  constexpr std::uint8_t flowBytes[] = {0x11, 0x13, 0x00, 0x5A};
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    programmed.setByte(i, flowBytes[i % 4]);
+  }
+  EXPECT_EQ(
+      exchange(port, [&](SerialPort& link) { return WriteBlock(link, programmed, WholeImage); }),
+      TransferResult::Done)
+      << port_.lastFailure().reason();
+  EXPECT_EQ(readWholeImage(port), TransferResult::Done) << port_.lastFailure().reason();
+  EXPECT_EQ(image_, programmed);
 }
 
 }  // namespace

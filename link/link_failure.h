@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace vantrel {
+
+// Why an exchange with the timer did not count.
+enum class LinkFault {
+  None,
+  PortNotOpen,
+  LineNotSilent,  // bytes kept coming when the line should have been quiet
+  NoAnswer,       // no echo within the reply time-out
+  WrongAnswer,    // another byte came instead of the echo
+  Stopped,        // the timer fell silent before the last byte of a read
+  SentTooMuch,    // more bytes came than were asked: the timer is out of step
+  NotSent,        // the line did not take a byte within the write time-out
+  LineGone,       // the device failed or hung up
+};
+
+// The last failure on a port, with what the windows and the command-line
+// tool need to say it: the bytes that moved before it and the system's words.
+struct LinkFailure {
+  LinkFailure() = default;
+  explicit LinkFailure(LinkFault fault, int bytesMoved = 0, int bytesAsked = 0,
+                       std::string systemReason = {})
+      : fault(fault),
+        bytesMoved(bytesMoved),
+        bytesAsked(bytesAsked),
+        systemReason(std::move(systemReason)) {}
+
+  LinkFault fault = LinkFault::None;
+  int bytesMoved = 0;
+  int bytesAsked = 0;
+  std::string systemReason;  // e.g. "Input/output error"; empty when there is none
+
+  bool failed() const { return fault != LinkFault::None; }
+  // A clause for a line of text: "the timer stopped after 100 of 384 bytes".
+  std::string reason() const;
+  // A sentence for a message box: "The timer stopped after 100 of 384 bytes."
+  std::string sentence() const;
+};
+
+}  // namespace vantrel
