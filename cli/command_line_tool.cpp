@@ -6,10 +6,10 @@
 #include <functional>
 #include <optional>
 
-#include "cli/backup_folder.h"
 #include "cli/image_listing.h"
 #include "cli/progress_bar.h"
 #include "cli/replace_image_file.h"
+#include "config/backup_store.h"
 #include "config/image_file.h"
 #include "link/changed_blocks.h"
 
@@ -338,18 +338,18 @@ TransferResult CommandLineTool::writeBlocks(SerialPort& port, const TimerImage& 
 
 bool CommandLineTool::saveBackup(const TimerImage& image,
                                  std::optional<std::filesystem::path>& saved) {
-  const std::filesystem::path folder = BackupFolder::DefaultPath();
-  if (folder.empty()) {
-    err_ << "No folder for the backup: neither XDG_DATA_HOME nor HOME is set; nothing was "
-            "written (--no-backup programs without one)\n";
+  const BackupStore::Location location = BackupStore::DefaultLocation();
+  if (location.folder.empty()) {
+    err_ << "No folder for the backup: " << location.problem
+         << "; nothing was written (--no-backup programs without one)\n";
     return false;
   }
   std::filesystem::path path;
   const FileOutcome outcome =
-      BackupFolder(folder).save(image, std::chrono::system_clock::now(), path);
+      BackupStore(location.folder).save(image, std::chrono::system_clock::now(), path);
   if (!outcome.done()) {
-    err_ << "Cannot keep the backup in " << (path.empty() ? folder : path).string() << ": "
-         << outcome.reason << "; nothing was written (--no-backup programs without one)\n";
+    err_ << "Cannot keep the backup in " << location.folder.string() << ": " << outcome.reason
+         << "; nothing was written (--no-backup programs without one)\n";
     return false;
   }
   saved = path;
