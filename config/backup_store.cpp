@@ -67,6 +67,18 @@ std::string UtcStamp(std::chrono::system_clock::time_point at) {
   return text;
 }
 
+// The first backup of a second has the bare stamp; later ones count on
+// from _2.
+std::string BackupName(const std::string& stamp, int number) {
+  std::string name = stamp;
+  if (number > 1) {
+    name += '_';
+    name += std::to_string(number);
+  }
+  name += ".vtl";
+  return name;
+}
+
 // Empty counts as unset, as the desktop's rules for these variables say.
 std::optional<fs::path> Environment(const char* variable) {
 #ifdef _WIN32
@@ -170,8 +182,7 @@ FileOutcome BackupStore::save(const TimerImage& image,
   }
   const std::string stamp = UtcStamp(takenAt);
   for (int number = 1; number <= NamesPerSecond; ++number) {
-    const fs::path name =
-        folder_ / (stamp + (number == 1 ? "" : "_" + std::to_string(number)) + ".vtl");
+    const fs::path name = folder_ / BackupName(stamp, number);
     const TemporaryFile::Placement placement = temporary.placeAs(name);
     if (placement == TemporaryFile::Placement::Placed) {
       saved = name;
