@@ -2,16 +2,12 @@
 #include "cli/command_line_tool.h"
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
-#include <optional>
 
-#include "cli/backup_folder.h"
-#include "cli/image_listing.h"
-#include "cli/progress_bar.h"
-#include "cli/replace_image_file.h"
-#include "config/image_file.h"
-#include "link/changed_blocks.h"
+#include "cli/diff_command.h"
+#include "cli/program_command.h"
+#include "cli/read_command.h"
+#include "cli/show_command.h"
+#include "cli/verify_command.h"
 
 namespace vantrel {
 
@@ -37,15 +33,19 @@ PORT is a port name as the windows take it: Com3 (the third serial port,
 constexpr const char* ReadUsage = R"(Usage: vantrelprog-cli read PORT FILE
 
 Reads the whole 384-byte image out of the timer on PORT and stores it in
-FILE, which is created or replaced. When the read fails, FILE stays as it was.
+FILE, which is created or replaced. FILE must be a plain file or a new name
+in a folder that takes new files; this is checked before the timer is read
+(exit status 2 otherwise). When the read fails or is stopped, FILE stays as
+it was.
 )";
 
 constexpr const char* ProgramUsage = R"(Usage: vantrelprog-cli program PORT FILE [OPTIONS]
 
-Programs the image in FILE into the timer on PORT. A file shorter than 384
-bytes is taken as the windows take it at start-up: its bytes over an image
-with default servo limits. A FILE that does not open is an error; nothing is
-programmed then.
+Programs the image in FILE into the timer on PORT. FILE must be a plain file
+(or a link to one) of at least 384 bytes; of a longer file, the first 384
+are programmed, and a line says so. Anything else is refused before the
+timer is touched: exit status 2 for a FILE that is not a plain file or is
+too short, 1 for one that does not open.
 
 First the timer's image is read and kept as a backup in
 $XDG_DATA_HOME/VantrelProg/backups (~/.local/share/VantrelProg/backups when
@@ -55,7 +55,11 @@ image is read back and compared with FILE. A difference is a "Verify Error",
 with one line per field: its name as "show" gives it, the value written and
 the value read. Exit status 0 when the timer holds FILE, 1 when it does not
 or something failed (the backup stays, and its path is told again), 2 for a
-wrong command line.
+wrong command line or FILE.
+
+Ctrl-C, SIGTERM or SIGHUP stop the transfer after the current byte; the
+tool says what the timer holds then ("the timer holds a partly written
+image") and where the backup is, and ends with exit status 130, 143 or 129.
 
 Options:
   --full       write all 384 bytes, as the windows do
@@ -101,31 +105,14 @@ bool IsOption(const std::string& word) {
   return word.size() > 1 && word[0] == '-';
 }
 
-void Report(const TransferProgress& progress, int position) {
-  if (progress) {
-    progress(position);
-  }
-}
-
 bool IsHelp(const std::string& word) {
   return word == "--help" || word == "-h";
-}
-
-TransferResult WithProgress(std::ostream& err, bool showProgress, const char* status,
-                            ImageBlock block,
-                            const std::function<TransferResult(const TransferProgress&)>& run) {
-  std::optional<ProgressBar> bar;
-  if (showProgress) {
-    bar.emplace(err, status, block.start, block.end());
-    return run([&](int address) { bar->show(address); });
-  }
-  return run({});
 }
 
 }  // namespace
 
 CommandLineTool::CommandLineTool(std::ostream& out, std::ostream& err, bool showProgress)
-    : out_(out), err_(err), showProgress_(showProgress) {}
+    : out_(out), err_(err), tool_(out, err, showProgress) {}
 
 int CommandLineTool::run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) {
@@ -165,238 +152,16 @@ int CommandLineTool::run(const std::vector<std::string>& arguments) {
     return usageError("wrong number of arguments", name);
   }
   if (name == "show") {
-    return show(operands[0]);
+    return ShowCommand(tool_, operands[0]);
   }
   if (name == "read") {
-    return read(operands[0], operands[1]);
+    return ReadCommand(tool_, operands[0], operands[1]);
   }
   if (name == "program") {
-    return program(operands[0], operands[1], options);
+    return ProgramCommand(tool_, operands[0], operands[1], options);
   }
-  return name == "verify" ? verify(operands[0], operands[1]) : diff(operands[0], operands[1]);
-}
-
-int CommandLineTool::read(const std::string& portName, const std::string& fileName) {
-  SerialPort port;
-  if (!openPort(port, portName)) {
-    return Failure;
-  }
-  TimerImage image;
-  const TransferResult result = readTimer(port, image, "Read eeprom");
-  port.close();
-  if (result != TransferResult::Done) {
-    return transferFailure("Read Error", port);
-  }
-  const FileOutcome saved = ReplaceImageFile(image, fileName);
-  if (!saved.done()) {
-    err_ << "Cannot write " << fileName << ": " << saved.reason << '\n';
-    return Failure;
-  }
-  out_ << "Readout compleeted\n";
-  return Success;
-}
-
-int CommandLineTool::program(const std::string& portName, const std::string& fileName,
-                             const ProgramOptions& options) {
-  TimerImage wanted;
-  wanted.applyLimitDefaults();
-  if (!loadImage(wanted, fileName)) {
-    return Failure;
-  }
-  SerialPort port;
-  if (!openPort(port, portName)) {
-    return Failure;
-  }
-  std::optional<std::filesystem::path> backup;
-  const int status = programOnOpenPort(port, wanted, options, backup);
-  port.close();
-  if (status != Success && backup) {
-    err_ << "The timer's previous image is in " << backup->string() << '\n';
-  }
-  return status;
-}
-
-// The timer's own image comes first: it is the backup, and it tells which
-// bytes need writing at all. The read back afterwards is what proves the
-// write, since nothing on the line checks the bytes.
-int CommandLineTool::programOnOpenPort(SerialPort& port, const TimerImage& wanted,
-                                       const ProgramOptions& options,
-                                       std::optional<std::filesystem::path>& backup) {
-  std::optional<TimerImage> stored;
-  if (!options.full || options.backup) {
-    stored.emplace();
-    const TransferResult result = readTimer(port, *stored, "Read eeprom");
-    if (result != TransferResult::Done) {
-      return transferFailure("Read Error", port);
-    }
-  }
-  if (options.backup && !saveBackup(*stored, backup)) {
-    return Failure;
-  }
-  const std::vector<ImageBlock> blocks =
-      options.full ? std::vector<ImageBlock>{WholeImage} : ChangedBlocks(*stored, wanted);
-  if (const TransferResult result = writeBlocks(port, wanted, blocks);
-      result != TransferResult::Done) {
-    return transferFailure("Write Error", port);
-  }
-  if (options.verify && !blocks.empty()) {
-    TimerImage readBack;
-    const TransferResult result = readTimer(port, readBack, "Verify eeprom");
-    if (result != TransferResult::Done) {
-      return transferFailure("Read Error", port);
-    }
-    const ImageDifference difference(wanted, readBack);
-    if (!difference.empty()) {
-      err_ << "Verify Error\n";
-      for (const FieldDifference& field : difference.fields()) {
-        err_ << field.name << ": " << field.listed[0] << " written, " << field.listed[1]
-             << " read\n";
-      }
-      return Failure;
-    }
-  }
-  out_ << "Programming compleeted\n";
-  return Success;
-}
-
-int CommandLineTool::verify(const std::string& portName, const std::string& fileName) {
-  TimerImage wanted;
-  wanted.applyLimitDefaults();
-  if (!loadImage(wanted, fileName)) {
-    return Trouble;
-  }
-  SerialPort port;
-  if (!openPort(port, portName)) {
-    return Trouble;
-  }
-  TimerImage stored;
-  const TransferResult result = readTimer(port, stored, "Read eeprom");
-  port.close();
-  if (result != TransferResult::Done) {
-    transferFailure("Read Error", port);
-    return Trouble;
-  }
-  return listDifference(ImageDifference(wanted, stored));
-}
-
-int CommandLineTool::diff(const std::string& firstName, const std::string& secondName) {
-  TimerImage first;
-  first.applyLimitDefaults();
-  TimerImage second = first;
-  if (!loadImage(first, firstName) || !loadImage(second, secondName)) {
-    return Trouble;
-  }
-  return listDifference(ImageDifference(first, second));
-}
-
-int CommandLineTool::show(const std::string& fileName) {
-  TimerImage image;
-  image.applyLimitDefaults();
-  if (!loadImage(image, fileName)) {
-    return Failure;
-  }
-  WriteImageListing(out_, image);
-  return Success;
-}
-
-TransferResult CommandLineTool::readTimer(SerialPort& port, TimerImage& image, const char* status) {
-  return WithProgress(err_, showProgress_, status, WholeImage,
-                      [&](const TransferProgress& progress) {
-                        return ReadBlock(port, image, WholeImage, progress);
-                      });
-}
-
-// One bar over all the blocks: the user waits for the bytes, not the blocks.
-TransferResult CommandLineTool::writeBlocks(SerialPort& port, const TimerImage& image,
-                                            const std::vector<ImageBlock>& blocks) {
-  int total = 0;
-  for (const ImageBlock& block : blocks) {
-    total += block.length;
-  }
-  TransferResult result = TransferResult::Done;
-  if (total > 0) {
-    result =
-        WithProgress(err_, showProgress_, "Write eeprom", {0, static_cast<std::uint16_t>(total)},
-                     [&](const TransferProgress& progress) {
-                       int written = 0;
-                       for (const ImageBlock& block : blocks) {
-                         const TransferResult done = WriteBlock(
-                             port, image, block, [&](int) { Report(progress, written++); });
-                         if (done != TransferResult::Done) {
-                           return done;
-                         }
-                       }
-                       return TransferResult::Done;
-                     });
-  }
-  if (result == TransferResult::Done) {
-    err_ << total << (total == 1 ? " byte" : " bytes") << " written in " << blocks.size()
-         << (blocks.size() == 1 ? " block\n" : " blocks\n");
-  }
-  return result;
-}
-
-bool CommandLineTool::saveBackup(const TimerImage& image,
-                                 std::optional<std::filesystem::path>& saved) {
-  const std::filesystem::path folder = BackupFolder::DefaultPath();
-  if (folder.empty()) {
-    err_ << "No folder for the backup: neither XDG_DATA_HOME nor HOME is set; nothing was "
-            "written (--no-backup programs without one)\n";
-    return false;
-  }
-  std::filesystem::path path;
-  const FileOutcome outcome =
-      BackupFolder(folder).save(image, std::chrono::system_clock::now(), path);
-  if (!outcome.done()) {
-    err_ << "Cannot keep the backup in " << (path.empty() ? folder : path).string() << ": "
-         << outcome.reason << "; nothing was written (--no-backup programs without one)\n";
-    return false;
-  }
-  saved = path;
-  err_ << "Backup: " << path.string() << '\n';
-  return true;
-}
-
-bool CommandLineTool::openPort(SerialPort& port, const std::string& portName) {
-  const PortOpenOutcome outcome = port.open(portName);
-  if (outcome.opened) {
-    return true;
-  }
-  err_ << "Port busy or not exist!";
-  if (!outcome.reason.empty()) {
-    err_ << " (" << SerialPort::DeviceName(portName) << ": " << outcome.reason << ")";
-  }
-  err_ << '\n';
-  if (!outcome.advice.empty()) {
-    err_ << "Hint: " << outcome.advice << '\n';
-  }
-  return false;
-}
-
-bool CommandLineTool::loadImage(TimerImage& image, const std::string& fileName) {
-  const FileOutcome outcome = ReadImageFile(image, fileName);
-  if (outcome.done()) {
-    return true;
-  }
-  err_ << (outcome.status == FileStatus::NotOpened ? "Cannot open " : "Cannot read ") << fileName;
-  if (!outcome.reason.empty()) {
-    err_ << ": " << outcome.reason;
-  }
-  err_ << '\n';
-  return false;
-}
-
-int CommandLineTool::transferFailure(const char* text, const SerialPort& port) {
-  const LinkFailure& failure = port.lastFailure();
-  err_ << text << " (" << (failure.failed() ? failure.reason() : port.failureReason()) << ")\n";
-  return Failure;
-}
-
-int CommandLineTool::listDifference(const ImageDifference& difference) {
-  for (const FieldDifference& field : difference.fields()) {
-    out_ << field.name << ": " << field.listed[0] << ", " << field.listed[1] << '\n';
-  }
-  return difference.empty() ? Same : Different;
+  return name == "verify" ? VerifyCommand(tool_, operands[0], operands[1])
+                          : DiffCommand(tool_, operands[0], operands[1]);
 }
 
 int CommandLineTool::usageError(const std::string& problem, const std::string& command) {

@@ -7,12 +7,16 @@
 #include <unistd.h>
 #endif
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/checked_output.h"
 #include "cli/command_line_tool.h"
+#include "config/file_outcome.h"
 
 namespace {
 
@@ -24,9 +28,31 @@ bool ErrorsGoToTerminal() {
 #endif
 }
 
+int OutputDescriptor() {
+#ifdef _WIN32
+  return _fileno(stdout);
+#else
+  return STDOUT_FILENO;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  vantrel::CommandLineTool tool(std::cout, std::cerr, ErrorsGoToTerminal());
-  return tool.run(std::vector<std::string>(argv + 1, argv + argc));
+#ifndef _WIN32
+  // A reader that has had enough (| head) ends the output, not the tool,
+  // which may still hold the port.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
+  vantrel::CheckedOutput output(OutputDescriptor());
+  std::ostream out(&output);
+  vantrel::CommandLineTool tool(out, std::cerr, ErrorsGoToTerminal());
+  const int status = tool.run(std::vector<std::string>(argv + 1, argv + argc));
+  out.flush();
+  if (output.failure() == 0 || output.failure() == EPIPE) {
+    return status;
+  }
+  std::cerr << "vantrelprog-cli: cannot write the output: "
+            << vantrel::SystemReason(output.failure()) << '\n';
+  return vantrel::CommandLineTool::UsageError;
 }

@@ -2,13 +2,22 @@
 // The vantrelprog-cli executable, run as a user runs it: exit statuses, what
 // goes to which stream, and a port held by another program.
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <thread>
+
+#include "cli/stop_signals.h"
+#include "config/backup_store.h"
 #include "link/serial_port.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/file_size_limit.h"
+#include "tests/test_images.h"
 
 using namespace vantrel;
 
@@ -23,6 +32,44 @@ class CliProgramTest : public CliTest {
                                 out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(out), Text(err)};
+  }
+
+  // The tool as a child whose standard output is `out` and whose standard
+  // error goes to stderr.txt in the scratch folder.
+  pid_t start(const std::vector<std::string>& arguments, int out) {
+    std::vector<std::string> words{VANTREL_CLI_EXECUTABLE};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+      argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    const int err = ::open((dir_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::dup2(out, STDOUT_FILENO);
+      ::dup2(err, STDERR_FILENO);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(err);
+    return pid;
+  }
+
+  // The exit status, or 1000 plus the signal that ended the child; -1 when
+  // it has not ended within the bound (it is killed then).
+  static int Finish(pid_t pid) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
   }
 
   static std::string Text(const std::filesystem::path& path) {
@@ -140,6 +187,89 @@ TEST_F(CliProgramTest, ExitsWithTheStatusOfWhatHappened) {
   const CommandRun missing = execute("show " + (dir_ / "missing.vtl").string());
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err.rfind("Cannot open ", 0), 0u);
+}
+
+// Ctrl-C half-way through the write: the tool stops after the byte, says
+// what the timer holds and where its previous image is, lets the port go
+// and leaves no temporary file.
+TEST_F(CliProgramTest, AStopSignalMidProgramReleasesThePortAndSaysWhatTheTimerHolds) {
+  for (const auto& [signal, status] :
+       {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}}) {
+    const TimerImage before = Patterned(1);
+    timer_.setEeprom(before);
+    const auto file = put("wanted.vtl", BytesOf(Patterned(2)));
+    const std::size_t heard = timer_.receivedBytes().size();
+    const int out = ::open((dir_ / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const pid_t pid = start({"program", timer_.devicePath(), file.string()}, out);
+    ::close(out);
+    // The read of the backup takes 3 + 384 bytes from the tool's side; 60
+    // more are image bytes being written.
+    ASSERT_TRUE(timer_.waitFor([&] { return timer_.receivedBytes().size() > heard + 3 + 60; },
+                               std::chrono::seconds(20)));
+    ::kill(pid, signal);
+    EXPECT_EQ(Finish(pid), status);
+
+    const std::string err = Text(dir_ / "stderr.txt");
+    const std::vector<std::filesystem::path> backups = BackupStore(backupFolder()).list();
+    ASSERT_FALSE(backups.empty()) << err;
+    EXPECT_EQ(contents(backups.front()), BytesOf(before));
+    EXPECT_NE(err.find("Stopped by " + StopSignals::Name(signal) +
+                       ": the timer holds a partly written image\nThe timer's previous image "
+                       "is in " +
+                       backups.front().string() + "\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(Text(dir_ / "stdout.txt"), "");
+    EXPECT_TRUE(timer_.waitUntilIdle(std::chrono::milliseconds(5000)));
+    EXPECT_NE(timer_.eeprom(), before);
+    EXPECT_NE(timer_.eeprom(), Patterned(2));
+
+    const int probe = ::open(timer_.devicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(probe, 0);
+    int exclusive = -1;
+    ASSERT_EQ(::ioctl(probe, TIOCGEXCL, &exclusive), 0);
+    ::close(probe);
+    EXPECT_EQ(exclusive, 0);
+    SerialPort port;
+    EXPECT_TRUE(port.open(timer_.devicePath()).opened);
+    for (const auto& entry : std::filesystem::directory_iterator(backupFolder())) {
+      EXPECT_EQ(entry.path().extension(), ".vtl") << entry.path();
+    }
+    EXPECT_EQ(filesInDir().size(), 3u);
+  }
+}
+
+// The output goes to a file that may grow to 100 bytes only, as a device
+// that fills up would; the listing is much longer.
+TEST_F(CliProgramTest, OutputThatCannotBeWrittenIsAnError) {
+  const auto file = put("image.vtl", BytesOf(Patterned(3)));
+  const int out = ::open((dir_ / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = -1;
+  {
+    const FileSizeLimit fullAfter(100);
+    pid = start({"show", file.string()}, out);
+  }
+  ::close(out);
+  EXPECT_EQ(Finish(pid), 2);
+  EXPECT_EQ(Text(dir_ / "stderr.txt"),
+            "vantrelprog-cli: cannot write the output: File too large\n");
+}
+
+// A reader that has gone before the first line (| head that is done).
+TEST_F(CliProgramTest, AClosedPipeEndsTheOutputQuietly) {
+  const auto file = put("image.vtl", BytesOf(Patterned(3)));
+  const auto other = put("other.vtl", BytesOf(Patterned(4)));
+  for (const auto& [arguments, status] :
+       {std::pair{std::vector<std::string>{"show", file.string()}, 0},
+        std::pair{std::vector<std::string>{"diff", file.string(), other.string()}, 1}}) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    const pid_t pid = start(arguments, ends[1]);
+    ::close(ends[1]);
+    EXPECT_EQ(Finish(pid), status);
+    EXPECT_EQ(Text(dir_ / "stderr.txt"), "");
+  }
 }
 
 }  // namespace

@@ -73,20 +73,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadFailure{"LineGoesAway", {.closeAfterDataBytes = 10}, "Read Error ("}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CommandLineToolTest, ProgramBuildsTheImageAsTheWindowsDoAtStartUp) {
-  // A short file lands on the construction image with the default limits.
-  const Bytes start{1, 0, 1, 30, 40, 16, 120, 0, 7, 8};
-  const auto file = put("short.vtl", start);
-  timer_.setEeprom(Patterned(3));
-  const CommandRun result = run({"program", timer_.devicePath(), file.string()});
+// A short file would need the rest of the image made up; the timer gets
+// nothing rather than a guess.
+TEST_F(CommandLineToolTest, ProgramRefusesAFileShorterThanAnImage) {
+  for (const std::size_t size : {0, 1, 5, 383}) {
+    const auto file = put("short.vtl", Bytes(size, 7));
+    const CommandRun result = run({"program", timer_.devicePath(), file.string()});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, file.string() + " holds " + std::to_string(size) +
+                              (size == 1 ? " byte" : " bytes") +
+                              "; a configuration holds 384; nothing was programmed\n");
+  }
+  EXPECT_TRUE(timer_.receivedBytes().empty());
+}
+
+TEST_F(CommandLineToolTest, ProgramTakesTheFirstImageOfALongerFileAndSaysSo) {
+  Bytes bytes = BytesOf(Patterned(9));
+  bytes.resize(500, 0xEE);
+  const auto file = put("long.vtl", bytes);
+  const CommandRun result = run({"program", "--no-backup", timer_.devicePath(), file.string()});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, "Programming compleeted\n");
-  ASSERT_TRUE(timer_.waitForExchanges(1, std::chrono::milliseconds(5000)));
-  TimerImage expected;
-  expected.applyLimitDefaults();
-  std::copy(start.begin(), start.end(), expected.bytes().begin());
-  EXPECT_EQ(timer_.eeprom(), expected);
-  EXPECT_EQ(timer_.tooFastBytes(), 0);
+  EXPECT_THAT(result.err,
+              StartsWith(file.string() + " holds 500 bytes; only its first 384 are programmed\n"));
+  EXPECT_TRUE(timer_.waitUntilIdle(std::chrono::milliseconds(5000)));
+  EXPECT_EQ(timer_.eeprom(), Patterned(9));
 }
 
 TEST_F(CommandLineToolTest, ProgramNeverSendsADefaultImageForAFileThatDoesNotOpen) {
@@ -95,7 +106,7 @@ TEST_F(CommandLineToolTest, ProgramNeverSendsADefaultImageForAFileThatDoesNotOpe
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "Cannot open " + missing.string() + ": No such file or directory\n");
   EXPECT_TRUE(timer_.receivedBytes().empty());
-  EXPECT_EQ(run({"program", timer_.devicePath(), dir_.string()}).status, 1);
+  EXPECT_EQ(run({"program", timer_.devicePath(), dir_.string()}).status, 2);
   EXPECT_TRUE(timer_.receivedBytes().empty());
 }
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cli/backup_folder.h"
 #include "link/timer_protocol.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/test_images.h"
@@ -254,59 +253,6 @@ TEST_F(ProgramAndCompareTest, DiffComparesTwoFilesFieldByField) {
   EXPECT_EQ(run({"diff", firstFile, (dir_ / "none.vtl").string()}).status, 2);
   EXPECT_EQ(run({"diff", firstFile}).status, 2);
   EXPECT_TRUE(timer_.receivedBytes().empty());
-}
-
-TEST(BackupFolderTest, KeepsTheNewestHundredAndNeverOverwrites) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("vantrel-backups-" + std::to_string(std::random_device{}()));
-  std::filesystem::create_directories(folder);
-  for (int day = 1; day <= 28; ++day) {
-    for (int hour = 0; hour < 4; ++hour) {
-      char name[32];
-      std::snprintf(name, sizeof(name), "2026-02-%02d_%02d-00-00.vtl", day, hour);
-      std::ofstream(folder / name) << "old";
-    }
-  }
-  std::ofstream(folder / "notes.txt") << "mine";
-  TimerImage image;
-  image.setByte(5, 5);
-  const auto takenAt = std::chrono::system_clock::from_time_t(1796000000);  // 2026-11-30
-  std::filesystem::path first;
-  std::filesystem::path second;
-  ASSERT_TRUE(BackupFolder(folder).save(image, takenAt, first).done());
-  ASSERT_TRUE(BackupFolder(folder).save(image, takenAt, second).done());
-
-  EXPECT_EQ(first.filename(), "2026-11-30_00-53-20.vtl");
-  EXPECT_EQ(second.filename(), "2026-11-30_00-53-20_2.vtl");
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  ASSERT_EQ(names.size(), BackupFolder::Kept + 1);
-  EXPECT_EQ(names.front(), "2026-02-04_02-00-00.vtl");
-  EXPECT_EQ(names.back(), "notes.txt");
-  std::ifstream saved(second, std::ios::binary);
-  const Bytes bytes{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(bytes, BytesOf(image));
-  std::filesystem::remove_all(folder);
-}
-
-TEST(BackupFolderTest, LivesUnderTheDataHomeOrTheHomeFolder) {
-  const char* home = std::getenv("HOME");
-  const std::string kept = home ? home : "";
-  ::setenv("XDG_DATA_HOME", "/data/home", 1);
-  EXPECT_EQ(BackupFolder::DefaultPath(), "/data/home/VantrelProg/backups");
-  ::setenv("XDG_DATA_HOME", "relative/data", 1);
-  ::setenv("HOME", "/home/pilot", 1);
-  EXPECT_EQ(BackupFolder::DefaultPath(), "/home/pilot/.local/share/VantrelProg/backups");
-  ::unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(BackupFolder::DefaultPath(), "/home/pilot/.local/share/VantrelProg/backups");
-  ::unsetenv("HOME");
-  EXPECT_EQ(BackupFolder::DefaultPath(), "");
-  if (home) {
-    ::setenv("HOME", kept.c_str(), 1);
-  }
 }
 
 }  // namespace

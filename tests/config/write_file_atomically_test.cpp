@@ -10,6 +10,9 @@
 #include <vector>
 
 #ifdef __linux__
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "tests/file_size_limit.h"
 #endif
 
@@ -105,6 +108,17 @@ TEST_F(WriteFileAtomicallyTest, NamesThatCannotBeWrittenThereAreNotOpenedAndCrea
   EXPECT_EQ(contents(regular), pattern(10, 0));
 }
 
+// The longest name a file system takes leaves no room for a temporary name
+// made by adding to it.
+TEST_F(WriteFileAtomicallyTest, TheLongestValidNameCanBeWrittenAndReplaced) {
+  const fs::path path = dir_ / (std::string(251, 'n') + ".vtl");
+  ASSERT_TRUE(WriteFileAtomically(path, pattern(500, 3), FileTail::Drop).done());
+  const FileOutcome replaced = WriteFileAtomically(path, image_, FileTail::Keep);
+  ASSERT_TRUE(replaced.done()) << replaced.reason;
+  EXPECT_EQ(contents(path), join(image_, pattern(500, 3), 384));
+  EXPECT_EQ(names(), std::vector<std::string>{path.filename().string()});
+}
+
 #ifdef __linux__
 // A device is no place for a configuration, and replacing its name with a
 // plain file would break the system.
@@ -119,6 +133,21 @@ TEST_F(WriteFileAtomicallyTest, AnExistingFileKeepsItsPermissions) {
   ASSERT_TRUE(WriteFileAtomically(path, image_, FileTail::Keep).done());
   EXPECT_EQ(fs::status(path).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(contents(path), image_);
+}
+
+// Root saving a pilot's file must not hand it over to root.
+TEST_F(WriteFileAtomicallyTest, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "only root may give a file to another user";
+  }
+  const fs::path path = put("pilot.vtl", pattern(384, 5));
+  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_TRUE(WriteFileAtomically(path, image_, FileTail::Keep).done());
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 65534u);
+  EXPECT_EQ(status.st_gid, 65534u);
   EXPECT_EQ(contents(path), image_);
 }
 

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/program_command.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "cli/stop_signals.h"
+#include "config/backup_store.h"
+#include "link/changed_blocks.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* Unchanged = "the timer holds its previous image";
+constexpr const char* PartlyWritten = "the timer holds a partly written image";
+constexpr const char* NotReadBack = "the timer holds the new image, not read back";
+
+bool Stopping() {
+  return StopSignals::caught() != 0;
+}
+
+// A file of another length is not a configuration as it stands: a short
+// one would need the rest made up, a long one holds more than the timer.
+bool TakesWholeImage(ToolContext& tool, const std::string& fileName, std::uintmax_t size) {
+  if (size < TimerImage::Size) {
+    tool.err() << fileName << " holds " << size << (size == 1 ? " byte" : " bytes")
+               << "; a configuration holds " << TimerImage::Size << "; nothing was programmed\n";
+    return false;
+  }
+  if (size > TimerImage::Size) {
+    tool.err() << fileName << " holds " << size << " bytes; only its first " << TimerImage::Size
+               << " are programmed\n";
+  }
+  return true;
+}
+
+bool SaveBackup(ToolContext& tool, const TimerImage& image,
+                std::optional<std::filesystem::path>& saved) {
+  const BackupStore::Location location = BackupStore::DefaultLocation();
+  if (location.folder.empty()) {
+    tool.err() << "No folder for the backup: " << location.problem
+               << "; nothing was written (--no-backup programs without one)\n";
+    return false;
+  }
+  std::filesystem::path path;
+  const FileOutcome outcome =
+      BackupStore(location.folder).save(image, std::chrono::system_clock::now(), path);
+  if (!outcome.done()) {
+    tool.err() << "Cannot keep the backup in " << location.folder.string() << ": " << outcome.reason
+               << "; nothing was written (--no-backup programs without one)\n";
+    return false;
+  }
+  saved = path;
+  tool.err() << "Backup: " << path.string() << '\n';
+  return true;
+}
+
+int ReadBackAndCompare(ToolContext& tool, SerialPort& port, const TimerImage& wanted) {
+  TimerImage readBack;
+  const TransferResult result = tool.readTimer(port, readBack, "Verify eeprom");
+  if (Stopping()) {
+    return tool.stopped(NotReadBack);
+  }
+  if (result != TransferResult::Done) {
+    return tool.transferFailure("Read Error", port);
+  }
+  const ImageDifference difference(wanted, readBack);
+  if (difference.empty()) {
+    return Exit::Success;
+  }
+  tool.err() << "Verify Error\n";
+  for (const FieldDifference& field : difference.fields()) {
+    tool.err() << field.name << ": " << field.listed[0] << " written, " << field.listed[1]
+               << " read\n";
+  }
+  return Exit::Failure;
+}
+
+// The timer's own image comes first: it is the backup, and it tells which
+// bytes need writing at all. The read back afterwards is what proves the
+// write, since nothing on the line checks the bytes.
+int ProgramOnOpenPort(ToolContext& tool, SerialPort& port, const TimerImage& wanted,
+                      const ProgramOptions& options, std::optional<std::filesystem::path>& backup) {
+  std::optional<TimerImage> stored;
+  if (!options.full || options.backup) {
+    stored.emplace();
+    const TransferResult result = tool.readTimer(port, *stored, "Read eeprom");
+    if (Stopping()) {
+      return tool.stopped(Unchanged);
+    }
+    if (result != TransferResult::Done) {
+      return tool.transferFailure("Read Error", port);
+    }
+  }
+  if (options.backup && !SaveBackup(tool, *stored, backup)) {
+    return Exit::Failure;
+  }
+  if (Stopping()) {
+    return tool.stopped(Unchanged);
+  }
+  const std::vector<ImageBlock> blocks =
+      options.full ? std::vector<ImageBlock>{WholeImage} : ChangedBlocks(*stored, wanted);
+  const TransferResult written = tool.writeBlocks(port, wanted, blocks);
+  if (Stopping()) {
+    return tool.stopped(written == TransferResult::Done ? NotReadBack : PartlyWritten);
+  }
+  if (written != TransferResult::Done) {
+    return tool.transferFailure("Write Error", port);
+  }
+  if (options.verify && !blocks.empty()) {
+    if (const int status = ReadBackAndCompare(tool, port, wanted); status != Exit::Success) {
+      return status;
+    }
+  }
+  tool.out() << "Programming compleeted\n";
+  return Exit::Success;
+}
+
+}  // namespace
+
+int ProgramCommand(ToolContext& tool, const std::string& portName, const std::string& fileName,
+                   const ProgramOptions& options) {
+  TimerImage wanted;
+  std::uintmax_t size = 0;
+  if (const int status = tool.loadImage(wanted, fileName, Exit::Failure, size);
+      status != Exit::Success) {
+    return status;
+  }
+  if (!TakesWholeImage(tool, fileName, size)) {
+    return Exit::UsageError;
+  }
+  const StopSignals stop;
+  SerialPort port;
+  if (!tool.openPort(port, portName)) {
+    return Exit::Failure;
+  }
+  std::optional<std::filesystem::path> backup;
+  const int status = ProgramOnOpenPort(tool, port, wanted, options, backup);
+  port.close();
+  if (status != Exit::Success && backup) {
+    tool.err() << "The timer's previous image is in " << backup->string() << '\n';
+  }
+  return status;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "cli/tool_context.h"
+
+namespace vantrel {
+
+// "read PORT FILE": the timer's whole image into FILE, which is created or
+// replaced; a failed or stopped read leaves FILE as it was.
+int ReadCommand(ToolContext& tool, const std::string& portName, const std::string& fileName);
+
+}  // namespace vantrel

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/show_command.h"
+
+#include "cli/image_listing.h"
+
+namespace vantrel {
+
+int ShowCommand(ToolContext& tool, const std::string& fileName) {
+  TimerImage image;
+  image.applyLimitDefaults();
+  std::uintmax_t size = 0;
+  if (const int status = tool.loadImage(image, fileName, Exit::Failure, size);
+      status != Exit::Success) {
+    return status;
+  }
+  WriteImageListing(tool.out(), image);
+  return Exit::Success;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "config/image_difference.h"
+#include "config/timer_image.h"
+#include "link/image_transfer.h"
+#include "link/serial_port.h"
+
+namespace vantrel {
+
+// Exit statuses of the tool. The comparing commands answer as diff(1) does.
+namespace Exit {
+inline constexpr int Success = 0;
+inline constexpr int Failure = 1;
+inline constexpr int UsageError = 2;
+inline constexpr int Same = 0;
+inline constexpr int Different = 1;
+inline constexpr int Trouble = 2;
+}  // namespace Exit
+
+// What every command works with: the two streams, whether the progress bar
+// shows, and the steps the commands share. Each step says what went wrong
+// on `err` itself.
+class ToolContext {
+ public:
+  ToolContext(std::ostream& out, std::ostream& err, bool showProgress);
+
+  std::ostream& out() { return out_; }
+  std::ostream& err() { return err_; }
+
+  // Reads a configuration file: only a plain file (or a link to one) is
+  // taken, since a pipe would never end and a device would give endless
+  // bytes. Gives Success, `notOpened` for a file that does not open, or
+  // UsageError for a name that is no file; `size` is the file's length.
+  int loadImage(TimerImage& image, const std::string& fileName, int notOpened,
+                std::uintmax_t& size);
+  // Whether `fileName` can take a new image: its folder takes new files and
+  // the name is free or a plain file that may be written.
+  bool canWrite(const std::string& fileName);
+  bool openPort(SerialPort& port, const std::string& portName);
+
+  // A signal that came ends the exchange after its current byte, by
+  // closing the port, which also lets other programs have it at once.
+  TransferResult readTimer(SerialPort& port, TimerImage& image, const char* status);
+  TransferResult writeBlocks(SerialPort& port, const TimerImage& image,
+                             const std::vector<ImageBlock>& blocks);
+
+  int transferFailure(const char* text, const SerialPort& port);
+  // After a stop signal: says what the timer holds now; gives the exit
+  // status for the signal.
+  int stopped(const std::string& timerHolds);
+  int listDifference(const ImageDifference& difference);
+
+ private:
+  std::ostream& out_;
+  std::ostream& err_;
+  bool showProgress_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/file_outcome.h"
+#include "config/timer_image.h"
+
+namespace vantrel {
+
+// Where programming keeps the timer's image as it was before: one .vtl file
+// per backup, named after the date and time (UTC) it was taken. The clock
+// may be wrong (a flat clock battery at the field), so the name is only a
+// label: age is the file's modification time, and the backup just saved is
+// never the one that goes.
+class BackupStore {
+ public:
+  static constexpr std::size_t Kept = 100;
+
+  // The folder, or why there is none (`problem`).
+  struct Location {
+    std::filesystem::path folder;
+    std::string problem;
+  };
+
+  // $XDG_DATA_HOME/VantrelProg/backups, or ~/.local/share/VantrelProg/backups
+  // when that is not set (on Windows %LOCALAPPDATA%\VantrelProg\backups).
+  // Only absolute paths count: a relative one would depend on where the
+  // program happens to be started.
+  static Location DefaultLocation();
+
+  explicit BackupStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // Saves the image under a name no other file has, whole or not at all,
+  // and then lets the oldest backups go. `saved` is the new file's path,
+  // which exists and holds the image whenever the outcome is done.
+  FileOutcome save(const TimerImage& image, std::chrono::system_clock::time_point takenAt,
+                   std::filesystem::path& saved) const;
+
+  // The backups there are, newest first.
+  std::vector<std::filesystem::path> list() const;
+
+ private:
+  void prune(const std::filesystem::path& kept) const;
+
+  std::filesystem::path folder_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "config/backup_store.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/test_images.h"
+
+#ifdef __linux__
+#include "tests/file_size_limit.h"
+#endif
+
+using namespace vantrel;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// 2026-11-30 00:53:20 UTC
+const auto TakenAt = std::chrono::system_clock::from_time_t(1796000000);
+
+class BackupStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ =
+        fs::temp_directory_path() / ("vantrel-backups-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // An older backup, `age` before now by its file time, whatever its name says.
+  fs::path old(const std::string& name, fs::file_time_type::duration age) {
+    const fs::path path = folder_ / name;
+    std::ofstream(path) << "old";
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+    return path;
+  }
+
+  static std::string Named(int day, int hour) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "2026-02-%02d_%02d-00-00.vtl", day, hour);
+    return name;
+  }
+
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      found.push_back(entry.path().filename().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  static Bytes Contents(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path folder_;
+  const TimerImage image_ = Patterned(5);
+};
+
+}  // namespace
+
+TEST_F(BackupStoreTest, KeepsTheNewestHundredAndNeverOverwrites) {
+  int hoursAgo = 112;
+  for (int day = 1; day <= 28; ++day) {
+    for (int hour = 0; hour < 4; ++hour) {
+      old(Named(day, hour), std::chrono::hours(hoursAgo--));
+    }
+  }
+  std::ofstream(folder_ / "notes.txt") << "mine";
+  fs::path first;
+  fs::path second;
+  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt, first).done());
+  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt, second).done());
+
+  EXPECT_EQ(first.filename(), "2026-11-30_00-53-20.vtl");
+  EXPECT_EQ(second.filename(), "2026-11-30_00-53-20_2.vtl");
+  const std::vector<std::string> kept = names();
+  ASSERT_EQ(kept.size(), BackupStore::Kept + 1);
+  EXPECT_EQ(kept.front(), "2026-02-04_02-00-00.vtl");
+  EXPECT_EQ(kept.back(), "notes.txt");
+  EXPECT_EQ(Contents(first), BytesOf(image_));
+  EXPECT_EQ(Contents(second), BytesOf(image_));
+}
+
+// A flat clock battery: every backup already there is "newer" than now, by
+// its name and by its file time. The one just saved stays all the same,
+// and what goes is the oldest by file time, not by name.
+TEST_F(BackupStoreTest, TheBackupJustSavedStaysWhenTheClockIsBehind) {
+  for (int i = 0; i < 100; ++i) {
+    old(Named(1 + i % 28, i / 28), -std::chrono::hours(100 - i));
+  }
+  const fs::path oldestByTime = folder_ / Named(1 + 99 % 28, 99 / 28);
+  const fs::path oldestByName = folder_ / Named(1, 0);
+  fs::path saved;
+  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt - 24h * 365 * 10, saved).done());
+
+  EXPECT_EQ(saved.filename(), "2016-12-02_00-53-20.vtl");
+  EXPECT_EQ(Contents(saved), BytesOf(image_));
+  EXPECT_EQ(names().size(), BackupStore::Kept);
+  EXPECT_TRUE(fs::exists(oldestByName));
+  EXPECT_FALSE(fs::exists(oldestByTime));
+}
+
+TEST_F(BackupStoreTest, ListsNewestFirstAndTheLaterNameWinsATie) {
+  old(Named(1, 0), 3h);
+  old(Named(2, 0), 1h);
+  std::vector<fs::path> sameSecond;
+  for (int i = 0; i < 11; ++i) {
+    sameSecond.emplace_back();
+    ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt, sameSecond.back()).done());
+  }
+  const auto when = fs::file_time_type::clock::now() - 2h;
+  for (const fs::path& path : sameSecond) {
+    fs::last_write_time(path, when);
+  }
+  std::vector<fs::path> expected{folder_ / Named(2, 0)};
+  expected.insert(expected.end(), sameSecond.rbegin(), sameSecond.rend());
+  expected.push_back(folder_ / Named(1, 0));
+  EXPECT_EQ(BackupStore(folder_).list(), expected);
+  EXPECT_EQ(sameSecond.back().filename(), "2026-11-30_00-53-20_11.vtl");
+}
+
+// Other files in the folder are the user's, whatever their age.
+TEST_F(BackupStoreTest, OnlyBackupsAreListedOrPruned) {
+  const std::vector<std::string> others{"notes.txt", "2026-02-01_00-00-00.vtl.bak",
+                                        "2026-02-01_00-00-00_.vtl", "2026-02-01_00-00-00_x.vtl",
+                                        "2026-2-01_00-00-00.vtl"};
+  for (const std::string& name : others) {
+    old(name, 24h * 1000);
+  }
+  fs::create_directory(folder_ / "2026-02-01_00-00-01.vtl");
+  for (int i = 0; i < 101; ++i) {
+    old(Named(1 + i % 28, i / 28), std::chrono::minutes(1 + i));
+  }
+  fs::path saved;
+  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt, saved).done());
+  for (const std::string& name : others) {
+    EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+  }
+  EXPECT_TRUE(fs::is_directory(folder_ / "2026-02-01_00-00-01.vtl"));
+  const std::vector<fs::path> listed = BackupStore(folder_).list();
+  ASSERT_EQ(listed.size(), BackupStore::Kept);
+  EXPECT_EQ(listed.front(), saved);
+}
+
+#ifndef _WIN32
+// The name is taken by a link to nowhere: a check for a file there finds
+// none, and opening the name would create the link's target instead.
+TEST_F(BackupStoreTest, ANameThatIsTakenIsNeverWrittenThrough) {
+  const fs::path elsewhere = folder_.string() + "-elsewhere.vtl";
+  fs::create_symlink(elsewhere, folder_ / "2026-11-30_00-53-20.vtl");
+  fs::path saved;
+  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt, saved).done());
+  EXPECT_EQ(saved.filename(), "2026-11-30_00-53-20_2.vtl");
+  EXPECT_FALSE(fs::exists(elsewhere));
+  EXPECT_EQ(Contents(saved), BytesOf(image_));
+}
+#endif
+
+// Tools started in the same second each get a backup of their own.
+TEST_F(BackupStoreTest, SavesInTheSameSecondNeverShareAName) {
+  constexpr int Savers = 4;
+  constexpr int SavesEach = 10;
+  std::vector<std::vector<fs::path>> saved(Savers);
+  std::vector<std::thread> savers;
+  for (int s = 0; s < Savers; ++s) {
+    savers.emplace_back([&, s] {
+      const TimerImage image = Patterned(static_cast<std::uint8_t>(s));
+      for (int i = 0; i < SavesEach; ++i) {
+        fs::path path;
+        if (BackupStore(folder_).save(image, TakenAt, path).done()) {
+          saved[s].push_back(path);
+        }
+      }
+    });
+  }
+  for (std::thread& saver : savers) {
+    saver.join();
+  }
+  EXPECT_EQ(names().size(), static_cast<std::size_t>(Savers * SavesEach));
+  for (int s = 0; s < Savers; ++s) {
+    ASSERT_EQ(saved[s].size(), static_cast<std::size_t>(SavesEach));
+    for (const fs::path& path : saved[s]) {
+      EXPECT_EQ(Contents(path), BytesOf(Patterned(static_cast<std::uint8_t>(s)))) << path;
+    }
+  }
+}
+
+#ifdef __linux__
+// A disk that fills up leaves no backup behind that holds less than the image.
+TEST_F(BackupStoreTest, AFailedSaveLeavesNoFile) {
+  fs::path saved;
+  FileOutcome outcome;
+  {
+    const FileSizeLimit diskFullAfter(100);
+    outcome = BackupStore(folder_).save(image_, TakenAt, saved);
+  }
+  EXPECT_EQ(outcome.status, FileStatus::Failed);
+  EXPECT_EQ(outcome.reason, "File too large");
+  EXPECT_TRUE(saved.empty());
+  EXPECT_EQ(names(), std::vector<std::string>{});
+}
+#endif
+
+#ifndef _WIN32
+struct LocationCase {
+  const char* dataHome;  // nullptr: not set
+  const char* home;
+  const char* folder;
+  const char* problem;
+};
+
+class BackupLocationTest : public ::testing::TestWithParam<LocationCase> {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+      const char* value = std::getenv(name);
+      saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+  }
+  void TearDown() override {
+    Put("XDG_DATA_HOME", saved_[0] ? saved_[0]->c_str() : nullptr);
+    Put("HOME", saved_[1] ? saved_[1]->c_str() : nullptr);
+  }
+  static void Put(const char* name, const char* value) {
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+
+  std::vector<std::optional<std::string>> saved_;
+};
+
+TEST_P(BackupLocationTest, LivesUnderTheDataHomeOrTheHomeFolder) {
+  const LocationCase& c = GetParam();
+  Put("XDG_DATA_HOME", c.dataHome);
+  Put("HOME", c.home);
+  const BackupStore::Location location = BackupStore::DefaultLocation();
+  EXPECT_EQ(location.folder, c.folder);
+  EXPECT_EQ(location.problem, c.problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, BackupLocationTest,
+    ::testing::Values(
+        LocationCase{"/data/home", "/home/pilot", "/data/home/VantrelProg/backups", ""},
+        LocationCase{"relative/data", "/home/pilot", "/home/pilot/.local/share/VantrelProg/backups",
+                     ""},
+        LocationCase{nullptr, "/home/pilot", "/home/pilot/.local/share/VantrelProg/backups", ""},
+        LocationCase{"", "/home/pilot", "/home/pilot/.local/share/VantrelProg/backups", ""},
+        LocationCase{nullptr, nullptr, "", "neither XDG_DATA_HOME nor HOME is set"},
+        LocationCase{nullptr, "pilot", "",
+                     "XDG_DATA_HOME is not set and HOME is a relative path (\"pilot\")"},
+        LocationCase{"data", nullptr, "",
+                     "XDG_DATA_HOME is a relative path (\"data\") and HOME is not set"}));
+#endif
