@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/ui/step_grid_driver.h"
+#include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
 
@@ -370,5 +371,6 @@ TEST_F(DataSetPageTest, FitsItsParentAndMovesTheGridOnResize) {
   EXPECT_EQ(stepGrid->geometry(), QRect(30, 160, 534, 170));  // showing is no resize
   placed->resize(500, 300);
   EXPECT_EQ(placed->geometry(), QRect(2, 2, 594, 370));
-  EXPECT_EQ(stepGrid->geometry(), QRect(0, 200, 594, 170));
+  // The chart beside the grid keeps its place; the grid takes the rest.
+  EXPECT_EQ(stepGrid->geometry(), QRect(0, 200, placed->findChild<ScriptChart*>()->x(), 170));
 }
