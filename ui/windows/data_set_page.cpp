@@ -249,7 +249,9 @@ SpinEdit* DataSetPage::createDelayEdit(int index) {
 
 void DataSetPage::createGrid() {
   grid_ = new StepGrid(GridRows, GridColumns, this);
-  grid_->setGeometry(30, 160, width() - 60, height() - 200);
+  // The chart's room at the right is not the grid's.
+  const int chartRoom = DialogUnits(font()).x(DataSetPageTemplate::ChartRoom);
+  grid_->setGeometry(30, 160, width() - chartRoom - 60, height() - 200);
   grid_->setAccessibleName("Hook Release:");
   grid_->setGridRowHeight(0, 30);
   grid_->setGridColumnWidth(0, 70);
