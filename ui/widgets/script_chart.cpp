@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "ui/widgets/script_picture.h"
 
@@ -47,7 +48,6 @@ float tickStep(float span, int pixels, int labelWidth) {
 ScriptChart::ScriptChart(QWidget* parent) : QWidget(parent) {
   setAccessibleName(Name);
   setFocusPolicy(Qt::StrongFocus);
-  setMouseTracking(false);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAccessibleDescription(description());
 }

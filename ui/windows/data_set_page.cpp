@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
