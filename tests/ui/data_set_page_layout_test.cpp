@@ -8,7 +8,10 @@
 #include <array>
 #include <cstdint>
 
+#include "config/memory_settings_store.h"
+#include "ui/widgets/script_chart.h"
 #include "ui/windows/data_set_page.h"
+#include "ui/windows/main_window.h"
 
 using namespace vantrel;
 
@@ -50,4 +53,30 @@ TEST(DataSetPagePicture, SavesAFilledPageAndKeepsEveryLabelReadable) {
   }
   const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("data_set_page.png");
   ASSERT_TRUE(page.grab().save(path)) << path.toStdString();
+}
+
+// The chart stands beside the form: inside its page, clear of every other
+// control of the page, and every control of the window inside the window.
+TEST(DataSetPageLayout, TheChartStandsBesideTheFormInsideTheWindow) {
+  MemorySettingsStore settings;
+  MainWindow window(settings);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  DataSetPage* page = window.page(1);
+  const auto* chart = page->findChild<ScriptChart*>();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_TRUE(page->rect().contains(chart->geometry()));
+  for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control != chart && control->isVisible()) {
+      EXPECT_FALSE(control->geometry().intersects(chart->geometry()))
+          << control->metaObject()->className() << " " << control->accessibleName().toStdString();
+    }
+  }
+  EXPECT_TRUE(window.rect().contains(page->parentWidget()->geometry()));
+  for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isVisible()) {
+      EXPECT_TRUE(window.rect().contains(control->geometry()))
+          << control->metaObject()->className() << " " << control->accessibleName().toStdString();
+    }
+  }
 }

@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "tests/ui/step_grid_driver.h"
+#include "ui/widgets/dialog_units.h"
+#include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
+#include "ui/windows/data_set_page_template.h"
 
 using namespace vantrel;
 
@@ -363,12 +366,15 @@ TEST_F(DataSetPageTest, FitsItsParentAndMovesTheGridOnResize) {
   auto* stepGrid = placed->findChild<StepGrid*>();
   EXPECT_FALSE(placed->isVisibleTo(&tabs));
   EXPECT_EQ(placed->geometry(), QRect(2, 2, 594, 370));
-  EXPECT_EQ(stepGrid->geometry(), QRect(30, 160, 534, 170));
+  // The grid leaves the chart's room at the right of the page.
+  const int gridWidth = 534 - DialogUnits(placed->font()).x(DataSetPageTemplate::ChartRoom);
+  EXPECT_EQ(stepGrid->geometry(), QRect(30, 160, gridWidth, 170));
 
   tabs.show();
   placed->show();
-  EXPECT_EQ(stepGrid->geometry(), QRect(30, 160, 534, 170));  // showing is no resize
+  EXPECT_EQ(stepGrid->geometry(), QRect(30, 160, gridWidth, 170));  // showing is no resize
   placed->resize(500, 300);
   EXPECT_EQ(placed->geometry(), QRect(2, 2, 594, 370));
-  EXPECT_EQ(stepGrid->geometry(), QRect(0, 200, 594, 170));
+  // The chart beside the grid keeps its place; the grid takes the rest.
+  EXPECT_EQ(stepGrid->geometry(), QRect(0, 200, placed->findChild<ScriptChart*>()->x(), 170));
 }

@@ -130,7 +130,8 @@ TEST_F(VerifyAndCompareTest, AWornCellMakesProgramAVerifyErrorInTheRealBox) {
   const TimerImage before = window_->image();
   pickFromDoMenu("Program!");
 
-  EXPECT_EQ(menuItems_, (std::vector<QString>{"Read out!", "Program!", "Compare with timer..."}));
+  EXPECT_EQ(menuItems_, (std::vector<QString>{"Read out!", "Program!", "Compare with timer...",
+                                              "Copy data set..."}));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Verify Error");
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);

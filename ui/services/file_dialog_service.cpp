@@ -24,6 +24,10 @@ QString FileDialogService::getSaveFileName(QWidget* parent) {
   return choose(parent, FileDialogKind::Save);
 }
 
+QString FileDialogService::getPictureFileName(QWidget* parent, FileDialogKind kind) {
+  return choose(parent, kind);
+}
+
 void FileDialogService::setHandler(Handler handler) {
   installedHandler() = std::move(handler);
 }
@@ -39,10 +43,18 @@ QString FileDialogService::choose(QWidget* parent, FileDialogKind kind) {
 // the reader's failure to report, not the chooser's to refuse.
 QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind) {
   QFileDialog dialog(parent);
-  dialog.setNameFilters({"Vantrel Files(*.vtl)", "All files (*)"});
-  dialog.setDefaultSuffix("vtl");
+  if (kind == FileDialogKind::SavePng) {
+    dialog.setNameFilters({"PNG pictures (*.png)", "All files (*)"});
+    dialog.setDefaultSuffix("png");
+  } else if (kind == FileDialogKind::SaveSvg) {
+    dialog.setNameFilters({"SVG drawings (*.svg)", "All files (*)"});
+    dialog.setDefaultSuffix("svg");
+  } else {
+    dialog.setNameFilters({"Vantrel Files(*.vtl)", "All files (*)"});
+    dialog.setDefaultSuffix("vtl");
+  }
   dialog.setFileMode(QFileDialog::AnyFile);
-  if (kind == FileDialogKind::Save) {
+  if (kind != FileDialogKind::Open) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
   }

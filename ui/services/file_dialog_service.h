@@ -8,7 +8,8 @@ class QWidget;
 
 namespace vantrel {
 
-enum class FileDialogKind { Open, Save };
+// SavePng and SaveSvg choose where a picture goes.
+enum class FileDialogKind { Open, Save, SavePng, SaveSvg };
 
 // Every file chooser of the program goes through here, so that a test can
 // pick a file without a modal window blocking it. Both return the chosen
@@ -22,6 +23,8 @@ class FileDialogService {
   // Takes an existing file without asking: the save routine asks itself,
   // so that its question goes through the message boxes' seam.
   static QString getSaveFileName(QWidget* parent);
+  // Like the save chooser, for a picture of the given kind.
+  static QString getPictureFileName(QWidget* parent, FileDialogKind kind);
 
   // Replaces the real choosers; an empty handler brings them back.
   static void setHandler(Handler handler);

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/data_set_page.h"
 
+#include <QAbstractItemDelegate>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/number_scan.h"
+#include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page_template.h"
@@ -52,6 +56,43 @@ QString secondsText(double seconds) {
   return QString::asprintf("%5.2f", seconds);
 }
 
+// What a position cell keeps of a text typed into it: an emptied cell gets
+// its number back, since the store reads every position cell as a number.
+int positionEntry(const QString& text, const QString& previousText) {
+  const int value = scanInt(text).value_or(scanInt(previousText).value_or(0));
+  return value < 0 || value > PositionMaximum ? PositionMaximum : value;
+}
+
+// The ticks a delay cell keeps of a text typed into it: cut down to the
+// 20 ms grid, at most 5.10 s. None for a text without a number and for a
+// negative entry, which count as no delay at all.
+std::optional<int> delayEntryTicks(const QString& text) {
+  const std::optional<float> typed = scanFloat(text);
+  if (!typed || *typed < 0.0f) {
+    return std::nullopt;
+  }
+  const float seconds = *typed > StepDelayMaximum ? static_cast<float>(StepDelayMaximum) : *typed;
+  return static_cast<int>(std::trunc((seconds + 0.001) * TicksPerSecond));
+}
+
+// The byte the store keeps of a position cell's text.
+std::optional<std::uint8_t> positionByte(const QString& text) {
+  const std::optional<int> value = scanInt(text);
+  return value ? std::optional(static_cast<std::uint8_t>(*value)) : std::nullopt;
+}
+
+// The byte the store keeps of a delay cell's text. The small addition makes
+// every text the page writes land on the tick it was written from, despite
+// the binary fraction.
+std::optional<std::uint8_t> delayByte(const QString& text) {
+  const std::optional<double> seconds = scanDouble(text);
+  if (!seconds) {
+    return std::nullopt;
+  }
+  const double ticks = std::trunc(*seconds * TicksPerSecond + 0.00001);
+  return static_cast<std::uint8_t>(static_cast<int>(ticks));
+}
+
 // A focus that comes back because the window is active again (after a
 // message box, say) is no request from the user to move the servos.
 bool focusGivenByUser(Qt::FocusReason reason) {
@@ -65,13 +106,14 @@ DataSetPage::DataSetPage(QWidget* parent) : QWidget(parent) {
   setVisible(false);
   setFont(DialogUnits::dialogFont());
   const DialogUnits units(font());
-  resize(units.x(392), units.y(234));
+  resize(units.x(DataSetPageTemplate::PageWidth), units.y(DataSetPageTemplate::PageHeight));
   // The page's first size change comes while it is being built, before the
   // grid exists: it only fits the page into its parent.
   placeInParent();
   handledSize_ = size();
   createControls(units);
   createGrid();
+  createChart(units);
   exchangeTitle(false);
 }
 
@@ -143,7 +185,8 @@ void DataSetPage::resizeEvent(QResizeEvent* event) {
   handledSize_ = event->size();
   placeInParent();
   if (grid_) {
-    grid_->setGeometry(0, 200, width(), height() - 200);
+    // The chart keeps its place beside the grid.
+    grid_->setGeometry(0, 200, chart_->x(), height() - 200);
   }
 }
 
@@ -207,7 +250,9 @@ SpinEdit* DataSetPage::createDelayEdit(int index) {
 
 void DataSetPage::createGrid() {
   grid_ = new StepGrid(GridRows, GridColumns, this);
-  grid_->setGeometry(30, 160, width() - 60, height() - 200);
+  // The chart's room at the right is not the grid's.
+  const int chartRoom = DialogUnits(font()).x(DataSetPageTemplate::ChartRoom);
+  grid_->setGeometry(30, 160, width() - chartRoom - 60, height() - 200);
   grid_->setAccessibleName("Hook Release:");
   grid_->setGridRowHeight(0, 30);
   grid_->setGridColumnWidth(0, 70);
@@ -231,6 +276,29 @@ void DataSetPage::createGrid() {
   connect(grid_, &StepGrid::editChange, this, &DataSetPage::sendStepPositions);
   connect(grid_, &StepGrid::editChange, this, &DataSetPage::reportUserEdit);
   connect(grid_, &StepGrid::endLabelEdit, this, &DataSetPage::reportUserEdit);
+}
+
+// The chart shows the script as the grid holds it, whatever changed a cell:
+// the page filling it, an edit ending, a key in a cell's editor, the editor
+// going away without its text. The grid's current row is the chart's
+// selected step, and picking a step on the chart makes its row current.
+void DataSetPage::createChart(const DialogUnits& units) {
+  const DataSetPageTemplate::Place place = DataSetPageTemplate::ChartPlace;
+  chart_ = new ScriptChart(this);
+  chart_->setGeometry(units.rect(place.x, place.y, place.width, place.height));
+  connect(grid_->model(), &QAbstractItemModel::dataChanged, this, [this] {
+    if (!fillingControls_) {
+      showScript();
+    }
+  });
+  connect(grid_, &StepGrid::editChange, this, &DataSetPage::showScript);
+  connect(grid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+          &DataSetPage::showScript);
+  connect(grid_, &QTableWidget::currentCellChanged, chart_,
+          [this](int row) { chart_->setSelectedStep(row + 1); });
+  connect(chart_, &ScriptChart::stepPicked, grid_, [this](int step) {
+    grid_->setCurrentCell(step - 1, std::max(0, grid_->currentColumn()));
+  });
 }
 
 void DataSetPage::placeInParent() {
@@ -271,6 +339,7 @@ void DataSetPage::fillControls() {
   }
   updateWholeColumn();
   grid_->viewport()->update();
+  showScript();
 }
 
 void DataSetPage::storeControls() {
@@ -298,38 +367,57 @@ void DataSetPage::storeControls() {
   // A cell without a number leaves its byte as it was.
   for (int step = 1; step < grid_->gridRowCount(); ++step) {
     for (int column = StabilizerColumn; column <= RudderColumn; ++column) {
-      if (const std::optional<int> value = scanInt(grid_->itemText(step, column))) {
-        record_->setStepValue(step, stepColumn(column), static_cast<std::uint8_t>(*value));
+      if (const std::optional<std::uint8_t> value = positionByte(grid_->itemText(step, column))) {
+        record_->setStepValue(step, stepColumn(column), *value);
       }
     }
-    if (const std::optional<double> seconds = scanDouble(grid_->itemText(step, DelayColumn))) {
-      // The small addition makes every text the page writes land on the
-      // tick it was written from, despite the binary fraction.
-      const double ticks = std::trunc(*seconds * TicksPerSecond + 0.00001);
-      record_->setStepValue(step, StepColumn::Delay,
-                            static_cast<std::uint8_t>(static_cast<int>(ticks)));
+    if (const std::optional<std::uint8_t> ticks = delayByte(grid_->itemText(step, DelayColumn))) {
+      record_->setStepValue(step, StepColumn::Delay, *ticks);
     }
   }
 }
 
-// The running time at the end of each step; the steps after the last one
-// with a delay are left blank, but step 1 always shows its time.
+// The running time at the end of each step, from the same script the chart
+// draws; the steps after the last one with a delay are left blank, but
+// step 1 always shows its time.
 void DataSetPage::updateWholeColumn() {
-  float sum = 0.0f;
-  const int rows = grid_->gridRowCount();
-  for (int step = 1; step < rows; ++step) {
-    sum += stepDelaySeconds(step);
-    grid_->setItemText(step, WholeColumn, secondsText(sum));
-    grid_->redrawCell(step, WholeColumn);
-  }
-  for (int step = rows - 1; step >= 2 && stepDelaySeconds(step) == 0.0f; --step) {
-    grid_->setItemText(step, WholeColumn, QString());
+  const StepScript script = scriptInGrid(false);
+  for (int step = 1; step < grid_->gridRowCount(); ++step) {
+    grid_->setItemText(step, WholeColumn,
+                       step <= script.lastStep() ? secondsText(script.endTime(step)) : QString());
     grid_->redrawCell(step, WholeColumn);
   }
 }
 
-float DataSetPage::stepDelaySeconds(int step) const {
-  return scanFloat(grid_->itemText(step, DelayColumn)).value_or(0.0f);
+StepScript DataSetPage::scriptInGrid(bool editors) const {
+  StepScript script;
+  for (int step = 1; step < grid_->gridRowCount(); ++step) {
+    for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
+      script.setValue(step, stepColumn(column), stepCellValue(step, column, editors));
+    }
+  }
+  return script;
+}
+
+std::uint8_t DataSetPage::stepCellValue(int step, int column, bool editors) const {
+  const QString text = grid_->itemText(step, column);
+  const auto* editor = editors ? qobject_cast<const QLineEdit*>(grid_->indexWidget(
+                                     grid_->model()->index(step - 1, column - 1)))
+                               : nullptr;
+  if (column == DelayColumn) {
+    if (editor) {
+      return static_cast<std::uint8_t>(delayEntryTicks(editor->text()).value_or(0));
+    }
+    return delayByte(text).value_or(0);
+  }
+  if (editor) {
+    return static_cast<std::uint8_t>(positionEntry(editor->text(), text));
+  }
+  return positionByte(text).value_or(0);
+}
+
+void DataSetPage::showScript() {
+  chart_->setScript(scriptInGrid(true));
 }
 
 void DataSetPage::reportUserEdit() {
@@ -383,26 +471,10 @@ void DataSetPage::sendStepPositions(int step, int column, const QString& editorT
 void DataSetPage::endCellEdit(int step, int column, const QString& previousText) {
   const QString text = grid_->itemText(step, column);
   if (column >= StabilizerColumn && column <= RudderColumn) {
-    // An emptied cell gets its number back: the store reads every position
-    // cell as a number.
-    int value = scanInt(text).value_or(scanInt(previousText).value_or(0));
-    if (value < 0 || value > PositionMaximum) {
-      value = PositionMaximum;
-    }
-    grid_->setItemText(step, column, QString::number(value));
+    grid_->setItemText(step, column, QString::number(positionEntry(text, previousText)));
   } else if (column == DelayColumn) {
-    // Cut down to the 20 ms grid, at most 5.10 s; a negative entry counts
-    // as no delay at all.
-    QString shown = "0.00";
-    if (const std::optional<float> typed = scanFloat(text); typed && *typed >= 0.0f) {
-      float seconds = *typed;
-      if (seconds > StepDelayMaximum) {
-        seconds = static_cast<float>(StepDelayMaximum);
-      }
-      const int ticks = static_cast<int>(std::trunc((seconds + 0.001) * TicksPerSecond));
-      shown = secondsText(ticks / TicksPerSecond);
-    }
-    grid_->setItemText(step, column, shown);
+    const std::optional<int> ticks = delayEntryTicks(text);
+    grid_->setItemText(step, column, ticks ? secondsText(*ticks / TicksPerSecond) : "0.00");
     updateWholeColumn();
   }
   grid_->redrawCell(step, column);

@@ -4,9 +4,11 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "config/data_set_record.h"
+#include "config/step_script.h"
 #include "ui/windows/transfer_direction.h"
 
 class QLabel;
@@ -14,6 +16,7 @@ class QLabel;
 namespace vantrel {
 
 class DialogUnits;
+class ScriptChart;
 class SpinEdit;
 class StepGrid;
 
@@ -58,12 +61,17 @@ class DataSetPage : public QWidget {
   SpinEdit* createServoEdit(std::size_t field, Servo servo);
   SpinEdit* createDelayEdit(int index);
   void createGrid();
+  void createChart(const DialogUnits& units);
   void placeInParent();
 
   void fillControls();
   void storeControls();
   void updateWholeColumn();
-  float stepDelaySeconds(int step) const;
+  // The script as the grid's cells hold it; with `editors`, a cell being
+  // edited counts with what its editor's text will become when the edit ends.
+  StepScript scriptInGrid(bool editors) const;
+  std::uint8_t stepCellValue(int step, int column, bool editors) const;
+  void showScript();
 
   void reportUserEdit();
   void sendRowPositions(std::size_t field);
@@ -78,6 +86,7 @@ class DataSetPage : public QWidget {
   std::array<SpinEdit*, DataSetRecord::DethermalizeDelayCount> delayEdits_{};
   QLabel* titleLabel_ = nullptr;
   StepGrid* grid_ = nullptr;
+  ScriptChart* chart_ = nullptr;
   QString title_;
   std::optional<DataSetRecord> record_;
   bool fillingControls_ = false;

@@ -21,6 +21,18 @@ inline constexpr const char* DelayLabels[] = {"Dethermalize delay0, S", "Detherm
 
 enum class Kind { ServoEdit, DelayEdit, Label, GroupBox, TitleLabel };
 
+// The page as the template draws it, and the room to its right where the
+// script chart stands beside the step grid and the fields above it.
+inline constexpr int TemplateWidth = 392;
+inline constexpr int PageHeight = 234;
+inline constexpr int ChartRoom = 196;
+inline constexpr int PageWidth = TemplateWidth + ChartRoom;
+
+struct Place {
+  int x, y, width, height;  // dialog units
+};
+inline constexpr Place ChartPlace{TemplateWidth - 2, 8, ChartRoom - 6, 218};
+
 struct TemplateControl {
   Kind kind;
   int x, y, width, height;  // dialog units

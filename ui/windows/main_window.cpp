@@ -236,6 +236,14 @@ void MainWindow::showPage(int index) {
   }
 }
 
+int MainWindow::shownPage() const {
+  return tabBar_->currentIndex() + 1;
+}
+
+void MainWindow::showDataSet(int n) {
+  tabBar_->setCurrentIndex(n - 1);
+}
+
 // The power-off timeout reaches the image at once, without a transfer.
 void MainWindow::applyPowerSave() {
   exchangeControls(true);

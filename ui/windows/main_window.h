@@ -8,6 +8,7 @@
 
 #include "config/settings_store.h"
 #include "config/timer_image.h"
+#include "ui/commands/data_set_copy.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/image_transfers.h"
 #include "ui/commands/live_positioning.h"
@@ -56,6 +57,9 @@ class MainWindow : public QDialog {
   FileCommands& fileCommands() { return fileCommands_; }
   LivePositioning& live() { return live_; }
   DataSetPage* page(int n) const { return pages_.at(static_cast<std::size_t>(n - 1)); }
+  // The data set whose page is on show, 1..4, and showing another.
+  int shownPage() const;
+  void showDataSet(int n);
   SettingsStore& settings() const { return settings_; }
 
   // The window holds what the file it names does not: a change by the
@@ -120,6 +124,7 @@ class MainWindow : public QDialog {
   ImageTransfers transfers_{*this};
   FileCommands fileCommands_{*this};
   LivePositioning live_{*this};
+  DataSetCopy dataSetCopy_{*this};
   // Each page talks to the timer through a handle of its own.
   std::array<std::unique_ptr<PortHandle>, TimerImage::DataSetCount> pagePorts_;
 

@@ -14,6 +14,7 @@
 #include "ui/widgets/port_list.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
+#include "ui/windows/data_set_page_template.h"
 
 // Building the main window: its controls at their places in dialog units,
 // the menus behind its buttons, and the data set pages on the tab control.
@@ -23,12 +24,16 @@ namespace {
 
 constexpr int PageX = 2;
 constexpr int PageY = 22;
+// The pages are wider than their template by the script chart beside the
+// grid; the tab control and the window grow with them, and the controls at
+// the window's right edge keep to that edge.
+constexpr int Wider = DataSetPageTemplate::ChartRoom;
 
 }  // namespace
 
 void MainWindow::createControls() {
   const DialogUnits units(font());
-  setFixedSize(units.x(409), units.y(351));
+  setFixedSize(units.x(409 + Wider), units.y(351));
   createButtons(units);
   createTabControl(units);
   createFlagsAndTimeouts(units);
@@ -42,14 +47,14 @@ void MainWindow::createControls() {
 
 void MainWindow::createButtons(const DialogUnits& units) {
   auto* ok = new QPushButton("OK", this);
-  ok->setGeometry(units.rect(352, 7, 50, 16));
+  ok->setGeometry(units.rect(352 + Wider, 7, 50, 16));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &MainWindow::accept);
   auto* cancel = new QPushButton("Cancel", this);
-  cancel->setGeometry(units.rect(352, 23, 50, 16));
+  cancel->setGeometry(units.rect(352 + Wider, 23, 50, 16));
   connect(cancel, &QPushButton::clicked, this, &MainWindow::reject);
   auto* help = new QPushButton("&Help", this);
-  help->setGeometry(units.rect(352, 39, 50, 16));
+  help->setGeometry(units.rect(352 + Wider, 39, 50, 16));
   help->setAccessibleName("Help");
   // No help file belongs to the program; Help opens the About box, which is
   // the only way to it where the window has no system menu.
@@ -58,7 +63,7 @@ void MainWindow::createButtons(const DialogUnits& units) {
 
 void MainWindow::createTabControl(const DialogUnits& units) {
   tabControl_ = new QWidget(this);
-  tabControl_->setGeometry(units.rect(7, 57, 395, 244));
+  tabControl_->setGeometry(units.rect(7, 57, 395 + Wider, 244));
   tabControl_->setAccessibleName("Data sets");
   tabBar_ = new QTabBar(tabControl_);
   tabBar_->setFocusPolicy(Qt::NoFocus);
@@ -146,8 +151,10 @@ void MainWindow::createFileAndProgramming(const DialogUnits& units) {
 }
 
 void MainWindow::createGoToAndVoltages(const DialogUnits& units) {
-  minFlyVoltage_ = createSpin(units, {362, 305, 40, 12}, "Min. fly voltage, mV", {295, 308, 64, 8});
-  alarmVoltage_ = createSpin(units, {362, 318, 40, 12}, "Alarm Voltage, mV", {301, 322, 59, 8});
+  minFlyVoltage_ = createSpin(units, {362 + Wider, 305, 40, 12}, "Min. fly voltage, mV",
+                              {295 + Wider, 308, 64, 8});
+  alarmVoltage_ =
+      createSpin(units, {362 + Wider, 318, 40, 12}, "Alarm Voltage, mV", {301 + Wider, 322, 59, 8});
   for (SpinEdit* spin : {minFlyVoltage_, alarmVoltage_}) {
     connect(spin, &SpinEdit::focusOut, this, [this, spin] { snapVoltage(spin); });
   }
@@ -171,6 +178,7 @@ void MainWindow::createMenus() {
   doMenu_->addAction("Read out!", this, [this] { transfers_.readOut(); });
   doMenu_->addAction("Program!", this, [this] { transfers_.program(); });
   doMenu_->addAction("Compare with timer...", this, [this] { transfers_.compareWithTimer(); });
+  doMenu_->addAction("Copy data set...", this, [this] { dataSetCopy_.copyShownPage(); });
 }
 
 void MainWindow::createPages() {

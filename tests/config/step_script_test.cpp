@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "config/step_script.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace vantrel;
+
+namespace {
+
+// How the page writes a time: "%5.2f", leading blank included.
+std::string secondsText(float seconds) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%5.2f", static_cast<double>(seconds));
+  return text;
+}
+
+StepScript withDelays(const std::vector<std::uint8_t>& delays) {
+  StepScript script;
+  for (std::size_t i = 0; i < delays.size(); ++i) {
+    script.setValue(static_cast<int>(i) + 1, StepColumn::Delay, delays[i]);
+  }
+  return script;
+}
+
+}  // namespace
+
+TEST(StepScript, RunningTimesEndWithTheLastStepThatHasADelay) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> delays;
+    int lastStep;
+    std::vector<std::string> endTexts;  // steps 1..lastStep
+  };
+  const Case cases[] = {
+      {"no delays at all", {}, 1, {" 0.00"}},
+      {"zero delays between",
+       {50, 25, 0, 0, 100},
+       5,
+       {" 1.00", " 1.50", " 1.50", " 1.50", " 3.50"}},
+      {"only the last step",
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50},
+       16,
+       {" 0.00", " 0.00", " 0.00", " 0.00", " 0.00", " 0.00", " 0.00", " 0.00", " 0.00", " 0.00",
+        " 0.00", " 0.00", " 0.00", " 0.00", " 0.00", " 1.00"}},
+      {"all sixteen steps",
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+       16,
+       {" 0.02", " 0.06", " 0.12", " 0.20", " 0.30", " 0.42", " 0.56", " 0.72", " 0.90", " 1.10",
+        " 1.32", " 1.56", " 1.82", " 2.10", " 2.40", " 2.72"}},
+      {"every delay 5.10 s",
+       std::vector<std::uint8_t>(16, 255),
+       16,
+       {" 5.10", "10.20", "15.30", "20.40", "25.50", "30.60", "35.70", "40.80", "45.90", "51.00",
+        "56.10", "61.20", "66.30", "71.40", "76.50", "81.60"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StepScript script = withDelays(c.delays);
+    EXPECT_EQ(script.lastStep(), c.lastStep);
+    ASSERT_EQ(c.endTexts.size(), static_cast<std::size_t>(c.lastStep));
+    for (int step = 1; step <= c.lastStep; ++step) {
+      EXPECT_EQ(secondsText(script.endTime(step)), c.endTexts[static_cast<std::size_t>(step - 1)])
+          << "step " << step;
+      EXPECT_EQ(script.startTime(step), step == 1 ? 0.0f : script.endTime(step - 1));
+    }
+    EXPECT_EQ(script.length(), script.endTime(c.lastStep));
+  }
+}
+
+TEST(StepScript, TheWholeScriptAtItsLongestLastsEightyOneSixSeconds) {
+  const StepScript script = withDelays(std::vector<std::uint8_t>(16, 255));
+  EXPECT_NEAR(script.length(), 81.6f, 1e-4f);
+  EXPECT_EQ(secondsText(script.length()), "81.60");
+}
+
+// The column reads each delay back from the text the page wrote for it and
+// adds it in single precision: the model must land on the same float for
+// every delay byte, and so on the same sums.
+TEST(StepScript, EachDelayIsTheFloatTheWrittenDelayTextStandsFor) {
+  StepScript script;
+  for (int ticks = 0; ticks <= 255; ++ticks) {
+    script.setValue(1, StepColumn::Delay, static_cast<std::uint8_t>(ticks));
+    char text[16];
+    std::snprintf(text, sizeof text, "%5.2f", ticks / 50.0);
+    EXPECT_EQ(script.delaySeconds(1), std::strtof(text, nullptr)) << text;
+  }
+}
+
+TEST(StepScript, RunningTimesAgreeWithAColumnSummedFromTheDelayTexts) {
+  // A pseudo-random spread of scripts, each summed the way the column does.
+  unsigned seed = 12345;
+  for (int round = 0; round < 500; ++round) {
+    StepScript script;
+    float sum = 0.0f;
+    for (int step = 1; step <= StepScript::StepCount; ++step) {
+      seed = seed * 1103515245u + 12345u;
+      const auto ticks = static_cast<std::uint8_t>(seed >> 16);
+      script.setValue(step, StepColumn::Delay, ticks);
+      char text[16];
+      std::snprintf(text, sizeof text, "%5.2f", ticks / 50.0);
+      sum += std::strtof(text, nullptr);
+      ASSERT_EQ(script.endTime(step), sum) << "round " << round << ", step " << step;
+    }
+  }
+}
+
+TEST(StepScript, TakesTheStepsOfARecord) {
+  std::array<std::uint8_t, DataSetRecord::Size> bytes{};
+  DataSetRecord record(bytes);
+  record.setStepValue(2, StepColumn::Stabilizer, 17);
+  record.setStepValue(2, StepColumn::Wing, 123);
+  record.setStepValue(2, StepColumn::Rudder, 40);
+  record.setStepValue(16, StepColumn::Delay, 211);
+  const StepScript script = StepScript::fromRecord(record);
+  EXPECT_EQ(script.value(2, StepColumn::Stabilizer), 17);
+  EXPECT_EQ(script.value(2, StepColumn::Wing), 123);
+  EXPECT_EQ(script.value(2, StepColumn::Rudder), 40);
+  EXPECT_EQ(script.value(16, StepColumn::Delay), 211);
+  EXPECT_EQ(script.value(1, StepColumn::Delay), 0);
+  EXPECT_EQ(script.lastStep(), 16);
+}

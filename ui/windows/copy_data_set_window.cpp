@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windows/copy_data_set_window.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+
+#include "config/timer_image.h"
+#include "ui/widgets/dialog_units.h"
+
+namespace vantrel {
+
+namespace {
+
+QString dataSetName(int n) {
+  return QString("%1 %2").arg("Data Set").arg(n);
+}
+
+}  // namespace
+
+CopyDataSetWindow::CopyDataSetWindow(int source, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Title);
+  setFont(DialogUnits::dialogFont());
+  auto* from = new QLabel(dataSetName(source), this);
+  from->setAccessibleName("Copy");
+  targets_ = new QComboBox(this);
+  targets_->setAccessibleName("onto");
+  for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
+    if (n != source) {
+      targets_->addItem(dataSetName(n), n);
+    }
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QFormLayout(this);
+  layout->addRow("Copy", from);
+  layout->addRow("onto", targets_);
+  layout->addRow(buttons);
+  setFixedSize(sizeHint());
+}
+
+int CopyDataSetWindow::target() const {
+  return targets_->currentData().toInt();
+}
+
+void CopyDataSetWindow::setTarget(int target) {
+  targets_->setCurrentIndex(targets_->findData(target));
+}
+
+}  // namespace vantrel
