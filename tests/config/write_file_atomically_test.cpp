@@ -10,6 +10,9 @@
 #include <vector>
 
 #ifdef __linux__
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include "tests/file_size_limit.h"
 #endif
 
@@ -106,11 +109,26 @@ TEST_F(WriteFileAtomicallyTest, NamesThatCannotBeWrittenThereAreNotOpenedAndCrea
 }
 
 #ifdef __linux__
-// A device is no place for a configuration, and replacing its name with a
-// plain file would break the system.
-TEST_F(WriteFileAtomicallyTest, ADeviceIsNotOpened) {
-  EXPECT_EQ(WriteFileAtomically("/dev/full", image_, FileTail::Drop).status, FileStatus::NotOpened);
-  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+// A device or a pipe is no place for a configuration, and replacing its name
+// with a plain file would break what uses it. Both are the test's own, in a
+// folder where a new file could take their name: the machine's devices are
+// never aimed at.
+TEST_F(WriteFileAtomicallyTest, ADeviceOrAPipeIsNotOpened) {
+  const fs::path pipe = dir_ / "pipe.vtl";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::vector<fs::path> specials{pipe};
+  // Only root may make a device; the one made here is the null device's twin.
+  const fs::path device = dir_ / "device.vtl";
+  if (::mknod(device.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0) {
+    specials.push_back(device);
+  }
+  for (const fs::path& special : specials) {
+    EXPECT_EQ(WriteFileAtomically(special, image_, FileTail::Drop).status, FileStatus::NotOpened)
+        << special;
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(fs::is_character_file(device), specials.size() == 2);
+  EXPECT_EQ(names().size(), specials.size());
 }
 
 TEST_F(WriteFileAtomicallyTest, AnExistingFileKeepsItsPermissions) {

@@ -79,6 +79,20 @@ class ApplicationStart : public ::testing::Test {
     QDir::setCurrent(startFolder_);
   }
 
+  // A message box that is up is noted and answered with OK; true when there
+  // was one.
+  bool answerBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      return false;
+    }
+    const QWidget* under = box->parentWidget();
+    boxes_.push_back(
+        {box->text(), box->icon(), qobject_cast<const MainWindow*>(under) && under->isVisible()});
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    return true;
+  }
+
   // Runs the program on `arguments`, answering each message box with OK;
   // once `ready` holds for the main window, `look` sees it and OK closes it.
   // A window that never gets ready is closed without OK when the bound runs
@@ -90,15 +104,10 @@ class ApplicationStart : public ::testing::Test {
     waited.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        const QWidget* under = box->parentWidget();
-        boxes_.push_back({box->text(), box->icon(),
-                          qobject_cast<const MainWindow*>(under) && under->isVisible()});
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      if (answerBox()) {
         return;
       }
-      auto* window = qobject_cast<MainWindow*>(modal);
+      auto* window = qobject_cast<MainWindow*>(QApplication::activeModalWidget());
       if (window != nullptr && ready(*window)) {
         poll.stop();
         looked = true;
@@ -170,6 +179,9 @@ TEST_F(ApplicationStart, ScreenshotSavesTheWindowAndEnds) {
   QElapsedTimer waited;
   waited.start();
   QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (answerBox()) {
+      return;
+    }
     if (auto* window = qobject_cast<MainWindow*>(QApplication::activeModalWidget())) {
       windowSize = window->size();
       if (waited.hasExpired(30'000)) {

@@ -84,9 +84,14 @@ class LimitWindowTest : public WindowWithTimer {
     }
     return frames;
   }
-  // The pulses from the `from`th on, once there are `count` of them in all.
+  // The pulses from the `from`th on, once there are `count` of them in all,
+  // the timer has taken in all that came and nothing more follows a short
+  // while later.
   std::vector<Pulse> pulsesOnceThere(std::size_t count, std::size_t from = 0) const {
-    timer_.waitFor([&] { return pulses().size() >= count; }, std::chrono::seconds(3));
+    QTest::qWaitFor([&] { return pulses().size() >= count; }, 5000);
+    QTest::qWaitFor([&] { return timer_.waitUntilIdle(std::chrono::milliseconds(0)); }, 5000);
+    const std::size_t seen = timer_.receivedBytes().size();
+    QTest::qWaitFor([&] { return timer_.receivedBytes().size() > seen; }, 300);
     const std::vector<Pulse> all = pulses();
     return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
   }

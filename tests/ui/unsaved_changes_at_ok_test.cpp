@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -198,7 +200,10 @@ TEST_F(FileCommandsTest, YesWithoutAFileNameStoresTheChosenFile) {
 // Closing after a Yes that saved nothing would drop the only copy of the
 // changes: the window stays, and the next OK asks again.
 TEST_F(FileCommandsTest, YesThatSavesNothingKeepsTheWindowOpen) {
-  for (const QString& answer : {QString(), QString("/dev/full")}) {
+  // A place that takes no configuration: a pipe of the test's own.
+  const QString pipe = path("pipe.vtl");
+  ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  for (const QString& answer : {QString(), pipe}) {
     SCOPED_TRACE(answer.toStdString());
     start();
     typeInto(spin("Tow error timeout, S"), "99");
