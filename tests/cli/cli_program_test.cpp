@@ -2,6 +2,7 @@
 // The vantrelprog-cli executable, run as a user runs it: exit statuses, what
 // goes to which stream, and a port held by another program.
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "tests/cli/cli_fixture.h"
 
 using namespace vantrel;
+using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -24,6 +26,23 @@ class CliProgramTest : public CliTest {
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(out), Text(err)};
   }
+
+  // How to run the tool as a user without privileges: as root, through
+  // setpriv as nobody (a root without setpriv fails the test); otherwise as
+  // the user the test runs as.
+  std::string unprivileged() {
+    if (::geteuid() != 0) {
+      return {};
+    }
+    const std::string asNobody = "setpriv --reuid=" + std::to_string(Nobody) +
+                                 " --regid=" + std::to_string(Nobody) + " --clear-groups ";
+    const std::string canRun = asNobody + "test -x " + VANTREL_CLI_EXECUTABLE + " 2>/dev/null";
+    EXPECT_EQ(std::system(canRun.c_str()), 0)
+        << "root needs setpriv, and the tool where another user may run it";
+    return asNobody;
+  }
+
+  static constexpr unsigned Nobody = 65534;
 
   static std::string Text(const std::filesystem::path& path) {
     const auto bytes = contents(path);
@@ -69,19 +88,41 @@ TEST_F(CliProgramTest, APortHeldHereIsBusyForTheOtherProgram) {
 }
 
 TEST_F(CliProgramTest, APermissionProblemComesWithItsUsualFix) {
-  // The timer's terminal belongs to root; an ordinary user may not open it.
-  const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-  const std::string canRun = asNobody + "test -x " + VANTREL_CLI_EXECUTABLE + " 2>/dev/null";
-  if (::geteuid() != 0 || std::system(canRun.c_str()) != 0) {
-    GTEST_SKIP() << "needs root, setpriv, and the tool where another user may run it";
+  // As root, the timer's terminal belongs to root and the tool runs as a
+  // user who may not open it; otherwise the test shuts its own terminal.
+  const std::string runAs = unprivileged();
+  if (runAs.empty()) {
+    ASSERT_EQ(::chmod(timer_.devicePath().c_str(), 0), 0);
   }
   const CommandRun result =
-      execute("read " + timer_.devicePath() + " " + (dir_ / "x.vtl").string(), asNobody);
+      execute("read " + timer_.devicePath() + " " + (dir_ / "x.vtl").string(), runAs);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "Port busy or not exist! (" + timer_.devicePath() +
                             ": Permission denied)\nHint: serial ports belong to the group "
                             "dialout: add yourself with \"sudo usermod -aG dialout $USER\" and "
                             "log in again\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "x.vtl"));
+}
+
+// A file its owner made read-only is not replaced, though its folder would
+// let a new file take its name. Root may write any file, so as root the
+// owner is another user, who runs the tool.
+TEST_F(CliProgramTest, AReadOnlyFileIsNotReplaced) {
+  const std::string runAs = unprivileged();
+  const auto file = put("kept.vtl", Bytes(100, 0x42));
+  if (!runAs.empty()) {
+    ASSERT_EQ(::chown(dir_.c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chown(file.c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chmod(timer_.devicePath().c_str(), 0666), 0);
+  }
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  const CommandRun result = execute("read " + timer_.devicePath() + " " + file.string(), runAs);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Cannot write " + file.string() + ": Permission denied\n");
+  EXPECT_EQ(contents(file), Bytes(100, 0x42));
+  EXPECT_EQ(filesInDir(), std::vector<std::filesystem::path>{"kept.vtl"});
 }
 
 TEST_F(CliProgramTest, ProgramVerifyAndDiffAnswerWithTheirStatusAndTheFields) {

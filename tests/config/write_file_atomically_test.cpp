@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "tests/test_files.h"
 
 #ifdef __linux__
 #include <sys/stat.h>
@@ -24,11 +25,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes pattern(std::size_t size, std::uint8_t seed) {
-  Bytes bytes(size);
-  for (std::size_t i = 0; i < size; ++i) {
-    bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
-  }
-  return bytes;
+  return SteppedBytes(size, seed, 7);
 }
 
 Bytes join(const Bytes& head, const Bytes& whole, std::size_t from) {
@@ -46,16 +43,10 @@ class WriteFileAtomicallyTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   fs::path put(const std::string& name, const Bytes& bytes) {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    return path;
+    WriteBytes(dir_ / name, bytes);
+    return dir_ / name;
   }
-  static Bytes contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
+  static Bytes contents(const fs::path& path) { return ReadBytes(path); }
   std::vector<std::string> names() const {
     std::vector<std::string> found;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) {

@@ -15,11 +15,12 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <vector>
 
 #include "config/stored_settings.h"
+#include "tests/test_files.h"
+#include "tests/test_images.h"
 #include "ui/services/qt_settings_store.h"
 #include "ui/windows/main_window.h"
 #include "widget_finder.h"
@@ -31,21 +32,11 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes filled(std::uint8_t seed) {
-  Bytes bytes(TimerImage::Size);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    bytes[i] = static_cast<std::uint8_t>(i * 5 + seed);
-  }
-  return bytes;
+  return SteppedBytes(TimerImage::Size, seed, 5);
 }
 
 void writeFile(const QString& path, const Bytes& bytes) {
-  std::ofstream(path.toStdString(), std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes bytesOf(const TimerImage& image) {
-  return Bytes(image.bytes().begin(), image.bytes().end());
+  WriteBytes(path.toStdString(), bytes);
 }
 
 QPushButton* okButton(const QWidget* window) {
@@ -143,7 +134,7 @@ TEST_F(ApplicationStart, OpensTheFileNamedOnTheCommandLineAsFileOpenDoes) {
       {"VantrelProg", "thermal day.vtl"},
       [&](MainWindow& window) { return window.fileName() == path; },
       [&](MainWindow& window) {
-        EXPECT_EQ(bytesOf(window.image()), filled(7));
+        EXPECT_EQ(BytesOf(window.image()), filled(7));
         EXPECT_EQ(findByName<QLineEdit>(&window, "File name")->text(), path);
       });
 
@@ -159,7 +150,7 @@ TEST_F(ApplicationStart, AFileThatDoesNotOpenIsReportedOverTheWindowWithTheLastF
       {"VantrelProg", missing}, [&](MainWindow&) { return !boxes_.empty(); },
       [&](MainWindow& window) {
         EXPECT_EQ(window.fileName(), lastFile_);
-        EXPECT_EQ(bytesOf(window.image()), filled(1));
+        EXPECT_EQ(BytesOf(window.image()), filled(1));
       });
 
   ASSERT_EQ(boxes_.size(), 1u);

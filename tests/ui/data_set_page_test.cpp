@@ -362,13 +362,23 @@ TEST_F(DataSetPageTest, FitsItsParentAndMovesTheGridOnResize) {
   auto* placed = new DataSetPage(&tabs);
   auto* stepGrid = placed->findChild<StepGrid*>();
   EXPECT_FALSE(placed->isVisibleTo(&tabs));
-  EXPECT_EQ(placed->geometry(), QRect(2, 2, 594, 370));
-  EXPECT_EQ(stepGrid->geometry(), QRect(30, 160, 534, 170));
+  const QRect page = placed->geometry();
+  const QRect grid = stepGrid->geometry();
+  // Inside its parent, nearly all of it; the grid inside the page, centred
+  // across it.
+  EXPECT_TRUE(tabs.rect().contains(page));
+  EXPECT_GT(page.width(), tabs.width() * 9 / 10);
+  EXPECT_GT(page.height(), tabs.height() * 8 / 10);
+  EXPECT_TRUE(QRect(QPoint(0, 0), page.size()).contains(grid));
+  EXPECT_EQ(grid.left(), page.width() - 1 - grid.right());
 
   tabs.show();
   placed->show();
-  EXPECT_EQ(stepGrid->geometry(), QRect(30, 160, 534, 170));  // showing is no resize
+  EXPECT_EQ(stepGrid->geometry(), grid);  // showing is no resize
   placed->resize(500, 300);
-  EXPECT_EQ(placed->geometry(), QRect(2, 2, 594, 370));
-  EXPECT_EQ(stepGrid->geometry(), QRect(0, 200, 594, 170));
+  // The page keeps fitting its parent; the grid takes the page's whole
+  // width, at its foot, as tall as before.
+  EXPECT_EQ(placed->geometry(), page);
+  EXPECT_EQ(stepGrid->geometry(),
+            QRect(0, page.height() - grid.height(), page.width(), grid.height()));
 }

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -52,6 +55,25 @@ TEST_F(ManualConfigSwitch, WithoutAPortTheBoxStaysUnticked) {
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Port busy or not exist!"});
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
   EXPECT_TRUE(messages_.shown[0].detail.contains("/dev/vantrel-no-such-port"));
+}
+
+// Shut to this user, the port is what a serial port is to a user outside
+// its group: the box names the usual fix. The terminal is the test's own;
+// root passes any permission, so as root the click is made as nobody.
+TEST_F(ManualConfigSwitch, APortThisUserMayNotOpenComesWithItsUsualFix) {
+  ASSERT_EQ(::chmod(timer_.devicePath().c_str(), 0), 0);
+  const bool asRoot = ::geteuid() == 0;
+  constexpr unsigned Nobody = 65534;
+  ASSERT_TRUE(!asRoot || (::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0));
+  QTest::mouseClick(box_, Qt::LeftButton);
+  const bool restored = !asRoot || (::seteuid(0) == 0 && ::setegid(0) == 0);
+  ASSERT_TRUE(restored);
+  EXPECT_FALSE(box_->isChecked());
+  ASSERT_EQ(messages_.texts(), std::vector<QString>{"Port busy or not exist!"});
+  EXPECT_EQ(messages_.shown[0].detail,
+            QString::fromStdString(timer_.devicePath()) +
+                ": Permission denied\nserial ports belong to the group dialout: add yourself "
+                "with \"sudo usermod -aG dialout $USER\" and log in again");
 }
 
 // A screen reader works the box through its accessibility, without a click:
