@@ -66,15 +66,21 @@ class FileCommandsTest : public MainWindowFixture {
     }
     FAIL() << "no OK button";
   }
+  // The one box shown is the question whether to save the changes.
   bool askedToSave() const {
-    for (const MessageRecorder::Shown& box : messages_.shown) {
-      if (box.text == "Save Changes") {
-        EXPECT_EQ(box.icon, vantrel::MessageIcon::Question);
-        EXPECT_EQ(box.buttons, vantrel::MessageButtons::YesNoCancel);
-        return true;
-      }
+    if (messages_.texts() != std::vector<QString>{"Save Changes"}) {
+      return false;
     }
-    return false;
+    EXPECT_EQ(messages_.shown[0].icon, vantrel::MessageIcon::Question);
+    EXPECT_EQ(messages_.shown[0].buttons, vantrel::MessageButtons::YesNoCancel);
+    return true;
+  }
+  // OK with the question whether to save planned an answer, and nothing shown
+  // before it.
+  void pressOkAnswering(vantrel::MessageAnswer answer) {
+    messages_.shown.clear();
+    messages_.answers = {answer};
+    pressOk();
   }
   QString path(const QString& name) const { return dir_.filePath(name); }
   QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files); }

@@ -243,6 +243,7 @@ TEST_P(ClosingTest, OnlyWhatReachesTheImageIsAChangeToSave) {
   }
   ASSERT_FALSE(limits_->isVisible());
   messages_.shown.clear();
+  messages_.answers = {MessageAnswer::No};
   for (QPushButton* button : window_->findChildren<QPushButton*>()) {
     if (button->text() == "OK") {
       button->click();
