@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "link/serial_port.h"
 #include "tests/cli/cli_fixture.h"
 
@@ -122,7 +124,10 @@ TEST_F(CliProgramTest, AReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "Cannot write " + file.string() + ": Permission denied\n");
   EXPECT_EQ(contents(file), Bytes(100, 0x42));
-  EXPECT_EQ(filesInDir(), std::vector<std::filesystem::path>{"kept.vtl"});
+  // No new file beside it either, only the tool's words.
+  std::vector<std::filesystem::path> files = filesInDir();
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::filesystem::path>{"kept.vtl", "stderr.txt", "stdout.txt"}));
 }
 
 TEST_F(CliProgramTest, ProgramVerifyAndDiffAnswerWithTheirStatusAndTheFields) {
