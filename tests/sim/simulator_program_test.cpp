@@ -196,7 +196,8 @@ class BadCommandLineTest : public SimulatorProgramTest,
 // the device would be named.
 TEST_P(BadCommandLineTest, EndsWithStatusTwoAndOpensNoLine) {
   start(GetParam().arguments);
-  EXPECT_EQ(nextLine(), "");
+  // A simulator that took the line would serve on and never end by itself.
+  ASSERT_EQ(nextLine(), "");
   EXPECT_EQ(exitStatus(), 2);
 }
 
