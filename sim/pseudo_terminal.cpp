@@ -90,16 +90,27 @@ std::optional<std::uint8_t> PseudoTerminal::readByte(std::optional<Clock::time_p
       continue;
     }
     std::uint8_t byte = 0;
-    const auto count = ::read(master_, &byte, 1);
-    if (count == 1) {
+    const int error = take(byte);
+    if (error == 0) {
       return byte;
     }
-    if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
+    if (error == EAGAIN || error == EINTR) {
       continue;
     }
     waitForWake(std::min(Clock::now() + HangUpRetry, deadline.value_or(Clock::time_point::max())));
   }
   return std::nullopt;
+}
+
+// 0 when a byte came, else the reason none did (-1: the line ended).
+int PseudoTerminal::take(std::uint8_t& byte) {
+  std::lock_guard lock(takeMutex_);
+  const auto count = ::read(master_, &byte, 1);
+  if (count == 1) {
+    ++taken_;
+    return 0;
+  }
+  return count < 0 ? errno : -1;
 }
 
 bool PseudoTerminal::writeByte(std::uint8_t byte) {
@@ -134,8 +145,15 @@ bool PseudoTerminal::interrupted() const {
   return ::poll(&entry, 1, 0) > 0;
 }
 
+PseudoTerminal::Intake PseudoTerminal::intake() const {
+  std::scoped_lock lock(writeMutex_, takeMutex_);
+  pollfd entry{master_, POLLIN, 0};
+  const bool waiting = master_ >= 0 && ::poll(&entry, 1, 0) > 0 && (entry.revents & POLLIN) != 0;
+  return {taken_, waiting};
+}
+
 void PseudoTerminal::hangUp() {
-  std::lock_guard lock(writeMutex_);
+  std::scoped_lock lock(writeMutex_, takeMutex_);
   if (master_ >= 0) {
     ::close(master_);
     master_ = -1;

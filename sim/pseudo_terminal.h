@@ -23,6 +23,14 @@ class PseudoTerminal : public TimerLine {
   ~PseudoTerminal() override;
 
   bool isOpen() const;
+
+  // What readByte() has taken from the program so far, and whether another
+  // byte is waiting, seen at one moment.
+  struct Intake {
+    std::uint64_t taken = 0;
+    bool waiting = false;
+  };
+  Intake intake() const;
   const std::string& failure() const { return failure_; }
   const std::string& slavePath() const { return slavePath_; }
 
@@ -44,6 +52,7 @@ class PseudoTerminal : public TimerLine {
 
  private:
   bool waitForWake(Clock::time_point until);
+  int take(std::uint8_t& byte);
 
   int master_ = -1;
   int keptSlave_ = -1;
@@ -51,7 +60,11 @@ class PseudoTerminal : public TimerLine {
   int wakeWrite_ = -1;
   std::string slavePath_;
   std::string failure_;
+  std::uint64_t taken_ = 0;
   mutable std::mutex writeMutex_;
+  // Held while a byte leaves the terminal, so that intake() never sees it
+  // gone and not yet counted.
+  mutable std::mutex takeMutex_;
 };
 
 }  // namespace vantrel

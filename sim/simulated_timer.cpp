@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/simulated_timer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "link/timer_protocol.h"
@@ -11,6 +12,8 @@ namespace {
 
 // Ten bits a byte at 9600 baud.
 constexpr auto ByteTimeOnLine = std::chrono::microseconds(1042);
+// How long one look at the line for a frame or data byte waits.
+constexpr auto LookSlice = std::chrono::milliseconds(1);
 // What an address past the EEPROM reads as: erased memory.
 constexpr std::uint8_t ErasedByte = 0xFF;
 
@@ -126,11 +129,16 @@ bool SimulatedTimer::waitForExchanges(std::size_t count, std::chrono::millisecon
   return waitFor([&] { return exchanges().size() >= count; }, bound);
 }
 
+// A byte the program sent that this thread has not taken in yet, or has
+// taken and not yet recorded, is work still to do: the terminal is asked
+// first, so that a byte is never seen neither there nor here.
 bool SimulatedTimer::waitUntilIdle(std::chrono::milliseconds bound) const {
   return waitFor(
       [&] {
+        const PseudoTerminal::Intake intake =
+            terminal_ ? terminal_->intake() : PseudoTerminal::Intake{};
         std::lock_guard lock(mutex_);
-        return !busy_;
+        return !busy_ && !intake.waiting && (!terminal_ || intake.taken == received_.size());
       },
       bound);
 }
@@ -265,11 +273,14 @@ void SimulatedTimer::storeWriteBlock(SimulatedExchange& exchange, const Simulate
       closeLine(exchange);
       return;
     }
+    const auto lineEmptyBeforeLast = lineEmptyAt_;
     const auto byte = receive(exchange);
     if (!byte) {
       return;
     }
-    const bool tooFast = Clock::now() - answered < k * TooFast;
+    const auto now = Clock::now();
+    const bool tooFast = now - answered < k * TooFast ||
+                         (lineEmptyBeforeLast && now - *lineEmptyBeforeLast < TooFast);
     const std::size_t address = *start + static_cast<std::size_t>(k);
     change([&] {
       tooFastBytes_ += tooFast ? 1 : 0;
@@ -311,7 +322,7 @@ void SimulatedTimer::takePulse(SimulatedExchange& exchange) {
 
 // A byte of the frame or data; a missing one ends the exchange.
 std::optional<std::uint8_t> SimulatedTimer::receive(SimulatedExchange& exchange) {
-  const auto byte = line_.readByte(Clock::now() + options_.byteTimeout);
+  const auto byte = awaitByte(Clock::now() + options_.byteTimeout);
   if (!byte) {
     exchange.outcome = line_.interrupted() ? "stopped" : "incomplete";
     return std::nullopt;
@@ -319,6 +330,24 @@ std::optional<std::uint8_t> SimulatedTimer::receive(SimulatedExchange& exchange)
   exchange.received.push_back(*byte);
   change([&] { received_.push_back({*byte, Clock::now()}); });
   return byte;
+}
+
+// Looks at the line in short slices: the last slice that found it empty
+// began before the byte was sent, however late this thread takes it in.
+std::optional<std::uint8_t> SimulatedTimer::awaitByte(Clock::time_point deadline) {
+  lineEmptyAt_.reset();
+  for (;;) {
+    const auto looked = Clock::now();
+    const auto sliceEnd = std::min(looked + LookSlice, deadline);
+    if (const auto byte = line_.readByte(sliceEnd)) {
+      return byte;
+    }
+    // Back before its time: the line ended or the wait was interrupted.
+    if (sliceEnd == deadline || Clock::now() < sliceEnd) {
+      return std::nullopt;
+    }
+    lineEmptyAt_ = looked;
+  }
 }
 
 std::optional<std::uint16_t> SimulatedTimer::receiveWord(SimulatedExchange& exchange) {

@@ -65,8 +65,10 @@ class SimulatedTimer {
  public:
   // The timer needs a pause after each write-block byte to store it. Data
   // byte k (from 0) counts as too fast when it comes less than k x TooFast
-  // after the echo: the program cannot send before it has the echo, so with
-  // its pauses that never happens, however late this thread reads the bytes.
+  // after the echo, or less than TooFast after the timer last found the line
+  // empty before the byte ahead of it (a frame byte for k = 0). The program
+  // pauses after every byte, so with its pauses neither happens, however
+  // late this thread takes the bytes in: a stall only makes them look later.
   static constexpr auto TooFast = std::chrono::milliseconds(5);
 
   explicit SimulatedTimer(SimulatedTimerOptions options = {});
@@ -102,10 +104,10 @@ class SimulatedTimer {
   // The condition may use the accessors above.
   bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds bound) const;
   bool waitForExchanges(std::size_t count, std::chrono::milliseconds bound) const;
-  // True once no exchange is under way. After a command that was echoed,
-  // that means everything the program sent has been taken in, even when the
-  // program's last write returned before this thread read the byte. (A "Z"
-  // may still be on its way: wait for manualConfigOffCount() instead.)
+  // True once no exchange is under way and no byte the program sent waits
+  // on the line: everything written before the call has been taken in and
+  // recorded, even when the program's last write returned before this
+  // thread read the byte.
   bool waitUntilIdle(std::chrono::milliseconds bound) const;
 
  private:
@@ -120,6 +122,7 @@ class SimulatedTimer {
   void takePositions(SimulatedExchange& exchange);
   void takePulse(SimulatedExchange& exchange);
   std::optional<std::uint8_t> receive(SimulatedExchange& exchange);
+  std::optional<std::uint8_t> awaitByte(Clock::time_point deadline);
   std::optional<std::uint16_t> receiveWord(SimulatedExchange& exchange);
   bool send(SimulatedExchange& exchange, std::uint8_t byte);
   void closeLine(SimulatedExchange& exchange);
@@ -144,6 +147,10 @@ class SimulatedTimer {
   int tooFastBytes_ = 0;
   bool lineClosed_ = false;
   bool busy_ = false;
+  // When the last look before the latest frame or data byte found the line
+  // empty; none when that byte was already waiting. Only the timer's thread
+  // uses it.
+  std::optional<Clock::time_point> lineEmptyAt_;
   std::function<void(const SimulatedExchange&)> listener_;
   std::thread thread_;
 };

@@ -5,7 +5,6 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -14,6 +13,7 @@
 #include "cli/command_line_tool.h"
 #include "sim/simulated_timer.h"
 #include "tests/link/timer_link_fixture.h"
+#include "tests/test_files.h"
 
 namespace vantrel {
 
@@ -57,16 +57,12 @@ class CliTest : public ::testing::Test {
   }
 
   std::filesystem::path put(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    const auto path = dir_ / name;
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    return path;
+    WriteBytes(dir_ / name, bytes);
+    return dir_ / name;
   }
 
   static std::vector<std::uint8_t> contents(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return ReadBytes(path);
   }
 
   std::vector<std::filesystem::path> filesInDir() const {

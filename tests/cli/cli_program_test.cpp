@@ -4,11 +4,13 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -20,6 +22,7 @@
 #include "tests/test_images.h"
 
 using namespace vantrel;
+using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -72,6 +75,23 @@ class CliProgramTest : public CliTest {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
   }
 
+  // How to run the tool as a user without privileges: as root, through
+  // setpriv as nobody (a root without setpriv fails the test); otherwise as
+  // the user the test runs as.
+  std::string unprivileged() {
+    if (::geteuid() != 0) {
+      return {};
+    }
+    const std::string asNobody = "setpriv --reuid=" + std::to_string(Nobody) +
+                                 " --regid=" + std::to_string(Nobody) + " --clear-groups ";
+    const std::string canRun = asNobody + "test -x " + VANTREL_CLI_EXECUTABLE + " 2>/dev/null";
+    EXPECT_EQ(std::system(canRun.c_str()), 0)
+        << "root needs setpriv, and the tool where another user may run it";
+    return asNobody;
+  }
+
+  static constexpr unsigned Nobody = 65534;
+
   static std::string Text(const std::filesystem::path& path) {
     const auto bytes = contents(path);
     return {bytes.begin(), bytes.end()};
@@ -119,32 +139,60 @@ TEST_F(CliProgramTest, APortHeldHereIsBusyForTheOtherProgram) {
 // offered only for a serial device of that group: the timer's pseudo-terminal
 // belongs to root and its group tty, where the fix would not help.
 TEST_F(CliProgramTest, APermissionProblemComesWithItsUsualFixOnlyWhereItHelps) {
-  const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-  const std::string canRun = asNobody + "test -x " + VANTREL_CLI_EXECUTABLE + " 2>/dev/null";
-  if (::geteuid() != 0 || std::system(canRun.c_str()) != 0) {
-    GTEST_SKIP() << "needs root, setpriv, and the tool where another user may run it";
+  // As root the tool runs as a user who may not open the terminal; otherwise
+  // the test shuts its own terminal.
+  const std::string runAs = unprivileged();
+  if (runAs.empty()) {
+    ASSERT_EQ(::chmod(timer_.devicePath().c_str(), 0), 0);
   }
   const auto refused = [&](const std::string& device) {
-    return execute("read " + device + " " + (dir_ / "x.vtl").string(), asNobody);
+    return execute("read " + device + " " + (dir_ / "x.vtl").string(), runAs);
   };
   const CommandRun terminal = refused(timer_.devicePath());
   EXPECT_EQ(terminal.status, 1);
   EXPECT_EQ(terminal.err,
             "Port busy or not exist! (" + timer_.devicePath() + ": Permission denied)\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "x.vtl"));
+  if (runAs.empty()) {
+    GTEST_SKIP() << "only root can make a device node of the group dialout";
+  }
 
   // A node for the first serial port, as /dev has it: root's, group dialout.
   const std::string serial = (dir_ / "ttyS0").string();
   const std::string makeNode = "mknod " + serial + " c 4 64 && chgrp dialout " + serial +
                                " && chmod 660 " + serial + " 2>/dev/null";
-  if (std::system(makeNode.c_str()) != 0) {
-    GTEST_SKIP() << "cannot make a device node of the group dialout here";
-  }
+  ASSERT_EQ(std::system(makeNode.c_str()), 0) << "cannot make a device node of the group dialout";
   const CommandRun device = refused(serial);
   EXPECT_EQ(device.status, 1);
   EXPECT_EQ(device.err, "Port busy or not exist! (" + serial +
                             ": Permission denied)\nHint: serial ports belong to the group "
                             "dialout: add yourself with \"sudo usermod -aG dialout $USER\" and "
                             "log in again\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "x.vtl"));
+}
+
+// A file its owner made read-only is not replaced, though its folder would
+// let a new file take its name. Root may write any file, so as root the
+// owner is another user, who runs the tool.
+TEST_F(CliProgramTest, AReadOnlyFileIsNotReplaced) {
+  const std::string runAs = unprivileged();
+  const auto file = put("kept.vtl", Bytes(100, 0x42));
+  if (!runAs.empty()) {
+    ASSERT_EQ(::chown(dir_.c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chown(file.c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chmod(timer_.devicePath().c_str(), 0666), 0);
+  }
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  const CommandRun result = execute("read " + timer_.devicePath() + " " + file.string(), runAs);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Cannot write " + file.string() + ": Permission denied\n");
+  EXPECT_EQ(contents(file), Bytes(100, 0x42));
+  // No new file beside it either, only the tool's words.
+  std::vector<std::filesystem::path> files = filesInDir();
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::filesystem::path>{"kept.vtl", "stderr.txt", "stdout.txt"}));
 }
 
 TEST_F(CliProgramTest, ProgramVerifyAndDiffAnswerWithTheirStatusAndTheFields) {

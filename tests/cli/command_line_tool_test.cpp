@@ -29,10 +29,13 @@ TEST_F(CommandLineToolTest, ReadReplacesTheFileWithExactlyTheImage) {
   EXPECT_EQ(filesInDir(), std::vector<std::filesystem::path>{"timer.vtl"});
 }
 
+// The timer holds an image of its own, not the one a tool that never read
+// it would write.
 TEST_F(CommandLineToolTest, ReadCreatesAMissingFile) {
+  timer_.setEeprom(Patterned(29));
   const auto file = dir_ / "new.vtl";
   EXPECT_EQ(run({"read", timer_.devicePath(), file.string()}).status, 0);
-  EXPECT_EQ(contents(file), BytesOf(timer_.eeprom()));
+  EXPECT_EQ(contents(file), BytesOf(Patterned(29)));
 }
 
 struct ReadFailure {

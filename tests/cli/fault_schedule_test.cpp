@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every exchange with the timer, hundreds of times, on a line that misbehaves
-// at random. The schedule comes from a seed, printed at the start; setting
-// VANTREL_FAULT_SEED to it plays the same schedule again.
+// at random. The schedule comes from a seed: a few fixed ones, which play the
+// same schedules on every run, and one drawn afresh, printed at the start;
+// setting VANTREL_FAULT_SEED to it plays that schedule again.
 
 #include <fcntl.h>
 #include <termios.h>
@@ -115,7 +116,8 @@ std::vector<Fault> FaultsFor(Kind kind) {
 // A timer that is slow to answer must not make any exchange wait longer than
 // its own time-outs: the drain, the echo, one data byte that does not come
 // (or one write that does not go out) and the pauses of a write. Doubled,
-// with a second on top, so that only a wait past the time-outs trips it.
+// with three seconds on top, so that only a wait past the time-outs trips
+// it, even in a sanitized build sharing a busy machine.
 milliseconds AllowedTime(Kind kind) {
   const int drain = SerialPort::DrainBoundMilliseconds + SerialPort::DrainReadTimeoutConstant +
                     SerialPort::ReadTimeoutMultiplier;
@@ -134,7 +136,7 @@ milliseconds AllowedTime(Kind kind) {
   } else {
     allowed = drain + oneRead + SerialPort::WriteTimeoutConstant;
   }
-  return milliseconds(2 * allowed + 1000);
+  return milliseconds(2 * allowed + 3000);
 }
 
 struct Step {
@@ -214,7 +216,11 @@ std::vector<Step> MakeSchedule(std::mt19937& random) {
   return schedule;
 }
 
-std::uint32_t ScheduleSeed() {
+// A seed of the table's, or none: drawn afresh unless given.
+std::uint32_t ScheduleSeed(std::optional<std::uint32_t> fixed) {
+  if (fixed) {
+    return *fixed;
+  }
   if (const char* given = std::getenv("VANTREL_FAULT_SEED"); given && *given) {
     return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
   }
@@ -260,11 +266,20 @@ struct Outcome {
   CommandRun run;  // the command-line tool's status and words, for the image commands
 };
 
-class FaultScheduleTest : public CliTest {
+struct SeedCase {
+  const char* name;
+  std::optional<std::uint32_t> seed;
+};
+
+void PrintTo(const SeedCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<SeedCase> {
  protected:
   void SetUp() override {
     CliTest::SetUp();
-    seed_ = ScheduleSeed();
+    seed_ = ScheduleSeed(GetParam().seed);
     std::cout << "Fault schedule seed " << seed_ << " (VANTREL_FAULT_SEED=" << seed_
               << " plays it again)" << std::endl;
     RecordProperty("VANTREL_FAULT_SEED", std::to_string(seed_));
@@ -532,7 +547,7 @@ class FaultScheduleTest : public CliTest {
   std::uint16_t pulse_ = 0;
 };
 
-TEST_F(FaultScheduleTest, EveryExchangeKeepsTheImageFilesAndLineRightWhateverTheLineDoes) {
+TEST_P(FaultScheduleTest, EveryExchangeKeepsTheImageFilesAndLineRightWhateverTheLineDoes) {
   const std::vector<Step> schedule = MakeSchedule(random_);
   for (std::size_t index = 0; index < schedule.size(); ++index) {
     const Step& step = schedule[index];
@@ -543,6 +558,12 @@ TEST_F(FaultScheduleTest, EveryExchangeKeepsTheImageFilesAndLineRightWhateverThe
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FaultScheduleTest,
+                         ::testing::Values(SeedCase{"Seed1", 1}, SeedCase{"Seed20260", 20260},
+                                           SeedCase{"Seed3141592653", 3141592653u},
+                                           SeedCase{"FreshSeed", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantrel

@@ -97,25 +97,12 @@ TEST_F(ProgramAndCompareTest, WritesOnlyTheChangedBytesAfterKeepingTheTimersImag
   EXPECT_EQ(result.err, "Backup: " + kept[0].string() + "\n3 bytes written in 2 blocks\n");
 }
 
-TEST_F(ProgramAndCompareTest, FullWritesAll384BytesInOneBlock) {
-  TimerImage wanted = before_;
-  wanted.setByte(0, 1);
-  const CommandRun result = run({"program", "--full", timer_.devicePath(), fileHolding(wanted)});
-  EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(commands(), "rwr");
-  const auto blocks = writtenBlocks();
-  ASSERT_EQ(blocks.size(), 1u);
-  EXPECT_EQ(blocks[0].start, 0);
-  EXPECT_EQ(blocks[0].data, BytesOf(wanted));
-  EXPECT_EQ(timer_.eeprom(), wanted);
-  EXPECT_EQ(backups().size(), 1u);
-}
-
 struct Steps {
   const char* name;
   std::vector<std::string> options;
   const char* commands;
   std::size_t backups;
+  bool wholeImage;  // all 384 bytes in one block, else only the changed byte
 };
 
 void PrintTo(const Steps& value, std::ostream* out) {
@@ -135,15 +122,20 @@ TEST_P(ProgramStepsTest, LeavesOutWhatItIsToldTo) {
   EXPECT_EQ(commands(), GetParam().commands);
   EXPECT_EQ(backups().size(), GetParam().backups);
   EXPECT_EQ(timer_.eeprom(), wanted);
+  const auto blocks = writtenBlocks();
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0].start, GetParam().wholeImage ? 0 : 200);
+  EXPECT_EQ(blocks[0].data, GetParam().wholeImage ? BytesOf(wanted) : Bytes{0});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, ProgramStepsTest,
-    ::testing::Values(Steps{"Everything", {}, "rwr", 1},
-                      Steps{"NoBackup", {"--no-backup"}, "rwr", 0},
-                      Steps{"NoVerify", {"--no-verify"}, "rw", 1},
-                      Steps{"FullWithoutBackup", {"--full", "--no-backup"}, "wr", 0},
-                      Steps{"WriteOnly", {"--no-verify", "--full", "--no-backup"}, "w", 0}),
+    ::testing::Values(Steps{"Everything", {}, "rwr", 1, false},
+                      Steps{"NoBackup", {"--no-backup"}, "rwr", 0, false},
+                      Steps{"NoVerify", {"--no-verify"}, "rw", 1, false},
+                      Steps{"Full", {"--full"}, "rwr", 1, true},
+                      Steps{"FullWithoutBackup", {"--full", "--no-backup"}, "wr", 0, true},
+                      Steps{"WriteOnly", {"--no-verify", "--full", "--no-backup"}, "w", 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramAndCompareTest, ATimerThatAlreadyHoldsTheFileIsNotWritten) {

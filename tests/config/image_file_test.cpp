@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <vector>
+
+#include "tests/test_files.h"
 
 #ifdef __linux__
 #include "tests/file_size_limit.h"
@@ -35,16 +36,10 @@ class ImageFileTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   fs::path put(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    return path;
+    WriteBytes(dir_ / name, bytes);
+    return dir_ / name;
   }
-  static std::vector<std::uint8_t> contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
+  static std::vector<std::uint8_t> contents(const fs::path& path) { return ReadBytes(path); }
 
   fs::path dir_;
   TimerImage image_;

@@ -4,13 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "tests/test_files.h"
+
 #ifdef __linux__
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "tests/file_size_limit.h"
@@ -24,11 +26,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes pattern(std::size_t size, std::uint8_t seed) {
-  Bytes bytes(size);
-  for (std::size_t i = 0; i < size; ++i) {
-    bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
-  }
-  return bytes;
+  return SteppedBytes(size, seed, 7);
 }
 
 Bytes join(const Bytes& head, const Bytes& whole, std::size_t from) {
@@ -46,16 +44,10 @@ class WriteFileAtomicallyTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   fs::path put(const std::string& name, const Bytes& bytes) {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    return path;
+    WriteBytes(dir_ / name, bytes);
+    return dir_ / name;
   }
-  static Bytes contents(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
+  static Bytes contents(const fs::path& path) { return ReadBytes(path); }
   std::vector<std::string> names() const {
     std::vector<std::string> found;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) {
@@ -120,11 +112,26 @@ TEST_F(WriteFileAtomicallyTest, TheLongestValidNameCanBeWrittenAndReplaced) {
 }
 
 #ifdef __linux__
-// A device is no place for a configuration, and replacing its name with a
-// plain file would break the system.
-TEST_F(WriteFileAtomicallyTest, ADeviceIsNotOpened) {
-  EXPECT_EQ(WriteFileAtomically("/dev/full", image_, FileTail::Drop).status, FileStatus::NotOpened);
-  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+// A device or a pipe is no place for a configuration, and replacing its name
+// with a plain file would break what uses it. Both are the test's own, in a
+// folder where a new file could take their name: the machine's devices are
+// never aimed at.
+TEST_F(WriteFileAtomicallyTest, ADeviceOrAPipeIsNotOpened) {
+  const fs::path pipe = dir_ / "pipe.vtl";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::vector<fs::path> specials{pipe};
+  // Only root may make a device; the one made here is the null device's twin.
+  const fs::path device = dir_ / "device.vtl";
+  if (::mknod(device.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0) {
+    specials.push_back(device);
+  }
+  for (const fs::path& special : specials) {
+    EXPECT_EQ(WriteFileAtomically(special, image_, FileTail::Drop).status, FileStatus::NotOpened)
+        << special;
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(fs::is_character_file(device), specials.size() == 2);
+  EXPECT_EQ(names().size(), specials.size());
 }
 
 TEST_F(WriteFileAtomicallyTest, AnExistingFileKeepsItsPermissions) {

@@ -81,13 +81,17 @@ for command in $cli_commands; do
       fail "the manual page of vantrelprog-cli does not show $command $option"
   done
 done
-for option in $("$prefix/bin/vantrelprog-sim" --help | grep -o -- '--[a-z-]\+' | sort -u); do
+sim_options=$("$prefix/bin/vantrelprog-sim" --help | grep -o -- '--[a-z-]\+' | sort -u)
+[[ -n $sim_options ]] || fail "vantrelprog-sim --help lists no options"
+for option in $sim_options; do
   manual vantrelprog-sim | grep -q -- "$option" ||
     fail "the manual page of vantrelprog-sim does not show $option"
 done
 
 # The windowed program prints its help without a screen.
-for option in $(QT_QPA_PLATFORM=offscreen "$prefix/bin/VantrelProg" --help | grep -o -- '--[a-z-]\+' | sort -u); do
+app_options=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/VantrelProg" --help | grep -o -- '--[a-z-]\+' | sort -u)
+[[ -n $app_options ]] || fail "VantrelProg --help lists no options"
+for option in $app_options; do
   manual VantrelProg | grep -q -- "$option" ||
     fail "the manual page of VantrelProg does not show $option"
 done

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "link/timer_protocol.h"
@@ -68,47 +69,68 @@ TEST_F(ImageTransferTest, ReadingTheLimitsBlockTouchesNothingElse) {
   }
 }
 
-TEST_F(ImageTransferTest, ATimerThatStopsHalfWayFailsPromptlyAndLeavesTheImage) {
-  timer_.setFaults({.stopAfterDataBytes = 100});
-  std::vector<int> reported;
-  EXPECT_EQ(readWholeImage(reported), TransferResult::DataFailed);
-  EXPECT_EQ(image_, Patterned(1));
-  // The first missing byte ends it: no further address is waited for.
-  EXPECT_EQ(reported, Addresses(0, 100));
-  EXPECT_EQ(port_.failureReason(), "timed out");
+struct ReadFault {
+  const char* name;
+  SimulatedFaults faults;
+  // The addresses 0 up to here came before the read failed.
+  int reported;
+  // Bytes still on their way when the line went may be lost with it: fewer
+  // addresses may come, but never one past the break.
+  bool mayLoseTheLast;
+  // What the port says of its last read.
+  std::vector<std::string> reasons;
+};
+
+void PrintTo(const ReadFault& value, std::ostream* out) {
+  *out << value.name;
 }
 
-// Every byte after a lost one comes one address early: none of them may
-// reach the image.
-TEST_F(ImageTransferTest, AReadThatLosesAByteFailsAndLeavesTheImage) {
-  timer_.setFaults({.droppedDataByte = 100});
-  std::vector<int> reported;
-  EXPECT_EQ(readWholeImage(reported), TransferResult::DataFailed);
-  EXPECT_EQ(image_, Patterned(1));
-  EXPECT_EQ(reported, Addresses(0, TimerImage::Size - 1));
-}
+class ReadFaultTest : public ImageTransferTest, public ::testing::WithParamInterface<ReadFault> {};
 
-TEST_F(ImageTransferTest, AByteLatePastItsTimeOutEndsTheReadThere) {
-  timer_.setFaults({.lateDataByte = 100, .lateDataByteDelay = milliseconds(1300)});
+// However the read breaks off, none of it reaches the image, the first
+// missing byte ends it, and the port names the reason: a line that goes
+// away is not a time-out, so it is not waited out as one.
+TEST_P(ReadFaultTest, FailsWhereTheBytesStopAndLeavesTheImage) {
+  const ReadFault& fault = GetParam();
+  timer_.setFaults(fault.faults);
   std::vector<int> reported;
   EXPECT_EQ(readWholeImage(reported), TransferResult::DataFailed);
   EXPECT_EQ(image_, Patterned(1));
-  EXPECT_EQ(reported, Addresses(0, 100));
-  EXPECT_EQ(port_.failureReason(), "timed out");
+  if (fault.mayLoseTheLast) {
+    ASSERT_LE(reported.size(), static_cast<std::size_t>(fault.reported));
+    EXPECT_EQ(reported, Addresses(0, static_cast<int>(reported.size())));
+  } else {
+    EXPECT_EQ(reported, Addresses(0, fault.reported));
+  }
+  EXPECT_NE(std::find(fault.reasons.begin(), fault.reasons.end(), port_.failureReason()),
+            fault.reasons.end())
+      << port_.failureReason();
+  if (fault.faults.closeAfterDataBytes) {
+    EXPECT_TRUE(lineGone());
+  }
   EXPECT_TRUE(timer_.waitUntilIdle(Bound));
 }
 
-TEST_F(ImageTransferTest, ALineThatGoesAwayDuringAReadFailsAtOnce) {
-  timer_.setFaults({.closeAfterDataBytes = 100});
-  std::vector<int> reported;
-  EXPECT_EQ(readWholeImage(reported), TransferResult::DataFailed);
-  EXPECT_EQ(image_, Patterned(1));
-  // Bytes still on their way when the line went may be lost with it, but
-  // nothing after the break is waited for.
-  ASSERT_LE(reported.size(), 100u);
-  EXPECT_EQ(reported, Addresses(0, static_cast<int>(reported.size())));
-  EXPECT_TRUE(lineGone());
-}
+const std::vector<std::string> TimedOut{"timed out"};
+
+// Every byte after a lost one comes one address early: none of them may
+// reach the image.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ReadFaultTest,
+    ::testing::Values(
+        ReadFault{"TimerStopsHalfWay", {.stopAfterDataBytes = 100}, 100, false, TimedOut},
+        ReadFault{"ALostByte", {.droppedDataByte = 100}, TimerImage::Size - 1, false, TimedOut},
+        ReadFault{"AByteLatePastItsTimeOut",
+                  {.lateDataByte = 100, .lateDataByteDelay = milliseconds(1300)},
+                  100,
+                  false,
+                  TimedOut},
+        ReadFault{"TheLineGoesAway",
+                  {.closeAfterDataBytes = 100},
+                  100,
+                  true,
+                  {"the line was hung up", "Input/output error"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageTransferTest, ANoEchoReadChangesNothing) {
   timer_.setFaults({.wrongEcho = 'R'});

@@ -19,9 +19,12 @@ TEST(PreciseSleepTest, NeverReturnsBeforeTheDeadline) {
       ASSERT_GE(Clock::now(), deadline) << wait.count() << " us";
     }
   }
-  const auto past = Clock::now() - std::chrono::milliseconds(5);
-  SleepPreciselyUntil(past);
-  EXPECT_GE(Clock::now(), past);
+}
+
+// A deadline already past is no wait: a negative remainder must not turn
+// into a huge one, which would hang this test.
+TEST(PreciseSleepTest, ADeadlineAlreadyPastReturns) {
+  SleepPreciselyUntil(std::chrono::steady_clock::now() - std::chrono::milliseconds(5));
 }
 
 }  // namespace

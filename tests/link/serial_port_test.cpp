@@ -111,7 +111,15 @@ TEST_F(SerialPortTest, OpeningAgainClosesTheHandleStillHeld) {
 TEST_F(SerialPortTest, AClosedPortNeitherReadsNorWrites) {
   const std::uint8_t byte = 'Z';
   EXPECT_FALSE(port_.readByte());
+  EXPECT_EQ(port_.failureReason(), "the port is not open");
   EXPECT_FALSE(port_.write(std::span<const std::uint8_t>(&byte, 1)));
+  EXPECT_EQ(port_.failureReason(), "the port is not open");
+  // A port that was open and closed again is as closed as one never opened.
+  ASSERT_TRUE(port_.open(timer_.devicePath()).opened);
+  port_.close();
+  EXPECT_FALSE(port_.write(std::span<const std::uint8_t>(&byte, 1)));
+  EXPECT_EQ(port_.failureReason(), "the port is not open");
+  EXPECT_TRUE(timer_.waitUntilIdle(Bound));
   EXPECT_TRUE(timer_.receivedBytes().empty());
 }
 

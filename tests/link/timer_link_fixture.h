@@ -53,6 +53,13 @@ class TimerLinkTest : public ::testing::Test {
     return all.size() >= n ? all[n - 1] : SimulatedExchange{};
   }
 
+  // Exactly `count` exchanges: the timer has taken in all the program sent,
+  // and no further one follows within a short while.
+  bool onlyExchanges(std::size_t count) {
+    return timer_.waitForExchanges(count, Bound) && timer_.waitUntilIdle(Bound) &&
+           !timer_.waitForExchanges(count + 1, std::chrono::milliseconds(300));
+  }
+
   SimulatedTimer timer_{{.byteTimeout = std::chrono::milliseconds(300)}};
   SerialPort port_;
   DescriptorTable descriptors_;

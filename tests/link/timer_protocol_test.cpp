@@ -50,6 +50,7 @@ TEST_P(WireTest, PutsExactlyTheseBytesOnTheLine) {
   EXPECT_EQ(seen.received, wire.pcSends);
   EXPECT_EQ(seen.sent, wire.timerSends);
   EXPECT_EQ(seen.outcome, "done");
+  EXPECT_TRUE(onlyExchanges(1));
   EXPECT_EQ(timer_.exchanges().size(), 1u);
 }
 
@@ -188,6 +189,7 @@ TEST_P(EchoFailureTest, FailsTheHandshakeAndSendsNoFrame) {
   EXPECT_FALSE(exchange(
       [&](SerialPort& port) { return StartCommand(port, failure.command, failure.replyTimeout); }));
   EXPECT_EQ(recorded(1).received, Bytes{failure.command});
+  EXPECT_TRUE(onlyExchanges(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
+#include <optional>
 
 #include "link/image_transfer.h"
+#include "link/precise_sleep.h"
 #include "link/serial_port.h"
 #include "link/timer_protocol.h"
 
@@ -72,6 +75,65 @@ TEST_F(SimulatedTimerTest, CountsWriteBytesThatComeWithoutThePause) {
   EXPECT_EQ(timer_.eeprom().byte(383), 0x5A);
 }
 
+struct GapCase {
+  const char* name;
+  std::uint16_t length;
+  // The byte after which the writer leaves its pause out, counted from the
+  // first frame byte; none: every pause is there.
+  std::optional<std::size_t> unpausedAfter;
+  bool tooFast;
+};
+
+void PrintTo(const GapCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class GapTest : public SimulatedTimerTest, public ::testing::WithParamInterface<GapCase> {
+ protected:
+  // A write block at the end of the image, written as the program writes it
+  // but for the one pause.
+  void writeBlock() {
+    const GapCase& c = GetParam();
+    const auto start = static_cast<std::uint16_t>(TimerImage::Size - c.length);
+    Bytes bytes{static_cast<std::uint8_t>(start), static_cast<std::uint8_t>(start >> 8),
+                static_cast<std::uint8_t>(c.length), 0};
+    bytes.resize(bytes.size() + c.length, 0x3C);
+    open();
+    EXPECT_TRUE(StartCommand(port_, TimerCommand::WriteBlock, ReplyTimeout::WriteBlock));
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      EXPECT_TRUE(port_.write(std::span<const std::uint8_t>(&bytes[i], 1)));
+      if (i != c.unpausedAfter) {
+        SleepPreciselyUntil(std::chrono::steady_clock::now() + milliseconds(10));
+      }
+    }
+    port_.close();
+  }
+};
+
+// One missing pause is seen on the shortest blocks too. A stall of the
+// timer's thread can hide it, never invent it: of three tries, at least one
+// shows it, and a writer that keeps every pause shows none.
+TEST_P(GapTest, SeesAMissingPauseBetweenTwoBytes) {
+  constexpr int tries = 3;
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    writeBlock();
+  }
+  ASSERT_TRUE(timer_.waitForExchanges(tries, Bound));
+  if (GetParam().tooFast) {
+    EXPECT_GE(timer_.tooFastBytes(), 1);
+    EXPECT_LE(timer_.tooFastBytes(), tries);
+  } else {
+    EXPECT_EQ(timer_.tooFastBytes(), 0);
+  }
+  EXPECT_EQ(timer_.eeprom().byte(383), 0x3C);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, GapTest,
+                         ::testing::Values(GapCase{"OneByteRightAfterTheFrame", 1, 3, true},
+                                           GapCase{"SecondOfTwoBytes", 2, 4, true},
+                                           GapCase{"EveryPauseKept", 2, std::nullopt, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SimulatedTimerTest, CanPaceItsBytesAtTheLineRate) {
   SimulatedTimer paced({.paceAtLineRate = true});
   ASSERT_TRUE(port_.open(paced.devicePath()).opened);
@@ -122,6 +184,24 @@ TEST_F(SimulatedTimerTest, IsIdleOnlyOnceTheLastByteIsTakenIn) {
   ASSERT_TRUE(timer_.waitUntilIdle(Bound));
   EXPECT_EQ(timer_.eeprom().byte(383), 0x77);
   EXPECT_EQ(timer_.exchanges().size(), 1u);
+}
+
+TEST_F(SimulatedTimerTest, IsNotIdleWhileAByteWaitsOnTheLine) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  timer_.setExchangeListener([released](const SimulatedExchange&) { released.wait(); });
+  open();
+  const Bytes twoCommands{'x', 'y'};
+  EXPECT_TRUE(port_.write(twoCommands));
+  port_.close();
+  // Held after its first exchange, the timer has not taken the 'y' in yet.
+  const bool first = timer_.waitForExchanges(1, Bound);
+  const bool idleTooEarly = timer_.waitUntilIdle(milliseconds(200));
+  release.set_value();
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(idleTooEarly);
+  EXPECT_TRUE(timer_.waitUntilIdle(Bound));
+  EXPECT_EQ(timer_.exchanges().size(), 2u);
 }
 
 TEST_F(SimulatedTimerTest, WaitForGivesUpAtItsBound) {

@@ -174,23 +174,41 @@ TEST_F(SimulatorProgramTest, AWornCellKeepsWhatItHeld) {
   EXPECT_EQ(image, wanted);
 }
 
-TEST_F(SimulatorProgramTest, ExplainsItselfAndRefusesUnknownArguments) {
+TEST_F(SimulatorProgramTest, ExplainsItself) {
   start({"--help"});
   EXPECT_EQ(nextLine().rfind("Usage: vantrelprog-sim", 0), 0u);
   EXPECT_EQ(exitStatus(), 0);
-  start({"--bogus"});
-  EXPECT_EQ(exitStatus(), 2);
-  start({"--worn", "384"});
+}
+
+struct BadCommandLine {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+
+void PrintTo(const BadCommandLine& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class BadCommandLineTest : public SimulatorProgramTest,
+                           public ::testing::WithParamInterface<BadCommandLine> {};
+
+// Refused before any line is opened: nothing on the standard output, where
+// the device would be named.
+TEST_P(BadCommandLineTest, EndsWithStatusTwoAndOpensNoLine) {
+  start(GetParam().arguments);
+  // A simulator that took the line would serve on and never end by itself.
+  ASSERT_EQ(nextLine(), "");
   EXPECT_EQ(exitStatus(), 2);
 }
 
-TEST_F(SimulatorProgramTest, RefusesAFaultWithoutAGoodCount) {
-  for (const auto& arguments : std::vector<std::vector<std::string>>{
-           {"--stop-after"}, {"--close-after", "-1"}, {"--echo-delay", "soon"}}) {
-    start(arguments);
-    EXPECT_EQ(exitStatus(), 2) << arguments.front();
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BadCommandLineTest,
+    ::testing::Values(BadCommandLine{"UnknownOption", {"--bogus"}},
+                      BadCommandLine{"WornCellPastTheImage", {"--worn", "384"}},
+                      BadCommandLine{"FaultWithoutItsCount", {"--stop-after"}},
+                      BadCommandLine{"NegativeCount", {"--close-after", "-1"}},
+                      BadCommandLine{"CountThatIsNoNumber", {"--echo-delay", "soon"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultCase {
   const char* name;

@@ -15,11 +15,12 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <vector>
 
 #include "config/stored_settings.h"
+#include "tests/test_files.h"
+#include "tests/test_images.h"
 #include "ui/services/qt_settings_store.h"
 #include "ui/windows/main_window.h"
 #include "widget_finder.h"
@@ -31,21 +32,11 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes filled(std::uint8_t seed) {
-  Bytes bytes(TimerImage::Size);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    bytes[i] = static_cast<std::uint8_t>(i * 5 + seed);
-  }
-  return bytes;
+  return SteppedBytes(TimerImage::Size, seed, 5);
 }
 
 void writeFile(const QString& path, const Bytes& bytes) {
-  std::ofstream(path.toStdString(), std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes bytesOf(const TimerImage& image) {
-  return Bytes(image.bytes().begin(), image.bytes().end());
+  WriteBytes(path.toStdString(), bytes);
 }
 
 QPushButton* okButton(const QWidget* window) {
@@ -79,6 +70,20 @@ class ApplicationStart : public ::testing::Test {
     QDir::setCurrent(startFolder_);
   }
 
+  // A message box that is up is noted and answered with OK; true when there
+  // was one.
+  bool answerBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      return false;
+    }
+    const QWidget* under = box->parentWidget();
+    boxes_.push_back(
+        {box->text(), box->icon(), qobject_cast<const MainWindow*>(under) && under->isVisible()});
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    return true;
+  }
+
   // Runs the program on `arguments`, answering each message box with OK;
   // once `ready` holds for the main window, `look` sees it and OK closes it.
   // A window that never gets ready is closed without OK when the bound runs
@@ -90,15 +95,10 @@ class ApplicationStart : public ::testing::Test {
     waited.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        const QWidget* under = box->parentWidget();
-        boxes_.push_back({box->text(), box->icon(),
-                          qobject_cast<const MainWindow*>(under) && under->isVisible()});
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      if (answerBox()) {
         return;
       }
-      auto* window = qobject_cast<MainWindow*>(modal);
+      auto* window = qobject_cast<MainWindow*>(QApplication::activeModalWidget());
       if (window != nullptr && ready(*window)) {
         poll.stop();
         looked = true;
@@ -134,7 +134,7 @@ TEST_F(ApplicationStart, OpensTheFileNamedOnTheCommandLineAsFileOpenDoes) {
       {"VantrelProg", "thermal day.vtl"},
       [&](MainWindow& window) { return window.fileName() == path; },
       [&](MainWindow& window) {
-        EXPECT_EQ(bytesOf(window.image()), filled(7));
+        EXPECT_EQ(BytesOf(window.image()), filled(7));
         EXPECT_EQ(findByName<QLineEdit>(&window, "File name")->text(), path);
       });
 
@@ -150,7 +150,7 @@ TEST_F(ApplicationStart, AFileThatDoesNotOpenIsReportedOverTheWindowWithTheLastF
       {"VantrelProg", missing}, [&](MainWindow&) { return !boxes_.empty(); },
       [&](MainWindow& window) {
         EXPECT_EQ(window.fileName(), lastFile_);
-        EXPECT_EQ(bytesOf(window.image()), filled(1));
+        EXPECT_EQ(BytesOf(window.image()), filled(1));
       });
 
   ASSERT_EQ(boxes_.size(), 1u);
@@ -170,6 +170,9 @@ TEST_F(ApplicationStart, ScreenshotSavesTheWindowAndEnds) {
   QElapsedTimer waited;
   waited.start();
   QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (answerBox()) {
+      return;
+    }
     if (auto* window = qobject_cast<MainWindow*>(QApplication::activeModalWidget())) {
       windowSize = window->size();
       if (waited.hasExpired(30'000)) {

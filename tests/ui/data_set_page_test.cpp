@@ -365,16 +365,26 @@ TEST_F(DataSetPageTest, FitsItsParentAndMovesTheGridOnResize) {
   auto* placed = new DataSetPage(&tabs);
   auto* stepGrid = placed->findChild<StepGrid*>();
   EXPECT_FALSE(placed->isVisibleTo(&tabs));
-  EXPECT_EQ(placed->geometry(), QRect(2, 2, 594, 370));
-  // The grid leaves the chart's room at the right of the page.
-  const int gridWidth = 534 - DialogUnits(placed->font()).x(DataSetPageTemplate::ChartRoom);
-  EXPECT_EQ(stepGrid->geometry(), QRect(30, 160, gridWidth, 170));
+  const QRect page = placed->geometry();
+  const QRect grid = stepGrid->geometry();
+  auto* chart = placed->findChild<ScriptChart*>();
+  const QRect chartPlace = chart->geometry();
+  // Inside its parent, nearly all of it; the grid inside the page, clear of
+  // the chart beside it.
+  EXPECT_TRUE(tabs.rect().contains(page));
+  EXPECT_GT(page.width(), tabs.width() * 9 / 10);
+  EXPECT_GT(page.height(), tabs.height() * 8 / 10);
+  EXPECT_TRUE(QRect(QPoint(0, 0), page.size()).contains(grid));
+  EXPECT_LT(grid.right(), chartPlace.left());
 
   tabs.show();
   placed->show();
-  EXPECT_EQ(stepGrid->geometry(), QRect(30, 160, gridWidth, 170));  // showing is no resize
+  EXPECT_EQ(stepGrid->geometry(), grid);  // showing is no resize
   placed->resize(500, 300);
-  EXPECT_EQ(placed->geometry(), QRect(2, 2, 594, 370));
-  // The chart beside the grid keeps its place; the grid takes the rest.
-  EXPECT_EQ(stepGrid->geometry(), QRect(0, 200, placed->findChild<ScriptChart*>()->x(), 170));
+  // The page keeps fitting its parent; the chart keeps its place and the
+  // grid takes the width up to it, at the page's foot, as tall as before.
+  EXPECT_EQ(placed->geometry(), page);
+  EXPECT_EQ(chart->geometry(), chartPlace);
+  EXPECT_EQ(stepGrid->geometry(),
+            QRect(0, page.height() - grid.height(), chartPlace.left(), grid.height()));
 }

@@ -130,7 +130,11 @@ class EditLeavingTest : public MainWindowFixture {
         QTest::mouseClick(control<QLineEdit>("File name"), Qt::LeftButton);
         break;
       case Leave::Enter:
+        // Return is the window's OK: an edit that changed the image is not
+        // saved, and the window closes.
+        messages_.answers = {MessageAnswer::No};
         QTest::keyClick(edit->edit(), Qt::Key_Return);
+        messages_.answers.clear();
         break;
       case Leave::Store:
         window_->transferImage(TransferDirection::ToRecord);

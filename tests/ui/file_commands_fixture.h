@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "file_dialog_recorder.h"
 #include "main_window_fixture.h"
 #include "message_recorder.h"
+#include "tests/test_files.h"
+#include "tests/test_images.h"
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
 #include "ui/widgets/spin_edit.h"
@@ -25,26 +25,19 @@
 using Bytes = std::vector<std::uint8_t>;
 
 inline Bytes pattern(std::size_t size) {
-  Bytes bytes(size);
-  for (std::size_t i = 0; i < size; ++i) {
-    bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
-  }
-  return bytes;
+  return vantrel::SteppedBytes(size, 3, 7);
 }
 
 inline void writeFile(const QString& path, const Bytes& bytes) {
-  std::ofstream(path.toStdString(), std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  vantrel::WriteBytes(path.toStdString(), bytes);
 }
 
 inline Bytes readFile(const QString& path) {
-  std::ifstream file(path.toStdString(), std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return vantrel::ReadBytes(path.toStdString());
 }
 
 inline Bytes bytesOf(const vantrel::TimerImage& image) {
-  return Bytes(image.bytes().begin(), image.bytes().end());
+  return vantrel::BytesOf(image);
 }
 
 inline vantrel::SpinEdit* pageEdit(vantrel::MainWindow& window, const QString& name) {
@@ -73,15 +66,21 @@ class FileCommandsTest : public MainWindowFixture {
     }
     FAIL() << "no OK button";
   }
+  // The one box shown is the question whether to save the changes.
   bool askedToSave() const {
-    for (const MessageRecorder::Shown& box : messages_.shown) {
-      if (box.text == "Save Changes") {
-        EXPECT_EQ(box.icon, vantrel::MessageIcon::Question);
-        EXPECT_EQ(box.buttons, vantrel::MessageButtons::YesNoCancel);
-        return true;
-      }
+    if (messages_.texts() != std::vector<QString>{"Save Changes"}) {
+      return false;
     }
-    return false;
+    EXPECT_EQ(messages_.shown[0].icon, vantrel::MessageIcon::Question);
+    EXPECT_EQ(messages_.shown[0].buttons, vantrel::MessageButtons::YesNoCancel);
+    return true;
+  }
+  // OK with the question whether to save planned an answer, and nothing shown
+  // before it.
+  void pressOkAnswering(vantrel::MessageAnswer answer) {
+    messages_.shown.clear();
+    messages_.answers = {answer};
+    pressOk();
   }
   QString path(const QString& name) const { return dir_.filePath(name); }
   QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files); }

@@ -79,6 +79,7 @@ TEST_F(FileCommandsTest, NoToReplacingThenCancelLeavesTheFileAsItWas) {
   start();
   typeInto(spin("Tow error timeout, S"), "99");
   dialogs_.answers = {existing};
+  messages_.answers = {MessageAnswer::No};
   choose("Save as...");
 
   EXPECT_EQ(dialogs_.asked,
@@ -153,9 +154,10 @@ TEST_F(FileCommandsTest, SaveWritesTheFileWhoseNameTheBoxShows) {
   EXPECT_EQ(readFile(typed), bytesOf(window.image()));
   EXPECT_EQ(readFile(typed)[ImageOffset::towErrorTimeout], 99);
 
+  messages_.shown.clear();
   pressOk();
   EXPECT_EQ(window.result(), QDialog::Accepted);
-  EXPECT_FALSE(askedToSave());
+  EXPECT_TRUE(messages_.shown.empty());
   EXPECT_EQ(stored_.fileName(), typed.toStdString());
   start();
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
@@ -187,6 +189,7 @@ TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeIma
   const QString source = path("short.vtl");
   writeFile(source, shortFile);
   dialogs_.answers = {source};
+  messages_.answers = {MessageAnswer::No};
   choose("Open...");
 
   EXPECT_EQ(dialogs_.asked, std::vector<FileDialogKind>{FileDialogKind::Open});
@@ -203,8 +206,7 @@ TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeIma
   EXPECT_EQ(pageEdit(window, "Delayed position, Stabilizer")->text(), "40");
   EXPECT_EQ(control<QLineEdit>("File name")->text(), source);
   // The window now holds bytes that no file holds.
-  messages_.shown.clear();
-  pressOk();
+  pressOkAnswering(MessageAnswer::Cancel);
   EXPECT_TRUE(askedToSave());
 }
 
@@ -212,6 +214,7 @@ TEST_F(FileCommandsTest, CancelInTheOpenChooserChangesNothing) {
   MainWindow& window = start();
   const Bytes before = bytesOf(window.image());
   typeInto(spin("Tow error timeout, S"), "99");
+  messages_.answers = {MessageAnswer::No};
   choose("Open...");
 
   EXPECT_EQ(messages_.texts(), std::vector<QString>{"Save Changes"});
@@ -242,6 +245,8 @@ TEST_P(SaveCancelTest, WritesNothingAndShowsNothing) {
   start(*c.currentFile ? path(c.currentFile) : QString());
   const QString shownName = control<QLineEdit>("File name")->text();
   typeInto(spin("Tow error timeout, S"), "99");
+  // Where a file is there already: not replaced.
+  messages_.answers = {MessageAnswer::No};
   choose(c.command);
 
   EXPECT_EQ(dialogs_.asked, AskedToSave);
@@ -252,7 +257,7 @@ TEST_P(SaveCancelTest, WritesNothingAndShowsNothing) {
   EXPECT_EQ(readFile(path("old.vtl")), original);
   EXPECT_EQ(control<QLineEdit>("File name")->text(), shownName);
   // The changes are still not in any file.
-  pressOk();
+  pressOkAnswering(MessageAnswer::Cancel);
   EXPECT_TRUE(askedToSave());
 }
 
@@ -292,6 +297,7 @@ TEST_P(OpenFailureTest, ShowsTheFileErrorAndKeepsTheCurrentFile) {
   typeInto(spin("Tow error timeout, S"), "99");
   const QString target = c.target(dir_);
   dialogs_.answers = {target};
+  messages_.answers = {MessageAnswer::No};
   choose("Open...");
 
   ASSERT_EQ(messages_.shown.size(), 2u);
@@ -343,9 +349,7 @@ TEST_P(FailedWriteTest, ShowsTheFileErrorAndLeavesTheOldFileAsItWas) {
   EXPECT_EQ(readFile(current), original);
   EXPECT_EQ(files(), QStringList{"long.vtl"});
   EXPECT_EQ(control<QLineEdit>("File name")->text(), current);
-  messages_.shown.clear();
-  messages_.answers.clear();
-  pressOk();
+  pressOkAnswering(MessageAnswer::Cancel);
   EXPECT_TRUE(askedToSave());
 }
 

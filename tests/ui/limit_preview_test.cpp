@@ -117,6 +117,7 @@ TEST_F(LimitWindowTest, ALowerTrackbarShowsBothLimitsOfItsServoAndPreviewsTheLow
 }
 
 TEST_F(LimitWindowTest, DraggingPreviewsEachMovementAndTheRelease) {
+  setLimits(Servo::Stabilizer, 2800, 6400);
   switchManualConfigOn();
   open();
   const std::size_t sent = pulsesOnceThere(3).size();
@@ -129,16 +130,26 @@ TEST_F(LimitWindowTest, DraggingPreviewsEachMovementAndTheRelease) {
     at -= QPoint(4, 0);
     QTest::mouseMove(upper, at);
   }
+  // On past the groove's left end: the thumb stops at the lowest position.
+  at.setX(-20);
+  QTest::mouseMove(upper, at);
   QTest::mouseRelease(upper, Qt::LeftButton, {}, at);
   ASSERT_GE(moved.count(), 2);
-  ASSERT_LT(upper->value(), 50);
+  EXPECT_EQ(upper->value(), 0);
 
-  std::vector<Pulse> expected;
-  for (const QList<QVariant>& movement : moved) {
-    expected.push_back({'0', static_cast<std::uint16_t>(7200 + 40 * movement.at(0).toInt())});
+  // One preview per movement, each further left than the one before, from
+  // below the 2.30 ms the thumb started at down to 1.80 ms; then the release
+  // previews where the thumb stopped.
+  const std::vector<Pulse> previews = pulsesOnceThere(sent + moved.count() + 1, sent);
+  ASSERT_EQ(previews.size(), static_cast<std::size_t>(moved.count()) + 1);
+  std::uint16_t before = 9200;
+  for (std::size_t i = 0; i + 1 < previews.size(); ++i) {
+    EXPECT_EQ(previews[i].channel, '0');
+    EXPECT_LT(previews[i].value, before) << i;
+    EXPECT_GE(previews[i].value, 7200) << i;
+    before = previews[i].value;
   }
-  expected.push_back({'0', static_cast<std::uint16_t>(7200 + 40 * upper->value())});
-  EXPECT_EQ(pulsesOnceThere(sent + expected.size(), sent), expected);
-  EXPECT_EQ(text("Stabilizer upper limit"),
-            QString::asprintf("%5.2f", (7200 + 40 * upper->value()) * 0.00025));
+  EXPECT_EQ(previews[previews.size() - 2], (Pulse{'0', 7200}));
+  EXPECT_EQ(previews.back(), (Pulse{'0', 7200}));
+  EXPECT_EQ(text("Stabilizer upper limit"), " 1.80");
 }

@@ -84,9 +84,16 @@ class LimitWindowTest : public WindowWithTimer {
     }
     return frames;
   }
-  // The pulses from the `from`th on, once there are `count` of them in all.
+  // The pulses from the `from`th on, once there are `count` of them in all,
+  // the timer has taken in all that came and nothing more follows a short
+  // while later.
   std::vector<Pulse> pulsesOnceThere(std::size_t count, std::size_t from = 0) const {
-    timer_.waitFor([&] { return pulses().size() >= count; }, std::chrono::seconds(3));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pulses().size() >= count; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return timer_.waitUntilIdle(std::chrono::milliseconds(0)); }, 5000));
+    const std::size_t seen = timer_.receivedBytes().size();
+    // A pulse that comes now is one too many: it shows in what is returned.
+    static_cast<void>(QTest::qWaitFor([&] { return timer_.receivedBytes().size() > seen; }, 300));
     const std::vector<Pulse> all = pulses();
     return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
   }

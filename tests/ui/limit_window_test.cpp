@@ -67,25 +67,41 @@ class ClosingTest : public LimitWindowTest, public ::testing::WithParamInterface
 
 }  // namespace
 
+// The limits the other two servos hold meanwhile, each shown exactly as
+// stored: a window that took one servo's limits for another's shows these
+// where the row's belong, or the row's where these belong.
+const StoredLimits OtherLimits[] = {{"Other", 3000, 5000, 5, 20, " 0.75", " 2.00", 3000, 5000},
+                                    {"Another", 3600, 4800, 20, 30, " 0.90", " 2.10", 3600, 4800}};
+
 TEST_P(StoredLimitsTest, OpenAsTheTrackbarsCanShowThemAndOkWritesThatBack) {
-  const StoredLimits& stored = GetParam();
-  for (const Servo servo : AllServos) {
-    setLimits(servo, stored.lower, stored.span);
-  }
-  open();
-  for (const Servo servo : AllServos) {
-    SCOPED_TRACE(servoName(servo).toStdString());
-    EXPECT_EQ(slider(servoName(servo) + " lower limit")->value(), stored.lowerPosition);
-    EXPECT_EQ(slider(servoName(servo) + " upper limit")->value(), stored.upperPosition);
-    EXPECT_EQ(text(servoName(servo) + " lower limit"), stored.lowerText);
-    EXPECT_EQ(text(servoName(servo) + " upper limit"), stored.upperText);
-  }
-  click("OK");
-  EXPECT_EQ(limits_->result(), QDialog::Accepted);
-  for (const Servo servo : AllServos) {
-    SCOPED_TRACE(servoName(servo).toStdString());
-    EXPECT_EQ(lower(servo), stored.writtenLower);
-    EXPECT_EQ(span(servo), stored.writtenSpan);
+  for (const Servo tested : AllServos) {
+    SCOPED_TRACE("the row's limits on the " + servoName(tested).toStdString());
+    std::array<const StoredLimits*, ServoCount> held{};
+    std::size_t other = 0;
+    for (const Servo servo : AllServos) {
+      held[static_cast<std::size_t>(servo)] = servo == tested ? &GetParam() : &OtherLimits[other++];
+    }
+    for (const Servo servo : AllServos) {
+      const StoredLimits& stored = *held[static_cast<std::size_t>(servo)];
+      setLimits(servo, stored.lower, stored.span);
+    }
+    open();
+    for (const Servo servo : AllServos) {
+      SCOPED_TRACE(servoName(servo).toStdString());
+      const StoredLimits& stored = *held[static_cast<std::size_t>(servo)];
+      EXPECT_EQ(slider(servoName(servo) + " lower limit")->value(), stored.lowerPosition);
+      EXPECT_EQ(slider(servoName(servo) + " upper limit")->value(), stored.upperPosition);
+      EXPECT_EQ(text(servoName(servo) + " lower limit"), stored.lowerText);
+      EXPECT_EQ(text(servoName(servo) + " upper limit"), stored.upperText);
+    }
+    click("OK");
+    EXPECT_EQ(limits_->result(), QDialog::Accepted);
+    for (const Servo servo : AllServos) {
+      SCOPED_TRACE(servoName(servo).toStdString());
+      const StoredLimits& stored = *held[static_cast<std::size_t>(servo)];
+      EXPECT_EQ(lower(servo), stored.writtenLower);
+      EXPECT_EQ(span(servo), stored.writtenSpan);
+    }
   }
 }
 
@@ -227,6 +243,7 @@ TEST_P(ClosingTest, OnlyWhatReachesTheImageIsAChangeToSave) {
   }
   ASSERT_FALSE(limits_->isVisible());
   messages_.shown.clear();
+  messages_.answers = {MessageAnswer::No};
   for (QPushButton* button : window_->findChildren<QPushButton*>()) {
     if (button->text() == "OK") {
       button->click();

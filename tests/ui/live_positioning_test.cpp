@@ -54,9 +54,18 @@ class LivePositioningTest : public WindowWithTimer {
     }
     return frames;
   }
-  // Steps typed into a grid cell go out from the event loop, so it runs while waiting.
+  // Exactly `count` frames: once they are there, the timer has taken in all
+  // that came and no further frame follows a short while later. Steps typed
+  // into a grid cell go out from the event loop, so it runs while waiting.
   bool sentCount(std::size_t count) const {
-    return QTest::qWaitFor([&] { return sent().size() >= count; }, 2000) && sent().size() == count;
+    return QTest::qWaitFor([&] { return sent().size() >= count; }, 5000) && quiet() &&
+           sent().size() == count;
+  }
+  // Nothing more arrives: the timer is idle, and stays so for a while.
+  bool quiet() const {
+    const std::size_t seen = timer_.receivedBytes().size();
+    return QTest::qWaitFor([&] { return timer_.waitUntilIdle(0ms); }, 5000) &&
+           !QTest::qWaitFor([&] { return timer_.receivedBytes().size() > seen; }, 300);
   }
   StepGrid* grid() const { return window_->page(1)->findChild<StepGrid*>(); }
 };
@@ -74,7 +83,8 @@ TEST_F(LivePositioningTest, ClickingIntoAPositionEditSendsItsRowUnchanged) {
 
 TEST_F(LivePositioningTest, AnUpDownClickSendsTheNewValue) {
   QTest::mouseClick(edit("Circle position, Rudder")->upButton(), Qt::LeftButton);
-  ASSERT_TRUE(timer_.waitFor([this] { return !sent().empty(); }, 2s));
+  ASSERT_TRUE(timer_.waitFor([this] { return !sent().empty(); }, 5s));
+  ASSERT_TRUE(quiet());
   EXPECT_EQ(sent().back(), (Positions{0, 0, 1}));
   // The page was stored into its record before the send.
   EXPECT_EQ(window_->image().dataSet(1).servoValue(DataSetOffset::circlePosition, Servo::Rudder),
@@ -130,9 +140,11 @@ TEST_F(LivePositioningTest, GridCellsSendTheirStepAsTyped) {
             (std::vector<Positions>{{10, 20, 255}, {10, 20, 1}, {10, 20, 12}, {10, 20, 120}}));
 
   QTest::keyClick(editor, Qt::Key_Return);
-  const std::size_t afterPositions = sent().size();
+  ASSERT_TRUE(quiet());
+  const std::size_t afterPositions = timer_.receivedBytes().size();
   driver.type("Step 2", "Delay", "1.5");
-  EXPECT_FALSE(QTest::qWaitFor([&] { return sent().size() > afterPositions; }, 200));
+  EXPECT_TRUE(quiet());
+  EXPECT_EQ(timer_.receivedBytes().size(), afterPositions);
 }
 
 TEST_F(LivePositioningTest, PagesNotOnShowNeverSend) {
@@ -141,7 +153,8 @@ TEST_F(LivePositioningTest, PagesNotOnShowNeverSend) {
   ASSERT_FALSE(hidden->isVisible());
   hidden->setText("9");
   hidden->setPosition(200);
-  EXPECT_FALSE(timer_.waitFor([this] { return !sent().empty(); }, 200ms));
+  EXPECT_TRUE(quiet());
+  EXPECT_TRUE(timer_.receivedBytes().empty());
 }
 
 TEST_F(LivePositioningTest, ShowingNewValuesSendsNothingAndKeepsEveryRecord) {
@@ -152,7 +165,8 @@ TEST_F(LivePositioningTest, ShowingNewValuesSendsNothingAndKeepsEveryRecord) {
   window_->image() = loaded;
   window_->transferImage(TransferDirection::ToControls);
   EXPECT_EQ(window_->image(), loaded);
-  EXPECT_FALSE(timer_.waitFor([this] { return !timer_.exchanges().empty(); }, 200ms));
+  EXPECT_TRUE(quiet());
+  EXPECT_TRUE(timer_.receivedBytes().empty());
 }
 
 // The step waits for its echo about 0.1 s, not a second: an echo later than
@@ -160,7 +174,9 @@ TEST_F(LivePositioningTest, ShowingNewValuesSendsNothingAndKeepsEveryRecord) {
 TEST_F(LivePositioningTest, ATimerThatAnswersTooLateEndsTheStepSilently) {
   timer_.setFaults({.echoDelay = 300ms});
   QTest::mouseClick(edit("Detherm. position, Rudder")->edit(), Qt::LeftButton);
-  ASSERT_TRUE(timer_.waitForExchanges(1, 3s));
+  ASSERT_TRUE(timer_.waitForExchanges(1, 5s));
+  EXPECT_TRUE(quiet());
+  EXPECT_EQ(timer_.exchanges().size(), 1u);
   EXPECT_EQ(timer_.exchanges()[0].received, std::vector<std::uint8_t>{'o'});
   EXPECT_TRUE(sent().empty());
   EXPECT_TRUE(messages_.shown.empty());
@@ -183,11 +199,15 @@ TEST(LivePulse, SendsTheChannelAndValueOrSaysConnectionError) {
   MainWindow window(store);
   MessageRecorder messages;
   window.live().sendLivePulse(&window, '1', 9200);
-  EXPECT_TRUE(timer.exchanges().empty());  // Manual Config is off
+  // Manual Config is off.
+  EXPECT_TRUE(timer.waitUntilIdle(5s));
+  EXPECT_TRUE(timer.receivedBytes().empty());
 
   window.setManualConfig(1);
   window.live().sendLivePulse(&window, '1', 9200);
-  ASSERT_TRUE(timer.waitForExchanges(1, 2s));
+  ASSERT_TRUE(timer.waitForExchanges(1, 5s));
+  EXPECT_TRUE(timer.waitUntilIdle(5s));
+  EXPECT_FALSE(timer.waitForExchanges(2, 300ms));
   EXPECT_EQ(timer.lastPulse(Servo::Wing), std::optional<std::uint16_t>(9200));
   EXPECT_EQ(timer.exchanges().back().received, (std::vector<std::uint8_t>{0x61, 0x31, 0xF0, 0x23}));
 

@@ -10,13 +10,13 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "main_window_fixture.h"
+#include "tests/test_files.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page.h"
@@ -29,9 +29,7 @@ class MainWindowTest : public MainWindowFixture {
  protected:
   QString writeFile(const std::vector<std::uint8_t>& bytes) {
     const QString path = dir_.filePath("start.vtl");
-    std::ofstream(path.toStdString(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    WriteBytes(path.toStdString(), bytes);
     return path;
   }
 

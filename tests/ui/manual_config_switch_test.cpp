@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <cstdlib>
 
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
@@ -52,6 +57,45 @@ TEST_F(ManualConfigSwitch, WithoutAPortTheBoxStaysUnticked) {
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Port busy or not exist!"});
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
   EXPECT_TRUE(messages_.shown[0].detail.contains("/dev/vantrel-no-such-port"));
+}
+
+// A port refused to this user says so. The usual fix, joining the group
+// dialout, is named only for a serial device of that group: the timer's
+// terminal is the test's own, and a node for the first serial port stands in
+// for the real one. Root passes any permission, so as root the click is made
+// as nobody.
+TEST_F(ManualConfigSwitch, APortThisUserMayNotOpenSaysWhyAndNamesTheFixWhereItHelps) {
+  constexpr unsigned Nobody = 65534;
+  const bool asRoot = ::geteuid() == 0;
+  const auto detailFor = [&](const std::string& port) {
+    StoredSettings(store_).setPort(port);
+    messages_.shown.clear();
+    const bool dropped = !asRoot || (::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0);
+    QTest::mouseClick(box_, Qt::LeftButton);
+    const bool restored = !asRoot || (::seteuid(0) == 0 && ::setegid(0) == 0);
+    EXPECT_TRUE(dropped && restored);
+    EXPECT_FALSE(box_->isChecked());
+    EXPECT_EQ(messages_.texts(), std::vector<QString>{"Port busy or not exist!"});
+    return messages_.shown.empty() ? QString() : messages_.shown[0].detail;
+  };
+  ASSERT_EQ(::chmod(timer_.devicePath().c_str(), 0), 0);
+  const QString terminal = QString::fromStdString(timer_.devicePath());
+  EXPECT_EQ(detailFor(timer_.devicePath()), terminal + ": Permission denied");
+  if (!asRoot) {
+    GTEST_SKIP() << "only root can make a device node of the group dialout";
+  }
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+  const std::string serial = dir.filePath("ttyS0").toStdString();
+  const std::string makeNode = "mknod " + serial + " c 4 64 && chgrp dialout " + serial +
+                               " && chmod 660 " + serial + " 2>/dev/null";
+  ASSERT_EQ(std::system(makeNode.c_str()), 0) << "cannot make a device node of the group dialout";
+  EXPECT_EQ(detailFor(serial),
+            QString::fromStdString(serial) +
+                ": Permission denied\nserial ports belong to the group dialout: add yourself "
+                "with \"sudo usermod -aG dialout $USER\" and log in again");
 }
 
 // A screen reader works the box through its accessibility, without a click:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QWidget>
 #include <deque>
 #include <functional>
@@ -29,8 +31,7 @@ class MessageRecorder {
             whileShown(shown.back());
           }
           if (answers.empty()) {
-            return request.buttons == vantrel::MessageButtons::Ok ? vantrel::MessageAnswer::Ok
-                                                                  : vantrel::MessageAnswer::No;
+            return unplanned(request);
           }
           const vantrel::MessageAnswer answer = answers.front();
           answers.pop_front();
@@ -52,4 +53,21 @@ class MessageRecorder {
   std::vector<Shown> shown;
   std::deque<vantrel::MessageAnswer> answers;
   std::function<void(const Shown&)> whileShown;
+
+ private:
+  // A box with OK needs no plan. A question the test did not plan for is a
+  // failure; it gets what the real box gives when closed without an answer.
+  static vantrel::MessageAnswer unplanned(const vantrel::MessageRequest& request) {
+    switch (request.buttons) {
+      case vantrel::MessageButtons::Ok:
+        return vantrel::MessageAnswer::Ok;
+      case vantrel::MessageButtons::YesNo:
+        ADD_FAILURE() << "an unplanned question: " << request.text.toStdString();
+        return vantrel::MessageAnswer::No;
+      case vantrel::MessageButtons::YesNoCancel:
+        break;
+    }
+    ADD_FAILURE() << "an unplanned question: " << request.text.toStdString();
+    return vantrel::MessageAnswer::Cancel;
+  }
 };

@@ -6,6 +6,11 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QTest>
+#include <filesystem>
+#include <string>
+
+#include "link/serial_port.h"
+#include "ui/services/serial_port_list.h"
 
 using vantrel::PortList;
 using vantrel::SerialPortList;
@@ -69,4 +74,19 @@ TEST_F(PortListTest, ItsToolTipIsTheWholeName) {
   EXPECT_EQ(list.toolTip(), longName);
   list.setCurrentIndex(2);
   EXPECT_EQ(list.toolTip(), "Com3");
+}
+
+// The system's own list, as the drop-down gets it: each entry is a name the
+// program can open, naming a device that is there.
+TEST(SerialPortListTest, ListsDevicesThatTheProgramCanName) {
+  const QList<SerialPortList::Port> ports = SerialPortList::present();
+  for (const SerialPortList::Port& port : ports) {
+    SCOPED_TRACE(port.name.toStdString());
+    EXPECT_FALSE(port.name.isEmpty());
+    EXPECT_FALSE(port.toolTip.startsWith(", ") || port.toolTip.endsWith(", "));
+#ifdef __linux__
+    const std::string device = vantrel::SerialPort::DeviceName(port.name.toStdString());
+    EXPECT_TRUE(std::filesystem::is_character_file(device)) << device;
+#endif
+  }
 }

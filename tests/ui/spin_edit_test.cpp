@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 using vantrel::SpinEdit;
@@ -156,11 +158,24 @@ class HeldArrow : public ::testing::Test {
     QObject::connect(&spin, &SpinEdit::textChanged, [this] {
       steps.push_back(spin.position() - last);
       last = spin.position();
+      if (steps.back() == 20 && !first20At) {
+        first20At = Clock::now();
+      }
     });
   }
   bool sawStepOf(int size) const {
     return std::find(steps.begin(), steps.end(), size) != steps.end();
   }
+  // The speed-up comes once the arrow has been held about a second, not
+  // after a repeat or two.
+  void expectHeldASecond() const {
+    ASSERT_TRUE(first20At);
+    EXPECT_GE(*first20At - pressedAt, std::chrono::milliseconds(950));
+  }
+
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point pressedAt = Clock::now();
+  std::optional<Clock::time_point> first20At;
 
   SpinEdit spin{nullptr, SpinEdit::StyleA};
   std::vector<int> steps;
@@ -168,10 +183,12 @@ class HeldArrow : public ::testing::Test {
 };
 
 TEST_F(HeldArrow, ByMouseStepsOf20AfterASecond) {
+  pressedAt = Clock::now();
   QTest::mousePress(spin.upButton(), Qt::LeftButton);
   const bool accelerated = QTest::qWaitFor([this] { return sawStepOf(20); }, 5000);
   QTest::mouseRelease(spin.upButton(), Qt::LeftButton);
   ASSERT_TRUE(accelerated);
+  expectHeldASecond();
   ASSERT_GE(steps.size(), 3u);
   EXPECT_EQ(steps.front(), 1);  // the press itself
   // Once 20, the steps stay 20 while the button is held.
@@ -187,6 +204,7 @@ TEST_F(HeldArrow, ByMouseStepsOf20AfterASecond) {
 
 TEST_F(HeldArrow, ByKeyboardStepsOf20AfterASecond) {
   spin.edit()->setFocus();
+  pressedAt = Clock::now();
   QTest::keyPress(spin.edit(), Qt::Key_Up);
   // The system repeats a held key as presses of their own, marked as repeats.
   QTimer repeat;
@@ -199,6 +217,7 @@ TEST_F(HeldArrow, ByKeyboardStepsOf20AfterASecond) {
   repeat.stop();
   QTest::keyRelease(spin.edit(), Qt::Key_Up);
   ASSERT_TRUE(accelerated);
+  expectHeldASecond();
   const auto first20 = std::find(steps.begin(), steps.end(), 20);
   EXPECT_GE(first20 - steps.begin(), 2);
   EXPECT_TRUE(std::all_of(steps.begin(), first20, [](int step) { return step == 1; }));

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -49,7 +51,7 @@ TEST_P(UnsavedEditTest, IsOfferedForSavingAtOk) {
   start();
   GetParam().edit(*this);
   ASSERT_FALSE(askedToSave());
-  pressOk();
+  pressOkAnswering(MessageAnswer::No);
 
   EXPECT_TRUE(askedToSave());
   // No closes the window without saving.
@@ -114,7 +116,7 @@ TEST_P(SettledTest, AsksNothingAtOk) {
   messages_.shown.clear();
   pressOk();
 
-  EXPECT_FALSE(askedToSave());
+  EXPECT_TRUE(messages_.shown.empty());
   EXPECT_EQ(window_->result(), QDialog::Accepted);
 }
 
@@ -143,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  typeInto(t.spin("Tow error timeout, S"), "99");
                                  writeFile(t.path("other.vtl"), pattern(TimerImage::Size));
                                  t.dialogs_.answers = {t.path("other.vtl")};
+                                 t.messages_.answers = {MessageAnswer::No};
                                  t.choose("Open...");
                                }},
                       EditCase{"FailedReadOut",
@@ -161,7 +164,7 @@ TEST_F(FileCommandsTest, AReadOutIsOfferedForSaving) {
   start();
   choose("Read out!");
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Readout compleeted"});
-  pressOk();
+  pressOkAnswering(MessageAnswer::Cancel);
   EXPECT_TRUE(askedToSave());
 }
 
@@ -198,7 +201,10 @@ TEST_F(FileCommandsTest, YesWithoutAFileNameStoresTheChosenFile) {
 // Closing after a Yes that saved nothing would drop the only copy of the
 // changes: the window stays, and the next OK asks again.
 TEST_F(FileCommandsTest, YesThatSavesNothingKeepsTheWindowOpen) {
-  for (const QString& answer : {QString(), QString("/dev/full")}) {
+  // A place that takes no configuration: a pipe of the test's own.
+  const QString pipe = path("pipe.vtl");
+  ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  for (const QString& answer : {QString(), pipe}) {
     SCOPED_TRACE(answer.toStdString());
     start();
     typeInto(spin("Tow error timeout, S"), "99");
@@ -210,8 +216,7 @@ TEST_F(FileCommandsTest, YesThatSavesNothingKeepsTheWindowOpen) {
     EXPECT_NE(messages_.texts().back(), "File Saved");
     EXPECT_TRUE(window_->isVisible());
 
-    messages_.shown.clear();
-    pressOk();
+    pressOkAnswering(MessageAnswer::No);
     EXPECT_TRUE(askedToSave());
     EXPECT_FALSE(window_->isVisible());
   }
@@ -230,7 +235,7 @@ TEST_F(FileCommandsTest, ASaveThatWroteNothingLeavesTheFileNameAsItWas) {
   EXPECT_EQ(dialogs_.asked.size(), 2u);
   EXPECT_TRUE(messages_.shown.empty());
   EXPECT_EQ(control<QLineEdit>("File name")->text(), current);
-  pressOk();
+  pressOkAnswering(MessageAnswer::No);
   EXPECT_TRUE(askedToSave());
   EXPECT_EQ(window_->result(), QDialog::Accepted);
   EXPECT_EQ(stored_.fileName(), current.toStdString());
@@ -258,7 +263,7 @@ TEST_F(FileCommandsTest, AShortLastFileLeavesTheChangesUnsaved) {
   writeFile(path("short.vtl"), pattern(100));
   start(path("short.vtl"));
   EXPECT_TRUE(messages_.shown.empty());
-  pressOk();
+  pressOkAnswering(MessageAnswer::Cancel);
   EXPECT_TRUE(askedToSave());
 }
 
@@ -288,7 +293,8 @@ TEST_F(FileCommandsTest, OkInTheLimitWindowWithoutAChangeLeavesNothingToSave) {
   QTest::mouseClick(limits, Qt::LeftButton);
   ASSERT_TRUE(shown);
   EXPECT_EQ(window_->findChild<LimitWindow*>(), nullptr);
+  messages_.shown.clear();
   pressOk();
-  EXPECT_FALSE(askedToSave());
+  EXPECT_TRUE(messages_.shown.empty());
   EXPECT_EQ(window_->result(), QDialog::Accepted);
 }

@@ -80,6 +80,7 @@ TEST_P(CloserTest, CancelInTheQuestionKeepsTheWindowAndTheChange) {
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
   EXPECT_EQ(readFile(path("a.vtl")), original_);
   messages_.shown.clear();
+  messages_.answers = {MessageAnswer::No};
   GetParam().close(*this);
   EXPECT_TRUE(askedToSave());
 }
@@ -119,6 +120,8 @@ struct Replacer {
   std::function<void(FileCommandsTest&)> run;
   // The value the window shows once the action went through.
   const char* replaced;
+  // The boxes the action itself shows once it went through.
+  std::vector<QString> reported;
 };
 
 void PrintTo(const Replacer& c, std::ostream* os) {
@@ -142,8 +145,14 @@ class ReplacerTest : public ChangedFileTest, public ::testing::WithParamInterfac
   SimulatedTimer timer_;
 };
 
-const Replacer Replacers[] = {{"Open", [](FileCommandsTest& t) { t.choose("Open..."); }, "7"},
-                              {"ReadOut", [](FileCommandsTest& t) { t.choose("Read out!"); }, "7"}};
+const Replacer Replacers[] = {
+    {"Open", [](FileCommandsTest& t) { t.choose("Open..."); }, "7", {}},
+    {"ReadOut", [](FileCommandsTest& t) { t.choose("Read out!"); }, "7", {"Readout compleeted"}}};
+
+std::vector<QString> Joined(std::vector<QString> first, const std::vector<QString>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
 
 }  // namespace
 
@@ -157,8 +166,7 @@ TEST_P(ReplacerTest, CancelInTheQuestionChangesNothing) {
   EXPECT_TRUE(timer_.receivedBytes().empty());
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
   EXPECT_EQ(readFile(path("a.vtl")), original_);
-  messages_.shown.clear();
-  pressOk();
+  pressOkAnswering(MessageAnswer::No);
   EXPECT_TRUE(askedToSave());
 }
 
@@ -167,8 +175,7 @@ TEST_P(ReplacerTest, NoDropsTheChangeAndGoesOn) {
   messages_.answers = {MessageAnswer::No};
   GetParam().run(*this);
 
-  ASSERT_FALSE(messages_.texts().empty());
-  EXPECT_EQ(messages_.texts().front(), "Save Changes");
+  EXPECT_EQ(messages_.texts(), Joined({"Save Changes"}, GetParam().reported));
   EXPECT_EQ(spin("Tow error timeout, S")->text(), GetParam().replaced);
   EXPECT_EQ(readFile(path("a.vtl")), original_);
 }
@@ -178,9 +185,7 @@ TEST_P(ReplacerTest, YesSavesFirstAndGoesOn) {
   messages_.answers = {MessageAnswer::Yes};
   GetParam().run(*this);
 
-  ASSERT_GE(messages_.texts().size(), 2u);
-  EXPECT_EQ(messages_.texts()[0], "Save Changes");
-  EXPECT_EQ(messages_.texts()[1], "File Saved");
+  EXPECT_EQ(messages_.texts(), Joined({"Save Changes", "File Saved"}, GetParam().reported));
   EXPECT_EQ(readFile(path("a.vtl"))[ImageOffset::towErrorTimeout], 99);
   EXPECT_EQ(spin("Tow error timeout, S")->text(), GetParam().replaced);
 }

@@ -69,7 +69,9 @@ class VerifyAndCompareTest : public WindowWithTimer {
   SpinEdit* towPositionWing2() const {
     return findByName<SpinEdit>(window_->page(2), "Tow position, Wing");
   }
+  // The commands the timer heard, once it has taken in all the program sent.
   std::string commands() const {
+    EXPECT_TRUE(timer_.waitUntilIdle(5s));
     std::string sent;
     for (const SimulatedExchange& exchange : timer_.exchanges()) {
       sent += static_cast<char>(exchange.command);
