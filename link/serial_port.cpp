@@ -25,6 +25,12 @@ bool SerialPort::DrainInput() {
 
 void SerialPort::noteFailure(const LinkFailure& failure) {
   lastFailure_ = failure;
+  // Where no read or write failed, the words of the last one that did would
+  // tell of something else.
+  if (failure.fault == LinkFault::WrongAnswer || failure.fault == LinkFault::SentTooMuch ||
+      failure.fault == LinkFault::LineNotSilent) {
+    failureReason_ = failure.reason();
+  }
   // Only a line that went away cannot leave the timer waiting in the middle
   // of an exchange; after anything else it may still be.
   settleNeeded_ = failure.failed() && failure.fault != LinkFault::LineGone &&

@@ -67,7 +67,8 @@ class SerialPort {
   // still talking after the bound.
   bool DrainInput();
 
-  // The system's words for the last read or write that failed.
+  // The system's words for the last read or write that failed, or what the
+  // timer did wrong when every read and write went through.
   const std::string& failureReason() const { return failureReason_; }
   // Whether the last read or write that failed ran out of time, rather than
   // meeting a line that failed or went away.

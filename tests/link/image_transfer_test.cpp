@@ -234,6 +234,7 @@ TEST_F(ImageTransferTest, AStaleEchoNeverPassesForTheAnswerToANewRead) {
   ASSERT_TRUE(fresh.open(timer_.devicePath()).opened);
   EXPECT_EQ(ReadBlock(fresh, image_, WholeImage), TransferResult::DataFailed);
   EXPECT_EQ(fresh.lastFailure().reason(), "the timer sent more than was asked");
+  EXPECT_EQ(fresh.failureReason(), "the timer sent more than was asked");
   fresh.close();
   EXPECT_EQ(image_, Patterned(1));
 }

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Read Error (the timer did not answer the command)\n"},
                       ReadFailure{"StopsHalfWay",
                                   [] { return TimerPort("VANTREL_STOPPING_TIMER_PORT"); },
-                                  "Read Error (timed out)\n"},
+                                  "Read Error (the timer stopped after 100 of 384 bytes)\n"},
                       ReadFailure{"LineGoesAway", BreakingTimerPort, "Read Error ("},
                       ReadFailure{"NoSuchPort", [] { return std::string("VantrelNoSuchPort"); },
                                   R"(Port busy or not exist! (\\.\VantrelNoSuchPort: )"}),
