@@ -14,31 +14,41 @@ FileDialogService::Handler& installedHandler() {
   return handler;
 }
 
-}  // namespace
-
-QString FileDialogService::getOpenFileName(QWidget* parent) {
-  return choose(parent, FileDialogKind::Open);
+QString& startFolder() {
+  static QString folder;
+  return folder;
 }
 
-QString FileDialogService::getSaveFileName(QWidget* parent) {
-  return choose(parent, FileDialogKind::Save);
+}  // namespace
+
+QString FileDialogService::getOpenFileName(QWidget* parent, const QString& folder) {
+  return choose(parent, FileDialogKind::Open, folder);
+}
+
+QString FileDialogService::getSaveFileName(QWidget* parent, const QString& folder) {
+  return choose(parent, FileDialogKind::Save, folder);
+}
+
+QString FileDialogService::lastFolder() {
+  return startFolder();
 }
 
 void FileDialogService::setHandler(Handler handler) {
   installedHandler() = std::move(handler);
 }
 
-QString FileDialogService::choose(QWidget* parent, FileDialogKind kind) {
+QString FileDialogService::choose(QWidget* parent, FileDialogKind kind, const QString& folder) {
+  startFolder() = folder;
   if (installedHandler()) {
     return installedHandler()(parent, kind);
   }
-  return showModal(parent, kind);
+  return showModal(parent, kind, folder);
 }
 
 // Any file mode in both directions: opening a name that does not exist is
 // the reader's failure to report, not the chooser's to refuse.
-QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind) {
-  QFileDialog dialog(parent);
+QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const QString& folder) {
+  QFileDialog dialog(parent, {}, folder);
   dialog.setNameFilters({"Vantrel Files(*.vtl)", "All files (*)"});
   dialog.setDefaultSuffix("vtl");
   dialog.setFileMode(QFileDialog::AnyFile);

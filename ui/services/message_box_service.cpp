@@ -76,6 +76,7 @@ MessageAnswer MessageBoxService::showModal(QWidget* parent, const MessageRequest
   QMessageBox box(qtIcon(request.icon), QApplication::applicationName(), request.text,
                   qtButtons(request.buttons), parent);
   box.setInformativeText(request.detail);
+  box.setDetailedText(request.details);
   if (request.keepInView && request.keepInView->isVisible()) {
     placeBeside(box, *request.keepInView);
   }

@@ -22,6 +22,7 @@ struct MessageRequest {
   MessageIcon icon;
   MessageButtons buttons;
   QString detail;  // extra words beside the program's own text, such as the OS reason
+  QString details;  // a longer list the user may open ("Show Details...")
   QWidget* keepInView = nullptr;  // a window the box is placed beside rather than over
 };
 

@@ -8,10 +8,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
+#include <functional>
 
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/port_list.h"
+#include "ui/widgets/range_tip.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
 
@@ -35,25 +38,30 @@ void MainWindow::createControls() {
   createFileAndProgramming(units);
   createGoToAndVoltages(units);
   createMenus();
+  createShortcuts();
   for (QGroupBox* group : findChildren<QGroupBox*>()) {
     group->lower();  // a frame only: it must not cover the controls inside it
   }
 }
 
+QPushButton* MainWindow::createButton(const QString& text, QRect rect) {
+  auto* button = new QPushButton(text, this);
+  button->setGeometry(rect);
+  button->setAccessibleName(QString(text).remove('&'));
+  return button;
+}
+
+// Enter finishes an edit and never ends the program (see keyPressEvent), so
+// OK is not drawn as the button Enter would press.
 void MainWindow::createButtons(const DialogUnits& units) {
-  auto* ok = new QPushButton("OK", this);
-  ok->setGeometry(units.rect(352, 7, 50, 16));
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &MainWindow::accept);
-  auto* cancel = new QPushButton("Cancel", this);
-  cancel->setGeometry(units.rect(352, 23, 50, 16));
-  connect(cancel, &QPushButton::clicked, this, &MainWindow::reject);
-  auto* help = new QPushButton("&Help", this);
-  help->setGeometry(units.rect(352, 39, 50, 16));
-  help->setAccessibleName("Help");
+  okButton_ = createButton("&OK", units.rect(352, 7, 50, 16));
+  connect(okButton_, &QPushButton::clicked, this, &MainWindow::accept);
+  cancelButton_ = createButton("&Cancel", units.rect(352, 23, 50, 16));
+  connect(cancelButton_, &QPushButton::clicked, this, &MainWindow::reject);
+  helpButton_ = createButton("&Help", units.rect(352, 39, 50, 16));
   // No help file belongs to the program; Help opens the About box, which is
   // the only way to it where the window has no system menu.
-  connect(help, &QPushButton::clicked, this, &MainWindow::showAboutBox);
+  connect(helpButton_, &QPushButton::clicked, this, &MainWindow::showAboutBox);
 }
 
 void MainWindow::createTabControl(const DialogUnits& units) {
@@ -71,7 +79,7 @@ void MainWindow::createTabControl(const DialogUnits& units) {
 QCheckBox* MainWindow::createCheckBox(const DialogUnits& units, const QString& text, QRect rect) {
   auto* box = new QCheckBox(text, this);
   box->setGeometry(units.rect(rect.x(), rect.y(), rect.width(), rect.height()));
-  box->setAccessibleName(text);
+  box->setAccessibleName(QString(text).remove('&'));
   // A box shown half-ticked for a stored 2 becomes a plain two-state box
   // again as soon as the user changes it.
   connect(box, &QCheckBox::stateChanged, this, [this, box] {
@@ -106,12 +114,12 @@ SpinEdit* MainWindow::createSpin(const DialogUnits& units, QRect rect, const QSt
 }
 
 void MainWindow::createFlagsAndTimeouts(const DialogUnits& units) {
-  manualConfigBox_ = createCheckBox(units, "Manual Config", {236, 33, 57, 10});
+  manualConfigBox_ = createCheckBox(units, "&Manual Config", {236, 33, 57, 10});
   onUserToggle(manualConfigBox_, &MainWindow::switchManualConfig);
-  rdtBox_ = createCheckBox(units, "RDT", {7, 303, 29, 10});
-  ledBox_ = createCheckBox(units, "LED", {7, 313, 28, 10});
-  soundBox_ = createCheckBox(units, "Sound", {7, 324, 36, 10});
-  powerSaveBox_ = createCheckBox(units, "Power save", {7, 334, 53, 10});
+  rdtBox_ = createCheckBox(units, "&RDT", {7, 303, 29, 10});
+  ledBox_ = createCheckBox(units, "L&ED", {7, 313, 28, 10});
+  soundBox_ = createCheckBox(units, "&Sound", {7, 324, 36, 10});
+  powerSaveBox_ = createCheckBox(units, "&Power save", {7, 334, 53, 10});
   onUserToggle(powerSaveBox_, &MainWindow::applyPowerSave);
 
   towErrorTimeout_ =
@@ -123,6 +131,9 @@ void MainWindow::createFlagsAndTimeouts(const DialogUnits& units) {
   for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_, powerOffTimeout_}) {
     connect(spin, &SpinEdit::textChanged, this, [this, spin] { capTimeout(spin); });
   }
+  towErrorTimeout_->setToolTip(rangeTip("Tow error timeout", "s", 0, 255));
+  accelerateErrorTimeout_->setToolTip(rangeTip("Accelerate error timeout", "s", 0, 255));
+  powerOffTimeout_->setToolTip(rangeTip("Power off timeout", "s", 1, 255));
 }
 
 void MainWindow::createFileAndProgramming(const DialogUnits& units) {
@@ -132,6 +143,8 @@ void MainWindow::createFileAndProgramming(const DialogUnits& units) {
   portList_->setGeometry(units.x(236), units.y(18), units.x(48), portList_->sizeHint().height());
   portList_->setAccessibleName("Port");
   portList_->installEventFilter(this);
+  // Enter takes the port typed as leaving the list does.
+  connect(portList_->lineEdit(), &QLineEdit::returnPressed, this, &MainWindow::storePortChoice);
   fileNameEdit_ = new QLineEdit(this);
   fileNameEdit_->setGeometry(units.rect(14, 17, 211, 12));
   fileNameEdit_->setAccessibleName("File name");
@@ -148,29 +161,56 @@ void MainWindow::createFileAndProgramming(const DialogUnits& units) {
 void MainWindow::createGoToAndVoltages(const DialogUnits& units) {
   minFlyVoltage_ = createSpin(units, {362, 305, 40, 12}, "Min. fly voltage, mV", {295, 308, 64, 8});
   alarmVoltage_ = createSpin(units, {362, 318, 40, 12}, "Alarm Voltage, mV", {301, 322, 59, 8});
+  // A voltage keeps to the converter's steps of 5300 mV / 1023.
+  minFlyVoltage_->setToolTip(rangeTip("Min. fly voltage", "mV", "3,000", "5,000", "about 5"));
+  alarmVoltage_->setToolTip(rangeTip("Alarm voltage", "mV", "3,000", "5,000", "about 5"));
   for (SpinEdit* spin : {minFlyVoltage_, alarmVoltage_}) {
     connect(spin, &SpinEdit::focusOut, this, [this, spin] { snapVoltage(spin); });
+    // Enter finishes the edit as leaving it does.
+    connect(spin->edit(), &QLineEdit::returnPressed, this, [this, spin] { snapVoltage(spin); });
   }
-  auto* file = new QPushButton("File", this);
-  file->setGeometry(units.rect(175, 32, 50, 14));
-  connect(file, &QPushButton::clicked, this, &MainWindow::popUpFileMenu);
-  auto* doButton = new QPushButton("Do", this);
-  doButton->setGeometry(units.rect(294, 17, 50, 14));
-  connect(doButton, &QPushButton::clicked, this, &MainWindow::popUpDoMenu);
-  limitsButton_ = new QPushButton("Limits", this);
-  limitsButton_->setGeometry(units.rect(227, 323, 50, 14));
+  fileButton_ = createButton("&File", units.rect(175, 32, 50, 14));
+  connect(fileButton_, &QPushButton::clicked, this, &MainWindow::popUpFileMenu);
+  doButton_ = createButton("&Do", units.rect(294, 17, 50, 14));
+  connect(doButton_, &QPushButton::clicked, this, &MainWindow::popUpDoMenu);
+  limitsButton_ = createButton("&Limits", units.rect(227, 323, 50, 14));
   connect(limitsButton_, &QPushButton::clicked, this, &MainWindow::openLimitWindow);
 }
 
+// The keys work with the menus closed: the window carries their actions too.
+// Program! takes two modifiers, so that no slip of one key writes the timer.
 void MainWindow::createMenus() {
+  const auto item = [this](QMenu* menu, const char* text, const QKeySequence& keys,
+                           const std::function<void()>& command) {
+    QAction* action = menu->addAction(text, this, command);
+    action->setShortcut(keys);
+    addAction(action);
+  };
   fileMenu_ = new QMenu(this);
-  fileMenu_->addAction("Open...", this, [this] { fileCommands_.open(); });
-  fileMenu_->addAction("Save", this, [this] { fileCommands_.save(); });
-  fileMenu_->addAction("Save as...", this, [this] { fileCommands_.saveAs(); });
+  item(fileMenu_, "Open...", QKeySequence("Ctrl+O"), [this] { fileCommands_.open(); });
+  item(fileMenu_, "Save", QKeySequence("Ctrl+S"), [this] { fileCommands_.save(); });
+  item(fileMenu_, "Save as...", QKeySequence("Ctrl+Shift+S"), [this] { fileCommands_.saveAs(); });
   doMenu_ = new QMenu(this);
-  doMenu_->addAction("Read out!", this, [this] { transfers_.readOut(); });
-  doMenu_->addAction("Program!", this, [this] { transfers_.program(); });
+  item(doMenu_, "Read out!", QKeySequence("Ctrl+R"), [this] { transfers_.readOut(); });
+  item(doMenu_, "Program!", QKeySequence("Ctrl+Shift+P"), [this] { transfers_.program(); });
   doMenu_->addAction("Compare with timer...", this, [this] { transfers_.compareWithTimer(); });
+}
+
+// F1 is Help; Ctrl+Tab and Ctrl+Page Down go to the next data set, with
+// Shift or Page Up to the one before, as on any set of tabs.
+void MainWindow::createShortcuts() {
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          &MainWindow::showAboutBox);
+  const auto turnPage = [this](const QKeySequence& keys, int by) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, by] {
+      const int count = tabBar_->count();
+      tabBar_->setCurrentIndex((tabBar_->currentIndex() + by + count) % count);
+    });
+  };
+  turnPage(QKeySequence("Ctrl+Tab"), 1);
+  turnPage(QKeySequence("Ctrl+PgDown"), 1);
+  turnPage(QKeySequence("Ctrl+Shift+Tab"), -1);
+  turnPage(QKeySequence("Ctrl+PgUp"), -1);
 }
 
 void MainWindow::createPages() {
@@ -189,6 +229,31 @@ void MainWindow::createPages() {
             [this, page, port = pagePort.get()](int stabilizer, int wing, int rudder) {
               live_.sendLivePositions(*page, *port, stabilizer, wing, rudder);
             });
+  }
+}
+
+// Tab follows the screen: the file group, the programming group and the
+// buttons beside them, the data set shown, then the columns below it from
+// left to right, each from top to bottom. The hidden pages are passed over.
+void MainWindow::setScreenTabOrder() {
+  QList<QWidget*> chain{fileNameEdit_, fileButton_, portList_, doButton_, manualConfigBox_,
+                        okButton_,     cancelButton_, helpButton_};
+  for (const DataSetPage* page : pages_) {
+    chain += page->tabChain();
+  }
+  chain += {rdtBox_,
+            ledBox_,
+            soundBox_,
+            powerSaveBox_,
+            accelerateErrorTimeout_,
+            powerOffTimeout_,
+            towErrorTimeout_,
+            goToList_,
+            limitsButton_,
+            minFlyVoltage_,
+            alarmVoltage_};
+  for (qsizetype i = 1; i < chain.size(); ++i) {
+    setTabOrder(chain.at(i - 1), chain.at(i));
   }
 }
 
