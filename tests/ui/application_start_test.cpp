@@ -50,7 +50,7 @@ Bytes bytesOf(const TimerImage& image) {
 
 QPushButton* okButton(const QWidget* window) {
   for (QPushButton* button : window->findChildren<QPushButton*>()) {
-    if (button->text() == "OK") {
+    if (QString(button->text()).remove(QChar('&')) == "OK") {
       return button;
     }
   }

@@ -228,7 +228,7 @@ TEST_P(ClosingTest, OnlyWhatReachesTheImageIsAChangeToSave) {
   ASSERT_FALSE(limits_->isVisible());
   messages_.shown.clear();
   for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-    if (button->text() == "OK") {
+    if (QString(button->text()).remove(QChar('&')) == "OK") {
       button->click();
     }
   }
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LimitWindowTest, TheLimitsButtonRunsTheWindowOnTheMainWindowsImage) {
   QPushButton* limitsButton = nullptr;
   for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-    if (button->text() == "Limits") {
+    if (QString(button->text()).remove(QChar('&')) == "Limits") {
       limitsButton = button;
     }
   }

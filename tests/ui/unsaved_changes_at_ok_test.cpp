@@ -270,7 +270,7 @@ TEST_F(FileCommandsTest, OkInTheLimitWindowWithoutAChangeLeavesNothingToSave) {
   start(path("a.vtl"));
   QPushButton* limits = nullptr;
   for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-    if (button->text() == "Limits") {
+    if (QString(button->text()).remove(QChar('&')) == "Limits") {
       limits = button;
     }
   }

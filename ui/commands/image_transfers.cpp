@@ -134,8 +134,10 @@ void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& ve
   progress.close();
   window_.closePort();
   if (!difference.empty()) {
-    MessageBoxService::show(
-        owner, {"Verify Error", MessageIcon::Error, MessageButtons::Ok, verifyDetail(difference)});
+    MessageRequest failure{"Verify Error", MessageIcon::Error, MessageButtons::Ok,
+                           verifyDetail(difference)};
+    failure.detailIsList = true;
+    MessageBoxService::show(owner, failure);
   }
 }
 

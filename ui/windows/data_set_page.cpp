@@ -3,6 +3,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <cmath>
@@ -206,6 +207,8 @@ SpinEdit* DataSetPage::createServoEdit(std::size_t field, Servo servo) {
     edit->setRange(0, TowDelayMaximum);
     edit->setAcceleration(1000, MillisecondsPerTick);
     connect(edit, &SpinEdit::focusOut, this, [this, edit] { snapTowDelay(edit); });
+    // Enter finishes the edit as leaving it does.
+    connect(edit->edit(), &QLineEdit::returnPressed, this, [this, edit] { snapTowDelay(edit); });
   } else {
     edit->setRange(0, PositionMaximum);
     connect(edit, &SpinEdit::focusIn, this, [this, field](Qt::FocusReason reason) {

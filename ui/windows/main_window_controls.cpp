@@ -6,11 +6,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
 #include <functional>
+#include <utility>
 
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/port_list.h"
@@ -140,7 +142,9 @@ void MainWindow::createFileAndProgramming(const DialogUnits& units) {
   auto* fileGroup = new QGroupBox("File", this);
   fileGroup->setGeometry(units.rect(7, 7, 221, 42));
   portList_ = new PortList(this);
-  portList_->setGeometry(units.x(236), units.y(18), units.x(48), portList_->sizeHint().height());
+  // As wide as the programming group allows, so that a port named by its
+  // path shows as much of it as fits; "Do" sits beside Manual Config below.
+  portList_->setGeometry(units.x(236), units.y(18), units.x(108), portList_->sizeHint().height());
   portList_->setAccessibleName("Port");
   portList_->installEventFilter(this);
   // Enter takes the port typed as leaving the list does.
@@ -162,8 +166,11 @@ void MainWindow::createGoToAndVoltages(const DialogUnits& units) {
   minFlyVoltage_ = createSpin(units, {362, 305, 40, 12}, "Min. fly voltage, mV", {295, 308, 64, 8});
   alarmVoltage_ = createSpin(units, {362, 318, 40, 12}, "Alarm Voltage, mV", {301, 322, 59, 8});
   // A voltage keeps to the converter's steps of 5300 mV / 1023.
-  minFlyVoltage_->setToolTip(rangeTip("Min. fly voltage", "mV", "3,000", "5,000", "about 5"));
-  alarmVoltage_->setToolTip(rangeTip("Alarm voltage", "mV", "3,000", "5,000", "about 5"));
+  const QLocale locale;
+  for (const auto& [spin, what] : {std::pair{minFlyVoltage_, "Min. fly voltage"},
+                                   std::pair{alarmVoltage_, "Alarm voltage"}}) {
+    spin->setToolTip(rangeTip(what, "mV", locale.toString(3000), locale.toString(5000), "about 5"));
+  }
   for (SpinEdit* spin : {minFlyVoltage_, alarmVoltage_}) {
     connect(spin, &SpinEdit::focusOut, this, [this, spin] { snapVoltage(spin); });
     // Enter finishes the edit as leaving it does.
@@ -171,7 +178,7 @@ void MainWindow::createGoToAndVoltages(const DialogUnits& units) {
   }
   fileButton_ = createButton("&File", units.rect(175, 32, 50, 14));
   connect(fileButton_, &QPushButton::clicked, this, &MainWindow::popUpFileMenu);
-  doButton_ = createButton("&Do", units.rect(294, 17, 50, 14));
+  doButton_ = createButton("&Do", units.rect(294, 31, 50, 14));
   connect(doButton_, &QPushButton::clicked, this, &MainWindow::popUpDoMenu);
   limitsButton_ = createButton("&Limits", units.rect(227, 323, 50, 14));
   connect(limitsButton_, &QPushButton::clicked, this, &MainWindow::openLimitWindow);
@@ -236,7 +243,7 @@ void MainWindow::createPages() {
 // buttons beside them, the data set shown, then the columns below it from
 // left to right, each from top to bottom. The hidden pages are passed over.
 void MainWindow::setScreenTabOrder() {
-  QList<QWidget*> chain{fileNameEdit_, fileButton_, portList_, doButton_, manualConfigBox_,
+  QList<QWidget*> chain{fileNameEdit_, fileButton_, portList_, manualConfigBox_, doButton_,
                         okButton_,     cancelButton_, helpButton_};
   for (const DataSetPage* page : pages_) {
     chain += page->tabChain();
