@@ -89,6 +89,11 @@ class KeyboardTest : public MainWindowFixture {
   }
 
   StepGrid* grid() { return window_->page(1)->findChild<StepGrid*>(); }
+  // A cell's editor has the focus.
+  bool editingCell() {
+    auto* focus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return focus != nullptr && grid()->isAncestorOf(focus);
+  }
   void pressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
   bool stillRunning() const { return window_->isVisible() && window_->result() == 0; }
   // The focus, after `count` presses of `key` from where it is.
@@ -146,9 +151,9 @@ TEST_F(KeyboardTest, EnterInACellEditorFinishesTheCellAndTheProgramStays) {
   grid()->setCurrentCell(2, 0);
   QTest::keyClick(grid(), Qt::Key_4);
   QTest::keyClicks(QApplication::focusWidget(), "2");
-  ASSERT_EQ(grid()->state(), QAbstractItemView::EditingState);
+  ASSERT_EQ(editingCell(), true);
   pressEnter();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return grid()->state() != QAbstractItemView::EditingState; },
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !editingCell(); },
                               2000));
   EXPECT_EQ(grid()->itemText(3, 1), "42");
   EXPECT_TRUE(stillRunning());
@@ -160,10 +165,10 @@ TEST_F(KeyboardTest, EnterOnASelectedCellEditsItAndEscapeCancelsOnlyThatEdit) {
   grid()->setFocus();
   grid()->setCurrentCell(0, 1);
   pressEnter();
-  ASSERT_EQ(grid()->state(), QAbstractItemView::EditingState);
+  ASSERT_EQ(editingCell(), true);
   QTest::keyClicks(QApplication::focusWidget(), "9");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  EXPECT_NE(grid()->state(), QAbstractItemView::EditingState);
+  EXPECT_NE(editingCell(), true);
   EXPECT_EQ(grid()->itemText(1, 2), before);
   EXPECT_EQ(focusName(), "Hook Release:");
   EXPECT_TRUE(stillRunning());
@@ -179,10 +184,11 @@ TEST_F(KeyboardTest, EnterOnACheckBoxEndsNothing) {
 TEST_F(KeyboardTest, TabVisitsEveryControlOnceInScreenOrder) {
   control<QWidget>("File name")->setFocus();
   const QStringList forward = walk(Qt::Key_Tab, ScreenOrder.size());
-  EXPECT_EQ(forward, ScreenOrder.mid(1) + ScreenOrder.mid(0, 1));
+  EXPECT_EQ(forward.join(" | ").toStdString(),
+            (ScreenOrder.mid(1) + ScreenOrder.mid(0, 1)).join(" | ").toStdString());
   QStringList backward = walk(Qt::Key_Backtab, ScreenOrder.size());
   std::reverse(backward.begin(), backward.end());
-  EXPECT_EQ(backward, ScreenOrder);
+  EXPECT_EQ(backward.join(" | ").toStdString(), ScreenOrder.join(" | ").toStdString());
 }
 
 TEST_F(KeyboardTest, TabLeavesTheGridFromACellAndFromItsEditor) {
@@ -196,11 +202,11 @@ TEST_F(KeyboardTest, TabLeavesTheGridFromACellAndFromItsEditor) {
   EXPECT_EQ(focusName(), "Hook Release:");
 
   QTest::keyClicks(grid(), "5");
-  ASSERT_EQ(grid()->state(), QAbstractItemView::EditingState);
+  ASSERT_EQ(editingCell(), true);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(focusName(), "Detherm. position, Stabilizer");
   EXPECT_EQ(grid()->itemText(7, 3), "5");
-  EXPECT_NE(grid()->state(), QAbstractItemView::EditingState);
+  EXPECT_NE(editingCell(), true);
 }
 
 TEST_F(KeyboardTest, CtrlTabTurnsToTheNextDataSet) {
@@ -232,8 +238,10 @@ TEST_F(KeyboardTest, TheFileShortcutsOpenTheirChoosersAndTheMenusShowThem) {
     }
   }
   shown.sort();
-  EXPECT_EQ(shown, (QStringList{"Open... Ctrl+O", "Program! Ctrl+Shift+P", "Read out! Ctrl+R",
-                                "Save Ctrl+S", "Save as... Ctrl+Shift+S"}));
+  EXPECT_EQ(shown.join(" | ").toStdString(), (QStringList{"Open... Ctrl+O", "Program! Ctrl+Shift+P", "Read out! Ctrl+R",
+                                "Save Ctrl+S", "Save as... Ctrl+Shift+S"})
+                                                 .join(" | ")
+                                                 .toStdString());
 }
 
 TEST_F(KeyboardTest, AltLetterPressesItsControlAndTypesNothing) {

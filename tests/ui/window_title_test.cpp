@@ -28,6 +28,14 @@ class WindowTitleTest : public FileCommandsTest {
  protected:
   // What the desktop shows: the modified mark in place of "[*]".
   QString shownTitle() const { return window_->windowHandle()->title(); }
+  // The window's own values saved as wing.vtl, which it then holds.
+  void startWithSavedFile() {
+    start();
+    dialogs_.answers = {path("wing.vtl")};
+    choose("Save as...");
+    messages_.shown.clear();
+    dialogs_.asked.clear();
+  }
   void editDelayedStabilizer(const char* text) {
     typeInto(spin("Delayed position, Stabilizer"), text);
   }
@@ -61,23 +69,21 @@ TEST_F(WindowTitleTest, SaveAsNamesTheNewFileAndAFileNamedAtStartIsNamedAtOnce) 
 }
 
 TEST_F(WindowTitleTest, TheQuestionNamesTheFileAndListsTheChangedFields) {
-  writeImageFile(path("wing.vtl"));
-  start(path("wing.vtl"));
+  startWithSavedFile();
   editDelayedStabilizer("77");
   typeInto(spin("Tow position, Wing"), "5");
   messages_.answers = {MessageAnswer::Cancel};
   choose("Open...");
-  ASSERT_TRUE(askedToSave());
-  EXPECT_EQ(messages_.shown[0].detail, "The changes to wing.vtl are not saved.");
-  EXPECT_EQ(messages_.shown[0].details,
+  ASSERT_TRUE(askedToSave()) << messages_.shown.size();
+  EXPECT_EQ(messages_.shown[0].detail.toStdString(), "The changes to wing.vtl are not saved.");
+  EXPECT_EQ(messages_.shown[0].details.toStdString(),
             "Data Set 1, Delayed position, Stabilizer: 0 \u2192 77\n"
             "Data Set 1, Tow position, Wing: 0 \u2192 5");
   EXPECT_TRUE(dialogs_.asked.empty());
 }
 
 TEST_F(WindowTitleTest, TheRealQuestionShowsTheFileAndTheDetails) {
-  writeImageFile(path("wing.vtl"));
-  start(path("wing.vtl"));
+  startWithSavedFile();
   editDelayedStabilizer("77");
   MessageBoxService::setHandler({});
   QString text;
@@ -94,17 +100,17 @@ TEST_F(WindowTitleTest, TheRealQuestionShowsTheFileAndTheDetails) {
     }
   });
   poll.start(10);
-  window_->reject();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_EQ(text, "Save Changes");
   EXPECT_EQ(informative, "The changes to wing.vtl are not saved.");
-  EXPECT_EQ(details, "Data Set 1, Delayed position, Stabilizer: 0 \u2192 77");
+  EXPECT_EQ(details.toStdString(), "Data Set 1, Delayed position, Stabilizer: 0 \u2192 77");
   EXPECT_TRUE(window_->isVisible());
 }
 
 TEST_F(WindowTitleTest, WithNoFileTheQuestionSaysSo) {
   start();
   editDelayedStabilizer("3");
-  window_->reject();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   ASSERT_TRUE(askedToSave());
   EXPECT_EQ(messages_.shown[0].detail, "The changes are in no file yet.");
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <array>
 #include <memory>
@@ -78,6 +79,7 @@ class MainWindow : public QDialog {
   void accept() override;
   void reject() override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 #ifdef Q_OS_WIN
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -131,6 +133,7 @@ class MainWindow : public QDialog {
   TimerImage image_;
   bool unsavedChanges_ = false;
   QString heldFile_;
+  QList<QWidget*> tabChain_;  // every control Tab visits, in screen order
   TimerImage heldImage_;  // what the held file holds, or the image at start
   PortHandle port_;
   ImageTransfers transfers_{*this};

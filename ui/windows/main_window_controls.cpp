@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -241,27 +243,48 @@ void MainWindow::createPages() {
 
 // Tab follows the screen: the file group, the programming group and the
 // buttons beside them, the data set shown, then the columns below it from
-// left to right, each from top to bottom. The hidden pages are passed over.
+// left to right, each from top to bottom.
 void MainWindow::setScreenTabOrder() {
-  QList<QWidget*> chain{fileNameEdit_, fileButton_, portList_, manualConfigBox_, doButton_,
-                        okButton_,     cancelButton_, helpButton_};
+  tabChain_ = {fileNameEdit_, fileButton_,   portList_,   manualConfigBox_, doButton_,
+               okButton_,     cancelButton_, helpButton_};
   for (const DataSetPage* page : pages_) {
-    chain += page->tabChain();
+    tabChain_ += page->tabChain();
   }
-  chain += {rdtBox_,
-            ledBox_,
-            soundBox_,
-            powerSaveBox_,
-            accelerateErrorTimeout_,
-            powerOffTimeout_,
-            towErrorTimeout_,
-            goToList_,
-            limitsButton_,
-            minFlyVoltage_,
-            alarmVoltage_};
-  for (qsizetype i = 1; i < chain.size(); ++i) {
-    setTabOrder(chain.at(i - 1), chain.at(i));
+  tabChain_ += {rdtBox_,
+                ledBox_,
+                soundBox_,
+                powerSaveBox_,
+                accelerateErrorTimeout_,
+                powerOffTimeout_,
+                towErrorTimeout_,
+                goToList_,
+                limitsButton_,
+                minFlyVoltage_,
+                alarmVoltage_};
+}
+
+// The chain is walked here rather than left to the widgets' own focus
+// chain, which would also reach an up-down through its inner edit, once
+// for each, and the hidden pages' controls through theirs. Hidden and
+// disabled controls are passed over.
+bool MainWindow::focusNextPrevChild(bool next) {
+  const QWidget* focus = QApplication::focusWidget();
+  const auto at = std::find_if(tabChain_.cbegin(), tabChain_.cend(), [focus](const QWidget* w) {
+    return w == focus || w->isAncestorOf(focus);
+  });
+  if (at == tabChain_.cend()) {
+    return QDialog::focusNextPrevChild(next);
   }
+  const qsizetype count = tabChain_.size();
+  const qsizetype from = at - tabChain_.cbegin();
+  for (qsizetype step = 1; step < count; ++step) {
+    QWidget* widget = tabChain_.at((from + (next ? step : count - step)) % count);
+    if (widget->isVisible() && widget->isEnabled()) {
+      widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace vantrel
