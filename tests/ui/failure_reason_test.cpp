@@ -26,18 +26,18 @@ TEST_P(TransferFailureReason, SaysWhatTheTimerOrTheLineDid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, TransferFailureReason,
-    ::testing::Values(
-        ReasonCase{{TransferResult::EchoFailed, 0, 384, "timed out"}, "The timer did not answer."},
-        ReasonCase{{TransferResult::DataFailed, 100, 384, "timed out"},
-                   "The timer stopped after 100 of 384 bytes."},
-        ReasonCase{{TransferResult::DataFailed, 0, 12, "timed out"},
-                   "The timer stopped after 0 of 12 bytes."},
-        ReasonCase{{TransferResult::DataFailed, 7, 384, "the line was hung up"},
-                   "The line went away."},
-        ReasonCase{{TransferResult::EchoFailed, 0, 384, "the line was hung up"},
-                   "The line went away."},
-        ReasonCase{{TransferResult::DataFailed, 5, 384, "Input/output error"},
-                   "The timer stopped after 5 of 384 bytes. Input/output error."}));
+    ::testing::Values(ReasonCase{{TransferResult::EchoFailed, 0, 384, "timed out"},
+                                 "The timer did not answer."},
+                      ReasonCase{{TransferResult::DataFailed, 100, 384, "timed out"},
+                                 "The timer stopped after 100 of 384 bytes."},
+                      ReasonCase{{TransferResult::DataFailed, 0, 12, "timed out"},
+                                 "The timer stopped after 0 of 12 bytes."},
+                      ReasonCase{{TransferResult::DataFailed, 7, 384, "the line was hung up"},
+                                 "The line went away."},
+                      ReasonCase{{TransferResult::EchoFailed, 0, 384, "the line was hung up"},
+                                 "The line went away."},
+                      ReasonCase{{TransferResult::DataFailed, 5, 384, "Input/output error"},
+                                 "The timer stopped after 5 of 384 bytes. Input/output error."}));
 
 struct TimerFault {
   const char* name;
@@ -51,7 +51,8 @@ void PrintTo(const TimerFault& fault, std::ostream* os) {
   *os << fault.name;
 }
 
-class TimerFaultReason : public WindowWithTimer, public ::testing::WithParamInterface<TimerFault> {};
+class TimerFaultReason : public WindowWithTimer,
+                         public ::testing::WithParamInterface<TimerFault> {};
 
 TEST_P(TimerFaultReason, TheErrorBoxSaysWhy) {
   timer_.setFaults(GetParam().faults);
@@ -61,18 +62,28 @@ TEST_P(TimerFaultReason, TheErrorBoxSaysWhy) {
   EXPECT_EQ(messages_.shown.back().detail, GetParam().reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, TimerFaultReason,
-    ::testing::Values(
-        TimerFault{"NoEchoOnRead", {.noEcho = true}, "Read out!", "Read Error",
-                   "The timer did not answer."},
-        TimerFault{"NoEchoOnWrite", {.noEcho = true}, "Program!", "Write Error",
-                   "The timer did not answer."},
-        TimerFault{"StopsAfter100", {.stopAfterDataBytes = 100}, "Read out!", "Read Error",
-                   "The timer stopped after 100 of 384 bytes."},
-        TimerFault{"LineGoesDuringRead", {.closeAfterDataBytes = 100}, "Read out!", "Read Error",
-                   "The line went away."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, TimerFaultReason,
+                         ::testing::Values(TimerFault{"NoEchoOnRead",
+                                                      {.noEcho = true},
+                                                      "Read out!",
+                                                      "Read Error",
+                                                      "The timer did not answer."},
+                                           TimerFault{"NoEchoOnWrite",
+                                                      {.noEcho = true},
+                                                      "Program!",
+                                                      "Write Error",
+                                                      "The timer did not answer."},
+                                           TimerFault{"StopsAfter100",
+                                                      {.stopAfterDataBytes = 100},
+                                                      "Read out!",
+                                                      "Read Error",
+                                                      "The timer stopped after 100 of 384 bytes."},
+                                           TimerFault{"LineGoesDuringRead",
+                                                      {.closeAfterDataBytes = 100},
+                                                      "Read out!",
+                                                      "Read Error",
+                                                      "The line went away."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class FileFailureReason : public MainWindowFixture {
  protected:

@@ -127,13 +127,12 @@ TEST_P(EnterInAnEdit, FinishesTheEditAndTheProgramStays) {
   EXPECT_TRUE(messages_.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edits, EnterInAnEdit,
-    ::testing::Values(EnterCase{"Accelerate error timeout, S", "12", "12"},
-                      EnterCase{"Delayed position, Stabilizer", "77", "77"},
-                      EnterCase{"Tow delay, mS, Wing", "1234", "1,220"},
-                      EnterCase{"Min. fly voltage, mV", "4035", "4,031"},
-                      EnterCase{"Dethermalize delay2, S", "1500", "1200"}));
+INSTANTIATE_TEST_SUITE_P(Edits, EnterInAnEdit,
+                         ::testing::Values(EnterCase{"Accelerate error timeout, S", "12", "12"},
+                                           EnterCase{"Delayed position, Stabilizer", "77", "77"},
+                                           EnterCase{"Tow delay, mS, Wing", "1234", "1,220"},
+                                           EnterCase{"Min. fly voltage, mV", "4035", "4,031"},
+                                           EnterCase{"Dethermalize delay2, S", "1500", "1200"}));
 
 TEST_F(KeyboardTest, EnterAfterTypingAPortKeepsItAndTheProgramStays) {
   auto* port = control<QWidget>("Port");
@@ -153,8 +152,7 @@ TEST_F(KeyboardTest, EnterInACellEditorFinishesTheCellAndTheProgramStays) {
   QTest::keyClicks(QApplication::focusWidget(), "2");
   ASSERT_EQ(editingCell(), true);
   pressEnter();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !editingCell(); },
-                              2000));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !editingCell(); }, 2000));
   EXPECT_EQ(grid()->itemText(3, 1), "42");
   EXPECT_TRUE(stillRunning());
   EXPECT_TRUE(messages_.shown.empty());
@@ -238,10 +236,11 @@ TEST_F(KeyboardTest, TheFileShortcutsOpenTheirChoosersAndTheMenusShowThem) {
     }
   }
   shown.sort();
-  EXPECT_EQ(shown.join(" | ").toStdString(), (QStringList{"Open... Ctrl+O", "Program! Ctrl+Shift+P", "Read out! Ctrl+R",
-                                "Save Ctrl+S", "Save as... Ctrl+Shift+S"})
-                                                 .join(" | ")
-                                                 .toStdString());
+  EXPECT_EQ(shown.join(" | ").toStdString(),
+            (QStringList{"Open... Ctrl+O", "Program! Ctrl+Shift+P", "Read out! Ctrl+R",
+                         "Save Ctrl+S", "Save as... Ctrl+Shift+S"})
+                .join(" | ")
+                .toStdString());
 }
 
 TEST_F(KeyboardTest, AltLetterPressesItsControlAndTypesNothing) {

@@ -25,8 +25,8 @@ class MessageRecorder {
   MessageRecorder() {
     vantrel::MessageBoxService::setHandler(
         [this](QWidget* parent, const vantrel::MessageRequest& request) {
-          shown.push_back(
-              {request.text, request.icon, request.buttons, request.detail, parent, request.details});
+          shown.push_back({request.text, request.icon, request.buttons, request.detail, parent,
+                           request.details});
           if (whileShown) {
             whileShown(shown.back());
           }

@@ -228,7 +228,9 @@ TEST_F(FileCommandsTest, ASaveThatWroteNothingLeavesTheFileNameAsItWas) {
   choose("Save as...");
 
   EXPECT_EQ(dialogs_.asked.size(), 2u);
-  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(messages_.texts(),
+            std::vector<QString>{"Cannot write the file " + path("no-folder/x.vtl")});
+  messages_.shown.clear();
   EXPECT_EQ(control<QLineEdit>("File name")->text(), current);
   pressOk();
   EXPECT_TRUE(askedToSave());

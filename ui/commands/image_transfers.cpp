@@ -147,8 +147,8 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
   if (!answered || !WriteBlockFrame(port, plan.block.start, plan.block.length)) {
     progress.close();
     fail(plan, owner,
-         {answered ? TransferResult::DataFailed : TransferResult::EchoFailed, 0,
-          plan.block.length, port.failureReason()});
+         {answered ? TransferResult::DataFailed : TransferResult::EchoFailed, 0, plan.block.length,
+          port.failureReason()});
     return false;
   }
   if (!progress.window()) {

@@ -53,14 +53,14 @@ void PortList::refresh() {
     }
     setItemData(index, port.toolTip, Qt::ToolTipRole);
   }
+  // Marking first: a change to the entry shown puts its text in the box.
+  markPortInUse(text);
   setEditText(text);
-  markPortInUse();
   fitPopupWidth();
 }
 
 // The port in use is the one the box names, in any case, as a port opens.
-void PortList::markPortInUse() {
-  const QString inUse = currentText();
+void PortList::markPortInUse(const QString& inUse) {
   for (int index = 0; index < count(); ++index) {
     QFont font = view()->font();
     font.setBold(itemText(index).compare(inUse, Qt::CaseInsensitive) == 0);

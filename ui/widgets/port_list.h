@@ -25,7 +25,7 @@ class PortList : public QComboBox {
 
  private:
   void refresh();
-  void markPortInUse();
+  void markPortInUse(const QString& inUse);
   void fitPopupWidth();
 
   Source source_;

@@ -224,8 +224,8 @@ SpinEdit* DataSetPage::createServoEdit(std::size_t field, Servo servo) {
 SpinEdit* DataSetPage::createDelayEdit(int index) {
   auto* edit = new SpinEdit(this, SpinEdit::StyleB);
   edit->setName(DelayLabels[index]);
-  edit->setToolTip(rangeTip(QString("Dethermalize delay%1").arg(index), "s", 0,
-                            DethermalizeDelayMaximum));
+  edit->setToolTip(
+      rangeTip(QString("Dethermalize delay%1").arg(index), "s", 0, DethermalizeDelayMaximum));
   edit->setRange(0, DethermalizeDelayMaximum);
   delayEdits_[static_cast<std::size_t>(index)] = edit;
   connect(edit, &SpinEdit::textChanged, this, &DataSetPage::reportUserEdit);

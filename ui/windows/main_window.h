@@ -134,7 +134,7 @@ class MainWindow : public QDialog {
   bool unsavedChanges_ = false;
   QString heldFile_;
   QList<QWidget*> tabChain_;  // every control Tab visits, in screen order
-  TimerImage heldImage_;  // what the held file holds, or the image at start
+  TimerImage heldImage_;      // what the held file holds, or the image at start
   PortHandle port_;
   ImageTransfers transfers_{*this};
   FileCommands fileCommands_{*this};

@@ -169,8 +169,8 @@ void MainWindow::createGoToAndVoltages(const DialogUnits& units) {
   alarmVoltage_ = createSpin(units, {362, 318, 40, 12}, "Alarm Voltage, mV", {301, 322, 59, 8});
   // A voltage keeps to the converter's steps of 5300 mV / 1023.
   const QLocale locale;
-  for (const auto& [spin, what] : {std::pair{minFlyVoltage_, "Min. fly voltage"},
-                                   std::pair{alarmVoltage_, "Alarm voltage"}}) {
+  for (const auto& [spin, what] :
+       {std::pair{minFlyVoltage_, "Min. fly voltage"}, std::pair{alarmVoltage_, "Alarm voltage"}}) {
     spin->setToolTip(rangeTip(what, "mV", locale.toString(3000), locale.toString(5000), "about 5"));
   }
   for (SpinEdit* spin : {minFlyVoltage_, alarmVoltage_}) {
@@ -245,22 +245,15 @@ void MainWindow::createPages() {
 // buttons beside them, the data set shown, then the columns below it from
 // left to right, each from top to bottom.
 void MainWindow::setScreenTabOrder() {
-  tabChain_ = {fileNameEdit_, fileButton_,   portList_,   manualConfigBox_, doButton_,
-               okButton_,     cancelButton_, helpButton_};
+  tabChain_ = {fileNameEdit_, fileButton_, portList_,     manualConfigBox_,
+               doButton_,     okButton_,   cancelButton_, helpButton_};
   for (const DataSetPage* page : pages_) {
     tabChain_ += page->tabChain();
   }
-  tabChain_ += {rdtBox_,
-                ledBox_,
-                soundBox_,
-                powerSaveBox_,
-                accelerateErrorTimeout_,
-                powerOffTimeout_,
-                towErrorTimeout_,
-                goToList_,
-                limitsButton_,
-                minFlyVoltage_,
-                alarmVoltage_};
+  tabChain_ +=
+      {rdtBox_,          ledBox_,          soundBox_, powerSaveBox_, accelerateErrorTimeout_,
+       powerOffTimeout_, towErrorTimeout_, goToList_, limitsButton_, minFlyVoltage_,
+       alarmVoltage_};
 }
 
 // The chain is walked here rather than left to the widgets' own focus
