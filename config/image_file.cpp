@@ -13,7 +13,7 @@ namespace vantrel {
 FileOutcome ReadImageFile(TimerImage& image, const std::filesystem::path& path) {
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) {
-    return {FileStatus::NotOpened, {}};
+    return {FileStatus::NotOpened, SystemReason(EISDIR)};
   }
   errno = 0;
   std::ifstream file(path, std::ios::binary);
@@ -33,7 +33,7 @@ FileOutcome ReadImageFile(TimerImage& image, const std::filesystem::path& path) 
 FileOutcome CreateImageFile(const std::filesystem::path& path) {
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) {
-    return {FileStatus::NotOpened, {}};
+    return {FileStatus::NotOpened, SystemReason(EISDIR)};
   }
   errno = 0;
   std::ofstream file(path, std::ios::out | std::ios::trunc | std::ios::binary);

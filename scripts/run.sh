@@ -8,7 +8,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTREL_BUILD_DIR:-$root/build}"
 "$root/scripts/bootstrap.sh" --run
-"$root/scripts/build.sh"
+# Only what runs here: the tests are built by scripts/test.sh.
+"$root/scripts/build.sh" --target VantrelProg vantrelprog-sim
 
 run="$build/run"
 mkdir -p "$run"

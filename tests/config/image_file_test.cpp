@@ -95,12 +95,15 @@ TEST_F(ImageFileTest, NamesThatDoNotOpenAreReportedAsNotOpened) {
   const fs::path cases[] = {dir_ / "missing.vtl", dir_, regular / "inside.vtl"};
   for (const fs::path& path : cases) {
     const TimerImage before = image_;
-    EXPECT_EQ(ReadImageFile(image_, path).status, FileStatus::NotOpened) << path;
+    const FileOutcome read = ReadImageFile(image_, path);
+    EXPECT_EQ(read.status, FileStatus::NotOpened) << path;
+    EXPECT_FALSE(read.reason.empty()) << path;  // a folder too says why
     EXPECT_EQ(image_, before);
     EXPECT_EQ(WriteImageFile(image_, path).status, FileStatus::NotOpened) << path;
   }
   EXPECT_FALSE(fs::exists(dir_ / "missing.vtl"));
   EXPECT_EQ(CreateImageFile(dir_).status, FileStatus::NotOpened);
+  EXPECT_EQ(CreateImageFile(dir_).reason, SystemReason(EISDIR));
   EXPECT_EQ(CreateImageFile(regular / "inside.vtl").status, FileStatus::NotOpened);
 }
 

@@ -41,7 +41,7 @@ void writeFile(const QString& path, const Bytes& bytes) {
 
 QPushButton* okButton(const QWidget* window) {
   for (QPushButton* button : window->findChildren<QPushButton*>()) {
-    if (button->text() == "OK") {
+    if (QString(button->text()).remove(QChar('&')) == "OK") {
       return button;
     }
   }

@@ -59,7 +59,7 @@ class FileCommandsTest : public MainWindowFixture {
   }
   void pressOk() {
     for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-      if (button->text() == "OK") {
+      if (QString(button->text()).remove(QChar('&')) == "OK") {
         QTest::mouseClick(button, Qt::LeftButton);
         return;
       }

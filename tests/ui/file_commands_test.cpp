@@ -114,7 +114,10 @@ TEST_F(FileCommandsTest, AChosenFileThatCannotBeCreatedBringsTheChooserBack) {
   choose("Save as...");
 
   EXPECT_EQ(dialogs_.asked.size(), 2u);
-  EXPECT_EQ(messages_.texts(), std::vector<QString>{"File Created: " + target});
+  // The chooser comes back only once the box has said why.
+  EXPECT_EQ(messages_.texts(),
+            (std::vector<QString>{"Cannot write the file " + path("no-such-folder/x.vtl"),
+                                  "File Created: " + target}));
   EXPECT_EQ(readFile(target), bytesOf(window.image()));
   EXPECT_EQ(control<QLineEdit>("File name")->text(), target);
 }
@@ -250,8 +253,12 @@ TEST_P(SaveCancelTest, WritesNothingAndShowsNothing) {
   choose(c.command);
 
   EXPECT_EQ(dialogs_.asked, AskedToSave);
+  // The only boxes: the question before replacing a file, and why a name
+  // could not be written before the chooser came.
   for (const QString& text : messages_.texts()) {
-    EXPECT_TRUE(text.endsWith("Do you want to replace it?")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("Do you want to replace it?") ||
+                text.startsWith("Cannot write the file "))
+        << text.toStdString();
   }
   EXPECT_EQ(files(), QStringList{"old.vtl"});
   EXPECT_EQ(readFile(path("old.vtl")), original);
@@ -317,13 +324,15 @@ TEST_P(OpenFailureTest, ShowsTheFileErrorAndKeepsTheCurrentFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     FileCommands, OpenFailureTest,
-    ::testing::Values(
-        OpenFailure{"MissingFile", [](const QTemporaryDir& dir) { return dir.filePath("no.vtl"); },
-                    "open", "No such file or directory"},
-        OpenFailure{"Folder", [](const QTemporaryDir& dir) { return dir.path(); }, "open", ""},
-        // Opens for reading, but reading its first bytes fails.
-        OpenFailure{"UnreadableFile", [](const QTemporaryDir&) { return "/proc/self/mem"; }, "read",
-                    "Input/output error"}),
+    ::testing::Values(OpenFailure{"MissingFile",
+                                  [](const QTemporaryDir& dir) { return dir.filePath("no.vtl"); },
+                                  "open", "No such file or directory"},
+                      OpenFailure{"Folder", [](const QTemporaryDir& dir) { return dir.path(); },
+                                  "open", "Is a directory"},
+                      // Opens for reading, but reading its first bytes fails.
+                      OpenFailure{"UnreadableFile",
+                                  [](const QTemporaryDir&) { return "/proc/self/mem"; }, "read",
+                                  "Input/output error"}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return info.param.name; });
 
 // The disk fills up half-way through the new file: the old one must stay

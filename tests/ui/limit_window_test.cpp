@@ -245,7 +245,7 @@ TEST_P(ClosingTest, OnlyWhatReachesTheImageIsAChangeToSave) {
   messages_.shown.clear();
   messages_.answers = {MessageAnswer::No};
   for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-    if (button->text() == "OK") {
+    if (QString(button->text()).remove(QChar('&')) == "OK") {
       button->click();
     }
   }
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LimitWindowTest, TheLimitsButtonRunsTheWindowOnTheMainWindowsImage) {
   QPushButton* limitsButton = nullptr;
   for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-    if (button->text() == "Limits") {
+    if (QString(button->text()).remove(QChar('&')) == "Limits") {
       limitsButton = button;
     }
   }

@@ -144,17 +144,16 @@ TEST_F(MainWindowTest, TheCloseBoxStoresNothing) {
   EXPECT_EQ(stored_.fileName(), "kept.vtl");
 }
 
-TEST_F(MainWindowTest, EnterInAnEditStoresTheSettingsAndCloses) {
+// Enter finishes the edit it is pressed in; only OK stores and closes.
+TEST_F(MainWindowTest, EnterInAnEditKeepsTheWindowAndStoresNothing) {
   MainWindow& window = start();
   control<QLineEdit>("File name")->setText("/models/f1a.vtl");
-  control<QComboBox>("Port")->setEditText("ttyUSB0");
   QLineEdit* edit = spin("Tow error timeout, S")->edit();
   edit->setFocus();
   QTest::keyClick(edit, Qt::Key_Return);
-  EXPECT_EQ(window.result(), QDialog::Accepted);
-  EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(stored_.fileName(), "/models/f1a.vtl");
-  EXPECT_EQ(stored_.port(), "ttyUSB0");
+  EXPECT_EQ(window.result(), 0);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(stored_.fileName(), "");
 }
 
 TEST_F(MainWindowTest, TheStartUpLoadReplacesOnlyTheFilesLength) {

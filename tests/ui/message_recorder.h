@@ -21,12 +21,14 @@ class MessageRecorder {
     vantrel::MessageButtons buttons;
     QString detail;
     QWidget* parent;
+    QString details;  // behind "Show Details..."
   };
 
   MessageRecorder() {
     vantrel::MessageBoxService::setHandler(
         [this](QWidget* parent, const vantrel::MessageRequest& request) {
-          shown.push_back({request.text, request.icon, request.buttons, request.detail, parent});
+          shown.push_back({request.text, request.icon, request.buttons, request.detail, parent,
+                           request.details});
           if (whileShown) {
             whileShown(shown.back());
           }

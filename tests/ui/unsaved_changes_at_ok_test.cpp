@@ -233,7 +233,9 @@ TEST_F(FileCommandsTest, ASaveThatWroteNothingLeavesTheFileNameAsItWas) {
   choose("Save as...");
 
   EXPECT_EQ(dialogs_.asked.size(), 2u);
-  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(messages_.texts(),
+            std::vector<QString>{"Cannot write the file " + path("no-folder/x.vtl")});
+  messages_.shown.clear();
   EXPECT_EQ(control<QLineEdit>("File name")->text(), current);
   pressOkAnswering(MessageAnswer::No);
   EXPECT_TRUE(askedToSave());
@@ -275,7 +277,7 @@ TEST_F(FileCommandsTest, OkInTheLimitWindowWithoutAChangeLeavesNothingToSave) {
   start(path("a.vtl"));
   QPushButton* limits = nullptr;
   for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-    if (button->text() == "Limits") {
+    if (QString(button->text()).remove(QChar('&')) == "Limits") {
       limits = button;
     }
   }

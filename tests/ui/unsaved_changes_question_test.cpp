@@ -37,7 +37,7 @@ void PrintTo(const Closer& c, std::ostream* os) {
 
 void clickButton(QWidget* window, const QString& text) {
   for (QPushButton* button : window->findChildren<QPushButton*>()) {
-    if (button->text() == text) {
+    if (QString(button->text()).remove(QChar('&')) == text) {
       QTest::mouseClick(button, Qt::LeftButton);
       return;
     }

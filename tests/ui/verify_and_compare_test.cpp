@@ -87,7 +87,7 @@ class VerifyAndCompareTest : public WindowWithTimer {
   void pickFromDoMenu(const QString& item) {
     QPushButton* doButton = nullptr;
     for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-      doButton = button->text() == "Do" ? button : doButton;
+      doButton = QString(button->text()).remove(QChar('&')) == "Do" ? button : doButton;
     }
     ASSERT_NE(doButton, nullptr);
     Watcher picker([this, item] {

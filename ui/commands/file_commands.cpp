@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/file_commands.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "config/image_file.h"
@@ -23,6 +24,9 @@ void FileCommands::loadAtStart() {
     return;
   }
   currentFile_ = name;
+  if (read.done()) {
+    window_.holdFile(name);
+  }
   if (read.done() && read.bytesRead < TimerImage::Size) {
     window_.markUnsavedChanges();  // the bytes past a short file are in no file
   }
@@ -36,10 +40,11 @@ void FileCommands::open() {
   if (!window_.offerToSaveChanges()) {
     return;
   }
-  const QString path = FileDialogService::getOpenFileName(&window_);
+  const QString path = FileDialogService::getOpenFileName(&window_, chooserFolder());
   if (path.isEmpty()) {
     return;
   }
+  remember(path);
   openFile(path);
 }
 
@@ -53,6 +58,7 @@ void FileCommands::openFile(const QString& path) {
   window_.setFileName(path);
   window_.exchangeControls(false);
   window_.transferImage(TransferDirection::ToControls);
+  window_.holdFile(path);
   if (read.bytesRead < TimerImage::Size) {
     window_.markUnsavedChanges();
   } else {
@@ -106,6 +112,8 @@ FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail)
     case FileStatus::Done:
       return existed ? SaveStep::Written : SaveStep::Created;
     case FileStatus::NotOpened:
+      // Said before the chooser comes, so that the user knows why it came.
+      showFileError("write", path, written);
       return SaveStep::NotHere;
     case FileStatus::Failed:
       break;
@@ -117,10 +125,11 @@ FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail)
 // A file chosen to be replaced ends up holding the image alone.
 FileCommands::Saved FileCommands::chooseAndWrite() {
   for (;;) {
-    const QString path = FileDialogService::getSaveFileName(&window_);
+    const QString path = FileDialogService::getSaveFileName(&window_, chooserFolder());
     if (path.isEmpty()) {
       return {SaveStep::Cancelled, path};
     }
+    remember(path);
     if (QFileInfo(path).isFile() && !confirmReplace(path)) {
       continue;
     }
@@ -142,6 +151,7 @@ bool FileCommands::confirmReplace(const QString& path) {
 void FileCommands::settle(const Saved& saved) {
   if (saved.step == SaveStep::Written || saved.step == SaveStep::Created) {
     currentFile_ = saved.path;
+    window_.holdFile(saved.path);
     window_.clearUnsavedChanges();
   }
   showFileName(currentFile_);
@@ -160,6 +170,20 @@ void FileCommands::showFileError(const QString& verb, const QString& path,
   MessageBoxService::show(&window_,
                           {QString("Cannot %1 the file %2").arg(verb, path), MessageIcon::Error,
                            MessageButtons::Ok, QString::fromLocal8Bit(outcome.reason)});
+}
+
+// The folder of the file the window holds while it is there, else the
+// folder of the file last chosen.
+QString FileCommands::chooserFolder() const {
+  const QFileInfo held(window_.heldFile());
+  if (!window_.heldFile().isEmpty() && held.absoluteDir().exists()) {
+    return held.absolutePath();
+  }
+  return lastFolder_;
+}
+
+void FileCommands::remember(const QString& chosen) {
+  lastFolder_ = QFileInfo(chosen).absolutePath();
 }
 
 }  // namespace vantrel

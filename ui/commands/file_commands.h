@@ -45,9 +45,12 @@ class FileCommands {
   void settle(const Saved& saved);
   void showFileName(const QString& name);
   void showFileError(const QString& verb, const QString& path, const FileOutcome& outcome);
+  QString chooserFolder() const;
+  void remember(const QString& chosen);
 
   MainWindow& window_;
   QString currentFile_;  // the file last read or written, which the window holds
+  QString lastFolder_;   // of the last file chosen
 };
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include "config/image_difference.h"
 #include "config/stored_settings.h"
 #include "link/timer_protocol.h"
+#include "ui/commands/transfer_failure.h"
 #include "ui/services/message_box_service.h"
 #include "ui/windows/image_comparison_window.h"
 #include "ui/windows/main_window.h"
@@ -87,7 +88,7 @@ void ImageTransfers::programLimits(QWidget* owner) {
 }
 
 void ImageTransfers::compareWithTimer() {
-  const TimerImage values = windowValues();
+  const TimerImage values = window_.shownValues();
   SerialPort* port = window_.openPort();
   if (!port) {
     return;
@@ -133,17 +134,21 @@ void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& ve
   progress.close();
   window_.closePort();
   if (!difference.empty()) {
-    MessageBoxService::show(
-        owner, {"Verify Error", MessageIcon::Error, MessageButtons::Ok, verifyDetail(difference)});
+    MessageRequest failure{"Verify Error", MessageIcon::Error, MessageButtons::Ok,
+                           verifyDetail(difference)};
+    failure.detailIsList = true;
+    MessageBoxService::show(owner, failure);
   }
 }
 
 bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& image,
                                ProgressWindow& progress, QWidget* owner) {
-  if (!StartCommand(port, plan.command, ReplyTimeout::ReadBlock) ||
-      !WriteBlockFrame(port, plan.block.start, plan.block.length)) {
+  const bool answered = StartCommand(port, plan.command, ReplyTimeout::ReadBlock);
+  if (!answered || !WriteBlockFrame(port, plan.block.start, plan.block.length)) {
     progress.close();
-    fail(plan, owner, {});
+    fail(plan, owner,
+         {answered ? TransferResult::DataFailed : TransferResult::EchoFailed, 0, plan.block.length,
+          port.failureReason()});
     return false;
   }
   if (!progress.window()) {
@@ -152,7 +157,9 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
   }
   progress.showStatus(plan.status);
   progress.setBounds(plan.block.start, plan.block.end());
-  const TransferProgress showProgress = [&progress](int address) {
+  int bytesMoved = 0;
+  const TransferProgress showProgress = [&progress, &bytesMoved](int address) {
+    ++bytesMoved;
     progress.showProgress(address);
   };
   const bool moved = plan.command == TimerCommand::ReadBlock
@@ -160,26 +167,18 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
                          : WriteBlockData(port, image, plan.block, showProgress);
   if (!moved) {
     progress.close();
-    fail(plan, owner, QString::fromStdString(port.failureReason()));
+    fail(plan, owner,
+         {TransferResult::DataFailed, bytesMoved, plan.block.length, port.failureReason()});
   }
   return moved;
 }
 
 // A transfer that did not get through says so only once the port is closed
 // and no progress window is left on the screen.
-void ImageTransfers::fail(const Plan& plan, QWidget* owner, const QString& detail) {
+void ImageTransfers::fail(const Plan& plan, QWidget* owner, const TransferFailure& failure) {
   window_.closePort();
-  MessageBoxService::show(owner, {plan.failure, MessageIcon::Error, MessageButtons::Ok, detail});
-}
-
-// What the window would program, taken without the image keeping it: the
-// image and the controls stay exactly as they were.
-TimerImage ImageTransfers::windowValues() {
-  const TimerImage kept = window_.image();
-  window_.transferImage(TransferDirection::ToRecord);
-  const TimerImage values = window_.image();
-  window_.image() = kept;
-  return values;
+  MessageBoxService::show(owner, {plan.failure, MessageIcon::Error, MessageButtons::Ok,
+                                  transferFailureReason(failure)});
 }
 
 void ImageTransfers::showDifference(const ImageDifference& difference) {

@@ -15,6 +15,7 @@ class ProgressWindow;
 class MainWindow;
 class ImageDifference;
 class SerialPort;
+struct TransferFailure;
 
 // The transfers between the main window's timer image and the timer: the
 // whole image ("Read out!", "Program!") and the limits block alone (the
@@ -62,8 +63,7 @@ class ImageTransfers {
   // failure is shown.
   bool moveBlock(SerialPort& port, const Plan& plan, TimerImage& image, ProgressWindow& progress,
                  QWidget* owner);
-  void fail(const Plan& plan, QWidget* owner, const QString& detail);
-  TimerImage windowValues();
+  void fail(const Plan& plan, QWidget* owner, const TransferFailure& failure);
   void showDifference(const ImageDifference& difference);
 
   MainWindow& window_;

@@ -14,35 +14,46 @@ FileDialogService::Handler& installedHandler() {
   return handler;
 }
 
+QString& startFolder() {
+  static QString folder;
+  return folder;
+}
+
 }  // namespace
 
-QString FileDialogService::getOpenFileName(QWidget* parent) {
-  return choose(parent, FileDialogKind::Open);
+QString FileDialogService::getOpenFileName(QWidget* parent, const QString& folder) {
+  return choose(parent, FileDialogKind::Open, folder);
 }
 
-QString FileDialogService::getSaveFileName(QWidget* parent) {
-  return choose(parent, FileDialogKind::Save);
+QString FileDialogService::getSaveFileName(QWidget* parent, const QString& folder) {
+  return choose(parent, FileDialogKind::Save, folder);
 }
 
-QString FileDialogService::getPictureFileName(QWidget* parent, FileDialogKind kind) {
-  return choose(parent, kind);
+QString FileDialogService::lastFolder() {
+  return startFolder();
+}
+
+QString FileDialogService::getPictureFileName(QWidget* parent, FileDialogKind kind,
+                                              const QString& folder) {
+  return choose(parent, kind, folder);
 }
 
 void FileDialogService::setHandler(Handler handler) {
   installedHandler() = std::move(handler);
 }
 
-QString FileDialogService::choose(QWidget* parent, FileDialogKind kind) {
+QString FileDialogService::choose(QWidget* parent, FileDialogKind kind, const QString& folder) {
+  startFolder() = folder;
   if (installedHandler()) {
     return installedHandler()(parent, kind);
   }
-  return showModal(parent, kind);
+  return showModal(parent, kind, folder);
 }
 
 // Any file mode in both directions: opening a name that does not exist is
 // the reader's failure to report, not the chooser's to refuse.
-QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind) {
-  QFileDialog dialog(parent);
+QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const QString& folder) {
+  QFileDialog dialog(parent, {}, folder);
   if (kind == FileDialogKind::SavePng) {
     dialog.setNameFilters({"PNG pictures (*.png)", "All files (*)"});
     dialog.setDefaultSuffix("png");

@@ -18,20 +18,24 @@ class FileDialogService {
  public:
   using Handler = std::function<QString(QWidget* parent, FileDialogKind kind)>;
 
-  // Accepts the name of a file that does not exist.
-  static QString getOpenFileName(QWidget* parent);
+  // Accepts the name of a file that does not exist. Both open in `folder`
+  // when it is given.
+  static QString getOpenFileName(QWidget* parent, const QString& folder = {});
   // Takes an existing file without asking: the save routine asks itself,
   // so that its question goes through the message boxes' seam.
-  static QString getSaveFileName(QWidget* parent);
+  static QString getSaveFileName(QWidget* parent, const QString& folder = {});
   // Like the save chooser, for a picture of the given kind.
-  static QString getPictureFileName(QWidget* parent, FileDialogKind kind);
+  static QString getPictureFileName(QWidget* parent, FileDialogKind kind,
+                                    const QString& folder = {});
+  // The folder the last chooser was to open in, empty for the default.
+  static QString lastFolder();
 
   // Replaces the real choosers; an empty handler brings them back.
   static void setHandler(Handler handler);
 
  private:
-  static QString choose(QWidget* parent, FileDialogKind kind);
-  static QString showModal(QWidget* parent, FileDialogKind kind);
+  static QString choose(QWidget* parent, FileDialogKind kind, const QString& folder);
+  static QString showModal(QWidget* parent, FileDialogKind kind, const QString& folder);
 };
 
 }  // namespace vantrel

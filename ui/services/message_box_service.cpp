@@ -2,6 +2,7 @@
 #include "ui/services/message_box_service.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
@@ -76,6 +77,13 @@ MessageAnswer MessageBoxService::showModal(QWidget* parent, const MessageRequest
   QMessageBox box(qtIcon(request.icon), QApplication::applicationName(), request.text,
                   qtButtons(request.buttons), parent);
   box.setInformativeText(request.detail);
+  box.setDetailedText(request.details);
+  if (request.detailIsList) {
+    // The box then grows to the longest line instead of wrapping it.
+    if (auto* list = box.findChild<QLabel*>("qt_msgbox_informativelabel")) {
+      list->setWordWrap(false);
+    }
+  }
   if (request.keepInView && request.keepInView->isVisible()) {
     placeBeside(box, *request.keepInView);
   }

@@ -21,7 +21,9 @@ struct MessageRequest {
   QString text;
   MessageIcon icon;
   MessageButtons buttons;
-  QString detail;  // extra words beside the program's own text, such as the OS reason
+  QString detail;             // extra words beside the program's own text, such as the OS reason
+  QString details;            // a longer list the user may open ("Show Details...")
+  bool detailIsList = false;  // one item a line, each kept whole on its line
   QWidget* keepInView = nullptr;  // a window the box is placed beside rather than over
 };
 

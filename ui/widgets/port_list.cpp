@@ -2,10 +2,13 @@
 #include "ui/widgets/port_list.h"
 
 #include <QAbstractItemView>
+#include <QFont>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <algorithm>
 #include <utility>
+
+#include "ui/widgets/eliding_line_edit.h"
 
 namespace vantrel {
 
@@ -17,6 +20,7 @@ constexpr int FixedPorts = 10;
 
 PortList::PortList(QWidget* parent, Source source) : QComboBox(parent), source_(std::move(source)) {
   setEditable(true);
+  setLineEdit(new ElidingLineEdit(this));
   setInsertPolicy(QComboBox::NoInsert);
   connect(this, &QComboBox::editTextChanged, this, &QWidget::setToolTip);
   for (int port = 1; port <= FixedPorts; ++port) {
@@ -49,8 +53,19 @@ void PortList::refresh() {
     }
     setItemData(index, port.toolTip, Qt::ToolTipRole);
   }
+  // Marking first: a change to the entry shown puts its text in the box.
+  markPortInUse(text);
   setEditText(text);
   fitPopupWidth();
+}
+
+// The port in use is the one the box names, in any case, as a port opens.
+void PortList::markPortInUse(const QString& inUse) {
+  for (int index = 0; index < count(); ++index) {
+    QFont font = view()->font();
+    font.setBold(itemText(index).compare(inUse, Qt::CaseInsensitive) == 0);
+    setItemData(index, font, Qt::FontRole);
+  }
 }
 
 void PortList::fitPopupWidth() {

@@ -10,8 +10,9 @@ namespace vantrel {
 
 // The editable list of port names: Com1..Com10 first, then the serial
 // devices present, looked up afresh each time the list drops down since
-// adapters come and go. The drop-down is as wide as its longest entry, and
-// the list's tool tip carries the whole name that its narrow box may cut.
+// adapters come and go. The drop-down is as wide as its longest entry and
+// shows the port in use in bold; the box shows a name too long for it with
+// its middle left out, and the list's tool tip carries the whole name.
 class PortList : public QComboBox {
   Q_OBJECT
 
@@ -24,6 +25,7 @@ class PortList : public QComboBox {
 
  private:
   void refresh();
+  void markPortInUse(const QString& inUse);
   void fitPopupWidth();
 
   Source source_;

@@ -174,7 +174,7 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
         if (arrowKeyPressed(*key)) {
           return true;
         }
-        // Enter ends the typing and still goes on to the window's default button.
+        // Enter ends the typing; the window sees to it that the key ends nothing else.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
           finishEdit();
         }

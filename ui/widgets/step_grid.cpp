@@ -2,6 +2,7 @@
 #include "ui/widgets/step_grid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include "ui/widgets/step_grid_delegate.h"
 
@@ -31,6 +32,7 @@ StepGrid::StepGrid(int rows, int columns, QWidget* parent)
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setCornerButtonEnabled(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  setTabKeyNavigation(false);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                   QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 
@@ -98,6 +100,37 @@ void StepGrid::redrawCell(int row, int column) {
       viewport()->update(visualItemRect(item));
     }
   }
+}
+
+void StepGrid::setCellToolTip(int row, int column, const QString& text) {
+  if (QTableWidgetItem* item = cell(row, column)) {
+    item->setToolTip(text);
+  }
+}
+
+void StepGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QTableWidget::keyPressEvent(event);
+    return;
+  }
+  // In the editing state the key comes from the editor, which has already
+  // ended the edit.
+  if (state() != EditingState && currentIndex().isValid()) {
+    edit(currentIndex());
+  }
+  event->accept();
+}
+
+// The editor's Tab asks for the next cell's editor; the grid is left
+// instead, as Tab on a cell leaves it.
+void StepGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (hint != QAbstractItemDelegate::EditNextItem &&
+      hint != QAbstractItemDelegate::EditPreviousItem) {
+    QTableWidget::closeEditor(editor, hint);
+    return;
+  }
+  QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
 // The item behind a cell: a header item for row 0 or column 0, none for the

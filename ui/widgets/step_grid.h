@@ -11,6 +11,11 @@ namespace vantrel {
 // data cells start at (1, 1). The headers live in the table's header views,
 // so the table's own accessibility names each cell by its row and column
 // headers.
+//
+// The arrow keys move between the cells; Tab and Shift+Tab leave the grid,
+// from a cell's editor too, which keeps what was typed. Enter on a cell
+// starts editing it, and in the editor ends the edit; either way the key
+// goes no further, so it never presses a window's default button.
 class StepGrid : public QTableWidget {
   Q_OBJECT
 
@@ -32,6 +37,7 @@ class StepGrid : public QTableWidget {
   // The grid then never opens an editor on the cell.
   void setReadOnly(int row, int column);
   void redrawCell(int row, int column);
+  void setCellToolTip(int row, int column, const QString& text);
 
  signals:
   // The user ended an edit that changed the cell's text; the new text is
@@ -40,6 +46,10 @@ class StepGrid : public QTableWidget {
   // Every change the user makes to the text in a cell's editor, from the
   // event loop right after the key that made it.
   void editChange(int row, int column, const QString& editorText);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   QTableWidgetItem* cell(int row, int column) const;

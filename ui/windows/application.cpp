@@ -21,6 +21,7 @@ bool parse(QCommandLineParser& parser, const QStringList& arguments, int& status
   parser.setApplicationDescription(
       "Edits the configuration of a flight timer, keeps it in .vtl files and programs it.");
   parser.addHelpOption();
+  parser.addVersionOption();
   parser.addOption({"screenshot",
                     "Save the main window as a PNG picture in FILE once it is up, then end.",
                     "FILE"});
@@ -29,6 +30,12 @@ bool parse(QCommandLineParser& parser, const QStringList& arguments, int& status
     std::fprintf(stderr, "%s\n%s", qUtf8Printable(parser.errorText()),
                  qUtf8Printable(parser.helpText()));
     status = 2;
+    return false;
+  }
+  if (parser.isSet("version")) {
+    std::printf("%s %s\n", qUtf8Printable(QCoreApplication::applicationName()),
+                qUtf8Printable(QCoreApplication::applicationVersion()));
+    status = 0;
     return false;
   }
   if (parser.isSet("help") || parser.isSet("help-all")) {
@@ -56,6 +63,7 @@ int Application::run(const QStringList& arguments) {
   // A renamed executable keeps its settings apart under its own name.
   const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   QCoreApplication::setApplicationName(name);
+  QCoreApplication::setApplicationVersion(VANTREL_VERSION);
   QCommandLineParser parser;
   int status = 0;
   if (!parse(parser, arguments, status)) {

@@ -13,6 +13,7 @@
 
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/number_scan.h"
+#include "ui/widgets/range_tip.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
@@ -175,6 +176,25 @@ void DataSetPage::finishEdits() {
   }
 }
 
+QList<QWidget*> DataSetPage::tabChain() const {
+  QList<QWidget*> chain;
+  const auto row = [this, &chain](std::size_t field) {
+    for (SpinEdit* edit : servoEdits_[rowOf(field)]) {
+      chain << edit;
+    }
+  };
+  const std::size_t besideDelays[] = {Field::delayedPosition, Field::circlePosition,
+                                      Field::towDelay, Field::towPosition};
+  for (std::size_t index = 0; index < delayEdits_.size(); ++index) {
+    row(besideDelays[index]);
+    chain << delayEdits_[index];
+  }
+  row(Field::acceleratePosition);
+  chain << grid_;
+  row(Field::dethermPosition);
+  return chain;
+}
+
 void DataSetPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // Qt holds a hidden widget's size changes back until it is shown, so the
@@ -220,12 +240,17 @@ SpinEdit* DataSetPage::createServoEdit(std::size_t field, Servo servo) {
   auto* edit = new SpinEdit(this, servo == Servo::Stabilizer ? SpinEdit::StyleA : SpinEdit::StyleH);
   const auto index = static_cast<std::size_t>(servo);
   edit->setName(QString("%1, %2").arg(RowLabels[rowOf(field)], ServoNames[index]));
+  edit->setToolTip(field == Field::towDelay
+                       ? rangeTip("Tow delay", "ms", 0, TowDelayMaximum, MillisecondsPerTick)
+                       : rangeTip(edit->accessibleName(), {}, 0, PositionMaximum));
   servoEdits_[rowOf(field)][index] = edit;
   connect(edit, &SpinEdit::textChanged, this, &DataSetPage::reportUserEdit);
   if (field == Field::towDelay) {
     edit->setRange(0, TowDelayMaximum);
     edit->setAcceleration(1000, MillisecondsPerTick);
     connect(edit, &SpinEdit::focusOut, this, [this, edit] { snapTowDelay(edit); });
+    // Enter finishes the edit as leaving it does.
+    connect(edit->edit(), &QLineEdit::returnPressed, this, [this, edit] { snapTowDelay(edit); });
   } else {
     edit->setRange(0, PositionMaximum);
     connect(edit, &SpinEdit::focusIn, this, [this, field](Qt::FocusReason reason) {
@@ -241,6 +266,8 @@ SpinEdit* DataSetPage::createServoEdit(std::size_t field, Servo servo) {
 SpinEdit* DataSetPage::createDelayEdit(int index) {
   auto* edit = new SpinEdit(this, SpinEdit::StyleB);
   edit->setName(DelayLabels[index]);
+  edit->setToolTip(
+      rangeTip(QString("Dethermalize delay%1").arg(index), "s", 0, DethermalizeDelayMaximum));
   edit->setRange(0, DethermalizeDelayMaximum);
   delayEdits_[static_cast<std::size_t>(index)] = edit;
   connect(edit, &SpinEdit::textChanged, this, &DataSetPage::reportUserEdit);
@@ -267,7 +294,11 @@ void DataSetPage::createGrid() {
   for (int step = 1; step < GridRows; ++step) {
     for (int column = StabilizerColumn; column <= RudderColumn; ++column) {
       grid_->setNumeric(step, column);
+      grid_->setCellToolTip(step, column, rangeTip(GridHeads[column - 1], {}, 0, PositionMaximum));
     }
+    grid_->setCellToolTip(step, DelayColumn,
+                          rangeTip("Delay", "s", "0.00", QString::number(StepDelayMaximum, 'f', 2),
+                                   QString::number(1 / TicksPerSecond, 'f', 2)));
     grid_->setReadOnly(step, WholeColumn);
   }
   // The last step's delay only ends the script; it is not the user's to set.

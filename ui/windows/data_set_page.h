@@ -42,6 +42,9 @@ class DataSetPage : public QWidget {
   void transferDataSet(TransferDirection direction);
   // Every edit still being typed in shows the value it keeps.
   void finishEdits();
+  // The page's controls in the order Tab visits them: the rows of edits top
+  // to bottom, each left to right, the step grid, then the row below it.
+  QList<QWidget*> tabChain() const;
 
  signals:
   // The user moved a position of a row (stabilizer, wing, rudder); never

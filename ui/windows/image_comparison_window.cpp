@@ -3,8 +3,11 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "config/image_difference.h"
 #include "ui/widgets/dialog_units.h"
@@ -33,7 +36,12 @@ ImageComparisonWindow::ImageComparisonWindow(const ImageDifference& difference, 
   table_->setAccessibleName("Differing fields");
   table_->setHorizontalHeaderLabels({"Field", "This window", "Timer"});
   table_->verticalHeader()->hide();
-  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  // One field a line, never wrapped, on alternating shades so that a row
+  // reads across at a glance.
+  table_->setWordWrap(false);
+  table_->setAlternatingRowColors(true);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setStretchLastSection(true);
   for (int row = 0; row < table_->rowCount(); ++row) {
     const FieldDifference& field = fields[static_cast<std::size_t>(row)];
     table_->setItem(row, 0, readOnlyItem(field.label));
@@ -46,6 +54,20 @@ ImageComparisonWindow::ImageComparisonWindow(const ImageDifference& difference, 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);
   layout->addWidget(buttons);
+  fitTableWidth();
+}
+
+// Wide enough for every column in full, as far as the screen allows.
+void ImageComparisonWindow::fitTableWidth() {
+  table_->resizeColumnsToContents();
+  int width = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < table_->columnCount(); ++column) {
+    width += table_->columnWidth(column);
+  }
+  const QMargins margins = layout()->contentsMargins();
+  width += margins.left() + margins.right();
+  const int most = screen()->availableGeometry().width();
+  resize(std::min(std::max(this->width(), width), most), height());
 }
 
 }  // namespace vantrel

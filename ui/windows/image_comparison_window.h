@@ -25,6 +25,8 @@ class ImageComparisonWindow : public QDialog {
   QTableWidget* table() const { return table_; }
 
  private:
+  void fitTableWidth();
+
   QTableWidget* table_ = nullptr;
 };
 

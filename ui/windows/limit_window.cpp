@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSlider>
 #include <cstdint>
@@ -131,6 +132,10 @@ QLineEdit* LimitWindow::createText(const QString& name, QRect rect) {
   text->setGeometry(rect);
   text->setAccessibleName(name);
   text->setReadOnly(true);
+  // Drawn on the window's own colour, as a field the user cannot type in.
+  QPalette palette = text->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  text->setPalette(palette);
   return text;
 }
 

@@ -4,20 +4,25 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QFileInfo>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <QTabBar>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
 
+#include "config/image_difference.h"
 #include "config/stored_settings.h"
 #include "config/voltage_code.h"
 #include "link/timer_protocol.h"
 #include "ui/services/message_box_service.h"
+#include "ui/widgets/alt_letter_guard.h"
 #include "ui/widgets/app_icon.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/number_scan.h"
@@ -41,11 +46,12 @@ const char* const AboutItemText = "&About VantrelProg...";
 
 MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
     : QDialog(parent), settings_(settings), port_(settings, this) {
-  setWindowTitle("VantrelProg");
+  showTitle();
   setWindowIcon(AppIcon::make());
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFont(DialogUnits::dialogFont());
+  AltLetterGuard::installFor(this);
   createControls();
   setUpWindow();
 }
@@ -66,6 +72,7 @@ void MainWindow::setUpWindow() {
   addAboutToSystemMenu();
 #endif
   createPages();
+  setScreenTabOrder();
   watchUserEdits();
   showPage(0);
   for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_}) {
@@ -81,6 +88,7 @@ void MainWindow::setUpWindow() {
   portName_ = QString::fromStdString(stored.port());
   fileName_ = QString::fromStdString(stored.fileName());
   image_.applyLimitDefaults();
+  heldImage_ = image_;
   fileCommands_.loadAtStart();
   exchangeControls(false);
   transferImage(TransferDirection::ToControls);
@@ -378,8 +386,12 @@ bool MainWindow::offerToSaveChanges() {
   if (!unsavedChanges_) {
     return true;
   }
-  switch (MessageBoxService::show(
-      this, {"Save Changes", MessageIcon::Question, MessageButtons::YesNoCancel})) {
+  const QString held = heldFile_.isEmpty() ? QString() : QFileInfo(heldFile_).fileName();
+  MessageRequest question{"Save Changes", MessageIcon::Question, MessageButtons::YesNoCancel,
+                          held.isEmpty() ? QString("The changes are in no file yet.")
+                                         : QString("The changes to %1 are not saved.").arg(held)};
+  question.details = changesInDetail();
+  switch (MessageBoxService::show(this, question)) {
     case MessageAnswer::Yes:
       return fileCommands_.save();
     case MessageAnswer::No:
@@ -387,6 +399,62 @@ bool MainWindow::offerToSaveChanges() {
     default:
       return false;
   }
+}
+
+// The fields in which the window differs from its file, named as the
+// comparison with the timer names them.
+QString MainWindow::changesInDetail() {
+  const ImageDifference difference(heldImage_, shownValues());
+  QStringList lines;
+  for (const FieldDifference& field : difference.fields()) {
+    lines << QString("%1: %2 \u2192 %3")
+                 .arg(QString::fromStdString(field.label), QString::fromStdString(field.shown[0]),
+                      QString::fromStdString(field.shown[1]));
+  }
+  return lines.join('\n');
+}
+
+TimerImage MainWindow::shownValues() {
+  const TimerImage kept = image_;
+  transferImage(TransferDirection::ToRecord);
+  const TimerImage values = image_;
+  image_ = kept;
+  return values;
+}
+
+void MainWindow::markUnsavedChanges() {
+  unsavedChanges_ = true;
+  setWindowModified(true);
+}
+
+void MainWindow::clearUnsavedChanges() {
+  unsavedChanges_ = false;
+  setWindowModified(false);
+}
+
+void MainWindow::holdFile(const QString& path) {
+  heldFile_ = path;
+  heldImage_ = image_;
+  showTitle();
+}
+
+void MainWindow::showTitle() {
+  const QString title = "VantrelProg";
+  setWindowTitle(heldFile_.isEmpty()
+                     ? title + "[*]"
+                     : QString("%1[*] \u2014 %2").arg(QFileInfo(heldFile_).fileName(), title));
+}
+
+// Enter ends the edit it is pressed in (each edit and the step grid see to
+// that before the key comes here) and goes no further: only OK, Cancel,
+// Escape and the close box end the program. A focused button takes Enter
+// itself and is pressed.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 }  // namespace vantrel

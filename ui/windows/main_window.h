@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <array>
 #include <memory>
@@ -17,6 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -64,8 +66,15 @@ class MainWindow : public QDialog {
 
   // The window holds what the file it names does not: a change by the
   // user's hand, a read from the timer, the bytes past a short file.
-  void markUnsavedChanges() { unsavedChanges_ = true; }
-  void clearUnsavedChanges() { unsavedChanges_ = false; }
+  void markUnsavedChanges();
+  void clearUnsavedChanges();
+  // The file the window was last read from or written to, empty for none,
+  // with the image it held then; the title names it.
+  void holdFile(const QString& path);
+  const QString& heldFile() const { return heldFile_; }
+  // What the window's controls would store, taken without the image
+  // keeping it.
+  TimerImage shownValues();
   // Asks before an action drops unsaved changes; false when the action must
   // not go on.
   bool offerToSaveChanges();
@@ -73,6 +82,8 @@ class MainWindow : public QDialog {
  protected:
   void accept() override;
   void reject() override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 #ifdef Q_OS_WIN
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -82,6 +93,7 @@ class MainWindow : public QDialog {
   void setUpWindow();
   void createControls();
   void createButtons(const DialogUnits& units);
+  QPushButton* createButton(const QString& text, QRect rect);
   void createTabControl(const DialogUnits& units);
   void createFlagsAndTimeouts(const DialogUnits& units);
   void createFileAndProgramming(const DialogUnits& units);
@@ -90,7 +102,11 @@ class MainWindow : public QDialog {
   QCheckBox* createCheckBox(const DialogUnits& units, const QString& text, QRect rect);
   void onUserToggle(QCheckBox* box, void (MainWindow::*handler)());
   void createMenus();
+  void createShortcuts();
   void createPages();
+  void setScreenTabOrder();
+  void showTitle();
+  QString changesInDetail();
   void fillLists();
   void watchUserEdits();
 
@@ -120,6 +136,9 @@ class MainWindow : public QDialog {
   std::array<DataSetPage*, TimerImage::DataSetCount> pages_{};
   TimerImage image_;
   bool unsavedChanges_ = false;
+  QString heldFile_;
+  QList<QWidget*> tabChain_;  // every control Tab visits, in screen order
+  TimerImage heldImage_;      // what the held file holds, or the image at start
   PortHandle port_;
   ImageTransfers transfers_{*this};
   FileCommands fileCommands_{*this};
@@ -142,6 +161,11 @@ class MainWindow : public QDialog {
   QTabBar* tabBar_ = nullptr;
   PortList* portList_ = nullptr;
   QLineEdit* fileNameEdit_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* helpButton_ = nullptr;
+  QPushButton* fileButton_ = nullptr;
+  QPushButton* doButton_ = nullptr;
   QComboBox* goToList_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QMenu* doMenu_ = nullptr;

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every failure says why: the transfer's reason under "Read Error" and
+// "Write Error", the system's reason for a file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "file_dialog_recorder.h"
+#include "ui/commands/transfer_failure.h"
+#include "widget_finder.h"
+#include "window_with_timer.h"
+
+using namespace vantrel;
+
+struct ReasonCase {
+  TransferFailure failure;
+  const char* reason;
+};
+
+class TransferFailureReason : public ::testing::TestWithParam<ReasonCase> {};
+
+TEST_P(TransferFailureReason, SaysWhatTheTimerOrTheLineDid) {
+  EXPECT_EQ(transferFailureReason(GetParam().failure), GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, TransferFailureReason,
+    ::testing::Values(ReasonCase{{TransferResult::EchoFailed, 0, 384, "timed out"},
+                                 "The timer did not answer."},
+                      ReasonCase{{TransferResult::DataFailed, 100, 384, "timed out"},
+                                 "The timer stopped after 100 of 384 bytes."},
+                      ReasonCase{{TransferResult::DataFailed, 0, 12, "timed out"},
+                                 "The timer stopped after 0 of 12 bytes."},
+                      ReasonCase{{TransferResult::DataFailed, 7, 384, "the line was hung up"},
+                                 "The line went away."},
+                      ReasonCase{{TransferResult::EchoFailed, 0, 384, "the line was hung up"},
+                                 "The line went away."},
+                      ReasonCase{{TransferResult::DataFailed, 5, 384, "Input/output error"},
+                                 "The timer stopped after 5 of 384 bytes. Input/output error."}));
+
+struct TimerFault {
+  const char* name;
+  SimulatedFaults faults;
+  const char* command;
+  const char* failure;
+  const char* reason;
+};
+
+void PrintTo(const TimerFault& fault, std::ostream* os) {
+  *os << fault.name;
+}
+
+class TimerFaultReason : public WindowWithTimer,
+                         public ::testing::WithParamInterface<TimerFault> {};
+
+TEST_P(TimerFaultReason, TheErrorBoxSaysWhy) {
+  timer_.setFaults(GetParam().faults);
+  ASSERT_TRUE(chooseCommand(window_.get(), GetParam().command));
+  ASSERT_FALSE(messages_.shown.empty());
+  EXPECT_EQ(messages_.shown.back().text, GetParam().failure);
+  EXPECT_EQ(messages_.shown.back().detail, GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TimerFaultReason,
+                         ::testing::Values(TimerFault{"NoEchoOnRead",
+                                                      {.noEcho = true},
+                                                      "Read out!",
+                                                      "Read Error",
+                                                      "The timer did not answer."},
+                                           TimerFault{"NoEchoOnWrite",
+                                                      {.noEcho = true},
+                                                      "Program!",
+                                                      "Write Error",
+                                                      "The timer did not answer."},
+                                           TimerFault{"StopsAfter100",
+                                                      {.stopAfterDataBytes = 100},
+                                                      "Read out!",
+                                                      "Read Error",
+                                                      "The timer stopped after 100 of 384 bytes."},
+                                           TimerFault{"LineGoesDuringRead",
+                                                      {.closeAfterDataBytes = 100},
+                                                      "Read out!",
+                                                      "Read Error",
+                                                      "The line went away."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FileFailureReason : public MainWindowFixture {
+ protected:
+  QTemporaryDir dir_;
+  FileDialogRecorder dialogs_;
+};
+
+TEST_F(FileFailureReason, ASaveThatCannotBeWrittenSaysWhyBeforeTheChooser) {
+  start();
+  control<QLineEdit>("File name")->setText(dir_.filePath("no-such-folder/wing.vtl"));
+  window_->exchangeControls(true);
+  std::size_t choosersAtTheBox = 99;
+  messages_.whileShown = [&](const MessageRecorder::Shown&) {
+    choosersAtTheBox = dialogs_.asked.size();
+  };
+  window_->fileCommands().save();
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
+  EXPECT_EQ(messages_.shown[0].detail, "No such file or directory");
+  EXPECT_EQ(choosersAtTheBox, 0u);
+  EXPECT_EQ(dialogs_.asked, std::vector<FileDialogKind>{FileDialogKind::Save});
+}
+
+TEST_F(FileFailureReason, OpeningAFolderSaysWhy) {
+  start();
+  window_->fileCommands().openFile(dir_.path());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
+  EXPECT_FALSE(messages_.shown[0].detail.isEmpty());
+  EXPECT_EQ(window_->heldFile(), "");
+}

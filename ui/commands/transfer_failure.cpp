@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/commands/transfer_failure.h"
+
+namespace vantrel {
+
+namespace {
+
+// The serial line's words for a line whose other end has gone.
+constexpr const char* LineHungUp = "the line was hung up";
+constexpr const char* TimedOut = "timed out";
+
+QString systemWords(const std::string& reason) {
+  QString words = QString::fromStdString(reason);
+  if (!words.isEmpty()) {
+    words[0] = words[0].toUpper();
+    words += '.';
+  }
+  return words;
+}
+
+}  // namespace
+
+// A line that went away says so whatever step it broke; past that, the step
+// tells what the timer did, and the system's own words follow any cause
+// other than a timer that fell silent.
+QString transferFailureReason(const TransferFailure& failure) {
+  if (failure.portReason == LineHungUp) {
+    return "The line went away.";
+  }
+  switch (failure.result) {
+    case TransferResult::Done:
+      return {};
+    case TransferResult::EchoFailed:
+      return "The timer did not answer.";
+    case TransferResult::DataFailed:
+      break;
+  }
+  QString reason = QString("The timer stopped after %1 of %2 bytes.")
+                       .arg(failure.bytesMoved)
+                       .arg(failure.bytesAsked);
+  if (!failure.portReason.empty() && failure.portReason != TimedOut) {
+    reason += ' ' + systemWords(failure.portReason);
+  }
+  return reason;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/range_tip.h"
+
+#include <QLocale>
+
+namespace vantrel {
+
+QString rangeTip(const QString& what, const QString& unit, const QString& from, const QString& to,
+                 const QString& step) {
+  QString tip = unit.isEmpty() ? what : what + ", " + unit;
+  tip += QString(": %1 to %2").arg(from, to);
+  if (!step.isEmpty()) {
+    tip += " in steps of " + step;
+  }
+  return tip;
+}
+
+QString rangeTip(const QString& what, const QString& unit, int from, int to, int step) {
+  const QLocale locale;
+  return rangeTip(what, unit, locale.toString(from), locale.toString(to),
+                  step == 1 ? QString() : locale.toString(step));
+}
+
+}  // namespace vantrel
