@@ -11,6 +11,7 @@
 #include "cli/replace_image_file.h"
 #include "config/backup_store.h"
 #include "config/image_file.h"
+#include "link/block_writes.h"
 #include "link/changed_blocks.h"
 
 namespace vantrel {
@@ -58,7 +59,7 @@ or something failed (the backup stays, and its path is told again), 2 for a
 wrong command line.
 
 Options:
-  --full       write all 384 bytes, as the windows do
+  --full       write all 384 bytes
   --no-backup  do not keep a backup
   --no-verify  do not read the image back
 )";
@@ -99,12 +100,6 @@ constexpr Command Commands[] = {
 
 bool IsOption(const std::string& word) {
   return word.size() > 1 && word[0] == '-';
-}
-
-void Report(const TransferProgress& progress, int position) {
-  if (progress) {
-    progress(position);
-  }
 }
 
 bool IsHelp(const std::string& word) {
@@ -306,27 +301,15 @@ TransferResult CommandLineTool::readTimer(SerialPort& port, TimerImage& image, c
                       });
 }
 
-// One bar over all the blocks: the user waits for the bytes, not the blocks.
 TransferResult CommandLineTool::writeBlocks(SerialPort& port, const TimerImage& image,
                                             const std::vector<ImageBlock>& blocks) {
-  int total = 0;
-  for (const ImageBlock& block : blocks) {
-    total += block.length;
-  }
+  const int total = DataBytes(blocks);
   TransferResult result = TransferResult::Done;
   if (total > 0) {
     result =
         WithProgress(err_, showProgress_, "Write eeprom", {0, static_cast<std::uint16_t>(total)},
                      [&](const TransferProgress& progress) {
-                       int written = 0;
-                       for (const ImageBlock& block : blocks) {
-                         const TransferResult done = WriteBlock(
-                             port, image, block, [&](int) { Report(progress, written++); });
-                         if (done != TransferResult::Done) {
-                           return done;
-                         }
-                       }
-                       return TransferResult::Done;
+                       return WriteBlocks(port, image, blocks, progress);
                      });
   }
   if (result == TransferResult::Done) {

@@ -6,6 +6,7 @@
 #include "config/image_difference.h"
 #include "config/stored_settings.h"
 #include "link/timer_protocol.h"
+#include "ui/commands/image_programming.h"
 #include "ui/services/message_box_service.h"
 #include "ui/windows/image_comparison_window.h"
 #include "ui/windows/main_window.h"
@@ -19,7 +20,9 @@ namespace {
 // rest are only counted.
 constexpr int MostFieldsNamed = 20;
 
-QString verifyDetail(const ImageDifference& difference) {
+}  // namespace
+
+QString VerifyDetail(const ImageDifference& difference) {
   QStringList lines;
   for (const FieldDifference& field : difference.fields()) {
     if (lines.size() == MostFieldsNamed) {
@@ -33,14 +36,8 @@ QString verifyDetail(const ImageDifference& difference) {
   return lines.join('\n');
 }
 
-}  // namespace
-
 const ImageTransfers::Plan ImageTransfers::ReadImage{
     TimerCommand::ReadBlock, WholeImage, "Read eeprom", "Readout compleeted", "Read Error"};
-const ImageTransfers::Plan ImageTransfers::WriteImage{
-    TimerCommand::WriteBlock, WholeImage, "Write eeprom", "Programming compleeted", "Write Error"};
-const ImageTransfers::Plan ImageTransfers::VerifyImage{
-    TimerCommand::ReadBlock, WholeImage, "Verify eeprom", "Programming compleeted", "Read Error"};
 const ImageTransfers::Plan ImageTransfers::ReadLimitsBlock{
     TimerCommand::ReadBlock, LimitsBlock, "Read eeprom", "Readout compleeted", "Read Error"};
 const ImageTransfers::Plan ImageTransfers::WriteLimitsBlock{
@@ -71,7 +68,7 @@ void ImageTransfers::program() {
   SerialPort* port = window_.openPort();
   if (port) {
     window_.transferImage(TransferDirection::ToRecord);
-    program(*port, WriteImage, VerifyImage, &window_);
+    ImageProgramming(window_, *port).run(window_.image());
   }
 }
 
@@ -134,7 +131,7 @@ void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& ve
   window_.closePort();
   if (!difference.empty()) {
     MessageBoxService::show(
-        owner, {"Verify Error", MessageIcon::Error, MessageButtons::Ok, verifyDetail(difference)});
+        owner, {"Verify Error", MessageIcon::Error, MessageButtons::Ok, VerifyDetail(difference)});
   }
 }
 

@@ -3,11 +3,15 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QTreeView>
 #include <utility>
 
 namespace vantrel {
 
 namespace {
+
+// Name, size, type, date modified: the columns of the chooser's file model.
+constexpr int ModifiedColumn = 3;
 
 FileDialogService::Handler& installedHandler() {
   static FileDialogService::Handler handler;
@@ -24,20 +28,24 @@ QString FileDialogService::getSaveFileName(QWidget* parent) {
   return choose(parent, FileDialogKind::Save);
 }
 
+QString FileDialogService::getOpenBackupName(QWidget* parent, const QString& folder) {
+  return choose(parent, FileDialogKind::OpenBackup, folder);
+}
+
 void FileDialogService::setHandler(Handler handler) {
   installedHandler() = std::move(handler);
 }
 
-QString FileDialogService::choose(QWidget* parent, FileDialogKind kind) {
+QString FileDialogService::choose(QWidget* parent, FileDialogKind kind, const QString& folder) {
   if (installedHandler()) {
     return installedHandler()(parent, kind);
   }
-  return showModal(parent, kind);
+  return showModal(parent, kind, folder);
 }
 
 // Any file mode in both directions: opening a name that does not exist is
 // the reader's failure to report, not the chooser's to refuse.
-QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind) {
+QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const QString& folder) {
   QFileDialog dialog(parent);
   dialog.setNameFilters({"Vantrel Files(*.vtl)", "All files (*)"});
   dialog.setDefaultSuffix("vtl");
@@ -45,11 +53,26 @@ QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind) {
   if (kind == FileDialogKind::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  } else if (kind == FileDialogKind::OpenBackup) {
+    showNewestFirst(dialog, folder);
   }
   if (dialog.exec() != QDialog::Accepted) {
     return {};
   }
   return QDir::toNativeSeparators(dialog.selectedFiles().value(0));
+}
+
+// A backup is looked for by when it was taken. Only Qt's own chooser can be
+// told how to sort, so the backups get that one, in its detail view with the
+// newest first.
+void FileDialogService::showNewestFirst(QFileDialog& dialog, const QString& folder) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.setDirectory(folder);
+  if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
+    view->sortByColumn(ModifiedColumn, Qt::DescendingOrder);
+  }
 }
 
 }  // namespace vantrel

@@ -4,11 +4,12 @@
 #include <QString>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace vantrel {
 
-enum class FileDialogKind { Open, Save };
+enum class FileDialogKind { Open, Save, OpenBackup };
 
 // Every file chooser of the program goes through here, so that a test can
 // pick a file without a modal window blocking it. Both return the chosen
@@ -22,13 +23,16 @@ class FileDialogService {
   // Takes an existing file without asking: the save routine asks itself,
   // so that its question goes through the message boxes' seam.
   static QString getSaveFileName(QWidget* parent);
+  // An existing file in `folder`, the newest first.
+  static QString getOpenBackupName(QWidget* parent, const QString& folder);
 
   // Replaces the real choosers; an empty handler brings them back.
   static void setHandler(Handler handler);
 
  private:
-  static QString choose(QWidget* parent, FileDialogKind kind);
-  static QString showModal(QWidget* parent, FileDialogKind kind);
+  static QString choose(QWidget* parent, FileDialogKind kind, const QString& folder = {});
+  static QString showModal(QWidget* parent, FileDialogKind kind, const QString& folder);
+  static void showNewestFirst(QFileDialog& dialog, const QString& folder);
 };
 
 }  // namespace vantrel

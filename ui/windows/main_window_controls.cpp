@@ -167,6 +167,7 @@ void MainWindow::createMenus() {
   fileMenu_->addAction("Open...", this, [this] { fileCommands_.open(); });
   fileMenu_->addAction("Save", this, [this] { fileCommands_.save(); });
   fileMenu_->addAction("Save as...", this, [this] { fileCommands_.saveAs(); });
+  fileMenu_->addAction("Open backup...", this, [this] { fileCommands_.openBackup(); });
   doMenu_ = new QMenu(this);
   doMenu_->addAction("Read out!", this, [this] { transfers_.readOut(); });
   doMenu_->addAction("Program!", this, [this] { transfers_.program(); });
