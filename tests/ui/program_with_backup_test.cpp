@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -250,8 +251,8 @@ class LateFailureTest : public ProgramWithBackupTest,
 // The timer falls silent after the read for the backup, or after the
 // writes: either way the box says where the timer's old image is.
 TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
-  timer_.setExchangeListener([this, seen = std::size_t{0}](const SimulatedExchange&) mutable {
-    if (++seen == GetParam().exchangesBeforeSilence) {
+  timer_.setExchangeListener([this](const SimulatedExchange&) {
+    if (timer_.exchanges().size() == GetParam().exchangesBeforeSilence) {
       timer_.setFaults({.noEcho = true});
     }
   });
@@ -334,7 +335,7 @@ TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
       shown.push_back(view->model()->index(row, 0, view->rootIndex()).data().toString());
     }
     dialog->selectFile(QString::fromStdString(tools.filename().string()));
-    dialog->accept();
+    QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
     return true;
   });
   const std::vector<QString> items = pickFromPopupMenu(window_.get(), "File", "Open backup...");

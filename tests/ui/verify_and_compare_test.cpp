@@ -140,8 +140,7 @@ TEST_F(VerifyAndCompareTest, AWornCellMakesProgramAVerifyErrorInTheRealBox) {
       BackupStore(BackupStore::DefaultLocation().folder).list();
   ASSERT_FALSE(backups.empty());
   EXPECT_EQ(boxes[0].detail,
-            QString::fromStdString("Data Set 2, Tow position, Wing: 40 written, 215 read
-                                   "
+            QString::fromStdString("Data Set 2, Tow position, Wing: 40 written, 215 read\n"
                                    "The timer's previous image is in " +
                                    backups[0].string()));
   EXPECT_EQ(commands(), "rwr");
@@ -182,8 +181,10 @@ TEST_F(VerifyAndCompareTest, ProgramVerifiesInTheSameProgressWindowBeforeItsComp
 }
 
 TEST_F(VerifyAndCompareTest, AReadBackThatFailsIsAReadErrorAndNoCompletion) {
-  timer_.setExchangeListener([this, exchanges = 0](const SimulatedExchange&) mutable {
-    if (++exchanges == 2) {
+  // Silent from the read back on: the read for the backup and the write got
+  // through.
+  timer_.setExchangeListener([this](const SimulatedExchange&) {
+    if (timer_.exchanges().size() == 2) {
       timer_.setFaults({.noEcho = true});
     }
   });
