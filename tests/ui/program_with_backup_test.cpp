@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <chrono>
@@ -322,28 +324,45 @@ TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
 
   window_->image() = old_;
   window_->transferImage(TransferDirection::ToControls);
+  const std::vector<QString> newestFirst{QString::fromStdString(tools.filename().string()),
+                                         QString::fromStdString(windows.filename().string())};
   QString chooserFolder;
   std::vector<QString> shown;
+  // The chooser lists the files as they come and sorts them a moment later;
+  // the user then double-clicks the top one.
+  QElapsedTimer waited;
+  waited.start();
+  bool picked = false;
   EventLoopWatcher chooser([&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     auto* view = dialog ? dialog->findChild<QTreeView*>("treeView") : nullptr;
-    if (view == nullptr || view->model()->rowCount(view->rootIndex()) < 2) {
-      return false;
+    if (view == nullptr) {
+      return picked;
     }
-    chooserFolder = dialog->directory().absolutePath();
-    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
-      shown.push_back(view->model()->index(row, 0, view->rootIndex()).data().toString());
+    if (waited.elapsed() > 10000) {
+      QTest::keyClick(dialog, Qt::Key_Escape);  // fail, not hang
+      return true;
     }
-    dialog->selectFile(QString::fromStdString(tools.filename().string()));
-    QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
-    return true;
+    if (!picked) {
+      shown.clear();
+      for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+        shown.push_back(view->model()->index(row, 0, view->rootIndex()).data().toString());
+      }
+      if (shown != newestFirst && waited.elapsed() < 5000) {
+        return false;
+      }
+      chooserFolder = dialog->directory().absolutePath();
+    }
+    picked = true;
+    const QRect top = view->visualRect(view->model()->index(0, 0, view->rootIndex()));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, top.center());
+    return false;
   });
   const std::vector<QString> items = pickFromPopupMenu(window_.get(), "File", "Open backup...");
 
   EXPECT_EQ(items.back(), "Open backup...");
   EXPECT_EQ(chooserFolder, QString::fromStdString(backupFolder().string()));
-  EXPECT_EQ(shown, (std::vector<QString>{QString::fromStdString(tools.filename().string()),
-                                         QString::fromStdString(windows.filename().string())}));
+  EXPECT_EQ(shown, newestFirst);
   EXPECT_EQ(window_->fileName(), QString::fromStdString(tools.string()));
   EXPECT_EQ(window_->image(), wanted_);
 }
