@@ -12,7 +12,7 @@ namespace vantrel {
 enum class FileDialogKind { Open, Save, OpenBackup };
 
 // Every file chooser of the program goes through here, so that a test can
-// pick a file without a modal window blocking it. Both return the chosen
+// pick a file without a modal window blocking it. Each returns the chosen
 // full path, or an empty text when the user cancels.
 class FileDialogService {
  public:
