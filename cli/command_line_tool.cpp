@@ -62,7 +62,7 @@ tool says what the timer holds then ("the timer holds a partly written
 image") and where the backup is, and ends with exit status 130, 143 or 129.
 
 Options:
-  --full       write all 384 bytes, as the windows do
+  --full       write all 384 bytes
   --no-backup  do not keep a backup
   --no-verify  do not read the image back
 )";

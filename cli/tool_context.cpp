@@ -11,6 +11,7 @@
 #include "cli/stop_signals.h"
 #include "config/image_file.h"
 #include "config/temporary_file.h"
+#include "link/block_writes.h"
 
 namespace vantrel {
 
@@ -133,32 +134,15 @@ TransferResult ToolContext::readTimer(SerialPort& port, TimerImage& image, const
                       });
 }
 
-// One bar over all the blocks: the user waits for the bytes, not the blocks.
 TransferResult ToolContext::writeBlocks(SerialPort& port, const TimerImage& image,
                                         const std::vector<ImageBlock>& blocks) {
-  int total = 0;
-  for (const ImageBlock& block : blocks) {
-    total += block.length;
-  }
+  const int total = DataBytes(blocks);
   TransferResult result = TransferResult::Done;
   if (total > 0) {
     result =
         WithProgress(err_, showProgress_, "Write eeprom", {0, static_cast<std::uint16_t>(total)},
                      [&](const TransferProgress& progress) {
-                       int written = 0;
-                       const TransferProgress each = StoppingAt(port, [&](int) {
-                         if (progress) {
-                           progress(written);
-                         }
-                         ++written;
-                       });
-                       for (const ImageBlock& block : blocks) {
-                         const TransferResult done = WriteBlock(port, image, block, each);
-                         if (done != TransferResult::Done) {
-                           return done;
-                         }
-                       }
-                       return TransferResult::Done;
+                       return WriteBlocks(port, image, blocks, StoppingAt(port, progress));
                      });
   }
   if (result == TransferResult::Done && StopSignals::caught() == 0) {

@@ -139,8 +139,8 @@ TEST_F(TransfersTest, NoAnswerGivesTheErrorAfterThePortIsClosedAndNoProgressWind
     };
     choose(command);
     ASSERT_EQ(messages_.shown.size(), 1u) << command;
-    EXPECT_EQ(messages_.shown[0].text,
-              command == QString("Read out!") ? "Read Error" : "Write Error");
+    // Program! reads the timer first, for the backup.
+    EXPECT_EQ(messages_.shown[0].text, "Read Error");
     EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
     EXPECT_TRUE(portFreeAtTheBox) << command;
   }

@@ -16,9 +16,11 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "config/backup_store.h"
 #include "link/serial_port.h"
 #include "link/timer_protocol.h"
 #include "ui/widgets/spin_edit.h"
@@ -137,8 +139,14 @@ TEST_F(VerifyAndCompareTest, AWornCellMakesProgramAVerifyErrorInTheRealBox) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Verify Error");
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-  EXPECT_EQ(boxes[0].detail, "Data Set 2, Tow position, Wing: 40 written, 215 read");
-  EXPECT_EQ(commands(), "wr");
+  const std::vector<std::filesystem::path> backups =
+      BackupStore(BackupStore::DefaultLocation().folder).list();
+  ASSERT_FALSE(backups.empty());
+  EXPECT_EQ(boxes[0].detail,
+            QString::fromStdString("Data Set 2, Tow position, Wing: 40 written, 215 read\n"
+                                   "The timer's previous image is in " +
+                                   backups[0].string()));
+  EXPECT_EQ(commands(), "rwr");
   EXPECT_EQ(window_->image(), before);
   EXPECT_EQ(towPositionWing2()->text(), "40");
   EXPECT_EQ(progressWindow(), nullptr);
@@ -170,14 +178,19 @@ TEST_F(VerifyAndCompareTest, ProgramVerifiesInTheSameProgressWindowBeforeItsComp
   EXPECT_EQ(status, "Verify eeprom");
   EXPECT_EQ(percent, "99%");
   EXPECT_EQ(progressWindows, 1);
-  EXPECT_EQ(commands(), "wr");
+  EXPECT_EQ(commands(), "rwr");
   ASSERT_TRUE(timer_.waitUntilIdle(2s));
   EXPECT_EQ(timer_.eeprom(), window_->image());
 }
 
 TEST_F(VerifyAndCompareTest, AReadBackThatFailsIsAReadErrorAndNoCompletion) {
-  timer_.setExchangeListener(
-      [this](const SimulatedExchange&) { timer_.setFaults({.noEcho = true}); });
+  // Silent from the read back on: the read for the backup and the write got
+  // through.
+  timer_.setExchangeListener([this](const SimulatedExchange&) {
+    if (timer_.exchanges().size() == 2) {
+      timer_.setFaults({.noEcho = true});
+    }
+  });
   bool portFreeAtTheBox = false;
   messages_.whileShown = [&](const MessageRecorder::Shown&) {
     portFreeAtTheBox = portIsFree();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "config/backup_store.h"
 #include "config/image_file.h"
 #include "ui/commands/file_path.h"
 #include "ui/services/file_dialog_service.h"
@@ -63,6 +64,32 @@ void FileCommands::openFile(const QString& path) {
     window_.markUnsavedChanges();
   } else {
     window_.clearUnsavedChanges();
+  }
+}
+
+void FileCommands::openBackup() {
+  window_.exchangeControls(true);
+  if (!window_.offerToSaveChanges()) {
+    return;
+  }
+  const BackupStore::Location location = BackupStore::DefaultLocation();
+  if (location.folder.empty()) {
+    MessageBoxService::show(
+        &window_, {"There is no folder for backups", MessageIcon::Error, MessageButtons::Ok,
+                   QString::fromStdString(location.problem)});
+    return;
+  }
+  const QString folder = QString::fromStdU16String(location.folder.u16string());
+  if (!QFileInfo(folder).isDir()) {
+    MessageBoxService::show(
+        &window_, {"There are no backups yet", MessageIcon::Information, MessageButtons::Ok,
+                   "Program! keeps the timer's previous image in " +
+                       QDir::toNativeSeparators(folder) + " before it writes."});
+    return;
+  }
+  const QString path = FileDialogService::getOpenBackupName(&window_, folder);
+  if (!path.isEmpty()) {
+    openFile(path);
   }
 }
 

@@ -23,6 +23,9 @@ class FileCommands {
   // What Open does once a file is chosen; for a file named when the program
   // starts.
   void openFile(const QString& path);
+  // Opens one of the backups that programming keeps, from the window or
+  // the command-line tool, as any file opens.
+  void openBackup();
   // True when the file was written.
   bool save();
   void saveAs();

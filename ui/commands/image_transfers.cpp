@@ -6,6 +6,7 @@
 #include "config/image_difference.h"
 #include "config/stored_settings.h"
 #include "link/timer_protocol.h"
+#include "ui/commands/image_programming.h"
 #include "ui/commands/transfer_failure.h"
 #include "ui/services/message_box_service.h"
 #include "ui/windows/image_comparison_window.h"
@@ -20,7 +21,9 @@ namespace {
 // rest are only counted.
 constexpr int MostFieldsNamed = 20;
 
-QString verifyDetail(const ImageDifference& difference) {
+}  // namespace
+
+QString VerifyDetail(const ImageDifference& difference) {
   QStringList lines;
   for (const FieldDifference& field : difference.fields()) {
     if (lines.size() == MostFieldsNamed) {
@@ -34,14 +37,8 @@ QString verifyDetail(const ImageDifference& difference) {
   return lines.join('\n');
 }
 
-}  // namespace
-
 const ImageTransfers::Plan ImageTransfers::ReadImage{
     TimerCommand::ReadBlock, WholeImage, "Read eeprom", "Readout compleeted", "Read Error"};
-const ImageTransfers::Plan ImageTransfers::WriteImage{
-    TimerCommand::WriteBlock, WholeImage, "Write eeprom", "Programming compleeted", "Write Error"};
-const ImageTransfers::Plan ImageTransfers::VerifyImage{
-    TimerCommand::ReadBlock, WholeImage, "Verify eeprom", "Programming compleeted", "Read Error"};
 const ImageTransfers::Plan ImageTransfers::ReadLimitsBlock{
     TimerCommand::ReadBlock, LimitsBlock, "Read eeprom", "Readout compleeted", "Read Error"};
 const ImageTransfers::Plan ImageTransfers::WriteLimitsBlock{
@@ -72,7 +69,7 @@ void ImageTransfers::program() {
   SerialPort* port = window_.openPort();
   if (port) {
     window_.transferImage(TransferDirection::ToRecord);
-    program(*port, WriteImage, VerifyImage, &window_);
+    ImageProgramming(window_, *port).run(window_.image());
   }
 }
 
@@ -135,7 +132,7 @@ void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& ve
   window_.closePort();
   if (!difference.empty()) {
     MessageRequest failure{"Verify Error", MessageIcon::Error, MessageButtons::Ok,
-                           verifyDetail(difference)};
+                           VerifyDetail(difference)};
     failure.detailIsList = true;
     MessageBoxService::show(owner, failure);
   }
@@ -148,7 +145,7 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
     progress.close();
     fail(plan, owner,
          {answered ? TransferResult::DataFailed : TransferResult::EchoFailed, 0, plan.block.length,
-          port.failureReason()});
+          port.failureReason(), port.lastFailure()});
     return false;
   }
   if (!progress.window()) {
@@ -168,7 +165,8 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
   if (!moved) {
     progress.close();
     fail(plan, owner,
-         {TransferResult::DataFailed, bytesMoved, plan.block.length, port.failureReason()});
+         {TransferResult::DataFailed, bytesMoved, plan.block.length, port.failureReason(),
+          port.lastFailure()});
   }
   return moved;
 }

@@ -17,13 +17,16 @@ class ImageDifference;
 class SerialPort;
 struct TransferFailure;
 
+// One line per field the timer did not keep, value written and value read.
+QString VerifyDetail(const ImageDifference& difference);
+
 // The transfers between the main window's timer image and the timer: the
-// whole image ("Read out!", "Program!") and the limits block alone (the
-// limit setup window's "Read" and "Program"), and the comparison of the
-// window's values with the timer's. Each runs from its open to its close
-// inside the handler that started it, on the main window's port. Whatever
-// writes reads the block back and compares, for nothing on the line checks
-// the bytes.
+// whole image ("Read out!", and "Program!" through ImageProgramming) and
+// the limits block alone (the limit setup window's "Read" and "Program"),
+// and the comparison of the window's values with the timer's. Each runs
+// from its open to its close inside the handler that started it, on the
+// main window's port. Whatever writes reads the block back and compares,
+// for nothing on the line checks the bytes.
 class ImageTransfers {
  public:
   explicit ImageTransfers(MainWindow& window) : window_(window) {}
@@ -47,8 +50,6 @@ class ImageTransfers {
     const char* failure;
   };
   static const Plan ReadImage;
-  static const Plan WriteImage;
-  static const Plan VerifyImage;
   static const Plan ReadLimitsBlock;
   static const Plan WriteLimitsBlock;
   static const Plan VerifyLimitsBlock;

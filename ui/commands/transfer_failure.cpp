@@ -24,6 +24,9 @@ QString systemWords(const std::string& reason) {
 // tells what the timer did, and the system's own words follow any cause
 // other than a timer that fell silent.
 QString transferFailureReason(const TransferFailure& failure) {
+  if (failure.result != TransferResult::Done && failure.link.failed()) {
+    return QString::fromStdString(failure.link.sentence());
+  }
   if (failure.portReason == LineHungUp) {
     return "The line went away.";
   }

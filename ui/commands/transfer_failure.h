@@ -5,17 +5,20 @@
 #include <string>
 
 #include "link/image_transfer.h"
+#include "link/link_failure.h"
 
 namespace vantrel {
 
 // How a transfer with the timer ended, as far as the windows can see it:
-// the step that failed, the bytes that got through before, and the line's
-// own words for the last read or write that failed.
+// the step that failed, the bytes that got through before, the line's own
+// words for the last read or write that failed, and what the link itself
+// found wrong, when it did.
 struct TransferFailure {
   TransferResult result = TransferResult::Done;
   int bytesMoved = 0;
   int bytesAsked = 0;
   std::string portReason;
+  LinkFailure link;
 };
 
 // The words that tell a user why a transfer failed, shown under the

@@ -3,11 +3,15 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QTreeView>
 #include <utility>
 
 namespace vantrel {
 
 namespace {
+
+// Name, size, type, date modified: the columns of the chooser's file model.
+constexpr int ModifiedColumn = 3;
 
 FileDialogService::Handler& installedHandler() {
   static FileDialogService::Handler handler;
@@ -38,6 +42,10 @@ QString FileDialogService::getPictureFileName(QWidget* parent, FileDialogKind ki
   return choose(parent, kind, folder);
 }
 
+QString FileDialogService::getOpenBackupName(QWidget* parent, const QString& folder) {
+  return choose(parent, FileDialogKind::OpenBackup, folder);
+}
+
 void FileDialogService::setHandler(Handler handler) {
   installedHandler() = std::move(handler);
 }
@@ -65,7 +73,9 @@ QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const
     dialog.setDefaultSuffix("vtl");
   }
   dialog.setFileMode(QFileDialog::AnyFile);
-  if (kind != FileDialogKind::Open) {
+  if (kind == FileDialogKind::OpenBackup) {
+    showNewestFirst(dialog, folder);
+  } else if (kind != FileDialogKind::Open) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
   }
@@ -73,6 +83,19 @@ QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const
     return {};
   }
   return QDir::toNativeSeparators(dialog.selectedFiles().value(0));
+}
+
+// A backup is looked for by when it was taken. Only Qt's own chooser can be
+// told how to sort, so the backups get that one, in its detail view with the
+// newest first.
+void FileDialogService::showNewestFirst(QFileDialog& dialog, const QString& folder) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.setDirectory(folder);
+  if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
+    view->sortByColumn(ModifiedColumn, Qt::DescendingOrder);
+  }
 }
 
 }  // namespace vantrel

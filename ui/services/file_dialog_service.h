@@ -4,15 +4,17 @@
 #include <QString>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace vantrel {
 
-// SavePng and SaveSvg choose where a picture goes.
-enum class FileDialogKind { Open, Save, SavePng, SaveSvg };
+// SavePng and SaveSvg choose where a picture goes; OpenBackup picks one of
+// the timer's backups.
+enum class FileDialogKind { Open, Save, SavePng, SaveSvg, OpenBackup };
 
 // Every file chooser of the program goes through here, so that a test can
-// pick a file without a modal window blocking it. Both return the chosen
+// pick a file without a modal window blocking it. Each returns the chosen
 // full path, or an empty text when the user cancels.
 class FileDialogService {
  public:
@@ -27,6 +29,8 @@ class FileDialogService {
   // Like the save chooser, for a picture of the given kind.
   static QString getPictureFileName(QWidget* parent, FileDialogKind kind,
                                     const QString& folder = {});
+  // An existing file in `folder`, the newest first.
+  static QString getOpenBackupName(QWidget* parent, const QString& folder);
   // The folder the last chooser was to open in, empty for the default.
   static QString lastFolder();
 
@@ -36,6 +40,7 @@ class FileDialogService {
  private:
   static QString choose(QWidget* parent, FileDialogKind kind, const QString& folder);
   static QString showModal(QWidget* parent, FileDialogKind kind, const QString& folder);
+  static void showNewestFirst(QFileDialog& dialog, const QString& folder);
 };
 
 }  // namespace vantrel

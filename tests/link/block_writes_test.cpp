@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/block_writes.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/link/timer_link_fixture.h"
+
+namespace vantrel {
+namespace {
+
+TimerImage Patterned() {
+  TimerImage image;
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    image.setByte(i, static_cast<std::uint8_t>(i * 13 + 5));
+  }
+  return image;
+}
+
+using BlockWritesTest = TimerLinkTest;
+
+// One count runs over all the blocks, so that one bar can show them; the
+// bytes between the blocks stay as the timer had them.
+TEST_F(BlockWritesTest, EachBlockIsAWriteOfItsOwnUnderOneCount) {
+  const TimerImage image = Patterned();
+  const TimerImage before = timer_.eeprom();
+  const std::vector<ImageBlock> blocks{{3, 2}, {100, 1}, {381, 3}};
+  std::vector<int> counted;
+  const TransferResult result = exchange([&](SerialPort& port) {
+    return WriteBlocks(port, image, blocks, [&](int written) { counted.push_back(written); });
+  });
+  EXPECT_EQ(result, TransferResult::Done);
+  EXPECT_EQ(DataBytes(blocks), 6);
+  EXPECT_EQ(counted, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  ASSERT_TRUE(timer_.waitForExchanges(3, Bound));
+  ASSERT_TRUE(timer_.waitUntilIdle(Bound));
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    const bool written = (i >= 3 && i < 5) || i == 100 || i >= 381;
+    ASSERT_EQ(timer_.eeprom().byte(i), written ? image.byte(i) : before.byte(i)) << i;
+  }
+}
+
+TEST_F(BlockWritesTest, TheFirstBlockThatFailsEndsTheWrites) {
+  const TimerImage before = timer_.eeprom();
+  timer_.setExchangeListener(
+      [this](const SimulatedExchange&) { timer_.setFaults({.noEcho = true}); });
+  const TransferResult result = exchange([&](SerialPort& port) {
+    return WriteBlocks(port, Patterned(), {{3, 2}, {100, 1}, {381, 3}});
+  });
+  EXPECT_EQ(result, TransferResult::EchoFailed);
+  ASSERT_TRUE(timer_.waitUntilIdle(Bound));
+  const TimerImage after = timer_.eeprom();
+  EXPECT_EQ(after.byte(3), Patterned().byte(3));
+  EXPECT_EQ(after.byte(100), before.byte(100));
+  EXPECT_EQ(after.byte(381), before.byte(381));
+}
+
+}  // namespace
+}  // namespace vantrel

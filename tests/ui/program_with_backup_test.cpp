@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Program! from the main window, end to end: the real popup menu, progress
+// window and message boxes against a simulated timer that sends at the line
+// rate. The timer's image is read and kept as a backup first, only the
+// changed bytes are written, and the image is read back.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line_tool.h"
+#include "config/backup_store.h"
+#include "link/serial_port.h"
+#include "main_window_fixture.h"
+#include "message_box_answerer.h"
+#include "popup_menu_picker.h"
+#include "sim/simulated_timer.h"
+#include "widget_finder.h"
+
+using namespace vantrel;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t TowPositionWing2 = 98 + DataSetOffset::towPosition + 1;
+const std::size_t DethermalizeDelay1Of4 = 278 + DataSetRecord::dethermalizeDelayOffset(1);
+
+struct Frame {
+  int command;
+  int start;
+  int length;
+  bool operator==(const Frame&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Frame& frame) {
+  return out << static_cast<char>(frame.command) << ' ' << frame.start << '+' << frame.length;
+}
+
+std::vector<std::uint8_t> contents(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> bytesOf(const TimerImage& image) {
+  return {image.bytes().begin(), image.bytes().end()};
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const QByteArray& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~ScopedVariable() {
+    if (had_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+// The window shows `wanted_`; the timer holds `old_`, which differs in two
+// fields: data set 2's tow position for the wing (215 there, 40 here) and
+// data set 4's second dethermalize delay (120 s there, 300 s here).
+class ProgramWithBackupTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(timer_.started()) << timer_.failure();
+    ASSERT_TRUE(dataHome_.isValid());
+    stored_.setPort(timer_.devicePath());
+    start();
+    window_->transferImage(TransferDirection::ToRecord);
+    wanted_ = window_->image();
+    wanted_.setByte(TowPositionWing2, 40);
+    wanted_.dataSet(4).setDethermalizeDelay(1, 300);
+    window_->image() = wanted_;
+    window_->transferImage(TransferDirection::ToControls);
+    old_ = wanted_;
+    old_.setByte(TowPositionWing2, 215);
+    old_.dataSet(4).setDethermalizeDelay(1, 120);
+    timer_.setEeprom(old_);
+  }
+
+  fs::path backupFolder() const {
+    return fs::path(dataHome_.path().toStdString()) / "VantrelProg" / "backups";
+  }
+  std::vector<fs::path> backups() const { return BackupStore(backupFolder()).list(); }
+  QString backupNote(const fs::path& backup) const {
+    return "The timer's previous image is in " + QString::fromStdString(backup.string());
+  }
+
+  // Program! as a user picks it, with the real boxes closed once they are
+  // up; the statuses the progress window showed are noted on the way.
+  void program() {
+    EventLoopWatcher statusWatcher(
+        [this] {
+          if (QDialog* progress = progressWindow()) {
+            progressWindows_.insert(progress);
+            const QString status = findByName<QLabel>(progress, "Status")->text();
+            if (statuses_.empty() || statuses_.back() != status) {
+              statuses_.push_back(status);
+            }
+          }
+          return false;
+        },
+        1);
+    pickFromPopupMenu(window_.get(), "Do", "Program!");
+    ASSERT_TRUE(timer_.waitUntilIdle(2s));
+  }
+
+  std::vector<Frame> frames() const {
+    std::vector<Frame> sent;
+    for (const SimulatedExchange& exchange : timer_.exchanges()) {
+      const std::vector<std::uint8_t>& in = exchange.received;
+      if (in.size() >= 5) {
+        sent.push_back({in[0], in[1] | in[2] << 8, in[3] | in[4] << 8});
+      } else {
+        sent.push_back({exchange.command, -1, -1});
+      }
+    }
+    return sent;
+  }
+  bool portIsFree() const {
+    SerialPort port;
+    return port.open(timer_.devicePath()).opened;
+  }
+
+  SimulatedTimer timer_{{.paceAtLineRate = true}};
+  QTemporaryDir dataHome_;
+  ScopedVariable dataHomeVariable_{"XDG_DATA_HOME", dataHome_.path().toLocal8Bit()};
+  MessageBoxAnswerer boxes_;
+  TimerImage wanted_;
+  TimerImage old_;
+  std::vector<QString> statuses_;
+  std::set<QDialog*> progressWindows_;
+};
+
+TEST_F(ProgramWithBackupTest, ReadsKeepsTheBackupWritesTheChangedBlocksAndReadsBack) {
+  program();
+
+  ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Programming compleeted"});
+  EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Warning);
+  EXPECT_EQ(boxes_.seen[0].detail, "");
+  EXPECT_EQ(frames(), (std::vector<Frame>{{'r', 0, 384},
+                                          {'w', TowPositionWing2, 1},
+                                          {'w', static_cast<int>(DethermalizeDelay1Of4), 2},
+                                          {'r', 0, 384}}));
+  EXPECT_EQ(statuses_, (std::vector<QString>{"Read eeprom", "Write eeprom", "Verify eeprom"}));
+  EXPECT_EQ(progressWindows_.size(), 1u);
+  EXPECT_EQ(timer_.eeprom(), wanted_);
+  EXPECT_EQ(timer_.tooFastBytes(), 0);
+  ASSERT_EQ(backups().size(), 1u);
+  EXPECT_EQ(contents(backups()[0]), bytesOf(old_));
+  EXPECT_EQ(window_->image(), wanted_);
+  EXPECT_EQ(progressWindow(), nullptr);
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_TRUE(portIsFree());
+}
+
+TEST_F(ProgramWithBackupTest, ATimerThatHoldsTheValuesAlreadyIsNotWrittenAndTheBoxSaysSo) {
+  timer_.setEeprom(wanted_);
+  program();
+  ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Programming compleeted"});
+  EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Warning);
+  EXPECT_EQ(boxes_.seen[0].detail, "The timer already held these values: nothing was written.");
+  EXPECT_EQ(frames(), (std::vector<Frame>{{'r', 0, 384}}));
+  ASSERT_EQ(backups().size(), 1u);
+  EXPECT_EQ(contents(backups()[0]), bytesOf(wanted_));
+}
+
+TEST_F(ProgramWithBackupTest, AWornCellEndsInAVerifyErrorNamingTheFieldAndTheBackup) {
+  timer_.setFaults({.wornAddress = TowPositionWing2});
+  program();
+  ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Verify Error"});
+  EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Critical);
+  ASSERT_EQ(backups().size(), 1u);
+  EXPECT_EQ(boxes_.seen[0].detail,
+            "Data Set 2, Tow position, Wing: 40 written, 215 read\n" + backupNote(backups()[0]));
+  EXPECT_EQ(contents(backups()[0]), bytesOf(old_));
+  EXPECT_EQ(frames().size(), 4u);
+  EXPECT_EQ(window_->image(), wanted_);
+  EXPECT_EQ(progressWindow(), nullptr);
+  EXPECT_TRUE(portIsFree());
+}
+
+struct UnreadableCase {
+  const char* name;
+  SimulatedFaults faults;
+  const char* reason;
+};
+
+class UnreadableTimerTest : public ProgramWithBackupTest,
+                            public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableTimerTest, ATimerThatCannotBeReadFirstIsNotWritten) {
+  timer_.setFaults(GetParam().faults);
+  program();
+  ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Read Error"});
+  EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(boxes_.seen[0].detail,
+            QString(GetParam().reason) + "\nNothing was written to the timer.");
+  EXPECT_EQ(frames().size(), 1u);
+  EXPECT_EQ(frames()[0].command, 'r');
+  EXPECT_EQ(timer_.eeprom(), old_);
+  EXPECT_TRUE(backups().empty());
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_TRUE(portIsFree());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramWithBackup, UnreadableTimerTest,
+    ::testing::Values(
+        UnreadableCase{"NoEcho", {.noEcho = true}, "The timer did not answer the command."},
+        UnreadableCase{"StopsHalfWay", {.stopAfterDataBytes = 100}, "The line failed: timed out."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LateFailureCase {
+  const char* name;
+  std::size_t exchangesBeforeSilence;
+  const char* text;
+  const char* detail;
+};
+
+class LateFailureTest : public ProgramWithBackupTest,
+                        public ::testing::WithParamInterface<LateFailureCase> {};
+
+// The timer falls silent after the read for the backup, or after the
+// writes: either way the box says where the timer's old image is.
+TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
+  timer_.setExchangeListener([this](const SimulatedExchange&) {
+    if (timer_.exchanges().size() == GetParam().exchangesBeforeSilence) {
+      timer_.setFaults({.noEcho = true});
+    }
+  });
+  program();
+  ASSERT_EQ(boxes_.texts(), std::vector<QString>{GetParam().text});
+  ASSERT_EQ(backups().size(), 1u);
+  EXPECT_EQ(contents(backups()[0]), bytesOf(old_));
+  EXPECT_EQ(boxes_.seen[0].detail, GetParam().detail + backupNote(backups()[0]));
+  EXPECT_EQ(progressWindow(), nullptr);
+  EXPECT_TRUE(window_->isEnabled());
+  EXPECT_TRUE(portIsFree());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramWithBackup, LateFailureTest,
+    ::testing::Values(LateFailureCase{"TheWrite", 1, "Write Error",
+                                      "The timer did not answer the command.\n"},
+                      LateFailureCase{"TheReadBack", 3, "Read Error",
+                                      "The timer was written, but it could not be read back to "
+                                      "check it. The timer did not answer the command.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramWithBackupTest, WhereNoBackupCanBeKeptNothingIsWrittenAndTheBoxSaysWhy) {
+  const QString inTheWay = dataHome_.filePath("file");
+  std::ofstream(inTheWay.toStdString()) << "not a folder";
+  {
+    ScopedVariable dataHome("XDG_DATA_HOME", inTheWay.toLocal8Bit());
+    program();
+  }
+  {
+    ScopedVariable dataHome("XDG_DATA_HOME", "relative");
+    ScopedVariable home("HOME", "also-relative");
+    program();
+  }
+  ASSERT_EQ(boxes_.texts(), (std::vector<QString>{"Backup Error", "Backup Error"}));
+  EXPECT_EQ(boxes_.seen[0].detail, "The backup cannot be kept in " + inTheWay +
+                                       "/VantrelProg/backups: Not a directory.\n"
+                                       "Nothing was written to the timer.");
+  EXPECT_EQ(boxes_.seen[1].detail,
+            "There is no folder for the backup: XDG_DATA_HOME is a relative path (\"relative\") "
+            "and HOME is a relative path (\"also-relative\").\n"
+            "Nothing was written to the timer.");
+  EXPECT_EQ(frames(), (std::vector<Frame>{{'r', 0, 384}, {'r', 0, 384}}));
+  EXPECT_EQ(timer_.eeprom(), old_);
+  EXPECT_TRUE(portIsFree());
+}
+
+// The window keeps its backup where the command-line tool keeps its own:
+// the tool puts the window's backup back into the timer, and the window's
+// "Open backup..." shows the tool's backup first and opens it.
+TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
+  program();
+  ASSERT_EQ(backups().size(), 1u);
+  const fs::path windows = backups()[0];
+
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(
+      CommandLineTool(out, err, false).run({"program", timer_.devicePath(), windows.string()}), 0)
+      << err.str();
+  EXPECT_EQ(timer_.eeprom(), old_);
+  ASSERT_EQ(backups().size(), 2u);
+  const fs::path tools = backups()[0];
+  EXPECT_EQ(backups()[1], windows);
+  EXPECT_NE(err.str().find("Backup: " + tools.string() + "\n"), std::string::npos) << err.str();
+  EXPECT_EQ(contents(tools), bytesOf(wanted_));
+
+  window_->image() = old_;
+  window_->transferImage(TransferDirection::ToControls);
+  const std::vector<QString> newestFirst{QString::fromStdString(tools.filename().string()),
+                                         QString::fromStdString(windows.filename().string())};
+  QString chooserFolder;
+  std::vector<QString> shown;
+  // The chooser lists the files as they come and sorts them a moment later;
+  // the user then double-clicks the top one.
+  QElapsedTimer waited;
+  waited.start();
+  bool picked = false;
+  EventLoopWatcher chooser([&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* view = dialog ? dialog->findChild<QTreeView*>("treeView") : nullptr;
+    if (view == nullptr) {
+      return picked;
+    }
+    if (waited.elapsed() > 10000) {
+      QTest::keyClick(dialog, Qt::Key_Escape);  // fail, not hang
+      return true;
+    }
+    if (!picked) {
+      shown.clear();
+      for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+        shown.push_back(view->model()->index(row, 0, view->rootIndex()).data().toString());
+      }
+      if (shown != newestFirst && waited.elapsed() < 5000) {
+        return false;
+      }
+      chooserFolder = dialog->directory().absolutePath();
+    }
+    picked = true;
+    const QRect top = view->visualRect(view->model()->index(0, 0, view->rootIndex()));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, top.center());
+    return false;
+  });
+  const std::vector<QString> items = pickFromPopupMenu(window_.get(), "File", "Open backup...");
+
+  EXPECT_EQ(items.back(), "Open backup...");
+  EXPECT_EQ(chooserFolder, QString::fromStdString(backupFolder().string()));
+  EXPECT_EQ(shown, newestFirst);
+  EXPECT_EQ(window_->fileName(), QString::fromStdString(tools.string()));
+  EXPECT_EQ(window_->image(), wanted_);
+}
+
+TEST_F(ProgramWithBackupTest, OpenBackupBeforeAnyProgrammingSaysThereAreNone) {
+  const std::vector<QString> items = pickFromPopupMenu(window_.get(), "File", "Open backup...");
+  EXPECT_EQ(items, (std::vector<QString>{"Open...", "Save", "Save as...", "Open backup..."}));
+  ASSERT_EQ(boxes_.texts(), std::vector<QString>{"There are no backups yet"});
+  EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Information);
+  EXPECT_EQ(boxes_.seen[0].detail, "Program! keeps the timer's previous image in " +
+                                       QString::fromStdString(backupFolder().string()) +
+                                       " before it writes.");
+}
+
+}  // namespace

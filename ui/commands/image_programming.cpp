@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/commands/image_programming.h"
+
+#include <QDir>
+#include <chrono>
+#include <filesystem>
+
+#include "config/backup_store.h"
+#include "config/image_difference.h"
+#include "link/block_writes.h"
+#include "link/changed_blocks.h"
+#include "link/timer_protocol.h"
+#include "ui/commands/image_transfers.h"
+#include "ui/commands/transfer_failure.h"
+#include "ui/services/message_box_service.h"
+#include "ui/windows/main_window.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr const char* NothingWritten = "Nothing was written to the timer.";
+
+QString shownPath(const std::filesystem::path& path) {
+  return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+}
+
+}  // namespace
+
+void ImageProgramming::run(const TimerImage& wanted) {
+  const TimerImage values = wanted;
+  TimerImage stored;
+  if (const TransferResult read = readImage(stored, "Read eeprom"); read != TransferResult::Done) {
+    fail("Read Error", reason(read) + '\n' + NothingWritten);
+    return;
+  }
+  if (!keepBackup(stored)) {
+    return;
+  }
+  const std::vector<ImageBlock> blocks = ChangedBlocks(stored, values);
+  if (blocks.empty()) {
+    complete("The timer already held these values: nothing was written.");
+    return;
+  }
+  if (const TransferResult written = writeBlocks(values, blocks); written != TransferResult::Done) {
+    fail("Write Error", reason(written));
+    return;
+  }
+  TimerImage readBack;
+  if (const TransferResult read = readImage(readBack, "Verify eeprom");
+      read != TransferResult::Done) {
+    fail("Read Error",
+         "The timer was written, but it could not be read back to check it. " + reason(read));
+    return;
+  }
+  const ImageDifference difference(values, readBack);
+  if (!difference.empty()) {
+    fail("Verify Error", VerifyDetail(difference), true);
+    return;
+  }
+  complete({});
+}
+
+TransferResult ImageProgramming::readImage(TimerImage& image, const char* status) {
+  if (!StartCommand(port_, TimerCommand::ReadBlock, ReplyTimeout::ReadBlock)) {
+    return TransferResult::EchoFailed;
+  }
+  if (!WriteBlockFrame(port_, WholeImage.start, WholeImage.length)) {
+    return TransferResult::DataFailed;
+  }
+  if (!progress_.window()) {
+    progress_.open();
+    progress_.show();
+  }
+  progress_.showStatus(status);
+  progress_.setBounds(WholeImage.start, WholeImage.end());
+  const bool read = ReadBlockData(port_, image, WholeImage,
+                                  [this](int address) { progress_.showProgress(address); });
+  return read ? TransferResult::Done : TransferResult::DataFailed;
+}
+
+// One bar over all the blocks, as the command-line tool counts them.
+TransferResult ImageProgramming::writeBlocks(const TimerImage& wanted,
+                                             const std::vector<ImageBlock>& blocks) {
+  progress_.showStatus("Write eeprom");
+  progress_.setBounds(0, DataBytes(blocks));
+  return WriteBlocks(port_, wanted, blocks,
+                     [this](int written) { progress_.showProgress(written); });
+}
+
+// The same folder, names and pruning as the command-line tool, so that
+// either finds what the other kept.
+bool ImageProgramming::keepBackup(const TimerImage& stored) {
+  const BackupStore::Location location = BackupStore::DefaultLocation();
+  if (location.folder.empty()) {
+    fail("Backup Error", QString("There is no folder for the backup: %1.\n%2")
+                             .arg(QString::fromStdString(location.problem), NothingWritten));
+    return false;
+  }
+  std::filesystem::path saved;
+  const FileOutcome outcome =
+      BackupStore(location.folder).save(stored, std::chrono::system_clock::now(), saved);
+  if (!outcome.done()) {
+    fail("Backup Error", QString("The backup cannot be kept in %1: %2.\n%3")
+                             .arg(shownPath(location.folder),
+                                  QString::fromLocal8Bit(outcome.reason), NothingWritten));
+    return false;
+  }
+  backupNote_ = "The timer's previous image is in " + shownPath(saved);
+  return true;
+}
+
+QString ImageProgramming::reason(TransferResult result) const {
+  const LinkFailure& link = port_.lastFailure();
+  return transferFailureReason(
+      {result, link.bytesMoved, link.bytesAsked, port_.failureReason(), link});
+}
+
+// Beside the progress window, so that its last percentage stays in view.
+void ImageProgramming::complete(const QString& detail) {
+  MessageRequest done{"Programming compleeted", MessageIcon::Warning, MessageButtons::Ok, detail};
+  done.keepInView = progress_.window();
+  MessageBoxService::show(&window_, done);
+  progress_.close();
+  window_.closePort();
+}
+
+// A failure says so only once the port is closed and no progress window is
+// left on the screen; the backup's place comes last, where it is seen.
+void ImageProgramming::fail(const QString& text, const QString& detail, bool detailIsList) {
+  progress_.close();
+  window_.closePort();
+  QString said = detail;
+  if (!backupNote_.isEmpty()) {
+    said += '\n' + backupNote_;
+  }
+  MessageRequest failure{text, MessageIcon::Error, MessageButtons::Ok, said};
+  failure.detailIsList = detailIsList;
+  MessageBoxService::show(&window_, failure);
+}
+
+}  // namespace vantrel

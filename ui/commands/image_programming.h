@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "config/timer_image.h"
+#include "link/image_transfer.h"
+#include "ui/windows/progress_window.h"
+
+namespace vantrel {
+
+class MainWindow;
+class SerialPort;
+
+// Program! of the main window. The timer's own image comes first: it is
+// kept as a backup, and it tells which bytes need writing at all. Only
+// those are written, joined into blocks, and then the whole image is read
+// back and compared, since nothing on the line checks the bytes. One
+// progress window shows the three phases; every failure after the backup
+// says where the backup is, so that what the timer held is never lost.
+class ImageProgramming {
+ public:
+  ImageProgramming(MainWindow& window, SerialPort& port) : window_(window), port_(port) {}
+
+  // Programs `wanted` on the window's open port; ends with the port closed
+  // and one box shown.
+  void run(const TimerImage& wanted);
+
+ private:
+  // A whole-image read under the progress window, which opens once the
+  // timer has answered the first command.
+  TransferResult readImage(TimerImage& image, const char* status);
+  TransferResult writeBlocks(const TimerImage& wanted, const std::vector<ImageBlock>& blocks);
+  // Nothing is written when the backup cannot be kept.
+  bool keepBackup(const TimerImage& stored);
+  QString reason(TransferResult result) const;
+  void complete(const QString& detail);
+  void fail(const QString& text, const QString& detail, bool detailIsList = false);
+
+  MainWindow& window_;
+  SerialPort& port_;
+  ProgressWindow progress_;
+  QString backupNote_;
+};
+
+}  // namespace vantrel
