@@ -37,7 +37,7 @@ class CopyByHand {
     QObject::connect(&poll_, &QTimer::timeout, [this] { act(); });
     poll_.start(10);
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
-      if (button->text() == "Do") {
+      if (button->accessibleName() == "Do") {
         QTest::mouseClick(button, Qt::LeftButton);
       }
     }

@@ -26,18 +26,26 @@ TEST_P(TransferFailureReason, SaysWhatTheTimerOrTheLineDid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, TransferFailureReason,
-    ::testing::Values(ReasonCase{{TransferResult::EchoFailed, 0, 384, "timed out"},
+    ::testing::Values(ReasonCase{{TransferResult::EchoFailed, 0, 384, "timed out", {}},
                                  "The timer did not answer."},
-                      ReasonCase{{TransferResult::DataFailed, 100, 384, "timed out"},
+                      ReasonCase{{TransferResult::DataFailed, 100, 384, "timed out", {}},
                                  "The timer stopped after 100 of 384 bytes."},
-                      ReasonCase{{TransferResult::DataFailed, 0, 12, "timed out"},
+                      ReasonCase{{TransferResult::DataFailed, 0, 12, "timed out", {}},
                                  "The timer stopped after 0 of 12 bytes."},
-                      ReasonCase{{TransferResult::DataFailed, 7, 384, "the line was hung up"},
+                      ReasonCase{{TransferResult::DataFailed, 7, 384, "the line was hung up", {}},
                                  "The line went away."},
-                      ReasonCase{{TransferResult::EchoFailed, 0, 384, "the line was hung up"},
+                      ReasonCase{{TransferResult::EchoFailed, 0, 384, "the line was hung up", {}},
                                  "The line went away."},
-                      ReasonCase{{TransferResult::DataFailed, 5, 384, "Input/output error"},
-                                 "The timer stopped after 5 of 384 bytes. Input/output error."}));
+                      ReasonCase{{TransferResult::DataFailed, 5, 384, "Input/output error", {}},
+                                 "The timer stopped after 5 of 384 bytes. Input/output error."},
+                      // What the link found wrong comes first: a timer out of
+                      // step is no time-out.
+                      ReasonCase{{TransferResult::DataFailed, 384, 384, "timed out",
+                                  LinkFailure(LinkFault::SentTooMuch, 384, 384)},
+                                 "The timer sent more than was asked."},
+                      ReasonCase{{TransferResult::EchoFailed, 0, 384, "timed out",
+                                  LinkFailure(LinkFault::WrongAnswer)},
+                                 "The timer answered the command with another byte."}));
 
 struct TimerFault {
   const char* name;
@@ -68,11 +76,12 @@ INSTANTIATE_TEST_SUITE_P(Faults, TimerFaultReason,
                                                       "Read out!",
                                                       "Read Error",
                                                       "The timer did not answer."},
-                                           TimerFault{"NoEchoOnWrite",
+                                           TimerFault{"NoEchoOnProgram",
                                                       {.noEcho = true},
                                                       "Program!",
-                                                      "Write Error",
-                                                      "The timer did not answer."},
+                                                      "Read Error",
+                                                      "The timer did not answer.\n"
+                                                      "Nothing was written to the timer."},
                                            TimerFault{"StopsAfter100",
                                                       {.stopAfterDataBytes = 100},
                                                       "Read out!",

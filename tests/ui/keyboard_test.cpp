@@ -224,6 +224,8 @@ TEST_F(KeyboardTest, TheFileShortcutsOpenTheirChoosersAndTheMenusShowThem) {
       {QKeySequence("Ctrl+Shift+S"), FileDialogKind::Save},
   };
   spin("Delayed position, Wing")->setFocus();
+  // Open asks first about the ticked Power save; No goes on to the chooser.
+  messages_.answers = {MessageAnswer::No};
   for (const auto& [key, kind] : keys) {
     dialogs_.asked.clear();
     QTest::keySequence(QApplication::focusWidget(), key);

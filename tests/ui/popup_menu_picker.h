@@ -35,7 +35,7 @@ inline std::vector<QString> pickFromPopupMenu(QWidget* window, const QString& bu
   std::vector<QString> items;
   QPushButton* pushButton = nullptr;
   for (QPushButton* candidate : window->findChildren<QPushButton*>()) {
-    pushButton = candidate->text() == button ? candidate : pushButton;
+    pushButton = candidate->accessibleName() == button ? candidate : pushButton;
   }
   if (pushButton == nullptr) {
     return items;

@@ -236,8 +236,9 @@ TEST_P(UnreadableTimerTest, ATimerThatCannotBeReadFirstIsNotWritten) {
 INSTANTIATE_TEST_SUITE_P(
     ProgramWithBackup, UnreadableTimerTest,
     ::testing::Values(
-        UnreadableCase{"NoEcho", {.noEcho = true}, "The timer did not answer the command."},
-        UnreadableCase{"StopsHalfWay", {.stopAfterDataBytes = 100}, "The line failed: timed out."}),
+        UnreadableCase{"NoEcho", {.noEcho = true}, "The timer did not answer."},
+        UnreadableCase{"StopsHalfWay", {.stopAfterDataBytes = 100},
+                       "The timer stopped after 100 of 384 bytes."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LateFailureCase {
@@ -271,10 +272,10 @@ TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
 INSTANTIATE_TEST_SUITE_P(
     ProgramWithBackup, LateFailureTest,
     ::testing::Values(LateFailureCase{"TheWrite", 1, "Write Error",
-                                      "The timer did not answer the command.\n"},
+                                      "The timer did not answer.\n"},
                       LateFailureCase{"TheReadBack", 3, "Read Error",
                                       "The timer was written, but it could not be read back to "
-                                      "check it. The timer did not answer the command.\n"}),
+                                      "check it. The timer did not answer.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramWithBackupTest, WhereNoBackupCanBeKeptNothingIsWrittenAndTheBoxSaysWhy) {

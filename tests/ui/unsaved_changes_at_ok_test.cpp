@@ -204,7 +204,12 @@ TEST_F(FileCommandsTest, YesThatSavesNothingKeepsTheWindowOpen) {
   // A place that takes no configuration: a pipe of the test's own.
   const QString pipe = path("pipe.vtl");
   ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
-  for (const QString& answer : {QString(), pipe}) {
+  // A chooser cancelled shows nothing more; a place that cannot be written
+  // says so, then the chooser comes again and is cancelled.
+  const std::vector<std::pair<QString, std::vector<QString>>> cases{
+      {QString(), {"Save Changes"}},
+      {pipe, {"Save Changes", "Cannot write the file " + pipe}}};
+  for (const auto& [answer, boxes] : cases) {
     SCOPED_TRACE(answer.toStdString());
     start();
     typeInto(spin("Tow error timeout, S"), "99");
@@ -212,8 +217,7 @@ TEST_F(FileCommandsTest, YesThatSavesNothingKeepsTheWindowOpen) {
     messages_.answers = {MessageAnswer::Yes};
     dialogs_.answers = {answer};
     pressOk();
-    EXPECT_TRUE(askedToSave());
-    EXPECT_NE(messages_.texts().back(), "File Saved");
+    EXPECT_EQ(messages_.texts(), boxes);
     EXPECT_TRUE(window_->isVisible());
 
     pressOkAnswering(MessageAnswer::No);

@@ -110,6 +110,7 @@ TEST_F(WindowTitleTest, TheRealQuestionShowsTheFileAndTheDetails) {
 TEST_F(WindowTitleTest, WithNoFileTheQuestionSaysSo) {
   start();
   editDelayedStabilizer("3");
+  messages_.answers = {MessageAnswer::Cancel};
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   ASSERT_TRUE(askedToSave());
   EXPECT_EQ(messages_.shown[0].detail, "The changes are in no file yet.");
