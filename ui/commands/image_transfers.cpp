@@ -39,14 +39,20 @@ const ImageTransfers::Plan ImageTransfers::ReadImage{
     TimerCommand::ReadBlock, WholeImage, "Read eeprom", "Readout compleeted", "Read Error"};
 const ImageTransfers::Plan ImageTransfers::WriteImage{
     TimerCommand::WriteBlock, WholeImage, "Write eeprom", "Programming compleeted", "Write Error"};
-const ImageTransfers::Plan ImageTransfers::VerifyImage{
-    TimerCommand::ReadBlock, WholeImage, "Verify eeprom", "Programming compleeted", "Read Error"};
+// A read-back that fails comes after the write: the timer holds the new
+// bytes, unchecked, and the user must not take the failure for an unwritten
+// timer.
+const char* const ReadBackFailure =
+    "The timer was written, but could not be read back to check it.";
+const ImageTransfers::Plan ImageTransfers::VerifyImage{TimerCommand::ReadBlock, WholeImage,
+                                                       "Verify eeprom", "Programming compleeted",
+                                                       ReadBackFailure};
 const ImageTransfers::Plan ImageTransfers::ReadLimitsBlock{
     TimerCommand::ReadBlock, LimitsBlock, "Read eeprom", "Readout compleeted", "Read Error"};
 const ImageTransfers::Plan ImageTransfers::WriteLimitsBlock{
     TimerCommand::WriteBlock, LimitsBlock, "Write eeprom", "Program compleeted", "Write Error"};
 const ImageTransfers::Plan ImageTransfers::VerifyLimitsBlock{
-    TimerCommand::ReadBlock, LimitsBlock, "Verify eeprom", "Program compleeted", "Read Error"};
+    TimerCommand::ReadBlock, LimitsBlock, "Verify eeprom", "Program compleeted", ReadBackFailure};
 
 // Live positioning stops before the read, so that the values arriving in
 // the pages do not move the servos; the timer is not told ("Z").
@@ -61,6 +67,7 @@ void ImageTransfers::readOut() {
   if (port && exchange(*port, ReadImage, &window_)) {
     window_.transferImage(TransferDirection::ToControls);
     window_.markUnsavedChanges();
+    window_.noteBroughtIntoRange();
   }
 }
 

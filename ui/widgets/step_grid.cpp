@@ -100,6 +100,16 @@ void StepGrid::redrawCell(int row, int column) {
   }
 }
 
+void StepGrid::finishEdit() {
+  if (state() != EditingState) {
+    return;
+  }
+  if (QWidget* editor = indexWidget(currentIndex())) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
+
 // The item behind a cell: a header item for row 0 or column 0, none for the
 // corner or outside the grid.
 QTableWidgetItem* StepGrid::cell(int row, int column) const {

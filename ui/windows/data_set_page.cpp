@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -50,6 +51,33 @@ StepColumn stepColumn(int gridColumn) {
 
 QString secondsText(double seconds) {
   return QString::asprintf("%5.2f", seconds);
+}
+
+// The byte a step cell's text stands for, by the rules with which an edit
+// of the cell ends, so that a store keeps exactly what the cell then shows:
+// positions above 255 (or negative) become 255; delays are cut down to the
+// 20 ms grid after adding 1 ms, at most 5.10 s, a negative one counting as
+// no delay. Empty when the text holds no number.
+std::optional<std::uint8_t> cellByte(int column, const QString& text) {
+  if (column == DelayColumn) {
+    const std::optional<float> typed = scanDecimal(text);
+    if (!typed) {
+      return std::nullopt;
+    }
+    const double seconds = std::clamp(static_cast<double>(*typed), 0.0,
+                                      static_cast<double>(static_cast<float>(StepDelayMaximum)));
+    return static_cast<std::uint8_t>(std::trunc((seconds + 0.001) * TicksPerSecond));
+  }
+  const std::optional<int> value = scanInt(text);
+  if (!value) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint8_t>(*value < 0 || *value > PositionMaximum ? PositionMaximum
+                                                                          : *value);
+}
+
+QString cellText(int column, std::uint8_t byte) {
+  return column == DelayColumn ? secondsText(byte / TicksPerSecond) : QString::number(byte);
 }
 
 // A focus that comes back because the window is active again (after a
@@ -124,13 +152,10 @@ void DataSetPage::finishEdits() {
       edit->finishEdit();
     }
   }
-  // A tow delay is kept in whole ticks: it shows what the store can keep.
-  for (SpinEdit* edit : servoEdits_[rowOf(Field::towDelay)]) {
-    edit->setPosition(edit->position() / MillisecondsPerTick * MillisecondsPerTick);
-  }
   for (SpinEdit* edit : delayEdits_) {
     edit->finishEdit();
   }
+  grid_->finishEdit();
 }
 
 void DataSetPage::resizeEvent(QResizeEvent* event) {
@@ -181,8 +206,9 @@ SpinEdit* DataSetPage::createServoEdit(std::size_t field, Servo servo) {
   connect(edit, &SpinEdit::textChanged, this, &DataSetPage::reportUserEdit);
   if (field == Field::towDelay) {
     edit->setRange(0, TowDelayMaximum);
-    edit->setAcceleration(1000, MillisecondsPerTick);
-    connect(edit, &SpinEdit::focusOut, this, [this, edit] { snapTowDelay(edit); });
+    // Kept in whole ticks, so that the edit shows what the store can keep.
+    edit->setHoldable(
+        [](int milliseconds) { return milliseconds / MillisecondsPerTick * MillisecondsPerTick; });
   } else {
     edit->setRange(0, PositionMaximum);
     connect(edit, &SpinEdit::focusIn, this, [this, field](Qt::FocusReason reason) {
@@ -295,19 +321,15 @@ void DataSetPage::storeControls() {
   }
   store(Field::dethermPosition);
 
-  // A cell without a number leaves its byte as it was.
+  // A cell without a number leaves its byte as it was. Every text the page
+  // writes lands on the byte it was written from: the 1 ms added to a delay
+  // outweighs the binary fraction.
   for (int step = 1; step < grid_->gridRowCount(); ++step) {
-    for (int column = StabilizerColumn; column <= RudderColumn; ++column) {
-      if (const std::optional<int> value = scanInt(grid_->itemText(step, column))) {
-        record_->setStepValue(step, stepColumn(column), static_cast<std::uint8_t>(*value));
+    for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
+      if (const std::optional<std::uint8_t> byte =
+              cellByte(column, grid_->itemText(step, column))) {
+        record_->setStepValue(step, stepColumn(column), *byte);
       }
-    }
-    if (const std::optional<double> seconds = scanDouble(grid_->itemText(step, DelayColumn))) {
-      // The small addition makes every text the page writes land on the
-      // tick it was written from, despite the binary fraction.
-      const double ticks = std::trunc(*seconds * TicksPerSecond + 0.00001);
-      record_->setStepValue(step, StepColumn::Delay,
-                            static_cast<std::uint8_t>(static_cast<int>(ticks)));
     }
   }
 }
@@ -329,7 +351,7 @@ void DataSetPage::updateWholeColumn() {
 }
 
 float DataSetPage::stepDelaySeconds(int step) const {
-  return scanFloat(grid_->itemText(step, DelayColumn)).value_or(0.0f);
+  return scanDecimal(grid_->itemText(step, DelayColumn)).value_or(0.0f);
 }
 
 void DataSetPage::reportUserEdit() {
@@ -368,51 +390,32 @@ void DataSetPage::sendStepPositions(int step, int column, const QString& editorT
   if (column < StabilizerColumn || column > RudderColumn) {
     return;
   }
-  // A servo that has no valid position in the row goes to its end stop
-  // rather than being left out.
+  // A cell without a number is being retyped: nothing goes to the servos
+  // until it holds one, rather than driving a servo to its end stop.
   std::array<int, ServoCount> values{};
   for (int each = StabilizerColumn; each <= RudderColumn; ++each) {
-    const std::optional<int> value =
-        scanInt(each == column ? editorText : grid_->itemText(step, each));
-    values[static_cast<std::size_t>(each - StabilizerColumn)] =
-        value && *value >= 0 && *value <= PositionMaximum ? *value : PositionMaximum;
+    const std::optional<std::uint8_t> value =
+        cellByte(each, each == column ? editorText : grid_->itemText(step, each));
+    if (!value) {
+      return;
+    }
+    values[static_cast<std::size_t>(each - StabilizerColumn)] = *value;
   }
   emit positionsToSend(values[0], values[1], values[2]);
 }
 
+// A cell left without a number gets its previous text back: the store reads
+// every cell as a number, and the cell must show what it keeps.
 void DataSetPage::endCellEdit(int step, int column, const QString& previousText) {
-  const QString text = grid_->itemText(step, column);
-  if (column >= StabilizerColumn && column <= RudderColumn) {
-    // An emptied cell gets its number back: the store reads every position
-    // cell as a number.
-    int value = scanInt(text).value_or(scanInt(previousText).value_or(0));
-    if (value < 0 || value > PositionMaximum) {
-      value = PositionMaximum;
-    }
-    grid_->setItemText(step, column, QString::number(value));
-  } else if (column == DelayColumn) {
-    // Cut down to the 20 ms grid, at most 5.10 s; a negative entry counts
-    // as no delay at all.
-    QString shown = "0.00";
-    if (const std::optional<float> typed = scanFloat(text); typed && *typed >= 0.0f) {
-      float seconds = *typed;
-      if (seconds > StepDelayMaximum) {
-        seconds = static_cast<float>(StepDelayMaximum);
-      }
-      const int ticks = static_cast<int>(std::trunc((seconds + 0.001) * TicksPerSecond));
-      shown = secondsText(ticks / TicksPerSecond);
-    }
-    grid_->setItemText(step, column, shown);
+  if (column < StabilizerColumn || column > DelayColumn) {
+    return;
+  }
+  const std::optional<std::uint8_t> byte = cellByte(column, grid_->itemText(step, column));
+  grid_->setItemText(step, column, byte ? cellText(column, *byte) : previousText);
+  if (column == DelayColumn) {
     updateWholeColumn();
   }
   grid_->redrawCell(step, column);
-}
-
-void DataSetPage::snapTowDelay(SpinEdit* edit) {
-  exchangeTitle(true);
-  const int ticks = edit->position() / MillisecondsPerTick % 256;
-  edit->setPosition(ticks * MillisecondsPerTick);
-  exchangeTitle(false);
 }
 
 void DataSetPage::capDethermalizeDelay(SpinEdit* edit) {

@@ -132,6 +132,13 @@ void MainWindow::createFileAndProgramming(const DialogUnits& units) {
   portList_->setGeometry(units.x(236), units.y(18), units.x(48), portList_->sizeHint().height());
   portList_->setAccessibleName("Port");
   portList_->installEventFilter(this);
+  // Every exchange opens the stored port: the name shown is stored as it
+  // changes, whatever changed it, so that no exchange opens another port.
+  connect(portList_, &QComboBox::currentTextChanged, this, [this] {
+    if (!writingControls_) {
+      storePortChoice();
+    }
+  });
   fileNameEdit_ = new QLineEdit(this);
   fileNameEdit_->setGeometry(units.rect(14, 17, 211, 12));
   fileNameEdit_->setAccessibleName("File name");
@@ -148,9 +155,6 @@ void MainWindow::createFileAndProgramming(const DialogUnits& units) {
 void MainWindow::createGoToAndVoltages(const DialogUnits& units) {
   minFlyVoltage_ = createSpin(units, {362, 305, 40, 12}, "Min. fly voltage, mV", {295, 308, 64, 8});
   alarmVoltage_ = createSpin(units, {362, 318, 40, 12}, "Alarm Voltage, mV", {301, 322, 59, 8});
-  for (SpinEdit* spin : {minFlyVoltage_, alarmVoltage_}) {
-    connect(spin, &SpinEdit::focusOut, this, [this, spin] { snapVoltage(spin); });
-  }
   auto* file = new QPushButton("File", this);
   file->setGeometry(units.rect(175, 32, 50, 14));
   connect(file, &QPushButton::clicked, this, &MainWindow::popUpFileMenu);
