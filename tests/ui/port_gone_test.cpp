@@ -69,7 +69,9 @@ TEST_F(PortGoneTest, TypingInAStepCellShowsOneBoxAndUnticksManualConfig) {
   EXPECT_EQ(window_->manualConfig(), 0);
   EXPECT_FALSE(control<QCheckBox>("Manual Config")->isChecked());
 
-  QTest::keyClicks(QApplication::focusWidget(), "72");
+  // The first key opens the editor again, the next goes into it.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
   EXPECT_TRUE(quietAfter(1));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_TRUE(QTest::qWaitFor([&] { return grid->itemText(3, 2) == "72"; }));

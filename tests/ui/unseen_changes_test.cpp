@@ -2,18 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "config/voltage_code.h"
 #include "file_commands_fixture.h"
 #include "message_box_answerer.h"
 #include "step_grid_driver.h"
+#include "text_routes.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page.h"
 #include "window_with_timer.h"
@@ -22,10 +28,6 @@ using namespace vantrel;
 using namespace std::chrono_literals;
 
 namespace {
-
-Bytes bytesOf(const TimerImage& image) {
-  return Bytes(image.bytes().begin(), image.bytes().end());
-}
 
 // An image with values that no control of the window can show as they are.
 TimerImage imageOutOfRange() {
@@ -106,6 +108,7 @@ TEST_F(UnseenChangesTest, AFileOfAnotherLengthIsOpenedWithAWord) {
   for (const auto& [name, size] : {std::pair{"x.vtl", 5}, std::pair{"long.vtl", 500}}) {
     const Bytes bytes = pattern(static_cast<std::size_t>(size));
     writeFile(path(name), bytes);
+    window_->clearUnsavedChanges();  // the short file leaves changes behind
     MessageBoxAnswerer boxes;
     dialogs_.answers = {path(name)};
     choose("Open...");
@@ -122,6 +125,16 @@ TEST_F(UnseenChangesTest, AFileOfAnotherLengthIsOpenedWithAWord) {
 }
 
 namespace {
+
+void clickButton(MainWindow& window, const QString& text) {
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    if (button->text() == text) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+  FAIL() << "no button " << text.toStdString();
+}
 
 class UnseenChangesWithTimer : public WindowWithTimer {
  protected:
@@ -165,8 +178,8 @@ TEST_F(UnseenChangesWithTimer, AStepCellWithoutANumberSendsNothing) {
 // However the program is left, live positioning ends as unticking does.
 TEST_F(UnseenChangesWithTimer, LeavingWithManualConfigTickedSendsZ) {
   const std::vector<std::pair<std::string, std::function<void(MainWindow&)>>> ways = {
-      {"OK", [](MainWindow& window) { window.accept(); }},
-      {"Cancel", [](MainWindow& window) { window.reject(); }},
+      {"OK", [](MainWindow& window) { clickButton(window, "OK"); }},
+      {"Cancel", [](MainWindow& window) { clickButton(window, "Cancel"); }},
       {"Escape", [](MainWindow& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
       {"close box", [](MainWindow& window) { window.close(); }},
   };
@@ -185,7 +198,7 @@ TEST_F(UnseenChangesWithTimer, LeavingWithManualConfigTickedSendsZ) {
 }
 
 TEST_F(UnseenChangesWithTimer, LeavingWithManualConfigOffSendsNothing) {
-  window_->reject();
+  clickButton(*window_, "Cancel");
   EXPECT_FALSE(timer_.waitFor([&] { return !timer_.exchanges().empty(); }, 200ms));
 }
 
@@ -201,4 +214,50 @@ TEST_F(UnseenChangesWithTimer, AProgramWhoseReadBackFailsSaysTheTimerWasWritten)
   EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
   EXPECT_EQ(boxes.seen[0].detail, "timed out");
   EXPECT_EQ(timer_.eeprom().byte(ImageOffset::towErrorTimeout), 42);
+}
+
+// Each press of an arrow shows a value the field keeps: the next multiple of
+// 20 ms, the next converter code, and leaving the edit changes nothing.
+TEST_F(UnseenChangesTest, ArrowsStepByWhatTheFieldCanHold) {
+  start();
+  struct Case {
+    const char* name;
+    int from;
+    std::function<int(int)> step;  // the field's unit at a value: ticks or codes
+  };
+  const Case cases[] = {
+      {"Tow delay, mS, Wing", 40, [](int ms) { return ms / 20; }},
+      {"Min. fly voltage, mV", 4000, [](int mv) { return int{CodeFromMillivolts(mv)}; }},
+      {"Alarm Voltage, mV", 3000, [](int mv) { return int{CodeFromMillivolts(mv)}; }},
+  };
+  for (const Case& c : cases) {
+    SpinEdit* edit = c.name[0] == 'T' ? pageEdit(*window_, c.name) : spin(c.name);
+    ASSERT_NE(edit, nullptr) << c.name;
+    edit->setPosition(c.from);
+    for (QToolButton* arrow : {edit->upButton(), edit->upButton(), edit->downButton()}) {
+      const int before = edit->position();
+      QTest::mouseClick(arrow, Qt::LeftButton);
+      const QString shown = edit->text();
+      const int now = edit->position();
+      EXPECT_EQ(std::abs(c.step(now) - c.step(before)), 1) << c.name << " at " << before;
+      edit->edit()->setFocus();
+      control<QLineEdit>("File name")->setFocus();
+      EXPECT_EQ(edit->text(), shown) << c.name;
+      EXPECT_EQ(edit->position(), now) << c.name;
+    }
+  }
+}
+
+// The port the box shows is the port every exchange opens, however its text
+// came: here an assistive tool, with no focus change to follow.
+TEST_F(UnseenChangesWithTimer, ThePortTheBoxShowsIsThePortOpened) {
+  auto* ports = control<QComboBox>("Port");
+  ASSERT_NE(ports->lineEdit(), nullptr);
+  // Stored by an earlier run, say; the box then gets the timer's port.
+  StoredSettings(store_).setPort("/dev/vantrel-unplugged");
+  replaceText(ports->lineEdit(), TextRoute::Accessibility,
+              QString::fromStdString(timer_.devicePath()));
+  ASSERT_TRUE(chooseCommand(window_.get(), "Read out!"));
+  ASSERT_FALSE(messages_.texts().empty());
+  EXPECT_EQ(messages_.texts()[0], "Readout compleeted");
 }

@@ -109,8 +109,13 @@ QString SpinEdit::text() const {
   return edit_->text();
 }
 
+// A number of the program's own within the range also becomes the position,
+// the way the up-down reads its buddy: an edit emptied afterwards gets it back.
 void SpinEdit::setText(const QString& text) {
   edit_->setText(text);
+  if (const std::optional<int> value = parse(text); value && *value == kept(*value)) {
+    position_ = *value;
+  }
 }
 
 void SpinEdit::showInPlace(const QString& text) {

@@ -66,7 +66,8 @@ class SpinEdit : public QWidget {
   void setAcceleration(int afterMilliseconds, int increment);
 
   QString text() const;
-  // The program's own text, taken as any other change of the text is.
+  // The program's own text, taken as any other change of the text is; a
+  // number the edit can keep as it is also becomes the position.
   void setText(const QString& text);
   // A text that stands for no value of the edit (a disabled edit's "0"): the
   // position stays as it was.

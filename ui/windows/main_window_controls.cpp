@@ -134,7 +134,7 @@ void MainWindow::createFileAndProgramming(const DialogUnits& units) {
   portList_->installEventFilter(this);
   // Every exchange opens the stored port: the name shown is stored as it
   // changes, whatever changed it, so that no exchange opens another port.
-  connect(portList_, &QComboBox::currentTextChanged, this, [this] {
+  connect(portList_, &QComboBox::editTextChanged, this, [this] {
     if (!writingControls_) {
       storePortChoice();
     }
