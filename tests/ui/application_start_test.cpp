@@ -30,12 +30,22 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A patterned image whose values every control shows as they are, so that
+// no notice of values brought into range comes between.
 Bytes filled(std::uint8_t seed) {
-  Bytes bytes(TimerImage::Size);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    bytes[i] = static_cast<std::uint8_t>(i * 5 + seed);
+  TimerImage image;
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    image.setByte(i, static_cast<std::uint8_t>(i * 5 + seed));
   }
-  return bytes;
+  image.setWord(ImageOffset::alarmVoltage, 772);
+  image.setWord(ImageOffset::minFlyVoltage, 778);
+  image.setWord(ImageOffset::powerOffTimeout, seed);
+  for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
+    for (int delay = 0; delay < DataSetRecord::DethermalizeDelayCount; ++delay) {
+      image.dataSet(n).setDethermalizeDelay(delay, static_cast<std::uint16_t>(seed + delay));
+    }
+  }
+  return Bytes(image.bytes().begin(), image.bytes().end());
 }
 
 void writeFile(const QString& path, const Bytes& bytes) {
@@ -79,7 +89,8 @@ class ApplicationStart : public ::testing::Test {
     QDir::setCurrent(startFolder_);
   }
 
-  // Runs the program on `arguments`, answering each message box with OK;
+  // Runs the program on `arguments`, answering each message box with OK (a
+  // question with No);
   // once `ready` holds for the main window, `look` sees it and OK closes it.
   // A window that never gets ready is closed without OK when the bound runs
   // out.
@@ -95,7 +106,10 @@ class ApplicationStart : public ::testing::Test {
         const QWidget* under = box->parentWidget();
         boxes_.push_back({box->text(), box->icon(),
                           qobject_cast<const MainWindow*>(under) && under->isVisible()});
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        // A file with values the window had to bring into range leaves it
+        // changed: the question at OK is answered No.
+        QAbstractButton* answer = box->button(QMessageBox::Ok);
+        QTest::mouseClick(answer ? answer : box->button(QMessageBox::No), Qt::LeftButton);
         return;
       }
       auto* window = qobject_cast<MainWindow*>(modal);

@@ -253,7 +253,9 @@ TEST_F(UnseenChangesTest, ArrowsStepByWhatTheFieldCanHold) {
 TEST_F(UnseenChangesWithTimer, ThePortTheBoxShowsIsThePortOpened) {
   auto* ports = control<QComboBox>("Port");
   ASSERT_NE(ports->lineEdit(), nullptr);
-  // Stored by an earlier run, say; the box then gets the timer's port.
+  // A port shown and stored, say by an earlier run; the box then gets the
+  // timer's port.
+  ports->setEditText("/dev/vantrel-unplugged");
   StoredSettings(store_).setPort("/dev/vantrel-unplugged");
   replaceText(ports->lineEdit(), TextRoute::Accessibility,
               QString::fromStdString(timer_.devicePath()));

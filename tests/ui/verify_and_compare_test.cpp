@@ -172,7 +172,7 @@ TEST_F(VerifyAndCompareTest, ProgramVerifiesInTheSameProgressWindowBeforeItsComp
   EXPECT_EQ(timer_.eeprom(), window_->image());
 }
 
-TEST_F(VerifyAndCompareTest, AReadBackThatFailsIsAReadErrorAndNoCompletion) {
+TEST_F(VerifyAndCompareTest, AReadBackThatFailsSaysTheTimerWasWrittenAndNoCompletion) {
   timer_.setExchangeListener(
       [this](const SimulatedExchange&) { timer_.setFaults({.noEcho = true}); });
   bool portFreeAtTheBox = false;
@@ -181,7 +181,8 @@ TEST_F(VerifyAndCompareTest, AReadBackThatFailsIsAReadErrorAndNoCompletion) {
     EXPECT_EQ(progressWindow(), nullptr);
   };
   pickFromDoMenu("Program!");
-  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Read Error"});
+  EXPECT_EQ(messages_.texts(),
+            std::vector<QString>{"The timer was written, but could not be read back to check it."});
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
   EXPECT_TRUE(portFreeAtTheBox);
   EXPECT_TRUE(window_->isEnabled());

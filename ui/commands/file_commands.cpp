@@ -30,7 +30,6 @@ bool FileCommands::loadAtStart() {
   if (read.bytesRead < TimerImage::Size) {
     window_.markUnsavedChanges();  // the bytes past a short file are in no file
   }
-  tellIfNotImageSize(name);
   return true;
 }
 
@@ -69,7 +68,8 @@ void FileCommands::openFile(const QString& path) {
 }
 
 // A file of another length may be no configuration at all: it is opened as
-// any other, but not without a word.
+// any other, but not without a word. The last file at start was the user's
+// own choice, told of when it was opened, and is not told of at every start.
 void FileCommands::tellIfNotImageSize(const QString& path) {
   const QFileInfo file(path);
   if (file.size() != static_cast<qint64>(TimerImage::Size)) {
