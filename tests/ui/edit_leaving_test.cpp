@@ -233,7 +233,8 @@ class ShownKeptSavedTest : public EditLeavingTest {
     file_ = folder_.filePath("kept.vtl");
   }
 
-  void leaveCell(QLineEdit* editor, Leave how) {
+  // True once the editor left is closed.
+  bool leaveCell(QLineEdit* editor, Leave how) {
     const QPointer<QLineEdit> open(editor);
     switch (how) {
       case Leave::Tab:
@@ -249,7 +250,7 @@ class ShownKeptSavedTest : public EditLeavingTest {
         window_->transferImage(TransferDirection::ToRecord);
         break;
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return open.isNull() || !open->isVisible(); }));
+    return QTest::qWaitFor([&] { return open.isNull() || !open->isVisible(); });
   }
 
   // File › Save into a real file, and the image that file then holds.
@@ -357,7 +358,8 @@ TEST_F(ShownKeptSavedTest, AStepCellShowsKeepsAndSavesTheSameValueOnEveryRoute) 
             QLineEdit* editor = driver.open("Step 2", cell.column);
             ASSERT_NE(editor, nullptr);
             replaceText(editor, static_cast<TextRoute>(route), text);
-            leaveCell(editor, how);
+            EXPECT_TRUE(leaveCell(editor, how)) << cell.column << " / " << routeName(route) << " \""
+                                                << text << "\" / leave " << leaveName(how);
           }
           TimerImage saved = saveAndReadBack();
           const QString shown = grid->itemText(2, column);

@@ -3,8 +3,9 @@
 
 #include <QLineEdit>
 #include <QPersistentModelIndex>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+
+#include "ui/widgets/digits_validator.h"
 
 namespace vantrel {
 
@@ -16,7 +17,7 @@ QWidget* StepGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   editor->setFrame(false);
   if (index.data(NumericRole).toBool()) {
     // A validator refuses a pasted non-digit as firmly as a typed one.
-    editor->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), editor));
+    editor->setValidator(new DigitsValidator(editor));
   }
   // textChanged, not textEdited: an assistive tool sets the text without a
   // key. The cell's own text coming in is held back in setEditorData.
