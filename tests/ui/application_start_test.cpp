@@ -31,8 +31,22 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// A patterned image whose values every control shows as they are, so that
+// no notice of values brought into range comes between.
 Bytes filled(std::uint8_t seed) {
-  return SteppedBytes(TimerImage::Size, seed, 5);
+  TimerImage image;
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    image.setByte(i, static_cast<std::uint8_t>(i * 5 + seed));
+  }
+  image.setWord(ImageOffset::alarmVoltage, 772);
+  image.setWord(ImageOffset::minFlyVoltage, 778);
+  image.setWord(ImageOffset::powerOffTimeout, seed);
+  for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
+    for (int delay = 0; delay < DataSetRecord::DethermalizeDelayCount; ++delay) {
+      image.dataSet(n).setDethermalizeDelay(delay, static_cast<std::uint16_t>(seed + delay));
+    }
+  }
+  return Bytes(image.bytes().begin(), image.bytes().end());
 }
 
 void writeFile(const QString& path, const Bytes& bytes) {
@@ -70,8 +84,9 @@ class ApplicationStart : public ::testing::Test {
     QDir::setCurrent(startFolder_);
   }
 
-  // A message box that is up is noted and answered with OK; true when there
-  // was one.
+  // A message box that is up is noted and answered with OK (a question with
+  // No: a file with values the window had to bring into range leaves it
+  // changed); true when there was one.
   bool answerBox() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) {
@@ -80,11 +95,12 @@ class ApplicationStart : public ::testing::Test {
     const QWidget* under = box->parentWidget();
     boxes_.push_back(
         {box->text(), box->icon(), qobject_cast<const MainWindow*>(under) && under->isVisible()});
-    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QAbstractButton* answer = box->button(QMessageBox::Ok);
+    QTest::mouseClick(answer ? answer : box->button(QMessageBox::No), Qt::LeftButton);
     return true;
   }
 
-  // Runs the program on `arguments`, answering each message box with OK;
+  // Runs the program on `arguments`, answering each message box as above;
   // once `ready` holds for the main window, `look` sees it and OK closes it.
   // A window that never gets ready is closed without OK when the bound runs
   // out.

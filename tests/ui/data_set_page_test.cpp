@@ -169,9 +169,23 @@ TEST_F(DataSetPageTest, EnteredStepDelayIsCutToTheTwentyMillisecondGrid) {
     int ticks;
   };
   const Case cases[] = {
-      {"5.2", " 5.10", 255}, {"9", " 5.10", 255},   {"4.22", " 4.22", 211}, {"0.03", " 0.02", 1},
-      {"0.038", " 0.02", 1}, {"0.039", " 0.04", 2}, {"1.5s", " 1.50", 75},  {"  .5", " 0.50", 25},
-      {"abc", "0.00", 0},    {"", "0.00", 0},       {"-1", "0.00", 0},      {"nan", "0.00", 0},
+      {"5.2", " 5.10", 255},
+      {"9", " 5.10", 255},
+      {"4.22", " 4.22", 211},
+      {"0.03", " 0.02", 1},
+      {"0.038", " 0.02", 1},
+      {"0.039", " 0.04", 2},
+      {"1.5s", " 1.50", 75},
+      {"  .5", " 0.50", 25},
+      {"-1", " 0.00", 0},
+      {"0,5", " 0.50", 25},
+      {"1,5s", " 1.50", 75},
+      {"1e400", " 5.10", 255},
+      // A text that is no number keeps the delay the cell had.
+      {"abc", " 2.00", 100},
+      {"", " 2.00", 100},
+      {"nan", " 2.00", 100},
+      {"inf", " 2.00", 100},
   };
   showPage();
   for (const Case& c : cases) {
@@ -217,8 +231,8 @@ TEST_F(DataSetPageTest, TypingInAStepPositionAsksToSendTheStepAtEveryKeystroke) 
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_Backspace);
   QTest::keyClicks(editor, "120");
-  const std::vector<Positions> expected = {
-      {10, 20, 3}, {10, 20, 255}, {10, 20, 1}, {10, 20, 12}, {10, 20, 120}};
+  // The emptied cell is being retyped: nothing goes out until it holds a number.
+  const std::vector<Positions> expected = {{10, 20, 3}, {10, 20, 1}, {10, 20, 12}, {10, 20, 120}};
   ASSERT_TRUE(QTest::qWaitFor([&] { return sent.count() == static_cast<int>(expected.size()); }));
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(sent.at(static_cast<int>(i)), expected[i]) << i;
@@ -230,9 +244,8 @@ TEST_F(DataSetPageTest, TypingInAStepPositionAsksToSendTheStepAtEveryKeystroke) 
   cells.type(step(2), "Delay", "1.5");
   EXPECT_EQ(sent.count(), 0);
   cells.type(step(2), "Stabilizer", "7");
-  ASSERT_EQ(sent.count(), 2);
-  EXPECT_EQ(sent.at(0), (Positions{255, 20, 30}));
-  EXPECT_EQ(sent.at(1), (Positions{7, 20, 30}));
+  ASSERT_EQ(sent.count(), 1);
+  EXPECT_EQ(sent.at(0), (Positions{7, 20, 30}));
 }
 
 TEST_F(DataSetPageTest, TowDelaySnapsToTheGridWhenLeft) {

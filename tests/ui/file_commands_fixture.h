@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -24,8 +25,27 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Stepped bytes; where they reach them, the fields that the window's controls
+// keep in narrower ranges hold values those controls show as they are, so
+// that no notice of values brought into range comes between.
 inline Bytes pattern(std::size_t size) {
-  return vantrel::SteppedBytes(size, 3, 7);
+  Bytes bytes(size);
+  for (std::size_t i = 0; i < size; ++i) {
+    bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  }
+  const std::size_t inImage = std::min(size, vantrel::TimerImage::Size);
+  vantrel::TimerImage image;
+  std::copy_n(bytes.begin(), inImage, image.bytes().begin());
+  image.setWord(vantrel::ImageOffset::alarmVoltage, 772);
+  image.setWord(vantrel::ImageOffset::minFlyVoltage, 778);
+  image.setWord(vantrel::ImageOffset::powerOffTimeout, 30);
+  for (int n = 1; n <= vantrel::TimerImage::DataSetCount; ++n) {
+    for (int delay = 0; delay < vantrel::DataSetRecord::DethermalizeDelayCount; ++delay) {
+      image.dataSet(n).setDethermalizeDelay(delay, static_cast<std::uint16_t>(100 * n + delay));
+    }
+  }
+  std::copy_n(image.bytes().begin(), inImage, bytes.begin());
+  return bytes;
 }
 
 inline void writeFile(const QString& path, const Bytes& bytes) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -196,7 +197,10 @@ TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeIma
   choose("Open...");
 
   EXPECT_EQ(dialogs_.asked, std::vector<FileDialogKind>{FileDialogKind::Open});
-  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Save Changes"});
+  EXPECT_EQ(messages_.texts(),
+            (std::vector<QString>{
+                "Save Changes", "short.vtl holds 10 bytes; a configuration holds 384",
+                "Brought into range: Alarm Voltage, mV 0 \u2192 " + QLocale().toString(3000)}));
   const Bytes after = bytesOf(window.image());
   EXPECT_EQ(Bytes(after.begin(), after.begin() + 10), shortFile);
   EXPECT_EQ(Bytes(after.begin() + 10, after.end()), Bytes(before.begin() + 10, before.end()));
@@ -246,6 +250,9 @@ TEST_P(SaveCancelTest, WritesNothingAndShowsNothing) {
   const Bytes original = pattern(500);
   writeFile(path("old.vtl"), original);
   start(*c.currentFile ? path(c.currentFile) : QString());
+  // A name in a missing folder is reported at start and not kept; what
+  // counts here is what the command shows.
+  messages_.shown.clear();
   const QString shownName = control<QLineEdit>("File name")->text();
   typeInto(spin("Tow error timeout, S"), "99");
   // Where a file is there already: not replaced.

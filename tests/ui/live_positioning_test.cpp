@@ -125,19 +125,18 @@ TEST_F(LivePositioningTest, GridCellsSendTheirStepAsTyped) {
   StepGridDriver driver(*grid());
   driver.type("Step 2", "Stabilizer", "10");
   driver.type("Step 2", "Wing", "20");
-  // Each cell went out emptied (255), then at each digit.
-  ASSERT_TRUE(sentCount(6));
-  const std::size_t before = 6;
+  // An emptied cell sends nothing; each digit then sends its step.
+  ASSERT_TRUE(sentCount(4));
+  const std::size_t before = 4;
   QLineEdit* editor = driver.open("Step 2", "Rudder");
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(editor, Qt::Key_Backspace);
   QTest::keyClicks(editor, "120");
-  ASSERT_TRUE(sentCount(before + 4));
+  ASSERT_TRUE(sentCount(before + 3));
   const std::vector<Positions> all = sent();
   const std::vector<Positions> frames(all.begin() + static_cast<long>(before), all.end());
-  EXPECT_EQ(frames,
-            (std::vector<Positions>{{10, 20, 255}, {10, 20, 1}, {10, 20, 12}, {10, 20, 120}}));
+  EXPECT_EQ(frames, (std::vector<Positions>{{10, 20, 1}, {10, 20, 12}, {10, 20, 120}}));
 
   QTest::keyClick(editor, Qt::Key_Return);
   ASSERT_TRUE(quiet());
@@ -182,13 +181,15 @@ TEST_F(LivePositioningTest, ATimerThatAnswersTooLateEndsTheStepSilently) {
   EXPECT_TRUE(messages_.shown.empty());
 }
 
-TEST_F(LivePositioningTest, AMissingPortIsReportedOncePerTrigger) {
+TEST_F(LivePositioningTest, AMissingPortIsReportedOnceAndUnticksManualConfig) {
   StoredSettings(store_).setPort("/dev/vantrel-no-such-port");
   SpinEdit* wing = edit("Circle position, Wing");
   QTest::mouseClick(wing->edit(), Qt::LeftButton);
   wing->edit()->selectAll();
   QTest::keyClicks(wing->edit(), "12");
-  EXPECT_EQ(messages_.texts(), std::vector<QString>(3, "Port busy or not exist!"));
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Port busy or not exist!"});
+  EXPECT_EQ(window_->manualConfig(), 0);
+  EXPECT_FALSE(control<QCheckBox>("Manual Config")->isChecked());
 }
 
 TEST(LivePulse, SendsTheChannelAndValueOrSaysConnectionError) {

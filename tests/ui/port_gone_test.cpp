@@ -54,48 +54,43 @@ class PortGoneTest : public WindowWithTimer {
 
 }  // namespace
 
-TEST_F(PortGoneTest, TypingInAStepCellShowsOneBoxPerKeyAndTheWindowLivesOn) {
+// The box comes once and unticks Manual Config, as ticking it with no port
+// does: the keys that follow are the user's typing, not more boxes.
+TEST_F(PortGoneTest, TypingInAStepCellShowsOneBoxAndUnticksManualConfig) {
   StepGrid* grid = window_->page(1)->findChild<StepGrid*>();
   StepGridDriver driver(*grid);
   driver.goTo("Step 3", "Wing");
-  const QString keys = "472";
-  for (qsizetype i = 0; i < keys.size(); ++i) {
-    // The first key opens the cell's editor; a box ends the edit, so each
-    // further key opens it again.
-    QTest::keyClicks(QApplication::focusWidget(), keys.mid(i, 1));
-    ASSERT_TRUE(boxesReach(static_cast<std::size_t>(i + 1))) << i;
-    EXPECT_EQ(boxes_->texts.back(), "Port busy or not exist!");
-    reactivated();
-  }
-  EXPECT_TRUE(quietAfter(3));
+  // The first key opens the cell's editor and tries the port; the box ends
+  // the edit.
+  QTest::keyClicks(QApplication::focusWidget(), "4");
+  ASSERT_TRUE(boxesReach(1));
+  EXPECT_EQ(boxes_->texts.back(), "Port busy or not exist!");
+  reactivated();
+  EXPECT_EQ(window_->manualConfig(), 0);
+  EXPECT_FALSE(control<QCheckBox>("Manual Config")->isChecked());
+
+  // The first key opens the editor again, the next goes into it.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+  EXPECT_TRUE(quietAfter(1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return grid->itemText(3, 2) == "72"; }));
   EXPECT_TRUE(window_->isVisible());
-  // The last key's text is what the cell holds once its edit ended.
-  EXPECT_EQ(grid->itemText(3, 2), "2");
 }
 
-TEST_F(PortGoneTest, AFocusThatComesBackAfterTheBoxSendsNothing) {
+TEST_F(PortGoneTest, AFocusOrEditsAfterTheBoxSendNothing) {
   SpinEdit* stabilizer = edit("Circle position, Stabilizer");
   QTest::mouseClick(stabilizer->edit(), Qt::LeftButton);
   ASSERT_TRUE(boxesReach(1));
   // Closing the box gives the focus back to the edit: no action of the user.
   reactivated();
   ASSERT_TRUE(stabilizer->edit()->hasFocus());
-  EXPECT_TRUE(quietAfter(1));
+  EXPECT_FALSE(control<QCheckBox>("Manual Config")->isChecked());
 
-  // Typing is input: one box per keystroke, and none in between.
   stabilizer->edit()->selectAll();
-  QTest::keyClick(stabilizer->edit(), Qt::Key_4);
-  ASSERT_TRUE(boxesReach(2));
-  reactivated();
-  QTest::keyClick(stabilizer->edit(), Qt::Key_2);
-  ASSERT_TRUE(boxesReach(3));
-  reactivated();
-  EXPECT_TRUE(quietAfter(3));
-  EXPECT_EQ(stabilizer->text(), "42");
-
-  // Tab is the user's own focus change: it tries once more.
+  QTest::keyClicks(stabilizer->edit(), "42");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  ASSERT_TRUE(boxesReach(4));
-  EXPECT_TRUE(quietAfter(4));
-  EXPECT_EQ(boxes_->texts, std::vector<QString>(4, "Port busy or not exist!"));
+  EXPECT_TRUE(quietAfter(1));
+  EXPECT_EQ(stabilizer->text(), "42");
+  EXPECT_EQ(boxes_->texts, std::vector<QString>{"Port busy or not exist!"});
 }

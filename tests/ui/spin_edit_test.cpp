@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -32,9 +33,11 @@ TEST(SpinEdit, PositionAlwaysLiesWithinTheRange) {
     const char* text;
     int position;
   };
-  // A number outside the range or a text without one leaves the position.
-  for (const Case& c : {Case{"17", 17}, Case{"300", 17}, Case{"", 17}, Case{"x9", 17},
-                        Case{"-1", 17}, Case{"007", 7}}) {
+  // The program's number within the range becomes the position; one outside
+  // is kept at the nearest bound, as it will show once left; a text without
+  // one leaves the position.
+  for (const Case& c : {Case{"17", 17}, Case{"300", 255}, Case{"", 17}, Case{"x9", 17},
+                        Case{"-1", 0}, Case{"007", 7}}) {
     spin.setText(c.text);
     EXPECT_EQ(spin.position(), c.position) << c.text;
   }
@@ -226,4 +229,42 @@ TEST_F(HeldArrow, ByKeyboardStepsOf20AfterASecond) {
   steps.clear();
   QTest::keyClick(spin.edit(), Qt::Key_Up);
   EXPECT_EQ(steps, std::vector<int>{1});
+}
+
+// An assistive tool or the program changes the text without a key: the
+// value kept follows all the same, and leaving shows it.
+TEST(SpinEdit, TheValueFollowsTheTextWhateverChangedIt) {
+  SpinEdit spin(nullptr, SpinEdit::StyleB);
+  spin.setRange(0, 1200);
+  spin.setPosition(603);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(spin.edit());
+  ASSERT_NE(accessible, nullptr);
+  ASSERT_NE(accessible->editableTextInterface(), nullptr);
+  accessible->editableTextInterface()->replaceText(0, 3, "777");
+  EXPECT_EQ(spin.position(), 777);
+  spin.edit()->setText("5000");
+  EXPECT_EQ(spin.position(), 1200);
+  spin.setText("x");
+  EXPECT_EQ(spin.position(), 603);
+  spin.setText("42");
+  spin.finishEdit();
+  EXPECT_EQ(spin.text(), "42");
+  EXPECT_EQ(spin.position(), 42);
+}
+
+TEST(SpinEdit, TellsOfAValueItCouldNotKeepAsGiven) {
+  SpinEdit spin(nullptr, SpinEdit::StyleB);
+  spin.setRange(10, 100);
+  spin.setHoldable([](int value) { return value / 10 * 10; });
+  spin.setPosition(0);
+  EXPECT_EQ(spin.broughtFrom(), std::optional<int>(0));
+  EXPECT_EQ(spin.text(), "10");
+  spin.setPosition(57);
+  EXPECT_EQ(spin.broughtFrom(), std::optional<int>(57));
+  EXPECT_EQ(spin.text(), "50");
+  spin.setPosition(60);
+  EXPECT_EQ(spin.broughtFrom(), std::nullopt);
+  spin.setPosition(500);
+  spin.setText("70");
+  EXPECT_EQ(spin.broughtFrom(), std::nullopt);  // the user's own value now
 }

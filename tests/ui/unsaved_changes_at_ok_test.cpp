@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -160,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FileCommandsTest, AReadOutIsOfferedForSaving) {
   SimulatedTimer timer;
   ASSERT_TRUE(timer.started()) << timer.failure();
+  TimerImage showable = timer.eeprom();
+  showable.setWord(ImageOffset::alarmVoltage, 772);  // no notice of a value brought into range
+  timer.setEeprom(showable);
   stored_.setPort(timer.devicePath());
   start();
   choose("Read out!");
@@ -268,7 +272,11 @@ TEST_F(FileCommandsTest, ALastFileThatCannotBeReadIsReportedAndItsNameNotTaken) 
 TEST_F(FileCommandsTest, AShortLastFileLeavesTheChangesUnsaved) {
   writeFile(path("short.vtl"), pattern(100));
   start(path("short.vtl"));
-  EXPECT_TRUE(messages_.shown.empty());
+  // The construction value of the alarm voltage, past the short file's end,
+  // is one the window cannot show.
+  EXPECT_EQ(messages_.texts(),
+            std::vector<QString>{"Brought into range: Alarm Voltage, mV 0 \u2192 " +
+                                 QLocale().toString(3000)});
   pressOkAnswering(MessageAnswer::Cancel);
   EXPECT_TRUE(askedToSave());
 }
@@ -277,6 +285,7 @@ TEST_F(FileCommandsTest, AShortLastFileLeavesTheChangesUnsaved) {
 TEST_F(FileCommandsTest, OkInTheLimitWindowWithoutAChangeLeavesNothingToSave) {
   TimerImage defaults;
   defaults.applyLimitDefaults();
+  defaults.setWord(ImageOffset::alarmVoltage, 772);  // no notice of a value brought into range
   writeFile(path("a.vtl"), bytesOf(defaults));
   start(path("a.vtl"));
   QPushButton* limits = nullptr;

@@ -136,6 +136,7 @@ class ReplacerTest : public ChangedFileTest, public ::testing::WithParamInterfac
     ASSERT_TRUE(timer_.started()) << timer_.failure();
     TimerImage eeprom;
     eeprom.setByte(ImageOffset::towErrorTimeout, 7);
+    eeprom.setWord(ImageOffset::alarmVoltage, 772);  // one the window shows as it is
     timer_.setEeprom(eeprom);
     stored_.setPort(timer_.devicePath());
     writeFile(path("other.vtl"), bytesOf(eeprom));

@@ -198,6 +198,11 @@ TEST_F(VerifyAndCompareTest, AReadBackThatFailsIsAReadErrorAndNoCompletion) {
   };
   pickFromDoMenu("Program!");
   EXPECT_EQ(messages_.texts(), std::vector<QString>{"Read Error"});
+  // The timer holds the new bytes, unchecked: the box must not read as a
+  // timer left unwritten.
+  EXPECT_TRUE(messages_.shown[0].detail.startsWith(
+      "The timer was written, but it could not be read back to check it. The timer did not "
+      "answer."));
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
   EXPECT_TRUE(portFreeAtTheBox);
   EXPECT_TRUE(window_->isEnabled());

@@ -11,6 +11,11 @@ class WindowWithTimer : public MainWindowFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(timer_.started()) << timer_.failure();
+    // A fresh timer's alarm voltage (code 0) lies below what the window can
+    // show; the tests that read it would all meet the notice that names it.
+    vantrel::TimerImage showable = timer_.eeprom();
+    showable.setWord(vantrel::ImageOffset::alarmVoltage, 772);
+    timer_.setEeprom(showable);
     stored_.setPort(timer_.devicePath());
     start();
   }

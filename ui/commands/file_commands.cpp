@@ -13,24 +13,27 @@
 
 namespace vantrel {
 
-// A file that does not open is skipped without a word, as on a first start;
-// one that opens but cannot be read is reported, and its name is not kept,
-// so that no later save writes this image over it.
-void FileCommands::loadAtStart() {
+// A last file that does not open or cannot be read (gone, unreadable, on a
+// stick not yet mounted) is reported, and its name is not kept, so that no
+// later save writes this image over it once it is back. Only a first start,
+// with no file named, says nothing.
+bool FileCommands::loadAtStart() {
   const QString name = window_.fileName();
+  if (name.isEmpty()) {
+    return false;
+  }
   const FileOutcome read = ReadImageFile(window_.image(), toFilePath(name));
-  if (read.status == FileStatus::Failed) {
-    showFileError("read", name, read);
+  if (!read.done()) {
+    showFileError(read.status == FileStatus::NotOpened ? "open" : "read", name, read);
     window_.setFileName({});
-    return;
+    return false;
   }
   currentFile_ = name;
-  if (read.done()) {
-    window_.holdFile(name);
-  }
-  if (read.done() && read.bytesRead < TimerImage::Size) {
+  window_.holdFile(name);
+  if (read.bytesRead < TimerImage::Size) {
     window_.markUnsavedChanges();  // the bytes past a short file are in no file
   }
+  return true;
 }
 
 // The file name field takes the chosen path only once the file was read, so
@@ -64,6 +67,22 @@ void FileCommands::openFile(const QString& path) {
     window_.markUnsavedChanges();
   } else {
     window_.clearUnsavedChanges();
+  }
+  tellIfNotImageSize(path);
+  window_.noteBroughtIntoRange();
+}
+
+// A file of another length may be no configuration at all: it is opened as
+// any other, but not without a word. The last file at start was the user's
+// own choice, told of when it was opened, and is not told of at every start.
+void FileCommands::tellIfNotImageSize(const QString& path) {
+  const QFileInfo file(path);
+  if (file.size() != static_cast<qint64>(TimerImage::Size)) {
+    MessageBoxService::show(&window_, {QString("%1 holds %2 bytes; a configuration holds %3")
+                                           .arg(file.fileName())
+                                           .arg(file.size())
+                                           .arg(TimerImage::Size),
+                                       MessageIcon::Warning});
   }
 }
 

@@ -17,8 +17,8 @@ class FileCommands {
  public:
   explicit FileCommands(MainWindow& window) : window_(window) {}
 
-  // The start-up load of the file the window names.
-  void loadAtStart();
+  // The start-up load of the file the window names; true when it read one.
+  bool loadAtStart();
   void open();
   // What Open does once a file is chosen; for a file named when the program
   // starts.
@@ -47,6 +47,7 @@ class FileCommands {
   // shows the window's file again.
   void settle(const Saved& saved);
   void showFileName(const QString& name);
+  void tellIfNotImageSize(const QString& path);
   void showFileError(const QString& verb, const QString& path, const FileOutcome& outcome);
   QString chooserFolder() const;
   void remember(const QString& chosen);

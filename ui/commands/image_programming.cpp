@@ -50,7 +50,7 @@ void ImageProgramming::run(const TimerImage& wanted) {
   if (const TransferResult read = readImage(readBack, "Verify eeprom");
       read != TransferResult::Done) {
     fail("Read Error",
-         "The timer was written, but it could not be read back to check it. " + reason(read));
+         QString(ReadBackNote) + ' ' + reason(read));
     return;
   }
   const ImageDifference difference(values, readBack);

@@ -38,13 +38,18 @@ QString VerifyDetail(const ImageDifference& difference) {
 }
 
 const ImageTransfers::Plan ImageTransfers::ReadImage{
-    TimerCommand::ReadBlock, WholeImage, "Read eeprom", "Readout compleeted", "Read Error"};
+    TimerCommand::ReadBlock, WholeImage, "Read eeprom", "Readout compleeted", "Read Error", nullptr};
 const ImageTransfers::Plan ImageTransfers::ReadLimitsBlock{
-    TimerCommand::ReadBlock, LimitsBlock, "Read eeprom", "Readout compleeted", "Read Error"};
-const ImageTransfers::Plan ImageTransfers::WriteLimitsBlock{
-    TimerCommand::WriteBlock, LimitsBlock, "Write eeprom", "Program compleeted", "Write Error"};
+    TimerCommand::ReadBlock, LimitsBlock, "Read eeprom", "Readout compleeted", "Read Error", nullptr};
+const ImageTransfers::Plan ImageTransfers::WriteLimitsBlock{TimerCommand::WriteBlock, LimitsBlock,
+                                                            "Write eeprom", "Program compleeted",
+                                                            "Write Error", nullptr};
+// A read-back that fails comes after the write: the timer holds the new
+// bytes, unchecked, and the user must not take the failure for an unwritten
+// timer.
 const ImageTransfers::Plan ImageTransfers::VerifyLimitsBlock{
-    TimerCommand::ReadBlock, LimitsBlock, "Verify eeprom", "Program compleeted", "Read Error"};
+    TimerCommand::ReadBlock, LimitsBlock,  "Verify eeprom",
+    "Program compleeted",    "Read Error", ReadBackNote};
 
 // Live positioning stops before the read, so that the values arriving in
 // the pages do not move the servos; the timer is not told ("Z").
@@ -59,6 +64,7 @@ void ImageTransfers::readOut() {
   if (port && exchange(*port, ReadImage, &window_)) {
     window_.transferImage(TransferDirection::ToControls);
     window_.markUnsavedChanges();
+    window_.noteBroughtIntoRange();
   }
 }
 
@@ -175,8 +181,10 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
 // and no progress window is left on the screen.
 void ImageTransfers::fail(const Plan& plan, QWidget* owner, const TransferFailure& failure) {
   window_.closePort();
-  MessageBoxService::show(owner, {plan.failure, MessageIcon::Error, MessageButtons::Ok,
-                                  transferFailureReason(failure)});
+  const QString reason = transferFailureReason(failure);
+  MessageBoxService::show(
+      owner, {plan.failure, MessageIcon::Error, MessageButtons::Ok,
+              plan.failureNote ? QString(plan.failureNote) + ' ' + reason : reason});
 }
 
 void ImageTransfers::showDifference(const ImageDifference& difference) {

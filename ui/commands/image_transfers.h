@@ -17,6 +17,10 @@ class ImageDifference;
 class SerialPort;
 struct TransferFailure;
 
+// Said when a read back fails after the write went through.
+inline constexpr const char* ReadBackNote =
+    "The timer was written, but it could not be read back to check it.";
+
 // One line per field the timer did not keep, value written and value read.
 QString VerifyDetail(const ImageDifference& difference);
 
@@ -48,6 +52,8 @@ class ImageTransfers {
     const char* status;
     const char* completion;
     const char* failure;
+    // Told before the reason of a failure: what the timer holds by then.
+    const char* failureNote;
   };
   static const Plan ReadImage;
   static const Plan ReadLimitsBlock;

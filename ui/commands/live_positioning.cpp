@@ -16,6 +16,7 @@ void LivePositioning::sendLivePositions(DataSetPage& page, PortHandle& pagePort,
   }
   SerialPort* port = pagePort.openPort();
   if (!port) {
+    window_.dropManualConfig();
     return;
   }
   page.transferDataSet(TransferDirection::ToRecord);
@@ -32,6 +33,7 @@ void LivePositioning::sendLivePulse(QWidget* owner, std::uint8_t channel, std::u
   }
   SerialPort* port = window_.openPort();
   if (!port) {
+    window_.dropManualConfig();
     return;
   }
   if (!StartCommand(*port, TimerCommand::ServoPulse, ReplyTimeout::ServoPulse)) {

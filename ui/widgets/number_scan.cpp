@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <limits>
 #include <string>
+#include <string_view>
 
 namespace vantrel {
 
@@ -20,6 +22,21 @@ qsizetype skipBlanks(const QString& text) {
     ++i;
   }
   return i;
+}
+
+// What from_chars found beyond the type's range: the exponent's sign tells
+// too large from too small; without one, a digit other than 0 before the
+// point makes it too large.
+template <typename Real>
+Real beyondRange(std::string_view number) {
+  const bool negative = number.front() == '-';
+  const std::size_t exponent = number.find_first_of("eE");
+  const bool tooLarge =
+      exponent != std::string_view::npos
+          ? exponent + 1 < number.size() && number[exponent + 1] != '-'
+          : number.substr(0, number.find('.')).find_first_of("123456789") != std::string_view::npos;
+  const Real magnitude = tooLarge ? std::numeric_limits<Real>::max() : Real{};
+  return negative ? -magnitude : magnitude;
 }
 
 template <typename Real>
@@ -40,6 +57,9 @@ std::optional<Real> scanReal(const QString& text) {
   Real value{};
   const auto [end, error] =
       std::from_chars(latin.data(), latin.data() + latin.size(), value, std::chars_format::general);
+  if (error == std::errc::result_out_of_range) {
+    return beyondRange<Real>(std::string_view(latin.data(), end));
+  }
   if (error != std::errc()) {
     return std::nullopt;
   }
@@ -73,6 +93,15 @@ std::optional<float> scanFloat(const QString& text) {
 
 std::optional<double> scanDouble(const QString& text) {
   return scanReal<double>(text);
+}
+
+std::optional<float> scanDecimal(const QString& text) {
+  QString point = text;
+  const qsizetype comma = point.indexOf(QLatin1Char(','));
+  if (comma >= 0 && !point.left(comma).contains(QLatin1Char('.'))) {
+    point[comma] = QLatin1Char('.');
+  }
+  return scanFloat(point);
 }
 
 }  // namespace vantrel

@@ -16,8 +16,13 @@ namespace vantrel {
 std::optional<int> scanInt(const QString& text);
 
 // A decimal number with optional fraction and exponent. Words such as "inf"
-// or "nan" are not numbers here, so callers only ever see finite values.
+// or "nan" are not numbers here, so callers only ever see finite values: one
+// too large for the type gives the type's largest value, one too small zero.
 std::optional<float> scanFloat(const QString& text);
 std::optional<double> scanDouble(const QString& text);
+
+// A decimal number as a user may write it in any locale: "," serves as the
+// decimal separator as well as ".".
+std::optional<float> scanDecimal(const QString& text);
 
 }  // namespace vantrel

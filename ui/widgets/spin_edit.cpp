@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace vantrel {
 
@@ -32,8 +34,15 @@ SpinEdit::SpinEdit(QWidget* parent, Style style)
   layout->addWidget(edit_, 1);
   layout->addLayout(arrows);
 
-  connect(edit_, &QLineEdit::textEdited, this, [this] { typing_ = true; });
-  connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::textChanged);
+  // textChanged, not textEdited: an assistive tool, a drop or the program
+  // changes the text without a key, and the value must follow it all the same.
+  connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!ownText_) {
+      typing_ = true;
+      broughtFrom_.reset();
+    }
+    emit textChanged(text);
+  });
 }
 
 SpinEdit::~SpinEdit() {
@@ -62,16 +71,19 @@ QToolButton* SpinEdit::makeArrow(Qt::ArrowType arrow, int direction) {
 void SpinEdit::setRange(int minimum, int maximum) {
   minimum_ = minimum;
   maximum_ = maximum;
-  position_ = std::clamp(position_, minimum_, maximum_);
+  position_ = kept(position_);
+}
+
+void SpinEdit::setHoldable(std::function<int(int)> holdable) {
+  holdable_ = std::move(holdable);
+  position_ = kept(position_);
 }
 
 void SpinEdit::setPosition(int position) {
   typing_ = false;
-  position_ = std::clamp(position, minimum_, maximum_);
-  const QString text = format(position_);
-  if (edit_->text() != text) {
-    edit_->setText(text);
-  }
+  position_ = kept(position);
+  broughtFrom_ = position_ != position ? std::optional<int>(position) : std::nullopt;
+  writeOwnText(format(position_));
 }
 
 int SpinEdit::position() const {
@@ -79,7 +91,7 @@ int SpinEdit::position() const {
     return position_;
   }
   const std::optional<int> value = parse(edit_->text());
-  return value ? std::clamp(*value, minimum_, maximum_) : position_;
+  return value ? kept(*value) : position_;
 }
 
 void SpinEdit::finishEdit() {
@@ -97,10 +109,47 @@ QString SpinEdit::text() const {
   return edit_->text();
 }
 
+// A number of the program's own within the range also becomes the position,
+// the way the up-down reads its buddy: an edit emptied afterwards gets it back.
 void SpinEdit::setText(const QString& text) {
-  typing_ = false;
-  takeTextAsPosition(text);
   edit_->setText(text);
+  if (const std::optional<int> value = parse(text); value && *value == kept(*value)) {
+    position_ = *value;
+  }
+}
+
+void SpinEdit::showInPlace(const QString& text) {
+  typing_ = false;
+  broughtFrom_.reset();
+  writeOwnText(text);
+}
+
+// The edit's own writes are no change of the value: they show it.
+void SpinEdit::writeOwnText(const QString& text) {
+  if (edit_->text() != text) {
+    const bool outer = ownText_;
+    ownText_ = true;
+    edit_->setText(text);
+    ownText_ = outer;
+  }
+}
+
+int SpinEdit::kept(int value) const {
+  const int inRange = std::clamp(value, minimum_, maximum_);
+  return holdable_ ? std::max(holdable_(inRange), minimum_) : inRange;
+}
+
+// The next value the field can hold, up or down; the value itself at a bound.
+int SpinEdit::neighbour(int value, int direction) const {
+  if (direction < 0) {
+    return value > minimum_ ? kept(value - 1) : value;
+  }
+  for (int above = value + 1; above <= maximum_; ++above) {
+    if (kept(above) > value) {
+      return kept(above);
+    }
+  }
+  return value;
 }
 
 void SpinEdit::setName(const QString& accessibleName) {
@@ -112,7 +161,11 @@ void SpinEdit::setName(const QString& accessibleName) {
 
 void SpinEdit::step(int direction, bool accelerated) {
   finishEdit();
-  setPosition(position_ + direction * (accelerated ? accelerateIncrement_ : 1));
+  int value = position_;
+  for (int steps = accelerated ? accelerateIncrement_ : 1; steps > 0; --steps) {
+    value = neighbour(value, direction);
+  }
+  setPosition(value);
 }
 
 bool SpinEdit::heldLongEnough() const {
@@ -132,23 +185,16 @@ bool SpinEdit::arrowKeyPressed(const QKeyEvent& key) {
   return true;
 }
 
-// A program's text within the range becomes the position, the way the
-// up-down reads its buddy; any other text leaves the last position.
-void SpinEdit::takeTextAsPosition(const QString& text) {
-  const std::optional<int> value = parse(text);
-  if (value && *value >= minimum_ && *value <= maximum_) {
-    position_ = *value;
-  }
-}
-
 std::optional<int> SpinEdit::parse(const QString& text) const {
   QString digits = text.trimmed();
   if (style_.thousands) {
     digits.remove(QLocale().groupSeparator());
   }
+  // A number too long for an int is still a number beyond the range.
   bool ok = false;
-  const int value = digits.toInt(&ok, 10);
-  return ok ? std::optional<int>(value) : std::nullopt;
+  const qlonglong value = digits.toLongLong(&ok, 10);
+  return ok ? std::optional<int>(static_cast<int>(std::clamp<qlonglong>(value, INT_MIN, INT_MAX)))
+            : std::nullopt;
 }
 
 QString SpinEdit::format(int value) const {

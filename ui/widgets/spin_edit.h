@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QKeyEvent;
@@ -12,14 +13,18 @@ class QToolButton;
 namespace vantrel {
 
 // A numeric edit with an up-down control at its right edge. The edit takes
-// digits only from the keyboard (a paste can still bring any text); the
-// up-down keeps a position that always lies within its range and writes it
-// into the edit as a whole number.
+// digits only from the keyboard (a paste, a drop or an assistive tool can
+// still bring any text); the up-down keeps a position that always lies within
+// its range, on a value the field can hold, and writes it into the edit as a
+// whole number.
 //
-// While the user types, the text may be anything. Once the user leaves the
-// edit (the focus goes, Enter, an arrow), the edit shows the value it keeps:
-// the number typed, the nearest bound for a number outside the range, or the
-// value it had before the typing began when the text holds no number.
+// Whatever changes the text (keys, paste, drop, undo, an input method, the
+// accessibility interface, the program), the text may be anything for a
+// while, and the value kept follows it. Once the edit is left (the focus
+// goes, Enter, an arrow, a store), it shows the value it keeps: the number
+// typed, brought to the nearest value the field can hold (the nearest bound
+// for a number outside the range), or the value it had before when the text
+// holds no number.
 class SpinEdit : public QWidget {
   Q_OBJECT
 
@@ -39,21 +44,34 @@ class SpinEdit : public QWidget {
   int minimum() const { return minimum_; }
   int maximum() const { return maximum_; }
 
-  // Clamps into the range and writes the position into the edit.
+  // The largest value the field can hold that is not above the one given,
+  // for fields that keep coarser steps than whole numbers; the arrows then
+  // step from one such value to the next.
+  void setHoldable(std::function<int(int)> holdable);
+
+  // Brings the value into the range, onto a value the field can hold, and
+  // writes it into the edit.
   void setPosition(int position);
+  // The value the last setPosition was given, when the edit could not keep
+  // it as it was; empty when it could.
+  std::optional<int> broughtFrom() const { return broughtFrom_; }
   // The value the edit keeps: while the user is still typing, the value it
   // will show once left, so that a store in between writes nothing unseen.
   int position() const;
   // Ends the user's typing: the edit shows the value it keeps.
   void finishEdit();
 
-  // After the arrow has been held for `afterMilliseconds`, each repeat steps
-  // by `increment` instead of 1.
+  // After the arrow has been held for `afterMilliseconds`, each repeat takes
+  // `increment` steps instead of 1.
   void setAcceleration(int afterMilliseconds, int increment);
 
   QString text() const;
-  // The program's own text: a number within the range becomes the position.
+  // The program's own text, taken as any other change of the text is; a
+  // number the edit can keep as it is also becomes the position.
   void setText(const QString& text);
+  // A text that stands for no value of the edit (a disabled edit's "0"): the
+  // position stays as it was.
+  void showInPlace(const QString& text);
   void setName(const QString& accessibleName);
 
   QLineEdit* edit() const { return edit_; }
@@ -76,7 +94,9 @@ class SpinEdit : public QWidget {
   void step(int direction, bool heldLongEnough);
   bool heldLongEnough() const;
   bool arrowKeyPressed(const QKeyEvent& key);
-  void takeTextAsPosition(const QString& text);
+  void writeOwnText(const QString& text);
+  int kept(int value) const;
+  int neighbour(int value, int direction) const;
   std::optional<int> parse(const QString& text) const;
   QString format(int value) const;
   bool keyIsRefused(const QString& keyText) const;
@@ -85,7 +105,10 @@ class SpinEdit : public QWidget {
   QToolButton* up_;
   QToolButton* down_;
   Style style_;
-  bool typing_ = false;  // the text is the user's and not yet taken
+  bool typing_ = false;   // the text changed since the edit last showed its position
+  bool ownText_ = false;  // the edit is writing its own position
+  std::function<int(int)> holdable_;
+  std::optional<int> broughtFrom_;
   int minimum_ = 0;
   int maximum_ = 100;
   int position_ = 0;

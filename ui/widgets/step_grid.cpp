@@ -131,6 +131,14 @@ void StepGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
   }
   QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
   focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+void StepGrid::finishEdit() {
+  if (state() != EditingState) {
+    return;
+  }
+  if (QWidget* editor = indexWidget(currentIndex())) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
 }
 
 // The item behind a cell: a header item for row 0 or column 0, none for the

@@ -38,13 +38,16 @@ class StepGrid : public QTableWidget {
   void setReadOnly(int row, int column);
   void redrawCell(int row, int column);
   void setCellToolTip(int row, int column, const QString& text);
+  // Ends an edit still open as leaving the cell would: the text goes into the
+  // cell, so that a store reads what the editor shows.
+  void finishEdit();
 
  signals:
   // The user ended an edit that changed the cell's text; the new text is
   // already in the cell and may be rewritten by the receiver.
   void endLabelEdit(int row, int column, const QString& previousText);
-  // Every change the user makes to the text in a cell's editor, from the
-  // event loop right after the key that made it.
+  // Every change of the text in a cell's editor, however it came (keys,
+  // paste, drop, an assistive tool), from the event loop right after it.
   void editChange(int row, int column, const QString& editorText);
 
  protected:

@@ -3,7 +3,9 @@
 
 #include <QLineEdit>
 #include <QPersistentModelIndex>
-#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+#include "ui/widgets/digits_validator.h"
 
 namespace vantrel {
 
@@ -15,15 +17,20 @@ QWidget* StepGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   editor->setFrame(false);
   if (index.data(NumericRole).toBool()) {
     // A validator refuses a pasted non-digit as firmly as a typed one.
-    editor->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), editor));
+    editor->setValidator(new DigitsValidator(editor));
   }
-  // textEdited, not textChanged: loading the cell's text into a fresh editor
-  // is not a change the user made.
-  connect(editor, &QLineEdit::textEdited, this,
+  // textChanged, not textEdited: an assistive tool sets the text without a
+  // key. The cell's own text coming in is held back in setEditorData.
+  connect(editor, &QLineEdit::textChanged, this,
           [this, cell = QPersistentModelIndex(index)](const QString& text) {
             emit editTextChanged(cell, text);
           });
   return editor;
+}
+
+void StepGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  const QSignalBlocker loading(editor);
+  QStyledItemDelegate::setEditorData(editor, index);
 }
 
 void StepGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

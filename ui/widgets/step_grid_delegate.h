@@ -6,8 +6,9 @@
 namespace vantrel {
 
 // The in-place editor of the step grid: a plain line edit that takes digits
-// only in cells marked numeric, tells of every change the user makes to its
-// text, and tells of a commit only when the text really changed.
+// only from keys, pastes and drops in cells marked numeric, tells of every
+// change of its text but the cell's own text coming in, and tells of a
+// commit only when the text really changed.
 class StepGridDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -19,6 +20,7 @@ class StepGridDelegate : public QStyledItemDelegate {
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
 

@@ -57,41 +57,31 @@ QString secondsText(double seconds) {
   return QString::asprintf("%5.2f", seconds);
 }
 
-// What a position cell keeps of a text typed into it: an emptied cell gets
-// its number back, since the store reads every position cell as a number.
-int positionEntry(const QString& text, const QString& previousText) {
-  const int value = scanInt(text).value_or(scanInt(previousText).value_or(0));
-  return value < 0 || value > PositionMaximum ? PositionMaximum : value;
-}
-
-// The ticks a delay cell keeps of a text typed into it: cut down to the
-// 20 ms grid, at most 5.10 s. None for a text without a number and for a
-// negative entry, which count as no delay at all.
-std::optional<int> delayEntryTicks(const QString& text) {
-  const std::optional<float> typed = scanFloat(text);
-  if (!typed || *typed < 0.0f) {
-    return std::nullopt;
+// The byte a step cell's text stands for, by the rules with which an edit
+// of the cell ends, so that a store keeps exactly what the cell then shows:
+// positions above 255 (or negative) become 255; delays are cut down to the
+// 20 ms grid after adding 1 ms, at most 5.10 s, a negative one counting as
+// no delay. Empty when the text holds no number.
+std::optional<std::uint8_t> cellByte(int column, const QString& text) {
+  if (column == DelayColumn) {
+    const std::optional<float> typed = scanDecimal(text);
+    if (!typed) {
+      return std::nullopt;
+    }
+    const double seconds = std::clamp(static_cast<double>(*typed), 0.0,
+                                      static_cast<double>(static_cast<float>(StepDelayMaximum)));
+    return static_cast<std::uint8_t>(std::trunc((seconds + 0.001) * TicksPerSecond));
   }
-  const float seconds = *typed > StepDelayMaximum ? static_cast<float>(StepDelayMaximum) : *typed;
-  return static_cast<int>(std::trunc((seconds + 0.001) * TicksPerSecond));
-}
-
-// The byte the store keeps of a position cell's text.
-std::optional<std::uint8_t> positionByte(const QString& text) {
   const std::optional<int> value = scanInt(text);
-  return value ? std::optional(static_cast<std::uint8_t>(*value)) : std::nullopt;
-}
-
-// The byte the store keeps of a delay cell's text. The small addition makes
-// every text the page writes land on the tick it was written from, despite
-// the binary fraction.
-std::optional<std::uint8_t> delayByte(const QString& text) {
-  const std::optional<double> seconds = scanDouble(text);
-  if (!seconds) {
+  if (!value) {
     return std::nullopt;
   }
-  const double ticks = std::trunc(*seconds * TicksPerSecond + 0.00001);
-  return static_cast<std::uint8_t>(static_cast<int>(ticks));
+  return static_cast<std::uint8_t>(*value < 0 || *value > PositionMaximum ? PositionMaximum
+                                                                          : *value);
+}
+
+QString cellText(int column, std::uint8_t byte) {
+  return column == DelayColumn ? secondsText(byte / TicksPerSecond) : QString::number(byte);
 }
 
 // A focus that comes back because the window is active again (after a
@@ -167,13 +157,10 @@ void DataSetPage::finishEdits() {
       edit->finishEdit();
     }
   }
-  // A tow delay is kept in whole ticks: it shows what the store can keep.
-  for (SpinEdit* edit : servoEdits_[rowOf(Field::towDelay)]) {
-    edit->setPosition(edit->position() / MillisecondsPerTick * MillisecondsPerTick);
-  }
   for (SpinEdit* edit : delayEdits_) {
     edit->finishEdit();
   }
+  grid_->finishEdit();
 }
 
 QList<QWidget*> DataSetPage::tabChain() const {
@@ -247,10 +234,9 @@ SpinEdit* DataSetPage::createServoEdit(std::size_t field, Servo servo) {
   connect(edit, &SpinEdit::textChanged, this, &DataSetPage::reportUserEdit);
   if (field == Field::towDelay) {
     edit->setRange(0, TowDelayMaximum);
-    edit->setAcceleration(1000, MillisecondsPerTick);
-    connect(edit, &SpinEdit::focusOut, this, [this, edit] { snapTowDelay(edit); });
-    // Enter finishes the edit as leaving it does.
-    connect(edit->edit(), &QLineEdit::returnPressed, this, [this, edit] { snapTowDelay(edit); });
+    // Kept in whole ticks, so that the edit shows what the store can keep.
+    edit->setHoldable(
+        [](int milliseconds) { return milliseconds / MillisecondsPerTick * MillisecondsPerTick; });
   } else {
     edit->setRange(0, PositionMaximum);
     connect(edit, &SpinEdit::focusIn, this, [this, field](Qt::FocusReason reason) {
@@ -395,15 +381,15 @@ void DataSetPage::storeControls() {
   }
   store(Field::dethermPosition);
 
-  // A cell without a number leaves its byte as it was.
+  // A cell without a number leaves its byte as it was. Every text the page
+  // writes lands on the byte it was written from: the 1 ms added to a delay
+  // outweighs the binary fraction.
   for (int step = 1; step < grid_->gridRowCount(); ++step) {
-    for (int column = StabilizerColumn; column <= RudderColumn; ++column) {
-      if (const std::optional<std::uint8_t> value = positionByte(grid_->itemText(step, column))) {
-        record_->setStepValue(step, stepColumn(column), *value);
+    for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
+      if (const std::optional<std::uint8_t> byte =
+              cellByte(column, grid_->itemText(step, column))) {
+        record_->setStepValue(step, stepColumn(column), *byte);
       }
-    }
-    if (const std::optional<std::uint8_t> ticks = delayByte(grid_->itemText(step, DelayColumn))) {
-      record_->setStepValue(step, StepColumn::Delay, *ticks);
     }
   }
 }
@@ -430,21 +416,14 @@ StepScript DataSetPage::scriptInGrid(bool editors) const {
   return script;
 }
 
+// What a cell keeps, or, while it is being edited, what it will keep when
+// the edit ends: a text without a number keeps the cell's value.
 std::uint8_t DataSetPage::stepCellValue(int step, int column, bool editors) const {
-  const QString text = grid_->itemText(step, column);
+  const std::uint8_t kept = cellByte(column, grid_->itemText(step, column)).value_or(0);
   const auto* editor = editors ? qobject_cast<const QLineEdit*>(grid_->indexWidget(
                                      grid_->model()->index(step - 1, column - 1)))
                                : nullptr;
-  if (column == DelayColumn) {
-    if (editor) {
-      return static_cast<std::uint8_t>(delayEntryTicks(editor->text()).value_or(0));
-    }
-    return delayByte(text).value_or(0);
-  }
-  if (editor) {
-    return static_cast<std::uint8_t>(positionEntry(editor->text(), text));
-  }
-  return positionByte(text).value_or(0);
+  return editor ? cellByte(column, editor->text()).value_or(kept) : kept;
 }
 
 void DataSetPage::showScript() {
@@ -487,35 +466,32 @@ void DataSetPage::sendStepPositions(int step, int column, const QString& editorT
   if (column < StabilizerColumn || column > RudderColumn) {
     return;
   }
-  // A servo that has no valid position in the row goes to its end stop
-  // rather than being left out.
+  // A cell without a number is being retyped: nothing goes to the servos
+  // until it holds one, rather than driving a servo to its end stop.
   std::array<int, ServoCount> values{};
   for (int each = StabilizerColumn; each <= RudderColumn; ++each) {
-    const std::optional<int> value =
-        scanInt(each == column ? editorText : grid_->itemText(step, each));
-    values[static_cast<std::size_t>(each - StabilizerColumn)] =
-        value && *value >= 0 && *value <= PositionMaximum ? *value : PositionMaximum;
+    const std::optional<std::uint8_t> value =
+        cellByte(each, each == column ? editorText : grid_->itemText(step, each));
+    if (!value) {
+      return;
+    }
+    values[static_cast<std::size_t>(each - StabilizerColumn)] = *value;
   }
   emit positionsToSend(values[0], values[1], values[2]);
 }
 
+// A cell left without a number gets its previous text back: the store reads
+// every cell as a number, and the cell must show what it keeps.
 void DataSetPage::endCellEdit(int step, int column, const QString& previousText) {
-  const QString text = grid_->itemText(step, column);
-  if (column >= StabilizerColumn && column <= RudderColumn) {
-    grid_->setItemText(step, column, QString::number(positionEntry(text, previousText)));
-  } else if (column == DelayColumn) {
-    const std::optional<int> ticks = delayEntryTicks(text);
-    grid_->setItemText(step, column, ticks ? secondsText(*ticks / TicksPerSecond) : "0.00");
+  if (column < StabilizerColumn || column > DelayColumn) {
+    return;
+  }
+  const std::optional<std::uint8_t> byte = cellByte(column, grid_->itemText(step, column));
+  grid_->setItemText(step, column, byte ? cellText(column, *byte) : previousText);
+  if (column == DelayColumn) {
     updateWholeColumn();
   }
   grid_->redrawCell(step, column);
-}
-
-void DataSetPage::snapTowDelay(SpinEdit* edit) {
-  exchangeTitle(true);
-  const int ticks = edit->position() / MillisecondsPerTick % 256;
-  edit->setPosition(ticks * MillisecondsPerTick);
-  exchangeTitle(false);
 }
 
 void DataSetPage::capDethermalizeDelay(SpinEdit* edit) {

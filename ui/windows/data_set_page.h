@@ -80,7 +80,6 @@ class DataSetPage : public QWidget {
   void sendRowPositions(std::size_t field);
   void sendStepPositions(int step, int column, const QString& editorText);
   void endCellEdit(int step, int column, const QString& previousText);
-  void snapTowDelay(SpinEdit* edit);
   void capDethermalizeDelay(SpinEdit* edit);
 
   SpinEdit* servoEdit(std::size_t field, Servo servo) const;

@@ -31,6 +31,7 @@
 #include "ui/windows/about_box.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/limit_window.h"
+#include "ui/windows/range_notice.h"
 
 namespace vantrel {
 
@@ -81,7 +82,11 @@ void MainWindow::setUpWindow() {
   powerOffTimeout_->setRange(1, 255);
   for (SpinEdit* spin : {minFlyVoltage_, alarmVoltage_}) {
     spin->setRange(3000, 5000);
-    spin->setAcceleration(1000, 20);
+    // A voltage is kept at the lowest voltage of its converter step, so
+    // that what is shown is exactly what the timer will compare against.
+    spin->setHoldable(
+        [](int millivolts) { return MillivoltsFromCode(CodeFromMillivolts(millivolts)); });
+    spin->setAcceleration(1000, 4);
   }
   fillLists();
   const StoredSettings stored(settings_);
@@ -89,9 +94,13 @@ void MainWindow::setUpWindow() {
   fileName_ = QString::fromStdString(stored.fileName());
   image_.applyLimitDefaults();
   heldImage_ = image_;
-  fileCommands_.loadAtStart();
+  const bool loaded = fileCommands_.loadAtStart();
   exchangeControls(false);
   transferImage(TransferDirection::ToControls);
+  // The construction values of a first start are no one's file to tell of.
+  if (loaded) {
+    noteBroughtIntoRange();
+  }
 }
 
 // Every control whose value reaches the file marks the changes unsaved; the
@@ -229,7 +238,7 @@ void MainWindow::showPowerOffTimeout(bool on, int position) {
   if (on) {
     powerOffTimeout_->setPosition(position);
   } else {
-    powerOffTimeout_->setText("0");
+    powerOffTimeout_->showInPlace("0");
   }
 }
 
@@ -258,15 +267,13 @@ void MainWindow::applyPowerSave() {
   const bool on = powerSave_ != 0;
   image_.setWord(ImageOffset::powerOffTimeout, on ? 1 : 0);
   powerOffTimeout_->setEnabled(on);
-  powerOffTimeout_->setText(on ? "1" : "0");
+  if (on) {
+    powerOffTimeout_->setText("1");
+  } else {
+    powerOffTimeout_->showInPlace("0");
+  }
   powerOffTimeout_->repaint();
   exchangeControls(false);
-}
-
-// A voltage is kept at the lowest voltage of its converter step, so that
-// what is shown is exactly what the timer will compare against.
-void MainWindow::snapVoltage(SpinEdit* spin) {
-  spin->setPosition(MillivoltsFromCode(CodeFromMillivolts(spin->position())));
 }
 
 void MainWindow::capTimeout(SpinEdit* spin) {
@@ -315,6 +322,26 @@ void MainWindow::switchManualConfig() {
   } else {
     exchangeControls(false);
   }
+}
+
+// Leaving the program with Manual Config ticked ends live positioning as
+// unticking does; the servos would otherwise stay at the last position sent.
+void MainWindow::endManualConfig() {
+  exchangeControls(true);
+  if (manualConfig_ == 0) {
+    return;
+  }
+  dropManualConfig();
+  if (SerialPort* port = openPort()) {
+    SendManualConfigOff(*port);
+    closePort();
+  }
+}
+
+void MainWindow::dropManualConfig() {
+  exchangeControls(true);
+  manualConfig_ = 0;
+  exchangeControls(false);
 }
 
 void MainWindow::popUp(QMenu& menu) {
@@ -370,13 +397,21 @@ void MainWindow::accept() {
   StoredSettings stored(settings_);
   stored.setFileName(fileName_.toStdString());
   stored.setPort(portName_.toStdString());
+  endManualConfig();
   QDialog::accept();
 }
 
 // Cancel, Escape and the close box all end here.
 void MainWindow::reject() {
   if (offerToSaveChanges()) {
+    endManualConfig();
     QDialog::reject();
+  }
+}
+
+void MainWindow::noteBroughtIntoRange() {
+  if (RangeNotice::show(*this)) {
+    markUnsavedChanges();
   }
 }
 

@@ -75,6 +75,12 @@ class MainWindow : public QDialog {
   // What the window's controls would store, taken without the image
   // keeping it.
   TimerImage shownValues();
+  // Unticks Manual Config without telling the timer: a live send that found
+  // no port shows its box once, not at every edit that follows.
+  void dropManualConfig();
+  // After a file or the timer filled the controls: names the values the
+  // controls had to bring into range, which the window then holds unsaved.
+  void noteBroughtIntoRange();
   // Asks before an action drops unsaved changes; false when the action must
   // not go on.
   bool offerToSaveChanges();
@@ -116,10 +122,10 @@ class MainWindow : public QDialog {
 
   void showPage(int index);
   void applyPowerSave();
-  void snapVoltage(SpinEdit* spin);
   void capTimeout(SpinEdit* spin);
   void storePortChoice();
   void switchManualConfig();
+  void endManualConfig();
   void popUp(QMenu& menu);
   void popUpFileMenu();
   void popUpDoMenu();

@@ -156,6 +156,13 @@ void MainWindow::createFileAndProgramming(const DialogUnits& units) {
   portList_->installEventFilter(this);
   // Enter takes the port typed as leaving the list does.
   connect(portList_->lineEdit(), &QLineEdit::returnPressed, this, &MainWindow::storePortChoice);
+  // Every exchange opens the stored port: the name shown is stored as it
+  // changes, whatever changed it, so that no exchange opens another port.
+  connect(portList_, &QComboBox::editTextChanged, this, [this] {
+    if (!writingControls_) {
+      storePortChoice();
+    }
+  });
   fileNameEdit_ = new QLineEdit(this);
   fileNameEdit_->setGeometry(units.rect(14, 17, 211, 12));
   fileNameEdit_->setAccessibleName("File name");
@@ -179,11 +186,6 @@ void MainWindow::createGoToAndVoltages(const DialogUnits& units) {
   for (const auto& [spin, what] :
        {std::pair{minFlyVoltage_, "Min. fly voltage"}, std::pair{alarmVoltage_, "Alarm voltage"}}) {
     spin->setToolTip(rangeTip(what, "mV", locale.toString(3000), locale.toString(5000), "about 5"));
-  }
-  for (SpinEdit* spin : {minFlyVoltage_, alarmVoltage_}) {
-    connect(spin, &SpinEdit::focusOut, this, [this, spin] { snapVoltage(spin); });
-    // Enter finishes the edit as leaving it does.
-    connect(spin->edit(), &QLineEdit::returnPressed, this, [this, spin] { snapVoltage(spin); });
   }
   fileButton_ = createButton("&File", units.rect(175, 32, 50, 14));
   connect(fileButton_, &QPushButton::clicked, this, &MainWindow::popUpFileMenu);
