@@ -66,7 +66,10 @@ TEST_F(ScriptChartRoutesTest, FollowsReadOut) {
   image.applyLimitDefaults();
   timer_.setEeprom(image);
   ASSERT_TRUE(chooseCommand(window_.get(), "Read out!"));
-  ASSERT_EQ(messages_.texts(), std::vector<QString>{"Readout compleeted"});
+  // The bare image's voltages are out of the controls' ranges: a notice
+  // names them after the completion.
+  ASSERT_FALSE(messages_.texts().empty());
+  EXPECT_EQ(messages_.texts().front(), "Readout compleeted");
   expectChartsShow(image);
 }
 

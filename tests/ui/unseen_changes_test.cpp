@@ -128,7 +128,7 @@ namespace {
 
 void clickButton(MainWindow& window, const QString& text) {
   for (QPushButton* button : window.findChildren<QPushButton*>()) {
-    if (button->text() == text) {
+    if (button->accessibleName() == text) {
       QTest::mouseClick(button, Qt::LeftButton);
       return;
     }

@@ -16,10 +16,9 @@ using namespace vantrel;
 
 namespace {
 
+// Values every control shows as they are, so that opening it changes nothing.
 void writeImageFile(const QString& path) {
-  const TimerImage image;
-  std::ofstream(path.toStdString(), std::ios::binary)
-      .write(reinterpret_cast<const char*>(image.bytes().data()), TimerImage::Size);
+  writeFile(path, pattern(TimerImage::Size));
 }
 
 }  // namespace

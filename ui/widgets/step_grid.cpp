@@ -131,6 +131,8 @@ void StepGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
   }
   QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
   focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+}
+
 void StepGrid::finishEdit() {
   if (state() != EditingState) {
     return;
