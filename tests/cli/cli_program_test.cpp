@@ -186,8 +186,11 @@ TEST_F(CliProgramTest, AReadOnlyFileIsNotReplaced) {
                                          std::filesystem::perms::group_read |
                                          std::filesystem::perms::others_read);
   const CommandRun result = execute("read " + timer_.devicePath() + " " + file.string(), runAs);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "Cannot write " + file.string() + ": Permission denied\n");
+  // Refused before the timer is read: a wrong target, not a failed read.
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err,
+            "Cannot write " + file.string() + ": Permission denied; the timer was not read\n");
+  EXPECT_TRUE(timer_.receivedBytes().empty());
   EXPECT_EQ(contents(file), Bytes(100, 0x42));
   // No new file beside it either, only the tool's words.
   std::vector<std::filesystem::path> files = filesInDir();

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -243,6 +244,33 @@ TEST_F(KeyboardTest, TheFileShortcutsOpenTheirChoosersAndTheMenusShowThem) {
                          "Save Ctrl+S", "Save as... Ctrl+Shift+S"})
                 .join(" | ")
                 .toStdString());
+}
+
+// The timer's commands are pressed as keys too. A port that is not there
+// makes each show its box, which proves the key reached the command; Program!
+// takes both modifiers, so that a slip of one key never writes the timer.
+TEST_F(KeyboardTest, TheTimerShortcutsReachTheirCommandsAndProgramNeedsBothModifiers) {
+  control<QComboBox>("Port")->setEditText("/dev/vantrel-no-such-port");
+  spin("Delayed position, Wing")->setFocus();
+  const std::pair<QKeySequence, std::vector<QString>> keys[] = {
+      {QKeySequence("Ctrl+P"), {}},
+      {QKeySequence("Ctrl+R"), {"Port busy or not exist!"}},
+      {QKeySequence("Ctrl+Shift+P"), {"Port busy or not exist!"}},
+  };
+  for (const auto& [key, boxes] : keys) {
+    messages_.shown.clear();
+    // Read out! asks first about the ticked Power save.
+    messages_.answers = {MessageAnswer::No};
+    QTest::keySequence(QApplication::focusWidget(), key);
+    std::vector<QString> errors;
+    for (const QString& text : messages_.texts()) {
+      if (text != "Save Changes") {
+        errors.push_back(text);
+      }
+    }
+    EXPECT_EQ(errors, boxes) << key.toString().toStdString();
+    EXPECT_TRUE(stillRunning());
+  }
 }
 
 TEST_F(KeyboardTest, AltLetterPressesItsControlAndTypesNothing) {
