@@ -90,15 +90,3 @@ BENCHMARK(WindowStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations
 BENCHMARK(CellEditRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-// The windows need an application, on the offscreen platform unless told.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
