@@ -235,10 +235,10 @@ TEST_P(UnreadableTimerTest, ATimerThatCannotBeReadFirstIsNotWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     ProgramWithBackup, UnreadableTimerTest,
-    ::testing::Values(
-        UnreadableCase{"NoEcho", {.noEcho = true}, "The timer did not answer."},
-        UnreadableCase{"StopsHalfWay", {.stopAfterDataBytes = 100},
-                       "The timer stopped after 100 of 384 bytes."}),
+    ::testing::Values(UnreadableCase{"NoEcho", {.noEcho = true}, "The timer did not answer."},
+                      UnreadableCase{"StopsHalfWay",
+                                     {.stopAfterDataBytes = 100},
+                                     "The timer stopped after 100 of 384 bytes."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LateFailureCase {
@@ -271,8 +271,7 @@ TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     ProgramWithBackup, LateFailureTest,
-    ::testing::Values(LateFailureCase{"TheWrite", 1, "Write Error",
-                                      "The timer did not answer.\n"},
+    ::testing::Values(LateFailureCase{"TheWrite", 1, "Write Error", "The timer did not answer.\n"},
                       LateFailureCase{"TheReadBack", 3, "Read Error",
                                       "The timer was written, but it could not be read back to "
                                       "check it. The timer did not answer.\n"}),

@@ -211,8 +211,7 @@ TEST_F(FileCommandsTest, YesThatSavesNothingKeepsTheWindowOpen) {
   // A chooser cancelled shows nothing more; a place that cannot be written
   // says so, then the chooser comes again and is cancelled.
   const std::vector<std::pair<QString, std::vector<QString>>> cases{
-      {QString(), {"Save Changes"}},
-      {pipe, {"Save Changes", "Cannot write the file " + pipe}}};
+      {QString(), {"Save Changes"}}, {pipe, {"Save Changes", "Cannot write the file " + pipe}}};
   for (const auto& [answer, boxes] : cases) {
     SCOPED_TRACE(answer.toStdString());
     start();

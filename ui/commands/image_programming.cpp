@@ -49,8 +49,7 @@ void ImageProgramming::run(const TimerImage& wanted) {
   TimerImage readBack;
   if (const TransferResult read = readImage(readBack, "Verify eeprom");
       read != TransferResult::Done) {
-    fail("Read Error",
-         QString(ReadBackNote) + ' ' + reason(read));
+    fail("Read Error", QString(ReadBackNote) + ' ' + reason(read));
     return;
   }
   const ImageDifference difference(values, readBack);

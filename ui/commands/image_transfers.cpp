@@ -38,12 +38,14 @@ QString VerifyDetail(const ImageDifference& difference) {
 }
 
 const ImageTransfers::Plan ImageTransfers::ReadImage{
-    TimerCommand::ReadBlock, WholeImage, "Read eeprom", "Readout compleeted", "Read Error", nullptr};
+    TimerCommand::ReadBlock, WholeImage,   "Read eeprom",
+    "Readout compleeted",    "Read Error", nullptr};
 const ImageTransfers::Plan ImageTransfers::ReadLimitsBlock{
-    TimerCommand::ReadBlock, LimitsBlock, "Read eeprom", "Readout compleeted", "Read Error", nullptr};
-const ImageTransfers::Plan ImageTransfers::WriteLimitsBlock{TimerCommand::WriteBlock, LimitsBlock,
-                                                            "Write eeprom", "Program compleeted",
-                                                            "Write Error", nullptr};
+    TimerCommand::ReadBlock, LimitsBlock,  "Read eeprom",
+    "Readout compleeted",    "Read Error", nullptr};
+const ImageTransfers::Plan ImageTransfers::WriteLimitsBlock{
+    TimerCommand::WriteBlock, LimitsBlock,   "Write eeprom",
+    "Program compleeted",     "Write Error", nullptr};
 // A read-back that fails comes after the write: the timer holds the new
 // bytes, unchecked, and the user must not take the failure for an unwritten
 // timer.
@@ -182,9 +184,9 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
 void ImageTransfers::fail(const Plan& plan, QWidget* owner, const TransferFailure& failure) {
   window_.closePort();
   const QString reason = transferFailureReason(failure);
-  MessageBoxService::show(
-      owner, {plan.failure, MessageIcon::Error, MessageButtons::Ok,
-              plan.failureNote ? QString(plan.failureNote) + ' ' + reason : reason});
+  MessageBoxService::show(owner,
+                          {plan.failure, MessageIcon::Error, MessageButtons::Ok,
+                           plan.failureNote ? QString(plan.failureNote) + ' ' + reason : reason});
 }
 
 void ImageTransfers::showDifference(const ImageDifference& difference) {
