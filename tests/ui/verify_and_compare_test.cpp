@@ -23,6 +23,7 @@
 #include "config/backup_store.h"
 #include "link/serial_port.h"
 #include "link/timer_protocol.h"
+#include "popup_menu_picker.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/image_comparison_window.h"
@@ -36,23 +37,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::size_t TowPositionWing2 = 98 + DataSetOffset::towPosition + 1;
-
-// Runs `act` on each pass of the event loop until it says it is done; stops
-// with the test, whatever happened.
-class Watcher {
- public:
-  explicit Watcher(std::function<bool()> act) {
-    QObject::connect(&timer_, &QTimer::timeout, [this, act] {
-      if (act()) {
-        timer_.stop();
-      }
-    });
-    timer_.start(5);
-  }
-
- private:
-  QTimer timer_;
-};
 
 class VerifyAndCompareTest : public WindowWithTimer {
  protected:
@@ -87,26 +71,7 @@ class VerifyAndCompareTest : public WindowWithTimer {
   // Clicks "Do" and picks `item` from the popup menu that opens, as a user
   // does; notes the menu's items on the way.
   void pickFromDoMenu(const QString& item) {
-    QPushButton* doButton = nullptr;
-    for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-      doButton = QString(button->text()).remove(QChar('&')) == "Do" ? button : doButton;
-    }
-    ASSERT_NE(doButton, nullptr);
-    Watcher picker([this, item] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr) {
-        return false;
-      }
-      for (QAction* action : menu->actions()) {
-        menuItems_.push_back(action->text());
-        if (action->text() == item) {
-          menu->setActiveAction(action);
-        }
-      }
-      QTest::keyClick(menu, Qt::Key_Return);
-      return true;
-    });
-    QTest::mouseClick(doButton, Qt::LeftButton);
+    menuItems_ = pickFromPopupMenu(window_.get(), "Do", item);
   }
 
   TimerImage eeprom_;
@@ -123,7 +88,7 @@ TEST_F(VerifyAndCompareTest, AWornCellMakesProgramAVerifyErrorInTheRealBox) {
   timer_.setFaults({.wornAddress = TowPositionWing2});
   MessageBoxService::setHandler({});
   std::vector<ShownBox> boxes;
-  Watcher closer([&] {
+  EventLoopWatcher closer([&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box != nullptr && box->isVisible()) {
       boxes.push_back({box->text(), box->informativeText(), box->icon()});
@@ -159,7 +124,7 @@ TEST_F(VerifyAndCompareTest, ProgramVerifiesInTheSameProgressWindowBeforeItsComp
   QString percent;
   int progressWindows = 0;
   QDialog* firstWindow = nullptr;
-  Watcher counter([&] {
+  EventLoopWatcher counter([&] {
     QDialog* progress = progressWindow();
     if (progress != nullptr && progress != firstWindow) {
       firstWindow = progress;
@@ -231,7 +196,7 @@ TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
   const TimerImage before = window_->image();
   std::vector<std::vector<QString>> rows;
   QString title;
-  Watcher reader([&] {
+  EventLoopWatcher reader([&] {
     auto* comparison = qobject_cast<ImageComparisonWindow*>(QApplication::activeModalWidget());
     if (comparison == nullptr) {
       return false;
