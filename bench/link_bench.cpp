@@ -18,17 +18,22 @@ namespace {
 
 using namespace vantrel;
 
+// The seconds of each whole cycle, the simulated timer's start left out.
 template <typename Talk>
-void RunExchanges(benchmark::State& state, const SimulatedTimerOptions& options, Talk&& talk) {
+double RunExchanges(benchmark::State& state, const SimulatedTimerOptions& options, Talk&& talk) {
   SimulatedTimer timer(options);
   SerialPort port;
+  double seconds = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     if (!port.open(timer.devicePath()).opened || !talk(port)) {
       state.SkipWithError("the exchange failed");
       break;
     }
     port.close();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
+  return seconds;
 }
 
 void ServoPositions(benchmark::State& state) {
@@ -43,12 +48,9 @@ void ServoPositions(benchmark::State& state) {
 // block, which shows that the timer is in step, add to it.
 void ReadWholeImage(benchmark::State& state) {
   TimerImage image;
-  const auto start = std::chrono::steady_clock::now();
-  RunExchanges(state, {.paceAtLineRate = state.range(0) != 0}, [&](SerialPort& port) {
-    return ReadBlock(port, image, WholeImage) == TransferResult::Done;
-  });
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = RunExchanges(
+      state, {.paceAtLineRate = state.range(0) != 0},
+      [&](SerialPort& port) { return ReadBlock(port, image, WholeImage) == TransferResult::Done; });
   const double floor = (WholeImage.length + 1) * 10.0 / SerialPort::BaudRate;
   if (state.range(0) != 0 && state.iterations() > 0) {
     state.counters["ratio_to_floor"] = seconds / static_cast<double>(state.iterations()) / floor;
@@ -59,19 +61,9 @@ void ReadWholeImage(benchmark::State& state) {
 // ratio says how much the handshake and late wake-ups add to it.
 void WriteBlockOf(benchmark::State& state, ImageBlock block) {
   const TimerImage image;
-  SimulatedTimer timer;
-  SerialPort port;
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    if (!port.open(timer.devicePath()).opened ||
-        WriteBlock(port, image, block) != TransferResult::Done) {
-      state.SkipWithError("the exchange failed");
-      break;
-    }
-    port.close();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
+  const double seconds = RunExchanges(state, {}, [&](SerialPort& port) {
+    return WriteBlock(port, image, block) == TransferResult::Done;
+  });
   const double floor = block.length * WriteBytePauseMilliseconds / 1000.0;
   state.counters["ratio_to_floor"] = seconds / static_cast<double>(state.iterations()) / floor;
 }

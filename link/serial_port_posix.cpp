@@ -213,20 +213,20 @@ bool SerialPort::write(std::span<const std::uint8_t> bytes) {
     failureReason_ = "the port is not open";
     return false;
   }
+  // The driver nearly always has room: waiting for it only when it has
+  // none keeps each byte of a write's 10 ms rhythm to one call.
   const auto deadline = Clock::now() + std::chrono::milliseconds(WriteTimeoutConstant);
   while (!bytes.empty()) {
-    if (WaitUntil(fd_, POLLOUT, deadline) == 0) {
-      failureReason_ = "timed out";
-      timedOut_ = true;
-      return false;
-    }
     const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
     if (count > 0) {
       bytes = bytes.subspan(static_cast<std::size_t>(count));
-    } else if (count < 0 && errno != EINTR && errno != EAGAIN) {
+      continue;
+    }
+    if (count < 0 && errno != EINTR && errno != EAGAIN) {
       failureReason_ = SystemReason(errno);
       return false;
-    } else if (Clock::now() >= deadline) {
+    }
+    if (Clock::now() >= deadline || WaitUntil(fd_, POLLOUT, deadline) == 0) {
       failureReason_ = "timed out";
       timedOut_ = true;
       return false;

@@ -359,10 +359,18 @@ std::optional<std::uint16_t> SimulatedTimer::receiveWord(SimulatedExchange& exch
   return static_cast<std::uint16_t>(*low | (*high << 8));
 }
 
+// Paced, bytes sent one after the other follow back to back, as from a
+// UART, however long this thread took to hand each over: only a line that
+// has been idle for a byte time starts afresh.
 bool SimulatedTimer::send(SimulatedExchange& exchange, std::uint8_t byte) {
-  if (options_.paceAtLineRate && !line_.pause(ByteTimeOnLine)) {
-    exchange.outcome = "stopped";
-    return false;
+  if (options_.paceAtLineRate) {
+    const auto now = Clock::now();
+    const auto arrives = (now - lineFreeAt_ < ByteTimeOnLine ? lineFreeAt_ : now) + ByteTimeOnLine;
+    if (!line_.pause(arrives - Clock::now())) {
+      exchange.outcome = "stopped";
+      return false;
+    }
+    lineFreeAt_ = arrives;
   }
   if (!line_.writeByte(byte)) {
     exchange.outcome = "line failed";

@@ -151,6 +151,8 @@ class SimulatedTimer {
   // empty; none when that byte was already waiting. Only the timer's thread
   // uses it.
   std::optional<Clock::time_point> lineEmptyAt_;
+  // When the last byte sent has arrived at the program, for pacing.
+  Clock::time_point lineFreeAt_;
   std::function<void(const SimulatedExchange&)> listener_;
   std::thread thread_;
 };
