@@ -5,7 +5,6 @@
 #include <chrono>
 #include <vector>
 
-#include "link/precise_sleep.h"
 #include "link/timer_protocol.h"
 
 namespace vantrel {
@@ -72,11 +71,12 @@ bool WriteBlockData(SerialPort& port, const TimerImage& image, ImageBlock block,
       return false;
     }
     // The pause runs from the moment the byte was handed over, and showing
-    // the progress takes up part of it instead of adding to it.
-    const auto nextByteDue =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(WriteBytePauseMilliseconds);
+    // the progress takes up part of it instead of adding to it. The pause
+    // after the last byte runs on with whatever the next exchange does
+    // before it sends.
+    port.holdWritesUntil(std::chrono::steady_clock::now() +
+                         std::chrono::milliseconds(WriteBytePauseMilliseconds));
     Report(progress, address);
-    SleepPreciselyUntil(nextByteDue);
   }
   return true;
 }

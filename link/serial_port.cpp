@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/serial_port.h"
 
+#include <algorithm>
 #include <chrono>
+
+#include "link/precise_sleep.h"
 
 namespace vantrel {
 
 bool SerialPort::DrainInput() {
   const int quiet = settleNeeded_ ? SettleAfterFailureMilliseconds : DrainReadTimeoutConstant;
-  setReadTimeoutConstant(quiet);
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(quiet + DrainBoundMilliseconds);
   for (int discarded = 0; discarded < DrainBoundBytes; ++discarded) {
+    setReadTimeoutConstant(settleNeeded_ ? SettleAfterFailureMilliseconds : quietStillNeeded());
     if (!readByte()) {
       settleNeeded_ = false;
       return true;
@@ -21,6 +24,21 @@ bool SerialPort::DrainInput() {
   }
   failureReason_ = "the line does not fall silent";
   return false;
+}
+
+// Quiet that has passed since the last byte counts: nothing waiting to be
+// read means nothing came since. The settle after a failure does not count
+// it, as it waits for the timer to give up a frame it is still receiving.
+int SerialPort::quietStillNeeded() const {
+  const auto silent = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - lastHeard_);
+  return static_cast<int>(std::max<long long>(DrainReadTimeoutConstant - silent.count(), 0));
+}
+
+void SerialPort::waitForWriteHold() const {
+  if (std::chrono::steady_clock::now() < writesHeldUntil_) {
+    SleepPreciselyUntil(writesHeldUntil_);
+  }
 }
 
 void SerialPort::noteFailure(const LinkFailure& failure) {

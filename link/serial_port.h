@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -62,10 +63,15 @@ class SerialPort {
   bool write(std::span<const std::uint8_t> bytes);
 
   // Throws away what is waiting on the line, such as a late echo of an
-  // earlier exchange, until the line is quiet: for the drain constant, or
-  // after a failed exchange for the settle time. False when the line is
-  // still talking after the bound.
+  // earlier exchange, until the line is quiet: for the drain constant since
+  // the last byte heard (or the opening), or after a failed exchange for the
+  // settle time from now. False when the line is still talking after the
+  // bound.
   bool DrainInput();
+
+  // The timer loses a byte that comes while it still stores the one before:
+  // no write, of whatever exchange, goes out before this time.
+  void holdWritesUntil(std::chrono::steady_clock::time_point until) { writesHeldUntil_ = until; }
 
   // The system's words for the last read or write that failed, or what the
   // timer did wrong when every read and write went through.
@@ -93,6 +99,13 @@ class SerialPort {
   // Kept across close() and open(): the timer does not forget an exchange
   // because the program reopened the port.
   bool settleNeeded_ = false;
+  std::chrono::steady_clock::time_point writesHeldUntil_;
+  // The line has been silent since then, as far as anything waiting to be
+  // read tells.
+  std::chrono::steady_clock::time_point lastHeard_;
+
+  int quietStillNeeded() const;
+  void waitForWriteHold() const;
 };
 
 }  // namespace vantrel

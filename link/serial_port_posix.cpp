@@ -156,6 +156,7 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
     return OpenFailure(error, device);
   }
   fd_ = fd;
+  lastHeard_ = Clock::now();
   readTimeoutConstant_ = DefaultReadTimeoutConstant;
   failureReason_.clear();
   return {true, {}, {}};
@@ -192,6 +193,7 @@ std::optional<std::uint8_t> SerialPort::readByte() {
     std::uint8_t byte = 0;
     const ssize_t count = ::read(fd_, &byte, 1);
     if (count == 1) {
+      lastHeard_ = Clock::now();
       return byte;
     }
     if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
@@ -213,6 +215,7 @@ bool SerialPort::write(std::span<const std::uint8_t> bytes) {
     failureReason_ = "the port is not open";
     return false;
   }
+  waitForWriteHold();
   // The driver nearly always has room: waiting for it only when it has
   // none keeps each byte of a write's 10 ms rhythm to one call.
   const auto deadline = Clock::now() + std::chrono::milliseconds(WriteTimeoutConstant);

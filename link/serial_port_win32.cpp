@@ -111,6 +111,7 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
     return {false, WindowsReason(error), {}};
   }
   handle_ = handle;
+  lastHeard_ = std::chrono::steady_clock::now();
   readTimeoutConstant_ = DefaultReadTimeoutConstant;
   failureReason_.clear();
   return {true, {}, {}};
@@ -152,6 +153,7 @@ std::optional<std::uint8_t> SerialPort::readByte() {
     timedOut_ = true;
     return std::nullopt;
   }
+  lastHeard_ = std::chrono::steady_clock::now();
   return byte;
 }
 
@@ -161,6 +163,7 @@ bool SerialPort::write(std::span<const std::uint8_t> bytes) {
     failureReason_ = "the port is not open";
     return false;
   }
+  waitForWriteHold();
   DWORD count = 0;
   if (!WriteFile(AsHandle(handle_), bytes.data(), static_cast<DWORD>(bytes.size()), &count,
                  nullptr)) {

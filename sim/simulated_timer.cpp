@@ -164,11 +164,15 @@ void SimulatedTimer::serve() {
     if (!command) {
       return;
     }
+    const auto now = Clock::now();
+    const bool tooFast = lastStoredAfter_ && now - *lastStoredAfter_ < TooFast;
+    lastStoredAfter_.reset();
     SimulatedExchange exchange;
     exchange.command = *command;
     exchange.received.push_back(*command);
     change([&] {
-      received_.push_back({*command, Clock::now()});
+      received_.push_back({*command, now});
+      tooFastBytes_ += tooFast ? 1 : 0;
       busy_ = true;
     });
     handle(exchange);
@@ -289,6 +293,7 @@ void SimulatedTimer::storeWriteBlock(SimulatedExchange& exchange, const Simulate
       }
     });
   }
+  lastStoredAfter_ = lineEmptyAt_;
   exchange.outcome = "done";
 }
 

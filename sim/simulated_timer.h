@@ -66,9 +66,11 @@ class SimulatedTimer {
   // The timer needs a pause after each write-block byte to store it. Data
   // byte k (from 0) counts as too fast when it comes less than k x TooFast
   // after the echo, or less than TooFast after the timer last found the line
-  // empty before the byte ahead of it (a frame byte for k = 0). The program
-  // pauses after every byte, so with its pauses neither happens, however
-  // late this thread takes the bytes in: a stall only makes them look later.
+  // empty before the byte ahead of it (a frame byte for k = 0); so does the
+  // next command byte when it comes that soon after the block's last byte.
+  // The program pauses after every byte, so with its pauses none of this
+  // happens, however late this thread takes the bytes in: a stall only
+  // makes them look later.
   static constexpr auto TooFast = std::chrono::milliseconds(5);
 
   explicit SimulatedTimer(SimulatedTimerOptions options = {});
@@ -151,6 +153,9 @@ class SimulatedTimer {
   // empty; none when that byte was already waiting. Only the timer's thread
   // uses it.
   std::optional<Clock::time_point> lineEmptyAt_;
+  // The same for the last byte of the last write block, until the next
+  // command comes.
+  std::optional<Clock::time_point> lastStoredAfter_;
   // When the last byte sent has arrived at the program, for pacing.
   Clock::time_point lineFreeAt_;
   std::function<void(const SimulatedExchange&)> listener_;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <vector>
 
 #include "link/timer_protocol.h"
 #include "tests/device_name_test.h"
@@ -51,6 +52,12 @@ bool IsExclusive(const std::string& device) {
 // own, so the port's code calls it instead of the C library's.
 thread_local int readerAfterPoll = -1;
 std::atomic<int> bytesTakenAfterPoll{0};
+// While set on a thread, the time and time-out of each poll() there.
+struct PollCall {
+  std::chrono::steady_clock::time_point at;
+  int timeout = 0;
+};
+thread_local std::vector<PollCall>* pollCalls = nullptr;
 
 class SerialPortTest : public TimerLinkTest {};
 
@@ -145,10 +152,39 @@ TEST_F(SerialPortTest, TheDrainThrowsAwayWhatIsWaiting) {
   }
   exchange([](SerialPort& port) {
     EXPECT_TRUE(port.DrainInput());
-    EXPECT_EQ(port.readTimeoutConstant(), SerialPort::DrainReadTimeoutConstant);
+    port.setReadTimeoutConstant(SerialPort::DrainReadTimeoutConstant);
     EXPECT_FALSE(port.readByte());
     return true;
   });
+}
+
+// The quiet before a command counts from the last byte heard: just after a
+// byte the drain waits the whole quiet time, after a read that found the
+// line silent for longer it only looks.
+TEST_F(SerialPortTest, TheDrainCountsTheQuietSinceTheLastByteHeard) {
+  using std::chrono::milliseconds;
+  ASSERT_TRUE(port_.open(timer_.devicePath()).opened);
+  ASSERT_TRUE(timer_.putStrayByte(0x42));
+  const auto beforeHearing = std::chrono::steady_clock::now();
+  ASSERT_TRUE(port_.readByte());
+  std::vector<PollCall> calls;
+  pollCalls = &calls;
+  EXPECT_TRUE(port_.DrainInput());
+  pollCalls = nullptr;
+  ASSERT_FALSE(calls.empty());
+  const auto sinceHeard = std::chrono::ceil<milliseconds>(calls.front().at - beforeHearing).count();
+  EXPECT_GE(calls.front().timeout, SerialPort::DrainReadTimeoutConstant +
+                                       SerialPort::ReadTimeoutMultiplier - sinceHeard - 1);
+
+  port_.setReadTimeoutConstant(2 * SerialPort::DrainReadTimeoutConstant);
+  ASSERT_FALSE(port_.readByte());
+  calls.clear();
+  pollCalls = &calls;
+  EXPECT_TRUE(port_.DrainInput());
+  pollCalls = nullptr;
+  ASSERT_FALSE(calls.empty());
+  EXPECT_LE(calls.front().timeout, SerialPort::ReadTimeoutMultiplier + 1);
+  port_.close();
 }
 
 TEST_F(SerialPortTest, ALineThatKeepsTalkingIsNoTimerToTalkTo) {
@@ -215,6 +251,9 @@ TEST_F(SerialPortTest, OpeningClearsTheFlowControlAnotherProgramLeft) {
 }  // namespace
 
 extern "C" int poll(pollfd* entries, nfds_t count, int timeout) {
+  if (pollCalls) {
+    pollCalls->push_back({std::chrono::steady_clock::now(), timeout});
+  }
   const timespec wait{timeout / 1000, (timeout % 1000) * 1000000L};
   const int ready = ::ppoll(entries, count, timeout < 0 ? nullptr : &wait, nullptr);
   std::uint8_t byte = 0;
