@@ -204,6 +204,12 @@ std::vector<fs::path> BackupStore::list() const {
   return paths;
 }
 
+bool BackupStore::holds(const fs::path& file) const {
+  std::error_code error;
+  return IsBackupName(file.filename().native()) &&
+         fs::equivalent(fs::absolute(file, error).parent_path(), folder_, error);
+}
+
 // Only calls that report by error code: the backup is saved by now, and
 // nothing here may turn that into a failure.
 void BackupStore::prune(const fs::path& kept) const {

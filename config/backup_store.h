@@ -47,6 +47,11 @@ class BackupStore {
   // The backups there are, newest first.
   std::vector<std::filesystem::path> list() const;
 
+  // Whether the file is, or would be, one of the backups kept here: a file
+  // written there could replace what the timer held, and pruning would
+  // later take it.
+  bool holds(const std::filesystem::path& file) const;
+
  private:
   void prune(const std::filesystem::path& kept) const;
 

@@ -157,6 +157,26 @@ TEST_F(BackupStoreTest, OnlyBackupsAreListedOrPruned) {
   EXPECT_EQ(listed.front(), saved);
 }
 
+// A file is one of the backups by its name and its folder, however the
+// folder is written, whether or not the file exists yet.
+TEST_F(BackupStoreTest, HoldsWhatCarriesABackupNameInItsFolder) {
+  const BackupStore store(folder_);
+  fs::create_directories(folder_ / "sub");
+  const fs::path relative = fs::relative(folder_ / Named(1, 0));
+  const fs::path roundabout = folder_ / "sub" / ".." / Named(1, 0);
+  for (const fs::path& file : {folder_ / Named(1, 0), folder_ / "2026-02-01_00-00-00_7.vtl",
+                               relative, roundabout}) {
+    EXPECT_TRUE(store.holds(file)) << file;
+  }
+  for (const fs::path& file :
+       {folder_ / "notes.vtl", folder_ / "2026-02-01_00-00-00_x.vtl",
+        folder_ / "sub" / Named(1, 0), fs::path(folder_.string() + "-other") / Named(1, 0),
+        fs::path(Named(1, 0)), fs::path()}) {
+    EXPECT_FALSE(store.holds(file)) << file;
+  }
+  EXPECT_FALSE(BackupStore(folder_ / "missing").holds(folder_ / "missing" / Named(1, 0)));
+}
+
 #ifndef _WIN32
 // The name is taken by a link to nowhere: a check for a file there finds
 // none, and opening the name would create the link's target instead.

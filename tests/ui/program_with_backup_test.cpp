@@ -26,6 +26,7 @@
 
 #include "cli/command_line_tool.h"
 #include "config/backup_store.h"
+#include "file_dialog_recorder.h"
 #include "link/serial_port.h"
 #include "main_window_fixture.h"
 #include "message_box_answerer.h"
@@ -365,6 +366,56 @@ TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
   EXPECT_EQ(shown, newestFirst);
   EXPECT_EQ(window_->fileName(), QString::fromStdString(tools.string()));
   EXPECT_EQ(window_->image(), wanted_);
+}
+
+// A backup opened in the window stays as the timer held it: Save, Save as
+// onto it and the question before another file opens each say so and go to
+// a file of the user's own, and the chooser does not offer the backups'
+// folder for it.
+TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
+  program();
+  ASSERT_EQ(backups().size(), 1u);
+  const fs::path backup = backups()[0];
+  const QString backupName = QString::fromStdString(backup.string());
+  const QString kept =
+      backup.filename().string().c_str() + QString(" is a backup of the timer's image");
+  FileDialogRecorder files;
+  files.answers = {backupName};
+  pickFromPopupMenu(window_.get(), "File", "Open backup...");
+  ASSERT_EQ(window_->fileName(), backupName);
+
+  const fs::path scratch = fs::path(dataHome_.path().toStdString());
+  const QString mine = QString::fromStdString((scratch / "mine.vtl").string());
+  files.answers = {backupName, mine};
+  boxes_.seen.clear();
+  pickFromPopupMenu(window_.get(), "File", "Save");
+  EXPECT_EQ(files.asked, (std::vector<FileDialogKind>{FileDialogKind::OpenBackup,
+                                                      FileDialogKind::Save, FileDialogKind::Save}));
+  EXPECT_EQ(boxes_.texts(),
+            (std::vector<QString>{kept, kept, "File Created: " + mine, "File Saved"}));
+  EXPECT_EQ(contents(backup), bytesOf(old_));
+  EXPECT_EQ(contents(mine.toStdString()), bytesOf(window_->image()));
+  EXPECT_EQ(window_->fileName(), mine);
+
+  files.answers = {backupName};
+  pickFromPopupMenu(window_.get(), "File", "Open backup...");
+  ASSERT_EQ(window_->fileName(), backupName);
+  typeInto(spin("Tow error timeout, S"), "99");
+  const QString other = QString::fromStdString((scratch / "other.vtl").string());
+  fs::copy_file(backup, other.toStdString());
+  files.answers = {mine, other};
+  files.asked.clear();
+  boxes_.answers = {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes};
+  boxes_.seen.clear();
+  pickFromPopupMenu(window_.get(), "File", "Open...");
+  ASSERT_GE(boxes_.texts().size(), 3u);
+  EXPECT_EQ(boxes_.texts()[0], "Save Changes");
+  EXPECT_EQ(boxes_.texts()[1], kept);
+  EXPECT_EQ(boxes_.texts()[2], "mine.vtl already exists.\nDo you want to replace it?");
+  EXPECT_EQ(files.asked, (std::vector<FileDialogKind>{FileDialogKind::Save, FileDialogKind::Open}));
+  EXPECT_EQ(contents(backup), bytesOf(old_));
+  EXPECT_EQ(contents(mine.toStdString())[ImageOffset::towErrorTimeout], 99);
+  EXPECT_EQ(window_->fileName(), other);
 }
 
 TEST_F(ProgramWithBackupTest, OpenBackupBeforeAnyProgrammingSaysThereAreNone) {

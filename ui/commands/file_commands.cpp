@@ -139,7 +139,9 @@ void FileCommands::saveAs() {
 // written where it is named.
 FileCommands::Saved FileCommands::saveImage(const QString& name) {
   Saved saved{SaveStep::NotHere, name};
-  if (!name.isEmpty()) {
+  if (isBackup(name)) {
+    tellBackupKept(name);
+  } else if (!name.isEmpty()) {
     saved.step = writeTo(name, FileTail::Keep);
   }
   if (saved.step == SaveStep::NotHere) {
@@ -176,6 +178,10 @@ FileCommands::Saved FileCommands::chooseAndWrite() {
       return {SaveStep::Cancelled, path};
     }
     remember(path);
+    if (isBackup(path)) {
+      tellBackupKept(path);
+      continue;
+    }
     if (QFileInfo(path).isFile() && !confirmReplace(path)) {
       continue;
     }
@@ -218,11 +224,30 @@ void FileCommands::showFileError(const QString& verb, const QString& path,
                            MessageButtons::Ok, QString::fromLocal8Bit(outcome.reason)});
 }
 
+bool FileCommands::isBackup(const QString& path) const {
+  const BackupStore::Location location = BackupStore::DefaultLocation();
+  return !path.isEmpty() && !location.folder.empty() &&
+         BackupStore(location.folder).holds(toFilePath(path));
+}
+
+// A backup opened to look at or to program stays as the timer held it:
+// edits go to a file of the user's own.
+void FileCommands::tellBackupKept(const QString& path) {
+  MessageBoxService::show(
+      &window_, {QFileInfo(path).fileName() + " is a backup of the timer's image",
+                 MessageIcon::Information, MessageButtons::Ok,
+                 "Backups stay as they were read, and the oldest go once there are more than " +
+                     QString::number(BackupStore::Kept) +
+                     ". Choose a name of your own for this configuration."});
+}
+
 // The folder of the file the window holds while it is there, else the
-// folder of the file last chosen.
+// folder of the file last chosen. A backup's folder is not offered: the
+// user's own files do not belong among the backups.
 QString FileCommands::chooserFolder() const {
   const QFileInfo held(window_.heldFile());
-  if (!window_.heldFile().isEmpty() && held.absoluteDir().exists()) {
+  if (!window_.heldFile().isEmpty() && held.absoluteDir().exists() &&
+      !isBackup(window_.heldFile())) {
     return held.absolutePath();
   }
   return lastFolder_;

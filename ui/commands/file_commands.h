@@ -49,6 +49,8 @@ class FileCommands {
   void showFileName(const QString& name);
   void tellIfNotImageSize(const QString& path);
   void showFileError(const QString& verb, const QString& path, const FileOutcome& outcome);
+  bool isBackup(const QString& path) const;
+  void tellBackupKept(const QString& path);
   QString chooserFolder() const;
   void remember(const QString& chosen);
 
