@@ -74,7 +74,7 @@ enum class Fault {
 // A stopped program still has this many bytes to write, ten milliseconds
 // each, when the signal is sent: a signal that a busy machine holds up
 // still comes in the middle of the write.
-constexpr int BytesLeftAfterStop = 64;
+constexpr int BytesLeftAfterStop = 100;
 // A read is stopped while the timer holds one data byte back this long:
 // long enough to stop it in, short enough that the read would go on.
 constexpr auto HeldByteDelay = milliseconds(SerialPort::DefaultReadTimeoutConstant / 2);
@@ -191,6 +191,13 @@ milliseconds AllowedTime(Kind kind) {
     allowed = drain + oneRead + SerialPort::WriteTimeoutConstant;
   }
   return milliseconds(2 * allowed + 3000);
+}
+
+// A stop ends the exchange after the byte under way, which the tool may
+// still be waiting for: one read at most, allowed for as above.
+milliseconds AllowedTimeAfterStop() {
+  return milliseconds(
+      2 * (SerialPort::DefaultReadTimeoutConstant + SerialPort::ReadTimeoutMultiplier) + 3000);
 }
 
 struct Step {
@@ -473,7 +480,8 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     if (stops) {
       stopMidway(step, heardAtStop, toolThread.get());
     }
-    EXPECT_EQ(running.wait_for(AllowedTime(step.kind)), std::future_status::ready)
+    EXPECT_EQ(running.wait_for(stops ? AllowedTimeAfterStop() : AllowedTime(step.kind)),
+              std::future_status::ready)
         << "the exchange waited longer than its time-outs allow";
     return running.get();
   }
@@ -698,7 +706,9 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     if (step.kind == Kind::ReadImage || step.kind == Kind::ProgramImage) {
       checkNoTemporaryFiles();
     }
-    EXPECT_EQ(UnheededSignal, 0) << "the signal came after the tool had put its handling away";
+    const int unheeded = UnheededSignal;
+    UnheededSignal = 0;
+    EXPECT_EQ(unheeded, 0) << "the signal came after the tool had put its handling away";
     EXPECT_EQ(DescriptorsOpenedSince(descriptorsBefore), std::vector<std::string>{});
     replaceTimerAfterHangUp();
   }
