@@ -5,6 +5,8 @@
 // setting VANTREL_FAULT_SEED to it plays that schedule again.
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -13,15 +15,21 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "config/backup_store.h"
+#include "link/block_writes.h"
+#include "link/changed_blocks.h"
 #include "link/image_transfer.h"
 #include "link/timer_protocol.h"
 #include "tests/cli/cli_fixture.h"
@@ -57,7 +65,39 @@ enum class Fault {
   // once: the timer takes the new command for the first byte of the frame
   // it still waits for, and its late echo would pass for the new answer.
   StaleEcho,
+  // SIGINT, SIGTERM or SIGHUP comes while the tool reads or programs the
+  // whole image: after `at` bytes of a write, or while the timer holds data
+  // byte `at` of a read (a program's own read before it writes) back.
+  StopSignal,
 };
+
+// A stopped program still has this many bytes to write, ten milliseconds
+// each, when the signal is sent: a signal that a busy machine holds up
+// still comes in the middle of the write.
+constexpr int BytesLeftAfterStop = 100;
+// A read is stopped while the timer holds one data byte back this long:
+// long enough to stop it in, short enough that the read would go on.
+constexpr auto HeldByteDelay = milliseconds(SerialPort::DefaultReadTimeoutConstant / 2);
+// What the tool sends before the data of a block: the command and the
+// frame's two words.
+constexpr int CommandAndFrameBytes = 5;
+
+struct StopSignalCase {
+  int signal;
+  const char* name;
+  int status;  // as a shell reports a program the signal ended
+};
+constexpr std::array StopSignalCases{StopSignalCase{SIGINT, "SIGINT", 130},
+                                     StopSignalCase{SIGTERM, "SIGTERM", 143},
+                                     StopSignalCase{SIGHUP, "SIGHUP", 129}};
+
+// A stop signal that came after the tool had put its own handling away
+// would end the whole test program; this one notes it instead.
+volatile std::sig_atomic_t UnheededSignal = 0;
+
+extern "C" void NoteUnheededSignal(int signal) {
+  UnheededSignal = signal;
+}
 
 const char* Name(Kind kind) {
   constexpr std::array names{"read image", "program image", "read limits", "program limits",
@@ -66,9 +106,9 @@ const char* Name(Kind kind) {
 }
 
 const char* Name(Fault fault) {
-  constexpr std::array names{"none",      "stray bytes",  "no echo",   "wrong echo",
-                             "late echo", "dropped byte", "late byte", "line gone",
-                             "worn cell", "stale echo"};
+  constexpr std::array names{"none",      "stray bytes",  "no echo",    "wrong echo",
+                             "late echo", "dropped byte", "late byte",  "line gone",
+                             "worn cell", "stale echo",   "stop signal"};
   return names[static_cast<std::size_t>(fault)];
 }
 
@@ -78,6 +118,20 @@ bool IsRead(Kind kind) {
 
 bool IsProgram(Kind kind) {
   return kind == Kind::ProgramImage || kind == Kind::ProgramLimits;
+}
+
+// How often the user stops a command: a whole-image program, rare in the
+// schedule and long, quite often; a read, common and quick, seldom. Only
+// the command-line tool's commands take a stop signal.
+double StopChance(Kind kind) {
+  switch (kind) {
+    case Kind::ReadImage:
+      return 0.05;
+    case Kind::ProgramImage:
+      return 0.3;
+    default:
+      return 0.0;
+  }
 }
 
 int ReplyTimeoutOf(Kind kind) {
@@ -139,14 +193,23 @@ milliseconds AllowedTime(Kind kind) {
   return milliseconds(2 * allowed + 3000);
 }
 
+// A stop ends the exchange after the byte under way, which the tool may
+// still be waiting for: one read at most, allowed for as above.
+milliseconds AllowedTimeAfterStop() {
+  return milliseconds(
+      2 * (SerialPort::DefaultReadTimeoutConstant + SerialPort::ReadTimeoutMultiplier) + 3000);
+}
+
 struct Step {
   Kind kind = Kind::ReadImage;
   Fault fault = Fault::None;
   int at = 0;  // the data byte or the image address the fault hits
-  std::vector<std::uint8_t> strayBytes;
+  std::vector<std::uint8_t> strayBytes{};
   // A whole image is programmed either as the tool does by default (read
   // first, keep a backup, write what differs) or all 384 bytes at once.
   bool full = false;
+  StopSignalCase stop = StopSignalCases[0];  // the signal of a stop
+  bool stopsInRead = false;
 
   // A worn cell fails the read-back only where the byte written differs
   // from what the cell already held.
@@ -170,7 +233,10 @@ struct Step {
   }
   std::string describe(int index) const {
     return "step " + std::to_string(index) + ": " + Name(kind) + (full ? " (full)" : "") +
-           ", fault " + Name(fault) + " at " + std::to_string(at);
+           ", fault " + Name(fault) +
+           (fault == Fault::StopSignal ? std::string(" ") + stop.name : "") +
+           (stopsInRead && kind == Kind::ProgramImage ? " in its read" : "") + " at " +
+           std::to_string(at);
   }
 };
 
@@ -186,8 +252,12 @@ std::vector<Step> MakeSchedule(std::mt19937& random) {
     Step step;
     step.kind = kind;
     const std::vector<Fault> faults = FaultsFor(kind);
-    // About half the exchanges go well.
-    if (std::bernoulli_distribution(0.55)(random)) {
+    // A few are stopped; of the rest, about half go well.
+    if (std::bernoulli_distribution(StopChance(kind))(random)) {
+      step.fault = Fault::StopSignal;
+      step.stop = StopSignalCases[std::uniform_int_distribution<std::size_t>(
+          0, StopSignalCases.size() - 1)(random)];
+    } else if (std::bernoulli_distribution(0.55)(random)) {
       step.fault = faults[std::uniform_int_distribution<std::size_t>(1, faults.size() - 1)(random)];
     }
     const ImageBlock block = BlockOf(kind);
@@ -195,9 +265,15 @@ std::vector<Step> MakeSchedule(std::mt19937& random) {
     // line that goes with the last bytes already on their way is a write
     // that went well, and the read-back is what fails. The schedule keeps to
     // the write's own failure, whose message it knows.
-    const int lastByteHit =
+    int firstByteHit = 0;
+    int lastByteHit =
         step.fault == Fault::LineGone && IsProgram(kind) ? block.length - 4 : block.length - 1;
-    step.at = std::uniform_int_distribution<int>(0, lastByteHit)(random);
+    // A program is stopped once its write has begun and well before it ends.
+    if (step.fault == Fault::StopSignal && IsProgram(kind)) {
+      firstByteHit = 1;
+      lastByteHit = block.length - BytesLeftAfterStop;
+    }
+    step.at = std::uniform_int_distribution<int>(firstByteHit, lastByteHit)(random);
     if (step.fault == Fault::WornCell) {
       step.at += block.start;
     }
@@ -205,6 +281,11 @@ std::vector<Step> MakeSchedule(std::mt19937& random) {
     // tell a stale echo of a write from its own before the bytes are out.
     step.full = kind == Kind::ProgramImage && step.fault != Fault::StaleEcho &&
                 std::bernoulli_distribution(0.5)(random);
+    // A program that reads the timer first is now and then stopped before
+    // it has written anything.
+    step.stopsInRead =
+        step.fault == Fault::StopSignal &&
+        (kind == Kind::ReadImage || (!step.full && std::bernoulli_distribution(0.3)(random)));
     if (step.fault == Fault::StrayBytes) {
       step.strayBytes.resize(std::uniform_int_distribution<std::size_t>(1, 6)(random));
       for (auto& byte : step.strayBytes) {
@@ -288,6 +369,13 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     image_ = RandomImage(random_);
     readFile_ = put("read.vtl", BytesOf(RandomImage(random_), WholeImage));
     programFile_ = dir_ / "program.vtl";
+    UnheededSignal = 0;
+    struct sigaction noting {};
+    noting.sa_handler = NoteUnheededSignal;
+    sigemptyset(&noting.sa_mask);
+    for (std::size_t i = 0; i < StopSignalCases.size(); ++i) {
+      ::sigaction(StopSignalCases[i].signal, &noting, &previousHandlers_[i]);
+    }
   }
 
   SimulatedTimer& timer() { return replacement_ ? *replacement_ : timer_; }
@@ -322,6 +410,12 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
         break;
       case Fault::WornCell:
         faults.wornAddress = static_cast<std::size_t>(step.at);
+        break;
+      case Fault::StopSignal:
+        if (step.stopsInRead) {
+          faults.lateDataByte = step.at;
+          faults.lateDataByteDelay = HeldByteDelay;
+        }
         break;
       case Fault::None:
         break;
@@ -374,10 +468,51 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
   // Runs the exchange on a thread of its own, so that one that waits past
   // its time-outs shows as such rather than as a test that never ends.
   Outcome timedExchange(const Step& step, const TimerImage& written) {
-    auto running = std::async(std::launch::async, [&] { return exchange(step, written); });
-    EXPECT_EQ(running.wait_for(AllowedTime(step.kind)), std::future_status::ready)
+    const bool stops = step.fault == Fault::StopSignal;
+    const std::size_t heardAtStop =
+        stops ? timer().receivedBytes().size() + bytesHeardAtStop(step, written) : 0;
+    std::promise<pthread_t> started;
+    std::future<pthread_t> toolThread = started.get_future();
+    auto running = std::async(std::launch::async, [&] {
+      started.set_value(::pthread_self());
+      return exchange(step, written);
+    });
+    if (stops) {
+      stopMidway(step, heardAtStop, toolThread.get());
+    }
+    EXPECT_EQ(running.wait_for(stops ? AllowedTimeAfterStop() : AllowedTime(step.kind)),
+              std::future_status::ready)
         << "the exchange waited longer than its time-outs allow";
     return running.get();
+  }
+
+  // How many bytes the timer has heard from the tool when the stop comes:
+  // a read's command and frame, after which the timer holds a data byte
+  // back; or so many data bytes into the write, behind the read for the
+  // backup and the write's own command and frame.
+  int bytesHeardAtStop(const Step& step, const TimerImage& written) {
+    if (step.stopsInRead) {
+      return CommandAndFrameBytes;
+    }
+    if (step.full) {
+      return CommandAndFrameBytes + step.at;
+    }
+    const int data = DataBytes(ChangedBlocks(timer().eeprom(), written));
+    EXPECT_GT(data, BytesLeftAfterStop) << "two random images that hardly differ";
+    return 2 * CommandAndFrameBytes + std::min(step.at, data - BytesLeftAfterStop);
+  }
+
+  // The signal goes to the tool's own thread, as Ctrl-C comes to the one
+  // thread of the tool run from a shell: the wait on the line it is in is
+  // what the signal cuts short. That thread is not joined before the
+  // exchange has been waited for, so it is there to be sent to.
+  void stopMidway(const Step& step, std::size_t heardAtStop, pthread_t toolThread) {
+    const bool reached = timer().waitFor(
+        [&] { return timer().receivedBytes().size() >= heardAtStop; }, AllowedTime(step.kind));
+    EXPECT_TRUE(reached) << "the transfer never came as far as the stop";
+    if (reached) {
+      EXPECT_EQ(::pthread_kill(toolThread, step.stop.signal), 0);
+    }
   }
 
   void prepare(const Step& step, TimerImage& written) {
@@ -448,10 +583,7 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     }
   }
 
-  void checkFailure(const Step& step, const Outcome& outcome, const TimerImage& imageBefore,
-                    const std::vector<std::uint8_t>& readFileBefore) {
-    EXPECT_EQ(BytesOf(image_, WholeImage), BytesOf(imageBefore, WholeImage));
-    EXPECT_EQ(contents(readFile_), readFileBefore);
+  void checkFailure(const Step& step, const Outcome& outcome) {
     if (step.kind == Kind::ReadImage || step.kind == Kind::ProgramImage) {
       // The message comes once, on a line of its own; a program may tell of
       // its backup around it.
@@ -467,6 +599,75 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     }
   }
 
+  // A stop ends the command with the signal's status and says what the
+  // timer holds; a default program names its backup of the timer's image
+  // from before the step, twice, and nothing else.
+  void checkStopped(const Step& step, const Outcome& outcome, const TimerImage& memoryBefore,
+                    const TimerImage& written,
+                    const std::vector<std::filesystem::path>& backupsBefore) {
+    EXPECT_EQ(outcome.run.status, step.stop.status);
+    EXPECT_EQ(outcome.run.out, "");
+    const std::string stopped = std::string("Stopped by ") + step.stop.name + ": ";
+    const TimerImage memory = timer().eeprom();
+    if (step.kind == Kind::ReadImage) {
+      EXPECT_EQ(outcome.run.err, stopped + "the timer's image is as it was; " + readFile_.string() +
+                                     " was not written\n");
+      EXPECT_EQ(BytesOf(memory, WholeImage), BytesOf(memoryBefore, WholeImage));
+      return;
+    }
+    const std::vector<std::filesystem::path> backups = BackupStore(backupFolder()).list();
+    if (step.stopsInRead) {
+      // Stopped before the backup was kept, and before anything was written.
+      EXPECT_EQ(outcome.run.err, stopped + "the timer holds its previous image\n");
+      EXPECT_EQ(BytesOf(memory, WholeImage), BytesOf(memoryBefore, WholeImage));
+      EXPECT_EQ(backups, backupsBefore);
+      return;
+    }
+    // Neither image whole: the write was cut off well before its end.
+    EXPECT_NE(BytesOf(memory, WholeImage), BytesOf(written, WholeImage));
+    const std::string partly = stopped + "the timer holds a partly written image\n";
+    if (step.full) {
+      EXPECT_EQ(backups, backupsBefore);
+      EXPECT_EQ(outcome.run.err, partly);
+      return;
+    }
+    std::vector<std::filesystem::path> added;
+    std::copy_if(backups.begin(), backups.end(), std::back_inserter(added), [&](const auto& path) {
+      return std::find(backupsBefore.begin(), backupsBefore.end(), path) == backupsBefore.end();
+    });
+    ASSERT_EQ(added.size(), 1u) << outcome.run.err;
+    EXPECT_EQ(contents(added.front()), BytesOf(memoryBefore, WholeImage));
+    EXPECT_EQ(outcome.run.err, "Backup: " + added.front().string() + "\n" + partly +
+                                   "The timer's previous image is in " + added.front().string() +
+                                   "\n");
+  }
+
+  // Neither the exclusive flag nor the lock outlives the tool: another
+  // program may open the line at once.
+  void checkPortReleased() {
+    const int probe = ::open(timer().devicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(probe, 0) << std::strerror(errno);
+    int exclusive = -1;
+    const int asked = ::ioctl(probe, TIOCGEXCL, &exclusive);
+    ::close(probe);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(exclusive, 0);
+    SerialPort other;
+    EXPECT_TRUE(other.open(timer().devicePath()).opened);
+  }
+
+  // Whatever became of a command, it leaves no temporary file beside the
+  // files or among the backups.
+  void checkNoTemporaryFiles() {
+    for (const std::filesystem::path& file : filesInDir()) {
+      EXPECT_TRUE(file == readFile_.filename() || file == programFile_.filename()) << file;
+    }
+    std::error_code absent;
+    for (const auto& entry : std::filesystem::directory_iterator(backupFolder(), absent)) {
+      EXPECT_EQ(entry.path().extension(), ".vtl") << entry.path();
+    }
+  }
+
   void play(const Step& step) {
     TimerImage written = image_;
     prepare(step, written);
@@ -475,6 +676,7 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     const std::vector<std::uint8_t> readFileBefore = contents(readFile_);
     const std::size_t exchangesBefore = timer().exchanges().size();
     const int configOffsBefore = timer().manualConfigOffCount();
+    const std::vector<std::filesystem::path> backupsBefore = BackupStore(backupFolder()).list();
     const DescriptorTable descriptorsBefore = OpenDescriptors();
     applyFault(step);
 
@@ -492,8 +694,21 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     if (outcome.succeeded) {
       checkSuccess(step, outcome, memoryBefore, imageBefore, written);
     } else {
-      checkFailure(step, outcome, imageBefore, readFileBefore);
+      EXPECT_EQ(BytesOf(image_, WholeImage), BytesOf(imageBefore, WholeImage));
+      EXPECT_EQ(contents(readFile_), readFileBefore);
+      if (step.fault == Fault::StopSignal) {
+        checkStopped(step, outcome, memoryBefore, written, backupsBefore);
+        checkPortReleased();
+      } else {
+        checkFailure(step, outcome);
+      }
     }
+    if (step.kind == Kind::ReadImage || step.kind == Kind::ProgramImage) {
+      checkNoTemporaryFiles();
+    }
+    const int unheeded = UnheededSignal;
+    UnheededSignal = 0;
+    EXPECT_EQ(unheeded, 0) << "the signal came after the tool had put its handling away";
     EXPECT_EQ(DescriptorsOpenedSince(descriptorsBefore), std::vector<std::string>{});
     replaceTimerAfterHangUp();
   }
@@ -533,6 +748,9 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
 
   void TearDown() override {
     replacement_.reset();
+    for (std::size_t i = 0; i < StopSignalCases.size(); ++i) {
+      ::sigaction(StopSignalCases[i].signal, &previousHandlers_[i], nullptr);
+    }
     CliTest::TearDown();
   }
 
@@ -545,6 +763,7 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
   std::array<std::uint8_t, 3> positions_{};
   Servo servo_ = Servo::Stabilizer;
   std::uint16_t pulse_ = 0;
+  std::array<struct sigaction, StopSignalCases.size()> previousHandlers_{};
 };
 
 TEST_P(FaultScheduleTest, EveryExchangeKeepsTheImageFilesAndLineRightWhateverTheLineDoes) {
@@ -558,6 +777,36 @@ TEST_P(FaultScheduleTest, EveryExchangeKeepsTheImageFilesAndLineRightWhateverThe
     }
   }
 }
+
+// The schedule meets each way a stop can find the tool at random; here each
+// comes for sure, and a read after it shows that the timer answers on.
+using StopSignalTest = FaultScheduleTest;
+
+TEST_P(StopSignalTest, EveryStopEndsTheCommandAndLeavesTheTimerLineAndFilesRight) {
+  const std::vector<Step> stops{
+      {.kind = Kind::ReadImage, .at = 0, .stop = StopSignalCases[0], .stopsInRead = true},
+      {.kind = Kind::ReadImage, .at = 383, .stop = StopSignalCases[2], .stopsInRead = true},
+      {.kind = Kind::ProgramImage, .at = 200, .stop = StopSignalCases[1], .stopsInRead = true},
+      {.kind = Kind::ProgramImage, .at = 1, .stop = StopSignalCases[2]},
+      {.kind = Kind::ProgramImage,
+       .at = WholeImage.length - BytesLeftAfterStop,
+       .stop = StopSignalCases[0]},
+      {.kind = Kind::ProgramImage, .at = 50, .full = true, .stop = StopSignalCases[1]},
+  };
+  for (std::size_t index = 0; index < stops.size(); ++index) {
+    Step stop = stops[index];
+    stop.fault = Fault::StopSignal;
+    SCOPED_TRACE(stop.describe(static_cast<int>(index)));
+    play(stop);
+    play(Step{.kind = Kind::ReadImage});
+    if (HasFatalFailure()) {
+      return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, StopSignalTest, ::testing::Values(SeedCase{"Seed1", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FaultScheduleTest,
                          ::testing::Values(SeedCase{"Seed1", 1}, SeedCase{"Seed20260", 20260},
