@@ -162,16 +162,18 @@ TEST_F(BackupStoreTest, OnlyBackupsAreListedOrPruned) {
 TEST_F(BackupStoreTest, HoldsWhatCarriesABackupNameInItsFolder) {
   const BackupStore store(folder_);
   fs::create_directories(folder_ / "sub");
-  const fs::path relative = fs::relative(folder_ / Named(1, 0));
   const fs::path roundabout = folder_ / "sub" / ".." / Named(1, 0);
-  for (const fs::path& file : {folder_ / Named(1, 0), folder_ / "2026-02-01_00-00-00_7.vtl",
-                               relative, roundabout}) {
+  for (const fs::path& file :
+       {folder_ / Named(1, 0), folder_ / "2026-02-01_00-00-00_7.vtl", roundabout}) {
     EXPECT_TRUE(store.holds(file)) << file;
   }
+  const fs::path startedIn = fs::current_path();
+  fs::current_path(folder_ / "sub");
+  EXPECT_TRUE(store.holds(fs::path("..") / Named(1, 0)));
+  fs::current_path(startedIn);
   for (const fs::path& file :
-       {folder_ / "notes.vtl", folder_ / "2026-02-01_00-00-00_x.vtl",
-        folder_ / "sub" / Named(1, 0), fs::path(folder_.string() + "-other") / Named(1, 0),
-        fs::path(Named(1, 0)), fs::path()}) {
+       {folder_ / "notes.vtl", folder_ / "2026-02-01_00-00-00_x.vtl", folder_ / "sub" / Named(1, 0),
+        fs::path(folder_.string() + "-other") / Named(1, 0), fs::path(Named(1, 0)), fs::path()}) {
     EXPECT_FALSE(store.holds(file)) << file;
   }
   EXPECT_FALSE(BackupStore(folder_ / "missing").holds(folder_ / "missing" / Named(1, 0)));
