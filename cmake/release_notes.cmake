@@ -99,6 +99,10 @@ endfunction()
 
 function(vantrel_release_notes changelog appstream_var debian_var newest_var package maintainer)
   file(READ "${changelog}" text)
+  # The releases are taken apart as CMake lists, which a semicolon would cut.
+  if(text MATCHES ";")
+    message(FATAL_ERROR "${changelog}: the text holds a semicolon, which the release notes cannot carry")
+  endif()
   string(REGEX MATCHALL "\n## [^\n]+\n" headings "${text}")
   string(REGEX REPLACE "\n## [^\n]+\n" "@@release@@" bodies "${text}")
   string(REPLACE "@@release@@" ";" bodies "${bodies}")
