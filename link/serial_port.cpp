@@ -36,9 +36,7 @@ int SerialPort::quietStillNeeded() const {
 }
 
 void SerialPort::waitForWriteHold() const {
-  if (std::chrono::steady_clock::now() < writesHeldUntil_) {
-    SleepPreciselyUntil(writesHeldUntil_);
-  }
+  SleepPreciselyUntil(writesHeldUntil_);
 }
 
 void SerialPort::noteFailure(const LinkFailure& failure) {

@@ -17,8 +17,6 @@
 #include <QTreeView>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,6 +30,8 @@
 #include "message_box_answerer.h"
 #include "popup_menu_picker.h"
 #include "sim/simulated_timer.h"
+#include "tests/test_files.h"
+#include "tests/test_images.h"
 #include "widget_finder.h"
 
 using namespace vantrel;
@@ -52,15 +52,6 @@ struct Frame {
 
 std::ostream& operator<<(std::ostream& out, const Frame& frame) {
   return out << static_cast<char>(frame.command) << ' ' << frame.start << '+' << frame.length;
-}
-
-std::vector<std::uint8_t> contents(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::uint8_t> bytesOf(const TimerImage& image) {
-  return {image.bytes().begin(), image.bytes().end()};
 }
 
 // Sets an environment variable for the life of the object.
@@ -177,7 +168,7 @@ TEST_F(ProgramWithBackupTest, ReadsKeepsTheBackupWritesTheChangedBlocksAndReadsB
   EXPECT_EQ(timer_.eeprom(), wanted_);
   EXPECT_EQ(timer_.tooFastBytes(), 0);
   ASSERT_EQ(backups().size(), 1u);
-  EXPECT_EQ(contents(backups()[0]), bytesOf(old_));
+  EXPECT_EQ(ReadBytes(backups()[0]), BytesOf(old_));
   EXPECT_EQ(window_->image(), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
@@ -192,7 +183,7 @@ TEST_F(ProgramWithBackupTest, ATimerThatHoldsTheValuesAlreadyIsNotWrittenAndTheB
   EXPECT_EQ(boxes_.seen[0].detail, "The timer already held these values: nothing was written.");
   EXPECT_EQ(frames(), (std::vector<Frame>{{'r', 0, 384}}));
   ASSERT_EQ(backups().size(), 1u);
-  EXPECT_EQ(contents(backups()[0]), bytesOf(wanted_));
+  EXPECT_EQ(ReadBytes(backups()[0]), BytesOf(wanted_));
 }
 
 TEST_F(ProgramWithBackupTest, AWornCellEndsInAVerifyErrorNamingTheFieldAndTheBackup) {
@@ -203,7 +194,7 @@ TEST_F(ProgramWithBackupTest, AWornCellEndsInAVerifyErrorNamingTheFieldAndTheBac
   ASSERT_EQ(backups().size(), 1u);
   EXPECT_EQ(boxes_.seen[0].detail,
             "Data Set 2, Tow position, Wing: 40 written, 215 read\n" + backupNote(backups()[0]));
-  EXPECT_EQ(contents(backups()[0]), bytesOf(old_));
+  EXPECT_EQ(ReadBytes(backups()[0]), BytesOf(old_));
   EXPECT_EQ(frames().size(), 4u);
   EXPECT_EQ(window_->image(), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
@@ -263,7 +254,7 @@ TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
   program();
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{GetParam().text});
   ASSERT_EQ(backups().size(), 1u);
-  EXPECT_EQ(contents(backups()[0]), bytesOf(old_));
+  EXPECT_EQ(ReadBytes(backups()[0]), BytesOf(old_));
   EXPECT_EQ(boxes_.seen[0].detail, GetParam().detail + backupNote(backups()[0]));
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
@@ -321,7 +312,7 @@ TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
   const fs::path tools = backups()[0];
   EXPECT_EQ(backups()[1], windows);
   EXPECT_NE(err.str().find("Backup: " + tools.string() + "\n"), std::string::npos) << err.str();
-  EXPECT_EQ(contents(tools), bytesOf(wanted_));
+  EXPECT_EQ(ReadBytes(tools), BytesOf(wanted_));
 
   window_->image() = old_;
   window_->transferImage(TransferDirection::ToControls);
@@ -393,8 +384,8 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
                                                       FileDialogKind::Save, FileDialogKind::Save}));
   EXPECT_EQ(boxes_.texts(),
             (std::vector<QString>{kept, kept, "File Created: " + mine, "File Saved"}));
-  EXPECT_EQ(contents(backup), bytesOf(old_));
-  EXPECT_EQ(contents(mine.toStdString()), bytesOf(window_->image()));
+  EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
+  EXPECT_EQ(ReadBytes(mine.toStdString()), BytesOf(window_->image()));
   EXPECT_EQ(window_->fileName(), mine);
 
   files.answers = {backupName};
@@ -413,8 +404,8 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
   EXPECT_EQ(boxes_.texts()[1], kept);
   EXPECT_EQ(boxes_.texts()[2], "mine.vtl already exists.\nDo you want to replace it?");
   EXPECT_EQ(files.asked, (std::vector<FileDialogKind>{FileDialogKind::Save, FileDialogKind::Open}));
-  EXPECT_EQ(contents(backup), bytesOf(old_));
-  EXPECT_EQ(contents(mine.toStdString())[ImageOffset::towErrorTimeout], 99);
+  EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
+  EXPECT_EQ(ReadBytes(mine.toStdString())[ImageOffset::towErrorTimeout], 99);
   EXPECT_EQ(window_->fileName(), other);
 }
 

@@ -177,11 +177,11 @@ FileCommands::Saved FileCommands::chooseAndWrite() {
     if (path.isEmpty()) {
       return {SaveStep::Cancelled, path};
     }
-    remember(path);
     if (isBackup(path)) {
       tellBackupKept(path);
       continue;
     }
+    remember(path);
     if (QFileInfo(path).isFile() && !confirmReplace(path)) {
       continue;
     }
