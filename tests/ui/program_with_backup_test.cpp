@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -407,6 +408,28 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
   EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
   EXPECT_EQ(ReadBytes(mine.toStdString())[ImageOffset::towErrorTimeout], 99);
   EXPECT_EQ(window_->fileName(), other);
+}
+
+// A backup's name typed into the file name box and saved with the key is
+// refused as well; the chooser comes for a name of the user's own.
+TEST_F(ProgramWithBackupTest, ABackupNamedInTheFileNameBoxIsNotSavedOver) {
+  program();
+  ASSERT_EQ(backups().size(), 1u);
+  const fs::path backup = backups()[0];
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  auto* nameBox = control<QLineEdit>("File name");
+  nameBox->setFocus();
+  nameBox->selectAll();
+  QTest::keyClicks(nameBox, QString::fromStdString(backup.string()));
+  FileDialogRecorder files;
+  boxes_.seen.clear();
+  QTest::keySequence(nameBox, QKeySequence("Ctrl+S"));
+  EXPECT_EQ(boxes_.texts(),
+            std::vector<QString>{QString::fromStdString(backup.filename().string()) +
+                                 " is a backup of the timer's image"});
+  EXPECT_EQ(files.asked, std::vector<FileDialogKind>{FileDialogKind::Save});
+  EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
 }
 
 TEST_F(ProgramWithBackupTest, OpenBackupBeforeAnyProgrammingSaysThereAreNone) {
