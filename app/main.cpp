@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 
+#include "link/standard_descriptors.h"
 #include "ui/windows/application.h"
 
 int main(int argc, char** argv) {
+  // Before Qt opens anything: its warnings go to descriptor 2, which must
+  // never be the serial port.
+  if (!vantrel::OpenStandardDescriptors()) {
+    return 2;
+  }
   QApplication application(argc, argv);
   vantrel::Application app;
   return app.run(QApplication::arguments());

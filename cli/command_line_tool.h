@@ -23,6 +23,9 @@ class CommandLineTool {
 
   // The words after the program name.
   int run(const std::vector<std::string>& arguments);
+  // What the command did that cannot be taken back ("the timer was
+  // programmed"), or nothing.
+  const std::string& done() const { return tool_.done(); }
 
  private:
   int usageError(const std::string& problem, const std::string& command);

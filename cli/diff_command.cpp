@@ -5,11 +5,12 @@ namespace vantrel {
 
 int DiffCommand(ToolContext& tool, const std::string& firstName, const std::string& secondName) {
   TimerImage first;
-  first.applyLimitDefaults();
-  TimerImage second = first;
-  std::uintmax_t size = 0;
-  if (tool.loadImage(first, firstName, Exit::Trouble, size) != Exit::Success ||
-      tool.loadImage(second, secondName, Exit::Trouble, size) != Exit::Success) {
+  TimerImage second;
+  FileOutcome read;
+  if (tool.loadImage(first, firstName, Exit::Trouble, read) != Exit::Success ||
+      !tool.holdsWholeImage(firstName, read, "compared") ||
+      tool.loadImage(second, secondName, Exit::Trouble, read) != Exit::Success ||
+      !tool.holdsWholeImage(secondName, read, "compared")) {
     return Exit::Trouble;
   }
   return tool.listDifference(ImageDifference(first, second));

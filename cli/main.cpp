@@ -17,6 +17,7 @@
 #include "cli/checked_output.h"
 #include "cli/command_line_tool.h"
 #include "config/file_outcome.h"
+#include "link/standard_descriptors.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ int OutputDescriptor() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!vantrel::OpenStandardDescriptors()) {
+    return vantrel::CommandLineTool::UsageError;
+  }
 #ifndef _WIN32
   // A reader that has had enough (| head) ends the output, not the tool,
   // which may still hold the port.
@@ -51,6 +55,12 @@ int main(int argc, char** argv) {
   out.flush();
   if (output.failure() == 0 || output.failure() == EPIPE) {
     return status;
+  }
+  // After the timer was written, 2 would say it was never touched.
+  if (!tool.done().empty()) {
+    std::cerr << "vantrelprog-cli: " << tool.done() << ", but the output could not be written: "
+              << vantrel::SystemReason(output.failure()) << '\n';
+    return vantrel::CommandLineTool::Failure;
   }
   std::cerr << "vantrelprog-cli: cannot write the output: "
             << vantrel::SystemReason(output.failure()) << '\n';

@@ -7,6 +7,8 @@
 
 #include "cli/stop_signals.h"
 #include "config/backup_store.h"
+#include "config/printable_text.h"
+#include "link/block_writes.h"
 #include "link/changed_blocks.h"
 
 namespace vantrel {
@@ -21,19 +23,20 @@ bool Stopping() {
   return StopSignals::caught() != 0;
 }
 
-// A file of another length is not a configuration as it stands: a short
-// one would need the rest made up, a long one holds more than the timer.
-bool TakesWholeImage(ToolContext& tool, const std::string& fileName, std::uintmax_t size) {
-  if (size < TimerImage::Size) {
-    tool.err() << fileName << " holds " << size << (size == 1 ? " byte" : " bytes")
-               << "; a configuration holds " << TimerImage::Size << "; nothing was programmed\n";
-    return false;
+std::string StoppedWriting(const BlockWrites& written, int total) {
+  if (written.result == TransferResult::Done && !written.stopped) {
+    return NotReadBack;
   }
-  if (size > TimerImage::Size) {
-    tool.err() << fileName << " holds " << size << " bytes; only its first " << TimerImage::Size
-               << " are programmed\n";
+  if (written.bytesWritten == 0) {
+    return Unchanged;
   }
-  return true;
+  const std::string count =
+      std::to_string(written.bytesWritten) + " of " + std::to_string(total) + " bytes written";
+  if (written.result == TransferResult::Done) {
+    return std::string(PartlyWritten) + " (" + count + ")";
+  }
+  return std::string(PartlyWritten) + " (" + count +
+         ") and is waiting inside a write: switch the timer off and on before the next command";
 }
 
 bool SaveBackup(ToolContext& tool, const TimerImage& image,
@@ -48,12 +51,13 @@ bool SaveBackup(ToolContext& tool, const TimerImage& image,
   const FileOutcome outcome =
       BackupStore(location.folder).save(image, std::chrono::system_clock::now(), path);
   if (!outcome.done()) {
-    tool.err() << "Cannot keep the backup in " << location.folder.string() << ": " << outcome.reason
+    tool.err() << "Cannot keep the backup in " << PrintablePath(location.folder) << ": "
+               << outcome.reason
                << "; nothing was written (--no-backup programs without one)\n";
     return false;
   }
   saved = path;
-  tool.err() << "Backup: " << path.string() << '\n';
+  tool.err() << "Backup: " << PrintablePath(path) << '\n';
   return true;
 }
 
@@ -102,11 +106,14 @@ int ProgramOnOpenPort(ToolContext& tool, SerialPort& port, const TimerImage& wan
   }
   const std::vector<ImageBlock> blocks =
       options.full ? std::vector<ImageBlock>{WholeImage} : ChangedBlocks(*stored, wanted);
-  const TransferResult written = tool.writeBlocks(port, wanted, blocks);
-  if (Stopping()) {
-    return tool.stopped(written == TransferResult::Done ? NotReadBack : PartlyWritten);
+  const BlockWrites written = tool.writeBlocks(port, wanted, blocks);
+  if (written.bytesWritten > 0) {
+    tool.noteDone("the timer was programmed");
   }
-  if (written != TransferResult::Done) {
+  if (Stopping()) {
+    return tool.stopped(StoppedWriting(written, DataBytes(blocks)));
+  }
+  if (written.result != TransferResult::Done) {
     return tool.transferFailure("Write Error", port);
   }
   if (options.verify && !blocks.empty()) {
@@ -123,12 +130,12 @@ int ProgramOnOpenPort(ToolContext& tool, SerialPort& port, const TimerImage& wan
 int ProgramCommand(ToolContext& tool, const std::string& portName, const std::string& fileName,
                    const ProgramOptions& options) {
   TimerImage wanted;
-  std::uintmax_t size = 0;
-  if (const int status = tool.loadImage(wanted, fileName, Exit::Failure, size);
+  FileOutcome read;
+  if (const int status = tool.loadImage(wanted, fileName, Exit::Failure, read);
       status != Exit::Success) {
     return status;
   }
-  if (!TakesWholeImage(tool, fileName, size)) {
+  if (!tool.holdsWholeImage(fileName, read, "programmed")) {
     return Exit::UsageError;
   }
   const StopSignals stop;
@@ -140,7 +147,7 @@ int ProgramCommand(ToolContext& tool, const std::string& portName, const std::st
   const int status = ProgramOnOpenPort(tool, port, wanted, options, backup);
   port.close();
   if (status != Exit::Success && backup) {
-    tool.err() << "The timer's previous image is in " << backup->string() << '\n';
+    tool.err() << "The timer's previous image is in " << PrintablePath(*backup) << '\n';
   }
   return status;
 }

@@ -8,8 +8,8 @@ namespace vantrel {
 int ShowCommand(ToolContext& tool, const std::string& fileName) {
   TimerImage image;
   image.applyLimitDefaults();
-  std::uintmax_t size = 0;
-  if (const int status = tool.loadImage(image, fileName, Exit::Failure, size);
+  FileOutcome read;
+  if (const int status = tool.loadImage(image, fileName, Exit::Failure, read);
       status != Exit::Success) {
     return status;
   }

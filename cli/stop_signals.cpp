@@ -6,9 +6,15 @@ namespace vantrel {
 namespace {
 
 volatile std::sig_atomic_t Caught = 0;
+volatile std::sig_atomic_t Received = 0;
 
 extern "C" void NoteSignal(int signal) {
-  Caught = signal;
+  if (Caught == 0) {
+    Caught = signal;
+  }
+  if (Received < 2) {
+    Received = Received + 1;
+  }
 }
 
 }  // namespace
@@ -19,6 +25,7 @@ const int StopSignals::Signals[Count] = {SIGINT, SIGTERM, SIGBREAK};
 
 StopSignals::StopSignals() {
   Caught = 0;
+  Received = 0;
   for (int i = 0; i < Count; ++i) {
     previous_[i] = std::signal(Signals[i], NoteSignal);
   }
@@ -32,12 +39,13 @@ StopSignals::~StopSignals() {
 
 #else
 
-const int StopSignals::Signals[Count] = {SIGINT, SIGTERM, SIGHUP};
+const int StopSignals::Signals[Count] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Without SA_RESTART, a wait on the line wakes up for the signal; the line
 // code then waits on to its own deadline, which bounds the stop.
 StopSignals::StopSignals() {
   Caught = 0;
+  Received = 0;
   struct sigaction noting {};
   noting.sa_handler = NoteSignal;
   sigemptyset(&noting.sa_mask);
@@ -58,6 +66,10 @@ int StopSignals::caught() {
   return Caught;
 }
 
+int StopSignals::count() {
+  return Received;
+}
+
 std::string StopSignals::Name(int signal) {
   switch (signal) {
     case SIGINT:
@@ -70,6 +82,8 @@ std::string StopSignals::Name(int signal) {
 #else
     case SIGHUP:
       return "SIGHUP";
+    case SIGQUIT:
+      return "SIGQUIT";
 #endif
     default:
       return "signal " + std::to_string(signal);

@@ -9,8 +9,10 @@
 
 #include "cli/progress_bar.h"
 #include "cli/stop_signals.h"
+#include "config/backup_store.h"
 #include "config/image_file.h"
-#include "config/temporary_file.h"
+#include "config/printable_text.h"
+#include "config/write_file_atomically.h"
 #include "link/block_writes.h"
 
 namespace vantrel {
@@ -59,54 +61,74 @@ TransferResult WithProgress(std::ostream& err, bool showProgress, const char* st
   return run({});
 }
 
+// Replacing a backup would lose what the timer held, and the store would
+// later prune the user's file; a link into the store counts as well.
+bool IsKeptBackup(const std::string& fileName) {
+  const BackupStore::Location location = BackupStore::DefaultLocation();
+  if (location.folder.empty()) {
+    return false;
+  }
+  const BackupStore store(location.folder);
+  std::error_code error;
+  const fs::path resolved = fs::weakly_canonical(fileName, error);
+  return store.holds(fileName) || (!error && store.holds(resolved));
+}
+
 }  // namespace
 
 ToolContext::ToolContext(std::ostream& out, std::ostream& err, bool showProgress)
     : out_(out), err_(err), showProgress_(showProgress) {}
 
 int ToolContext::loadImage(TimerImage& image, const std::string& fileName, int notOpened,
-                           std::uintmax_t& size) {
+                           FileOutcome& read) {
   std::error_code error;
   const fs::file_status status = fs::status(fileName, error);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     err_ << "Cannot open " << fileName << ": " << NotAFile(status) << '\n';
     return Exit::UsageError;
   }
-  const FileOutcome outcome = ReadImageFile(image, fileName);
-  if (!outcome.done()) {
-    err_ << (outcome.status == FileStatus::NotOpened ? "Cannot open " : "Cannot read ") << fileName;
-    if (!outcome.reason.empty()) {
-      err_ << ": " << outcome.reason;
+  read = ReadImageFile(image, fileName);
+  if (!read.done()) {
+    err_ << (read.status == FileStatus::NotOpened ? "Cannot open " : "Cannot read ") << fileName;
+    if (!read.reason.empty()) {
+      err_ << ": " << read.reason;
     }
     err_ << '\n';
     return notOpened;
   }
-  size = fs::file_size(fileName, error);
-  if (error) {
-    size = outcome.bytesRead;
-  }
   return Exit::Success;
 }
 
-// The same questions the save asks, asked before the timer is read, so
-// that a read is never lost for want of a place to keep it.
+bool ToolContext::holdsWholeImage(const std::string& fileName, const FileOutcome& read,
+                                  const char* verb) {
+  if (read.bytesRead < TimerImage::Size) {
+    err_ << fileName << " holds " << read.bytesRead << (read.bytesRead == 1 ? " byte" : " bytes")
+         << "; a configuration holds " << TimerImage::Size << "; nothing was " << verb << '\n';
+    return false;
+  }
+  if (read.moreFollow) {
+    err_ << fileName << " holds more than " << TimerImage::Size << " bytes; only its first "
+         << TimerImage::Size << " are " << verb << '\n';
+  }
+  return true;
+}
+
+// The same look the save takes, taken before the timer is read, so that a
+// read is never lost for want of a place to keep it.
 bool ToolContext::canWrite(const std::string& fileName) {
   std::error_code error;
-  const fs::path named(fileName);
-  const fs::path target = fs::is_symlink(named, error) ? fs::weakly_canonical(named, error) : named;
-  const fs::file_status status = fs::status(target, error);
+  const fs::file_status status = fs::status(fileName, error);
   std::string reason;
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     reason = NotAFile(status);
-  } else if (fs::exists(status) &&
-             !std::fstream(target, std::ios::in | std::ios::out | std::ios::binary).is_open()) {
-    reason = "Permission denied";
-  } else {
-    const TemporaryFile probe(target.parent_path());
-    reason = probe.isOpen() ? "" : probe.reason();
+  } else if (IsKeptBackup(fileName)) {
+    reason = "it is a backup of the timer's image; name a file of your own";
+  } else if (const FileOutcome check = CheckFileWritable(fileName); !check.done()) {
+    reason = check.reason.empty() ? "it cannot be written" : check.reason;
   }
   if (!reason.empty()) {
-    err_ << "Cannot write " << fileName << ": " << reason << "; the timer was not read\n";
+    err_ << "Cannot write " << PrintableText(fileName) << ": " << reason
+         << "; the timer was not read\n";
   }
   return reason.empty();
 }
@@ -134,22 +156,37 @@ TransferResult ToolContext::readTimer(SerialPort& port, TimerImage& image, const
                       });
 }
 
-TransferResult ToolContext::writeBlocks(SerialPort& port, const TimerImage& image,
-                                        const std::vector<ImageBlock>& blocks) {
+BlockWrites ToolContext::writeBlocks(SerialPort& port, const TimerImage& image,
+                                     const std::vector<ImageBlock>& blocks) {
   const int total = DataBytes(blocks);
-  TransferResult result = TransferResult::Done;
+  bool told = false;
+  const auto stopping = [&](const TransferProgress& progress) {
+    return [&, progress](int written) {
+      if (progress) {
+        progress(written);
+      }
+      if (StopSignals::count() >= 2) {
+        port.close();
+      } else if (StopSignals::caught() != 0 && !told) {
+        told = true;
+        err_ << (showProgress_ ? "\n" : "") << "stopping after this block…\n";
+      }
+    };
+  };
+  BlockWrites writes;
   if (total > 0) {
-    result =
-        WithProgress(err_, showProgress_, "Write eeprom", {0, static_cast<std::uint16_t>(total)},
-                     [&](const TransferProgress& progress) {
-                       return WriteBlocks(port, image, blocks, StoppingAt(port, progress));
-                     });
+    WithProgress(err_, showProgress_, "Write eeprom", {0, static_cast<std::uint16_t>(total)},
+                 [&](const TransferProgress& progress) {
+                   writes = WriteBlocks(port, image, blocks, stopping(progress),
+                                        [] { return StopSignals::caught() != 0; });
+                   return writes.result;
+                 });
   }
-  if (result == TransferResult::Done && StopSignals::caught() == 0) {
+  if (writes.result == TransferResult::Done && StopSignals::caught() == 0) {
     err_ << total << (total == 1 ? " byte" : " bytes") << " written in " << blocks.size()
          << (blocks.size() == 1 ? " block\n" : " blocks\n");
   }
-  return result;
+  return writes;
 }
 
 int ToolContext::transferFailure(const char* text, const SerialPort& port) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "config/file_outcome.h"
 #include "config/image_difference.h"
 #include "config/timer_image.h"
+#include "link/block_writes.h"
 #include "link/image_transfer.h"
 #include "link/serial_port.h"
 
@@ -36,19 +38,33 @@ class ToolContext {
   // Reads a configuration file: only a plain file (or a link to one) is
   // taken, since a pipe would never end and a device would give endless
   // bytes. Gives Success, `notOpened` for a file that does not open, or
-  // UsageError for a name that is no file; `size` is the file's length.
-  int loadImage(TimerImage& image, const std::string& fileName, int notOpened,
-                std::uintmax_t& size);
+  // UsageError for a name that is no file; `read` tells how much the file
+  // held as it was read.
+  int loadImage(TimerImage& image, const std::string& fileName, int notOpened, FileOutcome& read);
+  // A file of another length is not a configuration as it stands: a short
+  // one would need the rest made up (an empty file would pass for the
+  // defaults), a long one holds more than the timer. Refuses a short one,
+  // saying that nothing was `verb` ("programmed"); lets a long one go with
+  // a word.
+  bool holdsWholeImage(const std::string& fileName, const FileOutcome& read, const char* verb);
   // Whether `fileName` can take a new image: its folder takes new files and
   // the name is free or a plain file that may be written.
   bool canWrite(const std::string& fileName);
   bool openPort(SerialPort& port, const std::string& portName);
 
-  // A signal that came ends the exchange after its current byte, by
-  // closing the port, which also lets other programs have it at once.
+  // A signal that came ends a read after its current byte, by closing the
+  // port, which also lets other programs have it at once.
   TransferResult readTimer(SerialPort& port, TimerImage& image, const char* status);
-  TransferResult writeBlocks(SerialPort& port, const TimerImage& image,
-                             const std::vector<ImageBlock>& blocks);
+  // A first signal ends the writes after the block being written, which
+  // leaves the timer waiting for nothing; a second one closes the port at
+  // once, inside the block.
+  BlockWrites writeBlocks(SerialPort& port, const TimerImage& image,
+                          const std::vector<ImageBlock>& blocks);
+
+  // What the command has done that cannot be taken back, such as "the
+  // timer was programmed", for a failure that comes after it.
+  const std::string& done() const { return done_; }
+  void noteDone(std::string done) { done_ = std::move(done); }
 
   int transferFailure(const char* text, const SerialPort& port);
   // After a stop signal: says what the timer holds now; gives the exit
@@ -60,6 +76,7 @@ class ToolContext {
   std::ostream& out_;
   std::ostream& err_;
   bool showProgress_;
+  std::string done_;
 };
 
 }  // namespace vantrel

@@ -7,9 +7,9 @@ namespace vantrel {
 
 int VerifyCommand(ToolContext& tool, const std::string& portName, const std::string& fileName) {
   TimerImage wanted;
-  wanted.applyLimitDefaults();
-  std::uintmax_t size = 0;
-  if (tool.loadImage(wanted, fileName, Exit::Trouble, size) != Exit::Success) {
+  FileOutcome read;
+  if (tool.loadImage(wanted, fileName, Exit::Trouble, read) != Exit::Success ||
+      !tool.holdsWholeImage(fileName, read, "compared")) {
     return Exit::Trouble;
   }
   const StopSignals stop;

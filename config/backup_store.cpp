@@ -2,12 +2,16 @@
 #include "config/backup_store.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "config/printable_text.h"
 #include "config/temporary_file.h"
 
 namespace vantrel {
@@ -93,45 +97,99 @@ std::optional<fs::path> Environment(const char* variable) {
   return fs::path(value);
 }
 
-std::string Printable(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return {text.begin(), text.end()};
+// create_directories says only "File exists" when a part of the path is
+// in the way; name the part and what it is.
+std::string FolderProblem(const fs::path& folder, const std::error_code& error) {
+  for (fs::path part = folder; !part.empty() && part != part.parent_path();
+       part = part.parent_path()) {
+    std::error_code ignored;
+    const fs::file_status status = fs::symlink_status(part, ignored);
+    if (!fs::exists(status)) {
+      continue;
+    }
+    if (fs::is_symlink(status) && !fs::exists(part, ignored)) {
+      return PrintablePath(part) + " is a link to " + PrintablePath(fs::read_symlink(part, ignored)) +
+             ", which does not exist";
+    }
+    if (!fs::is_directory(part, ignored)) {
+      return PrintablePath(part) + " is not a folder";
+    }
+    break;
+  }
+  return error.message();
 }
 
 struct Backup {
   fs::path path;
-  fs::file_time_type modified;
+  // Where the store's record puts it: 0 for a backup it has no record of,
+  // then counting up in the order the backups were saved.
+  std::size_t saved = 0;
 };
 
-// Within one second, "_10" came after "_2": the longer name is the newer.
-bool Newer(const Backup& a, const Backup& b) {
-  if (a.modified != b.modified) {
-    return a.modified > b.modified;
+// The stamp, then the count after it: "_10" came after "_2", and a plain
+// name, the first of its second, before both.
+std::pair<NativeName, unsigned long> NameOrder(const fs::path& path) {
+  constexpr std::size_t StampLength = 19;
+  constexpr unsigned long Largest = 1'000'000;
+  const NativeName name = path.filename().native();
+  unsigned long number = 1;
+  if (name.size() > StampLength && name[StampLength] == '_') {
+    number = 0;
+    for (std::size_t i = StampLength + 1; i < name.size() && IsDigit(name[i]); ++i) {
+      number = std::min(number * 10 + static_cast<unsigned long>(name[i] - '0'), Largest);
+    }
   }
-  const NativeName& first = a.path.native();
-  const NativeName& second = b.path.native();
-  return first.size() != second.size() ? first.size() > second.size() : first > second;
+  return {name.substr(0, StampLength), number};
 }
 
-// Files that are not backups by their name are never touched; nor is a
-// backup whose age cannot be told.
+bool Newer(const Backup& a, const Backup& b) {
+  if (a.saved != b.saved) {
+    return a.saved > b.saved;
+  }
+  return NameOrder(a.path) > NameOrder(b.path);
+}
+
+// Each name's last line wins: a name used again (the clock set back to the
+// same second) was saved then.
+std::map<NativeName, std::size_t> SavedOrder(const fs::path& folder) {
+  std::map<NativeName, std::size_t> order;
+  std::ifstream record(folder / BackupStore::OrderFileName, std::ios::binary);
+  std::string line;
+  for (std::size_t position = 1; std::getline(record, line); ++position) {
+    order[fs::path(line).native()] = position;
+  }
+  return order;
+}
+
+// Files that are not backups by their name are never touched.
 std::vector<Backup> BackupsNewestFirst(const fs::path& folder) {
+  const std::map<NativeName, std::size_t> order = SavedOrder(folder);
   std::vector<Backup> backups;
   std::error_code error;
   fs::directory_iterator entries(folder, error);
   for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
     const fs::directory_entry& entry = *entries;
     std::error_code entryError;
-    if (!IsBackupName(entry.path().filename().native()) || !entry.is_regular_file(entryError)) {
+    const NativeName& name = entry.path().filename().native();
+    if (!IsBackupName(name) || !entry.is_regular_file(entryError)) {
       continue;
     }
-    const fs::file_time_type modified = entry.last_write_time(entryError);
-    if (!entryError) {
-      backups.push_back({entry.path(), modified});
-    }
+    const auto recorded = order.find(name);
+    backups.push_back({entry.path(), recorded == order.end() ? 0 : recorded->second});
   }
   std::sort(backups.begin(), backups.end(), Newer);
   return backups;
+}
+
+// One line, appended in one write, so that two programs saving at once
+// each add theirs whole.
+bool RecordSaved(const fs::path& folder, const fs::path& name) {
+  std::ofstream record(folder / BackupStore::OrderFileName,
+                       std::ios::binary | std::ios::app);
+  const std::string line = name.filename().string() + '\n';
+  record.write(line.data(), static_cast<std::streamsize>(line.size()));
+  record.close();
+  return !record.fail();
 }
 
 }  // namespace
@@ -159,7 +217,7 @@ BackupStore::Location BackupStore::DefaultLocation() {
   }
   const auto said = [](const char* name, const std::optional<fs::path>& value) {
     return std::string(name) +
-           (value ? " is a relative path (\"" + Printable(*value) + "\")" : " is not set");
+           (value ? " is a relative path (\"" + PrintablePath(*value) + "\")" : " is not set");
   };
   return {{}, said("XDG_DATA_HOME", dataHome) + " and " + said(Home, home)};
 }
@@ -169,9 +227,10 @@ FileOutcome BackupStore::save(const TimerImage& image,
                               fs::path& saved) const {
   saved.clear();
   std::error_code error;
+  std::error_code ignoredError;
   fs::create_directories(folder_, error);
   if (error) {
-    return {FileStatus::NotOpened, error.message()};
+    return {FileStatus::NotOpened, FolderProblem(folder_, error)};
   }
   TemporaryFile temporary(folder_);
   if (!temporary.isOpen()) {
@@ -185,8 +244,17 @@ FileOutcome BackupStore::save(const TimerImage& image,
     const fs::path name = folder_ / BackupName(stamp, number);
     const TemporaryFile::Placement placement = temporary.placeAs(name);
     if (placement == TemporaryFile::Placement::Placed) {
+      // Without its place in the order the backup would count as the
+      // oldest, and the next prune could take it.
+      if (!RecordSaved(folder_, name)) {
+        const int error = errno;
+        fs::remove(name, ignoredError);
+        return {FileStatus::Failed, "cannot record the backup in " +
+                                        PrintablePath(folder_ / OrderFileName) + ": " +
+                                        SystemReason(error)};
+      }
       saved = name;
-      prune(name);
+      prune();
       return {};
     }
     if (placement == TemporaryFile::Placement::Failed) {
@@ -211,17 +279,14 @@ bool BackupStore::holds(const fs::path& file) const {
 }
 
 // Only calls that report by error code: the backup is saved by now, and
-// nothing here may turn that into a failure.
-void BackupStore::prune(const fs::path& kept) const {
-  std::size_t others = 0;
-  for (const Backup& backup : BackupsNewestFirst(folder_)) {
-    if (backup.path == kept) {
-      continue;
-    }
-    if (++others >= Kept) {
-      std::error_code ignored;
-      fs::remove(backup.path, ignored);
-    }
+// nothing here may turn that into a failure. The two newest are this run's
+// backup and the previous run's, which must outlive any count.
+void BackupStore::prune() const {
+  static_assert(Kept >= 2);
+  const std::vector<Backup> backups = BackupsNewestFirst(folder_);
+  for (std::size_t i = Kept; i < backups.size(); ++i) {
+    std::error_code ignored;
+    fs::remove(backups[i].path, ignored);
   }
 }
 

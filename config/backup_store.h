@@ -15,12 +15,17 @@ namespace vantrel {
 
 // Where programming keeps the timer's image as it was before: one .vtl file
 // per backup, named after the date and time (UTC) it was taken. The clock
-// may be wrong (a flat clock battery at the field), so the name is only a
-// label: age is the file's modification time, and the backup just saved is
-// never the one that goes.
+// may be wrong (a flat clock battery at the field, a clock set back), so
+// neither the name nor the file's time tells which backup is newer: the
+// store keeps the order it saved them in, one name a line, in a file of its
+// own. Backups it has no record of (copied in, or kept before the record)
+// count as older than every recorded one, in the order of their names.
 class BackupStore {
  public:
   static constexpr std::size_t Kept = 100;
+  // The record of the order, beside the backups; its leading dot keeps it
+  // out of file choosers.
+  static constexpr const char* OrderFileName = ".saved-order";
 
   // The folder, or why there is none (`problem`).
   struct Location {
@@ -39,8 +44,9 @@ class BackupStore {
   const std::filesystem::path& folder() const { return folder_; }
 
   // Saves the image under a name no other file has, whole or not at all,
-  // and then lets the oldest backups go. `saved` is the new file's path,
-  // which exists and holds the image whenever the outcome is done.
+  // records it as the newest, and then lets the oldest backups go, never
+  // the two newest. `saved` is the new file's path, which exists and holds
+  // the image whenever the outcome is done.
   FileOutcome save(const TimerImage& image, std::chrono::system_clock::time_point takenAt,
                    std::filesystem::path& saved) const;
 
@@ -53,7 +59,7 @@ class BackupStore {
   bool holds(const std::filesystem::path& file) const;
 
  private:
-  void prune(const std::filesystem::path& kept) const;
+  void prune() const;
 
   std::filesystem::path folder_;
 };

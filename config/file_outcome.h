@@ -16,6 +16,7 @@ struct FileOutcome {
   FileStatus status = FileStatus::Done;
   std::string reason;         // the system's words for a failure, empty on success
   std::size_t bytesRead = 0;  // how much of the file a read found
+  bool moreFollow = false;    // the file went on past the bytes a read takes
 
   bool done() const { return status == FileStatus::Done; }
 };

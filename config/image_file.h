@@ -11,8 +11,10 @@ namespace vantrel {
 // A configuration file is the timer image byte for byte, with no header.
 
 // Reads up to 384 bytes into the image from offset 0; a shorter file leaves
-// the image bytes past its end alone, and says so in `bytesRead`. A failed
-// read leaves the image exactly as it was.
+// the image bytes past its end alone, and says so in `bytesRead`; a longer
+// one says so in `moreFollow`. These tell what the file held when it was
+// read, which its size looked up before or after need not. A failed read
+// leaves the image exactly as it was.
 FileOutcome ReadImageFile(TimerImage& image, const std::filesystem::path& path);
 
 // Creates the file empty, emptying an existing one, and closes it again.

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/temporary_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 #include "config/file_outcome.h"
@@ -28,13 +32,46 @@ fs::path CandidateName(const fs::path& folder, std::random_device& random) {
   return folder / name;
 }
 
+bool IsPartName(const std::string& name) {
+  constexpr std::string_view Prefix = ".vantrel-";
+  constexpr std::string_view Suffix = ".part";
+  constexpr std::size_t Digits = 8;
+  return name.size() == Prefix.size() + Digits + Suffix.size() && name.starts_with(Prefix) &&
+         name.ends_with(Suffix) &&
+         std::all_of(name.begin() + Prefix.size(), name.end() - Suffix.size(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A run that was killed between creating its file and placing it leaves
+// the file behind, under a name no one else uses. A day is far longer than
+// any save takes, so one that old belongs to no run still going.
+void RemoveStaleParts(const fs::path& folder, const fs::path& own) {
+  const auto before = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  std::error_code error;
+  fs::directory_iterator entries(folder, error);
+  for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+    const fs::path& path = entries->path();
+    std::error_code entryError;
+    if (path.filename() == own.filename() || !IsPartName(path.filename().string()) ||
+        !entries->is_regular_file(entryError) || entries->last_write_time(entryError) > before ||
+        entryError) {
+      continue;
+    }
+    fs::remove(path, entryError);
+  }
+}
+
 }  // namespace
 
 TemporaryFile::TemporaryFile(const fs::path& folder) {
   std::random_device random;
   for (int attempt = 0; attempt < 16; ++attempt) {
-    if (create(CandidateName(folder.empty() ? fs::path(".") : folder, random)) !=
-        Creation::NameTaken) {
+    const fs::path place = folder.empty() ? fs::path(".") : folder;
+    const Creation creation = create(CandidateName(place, random));
+    if (creation == Creation::Created) {
+      RemoveStaleParts(place, path_);
+    }
+    if (creation != Creation::NameTaken) {
       return;
     }
   }

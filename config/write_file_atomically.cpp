@@ -43,6 +43,9 @@ FileOutcome inspect(const fs::path& target, std::size_t headSize, FileTail tail,
                     ExistingFile& existing) {
   std::error_code error;
   const fs::file_status status = fs::status(target, error);
+  if (error && status.type() != fs::file_type::not_found) {
+    return {FileStatus::NotOpened, error.message()};
+  }
   if (!fs::exists(status)) {
     return {};
   }
@@ -70,17 +73,42 @@ fs::path followLink(const fs::path& path, std::error_code& error) {
   return fs::is_symlink(path, ignored) ? fs::canonical(path, error) : path;
 }
 
+// The file the bytes go to, and what it passes on; a name that ends in a
+// folder separator, or no name at all, names no file.
+FileOutcome resolve(const fs::path& path, std::size_t headSize, FileTail tail, fs::path& target,
+                    ExistingFile& existing) {
+  if (!path.has_filename()) {
+    return {FileStatus::NotOpened, "no file name is given"};
+  }
+  std::error_code error;
+  target = followLink(path, error);
+  if (error) {
+    return {FileStatus::NotOpened, error.message()};
+  }
+  return inspect(target, headSize, tail, existing);
+}
+
 }  // namespace
+
+FileOutcome CheckFileWritable(const fs::path& path) {
+  fs::path target;
+  ExistingFile existing;
+  if (FileOutcome seen = resolve(path, 0, FileTail::Drop, target, existing); !seen.done()) {
+    return seen;
+  }
+  const TemporaryFile probe(target.parent_path());
+  if (!probe.isOpen()) {
+    return {FileStatus::NotOpened, probe.reason()};
+  }
+  return {};
+}
 
 FileOutcome WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes,
                                 FileTail tail) {
   std::error_code error;
-  const fs::path target = followLink(path, error);
-  if (error) {
-    return {FileStatus::NotOpened, error.message()};
-  }
+  fs::path target;
   ExistingFile existing;
-  if (FileOutcome seen = inspect(target, bytes.size(), tail, existing); !seen.done()) {
+  if (FileOutcome seen = resolve(path, bytes.size(), tail, target, existing); !seen.done()) {
     return seen;
   }
   TemporaryFile temporary(target.parent_path());

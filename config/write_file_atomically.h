@@ -22,4 +22,9 @@ enum class FileTail { Keep, Drop };
 FileOutcome WriteFileAtomically(const std::filesystem::path& path,
                                 std::span<const std::uint8_t> bytes, FileTail tail);
 
+// Whether WriteFileAtomically could write the file now: the same look at
+// the name and the same new file in its folder, without touching the file.
+// Done, or NotOpened with the reason.
+FileOutcome CheckFileWritable(const std::filesystem::path& path);
+
 }  // namespace vantrel

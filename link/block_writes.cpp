@@ -11,22 +11,26 @@ int DataBytes(const std::vector<ImageBlock>& blocks) {
   return total;
 }
 
-TransferResult WriteBlocks(SerialPort& port, const TimerImage& image,
-                           const std::vector<ImageBlock>& blocks,
-                           const TransferProgress& progress) {
-  int written = 0;
+BlockWrites WriteBlocks(SerialPort& port, const TimerImage& image,
+                        const std::vector<ImageBlock>& blocks, const TransferProgress& progress,
+                        const StopBeforeBlock& stopBefore) {
+  BlockWrites writes;
   for (const ImageBlock& block : blocks) {
-    const TransferResult result = WriteBlock(port, image, block, [&](int) {
+    if (stopBefore && stopBefore()) {
+      writes.stopped = true;
+      return writes;
+    }
+    writes.result = WriteBlock(port, image, block, [&](int) {
       if (progress) {
-        progress(written);
+        progress(writes.bytesWritten);
       }
-      ++written;
+      ++writes.bytesWritten;
     });
-    if (result != TransferResult::Done) {
-      return result;
+    if (writes.result != TransferResult::Done) {
+      return writes;
     }
   }
-  return TransferResult::Done;
+  return writes;
 }
 
 }  // namespace vantrel

@@ -166,6 +166,10 @@ void SerialPort::close() {
   if (fd_ < 0) {
     return;
   }
+  // The next command may come from another process the moment this one
+  // lets go: it must not reach the timer while it still stores our last
+  // byte.
+  waitForWriteHold();
   // Another program may hold the same tty open (a terminal, a simulator);
   // it must not be left unable to reopen it.
   ::ioctl(fd_, TIOCNXCL);

@@ -121,6 +121,10 @@ void SerialPort::close() {
   if (handle_ == nullptr) {
     return;
   }
+  // The next command may come from another process the moment this one
+  // lets go: it must not reach the timer while it still stores our last
+  // byte.
+  waitForWriteHold();
   CloseHandle(AsHandle(handle_));
   handle_ = nullptr;
 }

@@ -13,6 +13,7 @@
 
 #include "config/image_file.h"
 #include "link/timer_protocol.h"
+#include "link/standard_descriptors.h"
 #include "sim/simulated_timer.h"
 
 namespace {
@@ -184,6 +185,9 @@ int Serve(const Arguments& arguments, const sigset_t& stopSignals) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!vantrel::OpenStandardDescriptors()) {
+    return 2;
+  }
   bool help = false;
   const auto arguments = Parse(std::vector<std::string>(argv + 1, argv + argc), help);
   if (help) {

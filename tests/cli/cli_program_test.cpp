@@ -18,6 +18,7 @@
 #include "config/backup_store.h"
 #include "link/serial_port.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/cli/tool_process.h"
 #include "tests/file_size_limit.h"
 #include "tests/test_images.h"
 
@@ -42,38 +43,13 @@ class CliProgramTest : public CliTest {
   pid_t start(const std::vector<std::string>& arguments, int out) {
     std::vector<std::string> words{VANTREL_CLI_EXECUTABLE};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-      argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
     const int err = ::open((dir_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::dup2(out, STDOUT_FILENO);
-      ::dup2(err, STDERR_FILENO);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
+    const pid_t pid = StartProgram(words, STDIN_FILENO, out, err);
     ::close(err);
     return pid;
   }
 
-  // The exit status, or 1000 plus the signal that ended the child; -1 when
-  // it has not ended within the bound (it is killed then).
-  static int Finish(pid_t pid) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        return -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-  }
+  static int Finish(pid_t pid) { return FinishProgram(pid); }
 
   // How to run the tool as a user without privileges: as root, through
   // setpriv as nobody (a root without setpriv fails the test); otherwise as
@@ -240,12 +216,13 @@ TEST_F(CliProgramTest, ExitsWithTheStatusOfWhatHappened) {
   EXPECT_EQ(missing.err.rfind("Cannot open ", 0), 0u);
 }
 
-// Ctrl-C half-way through the write: the tool stops after the byte, says
-// what the timer holds and where its previous image is, lets the port go
-// and leaves no temporary file.
+// Ctrl-C half-way through the write: the tool stops once the block being
+// written is whole, says what the timer holds and where its previous image
+// is, lets the port go and leaves no temporary file.
 TEST_F(CliProgramTest, AStopSignalMidProgramReleasesThePortAndSaysWhatTheTimerHolds) {
   for (const auto& [signal, status] :
-       {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}}) {
+       {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129},
+        std::pair{SIGQUIT, 131}}) {
     const TimerImage before = Patterned(1);
     timer_.setEeprom(before);
     const auto file = put("wanted.vtl", BytesOf(Patterned(2)));
@@ -264,16 +241,15 @@ TEST_F(CliProgramTest, AStopSignalMidProgramReleasesThePortAndSaysWhatTheTimerHo
     const std::vector<std::filesystem::path> backups = BackupStore(backupFolder()).list();
     ASSERT_FALSE(backups.empty()) << err;
     EXPECT_EQ(contents(backups.front()), BytesOf(before));
-    EXPECT_NE(err.find("Stopped by " + StopSignals::Name(signal) +
-                       ": the timer holds a partly written image\nThe timer's previous image "
-                       "is in " +
-                       backups.front().string() + "\n"),
+    EXPECT_NE(err.find("Stopped by " + StopSignals::Name(signal) + ": the timer holds "),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("\nThe timer's previous image is in " + backups.front().string() + "\n"),
               std::string::npos)
         << err;
     EXPECT_EQ(Text(dir_ / "stdout.txt"), "");
     EXPECT_TRUE(timer_.waitUntilIdle(std::chrono::milliseconds(5000)));
     EXPECT_NE(timer_.eeprom(), before);
-    EXPECT_NE(timer_.eeprom(), Patterned(2));
 
     const int probe = ::open(timer_.devicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(probe, 0);

@@ -65,7 +65,7 @@ enum class Fault {
   // once: the timer takes the new command for the first byte of the frame
   // it still waits for, and its late echo would pass for the new answer.
   StaleEcho,
-  // SIGINT, SIGTERM or SIGHUP comes while the tool reads or programs the
+  // SIGINT, SIGTERM, SIGHUP or SIGQUIT comes while the tool reads or programs the
   // whole image: after `at` bytes of a write, or while the timer holds data
   // byte `at` of a read (a program's own read before it writes) back.
   StopSignal,
@@ -87,9 +87,9 @@ struct StopSignalCase {
   const char* name;
   int status;  // as a shell reports a program the signal ended
 };
-constexpr std::array StopSignalCases{StopSignalCase{SIGINT, "SIGINT", 130},
-                                     StopSignalCase{SIGTERM, "SIGTERM", 143},
-                                     StopSignalCase{SIGHUP, "SIGHUP", 129}};
+constexpr std::array StopSignalCases{
+    StopSignalCase{SIGINT, "SIGINT", 130}, StopSignalCase{SIGTERM, "SIGTERM", 143},
+    StopSignalCase{SIGHUP, "SIGHUP", 129}, StopSignalCase{SIGQUIT, "SIGQUIT", 131}};
 
 // A stop signal that came after the tool had put its own handling away
 // would end the whole test program; this one notes it instead.
@@ -193,11 +193,14 @@ milliseconds AllowedTime(Kind kind) {
   return milliseconds(2 * allowed + 3000);
 }
 
-// A stop ends the exchange after the byte under way, which the tool may
-// still be waiting for: one read at most, allowed for as above.
-milliseconds AllowedTimeAfterStop() {
+// A stop ends a read after the byte under way, which the tool may still be
+// waiting for: one read at most, allowed for as above. A write goes on to
+// the end of its block, at most the whole image.
+milliseconds AllowedTimeAfterStop(bool inWrite) {
+  const int rest = inWrite ? WholeImage.length * WriteBytePauseMilliseconds : 0;
   return milliseconds(
-      2 * (SerialPort::DefaultReadTimeoutConstant + SerialPort::ReadTimeoutMultiplier) + 3000);
+      2 * (SerialPort::DefaultReadTimeoutConstant + SerialPort::ReadTimeoutMultiplier + rest) +
+      3000);
 }
 
 struct Step {
@@ -330,6 +333,24 @@ TimerImage MemoryAfterProgramming(const TimerImage& before, const TimerImage& wr
     expected.setByte(at, written.byte(at));
   }
   return expected;
+}
+
+// A stopped write takes whole blocks: the timer holds the new bytes of the
+// first so many blocks and its old ones everywhere else. How many, or
+// nothing when the memory is anything else.
+std::optional<std::size_t> BlocksWrittenWhole(const TimerImage& memory, const TimerImage& before,
+                                              const TimerImage& written,
+                                              const std::vector<ImageBlock>& blocks) {
+  TimerImage expected = before;
+  for (std::size_t count = 0;; ++count) {
+    if (BytesOf(memory, WholeImage) == BytesOf(expected, WholeImage)) {
+      return count;
+    }
+    if (count == blocks.size()) {
+      return std::nullopt;
+    }
+    expected = MemoryAfterProgramming(expected, written, blocks[count]);
+  }
 }
 
 // The limits as the limit window programs them: written, then read back and
@@ -480,7 +501,8 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     if (stops) {
       stopMidway(step, heardAtStop, toolThread.get());
     }
-    EXPECT_EQ(running.wait_for(stops ? AllowedTimeAfterStop() : AllowedTime(step.kind)),
+    EXPECT_EQ(running.wait_for(stops ? AllowedTimeAfterStop(!step.stopsInRead)
+                                     : AllowedTime(step.kind)),
               std::future_status::ready)
         << "the exchange waited longer than its time-outs allow";
     return running.get();
@@ -623,12 +645,28 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
       EXPECT_EQ(backups, backupsBefore);
       return;
     }
-    // Neither image whole: the write was cut off well before its end.
-    EXPECT_NE(BytesOf(memory, WholeImage), BytesOf(written, WholeImage));
-    const std::string partly = stopped + "the timer holds a partly written image\n";
+    const std::vector<ImageBlock> blocks =
+        step.full ? std::vector<ImageBlock>{WholeImage} : ChangedBlocks(memoryBefore, written);
+    const std::optional<std::size_t> whole =
+        BlocksWrittenWhole(memory, memoryBefore, written, blocks);
+    ASSERT_TRUE(whole.has_value()) << "a block was left half written";
+    ASSERT_GT(*whole, 0u) << "the stop came inside a block";
+    const std::vector<ImageBlock> done(blocks.begin(), blocks.begin() + *whole);
+    const std::string partly =
+        stopped +
+        (*whole == blocks.size()
+             ? std::string("the timer holds the new image, not read back\n")
+             : "the timer holds a partly written image (" + std::to_string(DataBytes(done)) +
+                   " of " + std::to_string(DataBytes(blocks)) + " bytes written)\n");
+    // The note of the stop comes when the signal meets a block under way.
+    std::string err = outcome.run.err;
+    if (const std::size_t note = err.find("stopping after this block…\n");
+        note != std::string::npos) {
+      err.erase(note, std::string("stopping after this block…\n").size());
+    }
     if (step.full) {
       EXPECT_EQ(backups, backupsBefore);
-      EXPECT_EQ(outcome.run.err, partly);
+      EXPECT_EQ(err, partly);
       return;
     }
     std::vector<std::filesystem::path> added;
@@ -637,9 +675,8 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     });
     ASSERT_EQ(added.size(), 1u) << outcome.run.err;
     EXPECT_EQ(contents(added.front()), BytesOf(memoryBefore, WholeImage));
-    EXPECT_EQ(outcome.run.err, "Backup: " + added.front().string() + "\n" + partly +
-                                   "The timer's previous image is in " + added.front().string() +
-                                   "\n");
+    EXPECT_EQ(err, "Backup: " + added.front().string() + "\n" + partly +
+                       "The timer's previous image is in " + added.front().string() + "\n");
   }
 
   // Neither the exclusive flag nor the lock outlives the tool: another

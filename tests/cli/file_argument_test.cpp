@@ -85,7 +85,23 @@ TEST_F(FileArgumentTest, ReadChecksItsTargetBeforeReadingTheTimer) {
       {fifo_, "it is a named pipe, not a file"},
       {dir_.string(), "it is a folder, not a file"},
       {(dir_ / "no-folder" / "x.vtl").string(), "No such file or directory"},
-      {(std::filesystem::path(image_) / "x.vtl").string(), "Not a directory"}};
+      {(std::filesystem::path(image_) / "x.vtl").string(), "Not a directory"},
+      {(dir_ / "dangling.vtl").string(), "No such file or directory"},
+      {(dir_ / "loop.vtl").string(), "Too many levels of symbolic links"},
+      {(dir_ / (std::string(252, 'r') + ".vtl")).string(), "File name too long"},
+      {"", "no file name is given"},
+      {(dir_ / "folder/").string(), "no file name is given"},
+      {(backupFolder() / "2026-12-14_08-13-27.vtl").string(),
+       "it is a backup of the timer's image; name a file of your own"},
+      {(dir_ / "to-backup.vtl").string(),
+       "it is a backup of the timer's image; name a file of your own"}};
+  std::filesystem::create_symlink(dir_ / "missing" / "x.vtl", dir_ / "dangling.vtl");
+  std::filesystem::create_symlink(dir_ / "loop.vtl", dir_ / "loop.vtl");
+  std::filesystem::create_directories(dir_ / "folder");
+  std::filesystem::create_directories(backupFolder());
+  WriteBytes(backupFolder() / "2026-12-14_08-13-27.vtl", BytesOf(Patterned(5)));
+  std::filesystem::create_symlink(backupFolder() / "2026-12-14_08-13-27.vtl",
+                                  dir_ / "to-backup.vtl");
   for (const auto& [name, reason] : targets) {
     const CommandRun result = run({"read", timer_.devicePath(), name});
     EXPECT_EQ(result.status, 2) << name;
@@ -95,6 +111,33 @@ TEST_F(FileArgumentTest, ReadChecksItsTargetBeforeReadingTheTimer) {
   EXPECT_TRUE(timer_.receivedBytes().empty());
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
   EXPECT_EQ(contents(image_), BytesOf(Patterned(4)));
+  EXPECT_EQ(contents(backupFolder() / "2026-12-14_08-13-27.vtl"), BytesOf(Patterned(5)));
+}
+
+// Only a whole image is compared or programmed: a short file would have the
+// rest made up, and an empty one would pass for the defaults. The length is
+// what the read found; a file of the kernel's says 4096 bytes to stat and
+// holds a few.
+TEST_F(FileArgumentTest, AShortFileIsRefusedByEveryCommandThatUsesTheTimersImage) {
+  const std::string sysfs = "/sys/devices/system/cpu/online";
+  std::vector<std::pair<std::string, std::size_t>> shortFiles{
+      {put("empty.vtl", {}).string(), 0}, {put("short.vtl", Bytes(383, 7)).string(), 383}};
+  if (std::filesystem::is_regular_file(sysfs) && std::filesystem::file_size(sysfs) > 384) {
+    shortFiles.emplace_back(sysfs, contents(sysfs).size());
+  }
+  for (const auto& [name, size] : shortFiles) {
+    for (std::vector<std::string> command : commandsWith(name)) {
+      if (command[0] == "show") {
+        continue;
+      }
+      const CommandRun result = run(command);
+      const std::string verb = command[0] == "program" ? "programmed" : "compared";
+      EXPECT_EQ(result.status, 2) << command[0] << " " << name;
+      EXPECT_EQ(result.err, name + " holds " + std::to_string(size) +
+                                " bytes; a configuration holds 384; nothing was " + verb + "\n");
+    }
+  }
+  EXPECT_TRUE(timer_.receivedBytes().empty());
 }
 
 TEST_F(FileArgumentTest, ReadTakesTheLongestValidName) {

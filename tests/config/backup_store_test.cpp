@@ -56,7 +56,9 @@ class BackupStoreTest : public ::testing::Test {
   std::vector<std::string> names() const {
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(folder_)) {
-      found.push_back(entry.path().filename().string());
+      if (entry.path().filename() != BackupStore::OrderFileName) {
+        found.push_back(entry.path().filename().string());
+      }
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -96,28 +98,38 @@ TEST_F(BackupStoreTest, KeepsTheNewestHundredAndNeverOverwrites) {
   EXPECT_EQ(Contents(second), BytesOf(image_));
 }
 
-// A flat clock battery: every backup already there is "newer" than now, by
-// its name and by its file time. The one just saved stays all the same,
-// and what goes is the oldest by file time, not by name.
-TEST_F(BackupStoreTest, TheBackupJustSavedStaysWhenTheClockIsBehind) {
+// A flat clock battery, a clock set back: every backup already there is
+// "newer" than now, by its name and by its file time. Neither counts: the
+// store's own record of the order does, so the backups just saved stay and
+// come first, and of those it has no record of, the oldest name goes.
+TEST_F(BackupStoreTest, TheNewestStayWhateverTheClockSays) {
   for (int i = 0; i < 100; ++i) {
-    old(Named(1 + i % 28, i / 28), -std::chrono::hours(100 - i));
+    old(Named(1 + i % 28, i / 28), -std::chrono::hours(24 * 365 - i));
   }
-  const fs::path oldestByTime = folder_ / Named(1 + 99 % 28, 99 / 28);
   const fs::path oldestByName = folder_ / Named(1, 0);
-  fs::path saved;
-  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt - 24h * 365 * 10, saved).done());
+  const fs::path oldestByTime = folder_ / Named(1 + 99 % 28, 99 / 28);
+  std::vector<fs::path> saved(3);
+  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt, saved[0]).done());
+  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt - 24h * 365 * 10, saved[1]).done());
+  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt - 24h * 365 * 20, saved[2]).done());
 
-  EXPECT_EQ(saved.filename(), "2016-12-02_00-53-20.vtl");
-  EXPECT_EQ(Contents(saved), BytesOf(image_));
-  EXPECT_EQ(names().size(), BackupStore::Kept);
-  EXPECT_TRUE(fs::exists(oldestByName));
-  EXPECT_FALSE(fs::exists(oldestByTime));
+  EXPECT_EQ(saved[1].filename(), "2016-12-02_00-53-20.vtl");
+  const std::vector<fs::path> listed = BackupStore(folder_).list();
+  ASSERT_EQ(listed.size(), BackupStore::Kept);
+  EXPECT_EQ(std::vector(listed.begin(), listed.begin() + 3),
+            (std::vector<fs::path>{saved[2], saved[1], saved[0]}));
+  EXPECT_EQ(Contents(saved[2]), BytesOf(image_));
+  EXPECT_FALSE(fs::exists(oldestByName));
+  EXPECT_TRUE(fs::exists(oldestByTime));
 }
 
-TEST_F(BackupStoreTest, ListsNewestFirstAndTheLaterNameWinsATie) {
-  old(Named(1, 0), 3h);
+// Within one second "_10" came after "_2", and a plain name before both;
+// backups the store has no record of come after every recorded one.
+TEST_F(BackupStoreTest, ListsInTheOrderSavedThenByName) {
+  old(Named(1, 0), -3h);
   old(Named(2, 0), 1h);
+  old("2026-02-01_00-00-00_10.vtl", 1h);
+  old("2026-02-01_00-00-00_2.vtl", -5h);
   std::vector<fs::path> sameSecond;
   for (int i = 0; i < 11; ++i) {
     sameSecond.emplace_back();
@@ -127,12 +139,28 @@ TEST_F(BackupStoreTest, ListsNewestFirstAndTheLaterNameWinsATie) {
   for (const fs::path& path : sameSecond) {
     fs::last_write_time(path, when);
   }
-  std::vector<fs::path> expected{folder_ / Named(2, 0)};
-  expected.insert(expected.end(), sameSecond.rbegin(), sameSecond.rend());
-  expected.push_back(folder_ / Named(1, 0));
+  std::vector<fs::path> expected(sameSecond.rbegin(), sameSecond.rend());
+  for (const char* name : {"2026-02-02_00-00-00.vtl", "2026-02-01_00-00-00_10.vtl",
+                           "2026-02-01_00-00-00_2.vtl", "2026-02-01_00-00-00.vtl"}) {
+    expected.push_back(folder_ / name);
+  }
   EXPECT_EQ(BackupStore(folder_).list(), expected);
   EXPECT_EQ(sameSecond.back().filename(), "2026-11-30_00-53-20_11.vtl");
 }
+
+#ifndef _WIN32
+// A backups folder that is a link to a drive not there names the link and
+// where it leads, rather than "File exists".
+TEST_F(BackupStoreTest, AFolderThatIsADanglingLinkIsNamedAsSuch) {
+  fs::create_directory_symlink(folder_ / "unplugged", folder_ / "backups");
+  fs::path saved;
+  const FileOutcome outcome = BackupStore(folder_ / "backups").save(image_, TakenAt, saved);
+  EXPECT_EQ(outcome.status, FileStatus::NotOpened);
+  EXPECT_EQ(outcome.reason, (folder_ / "backups").string() + " is a link to " +
+                                (folder_ / "unplugged").string() + ", which does not exist");
+  EXPECT_TRUE(saved.empty());
+}
+#endif
 
 // Other files in the folder are the user's, whatever their age.
 TEST_F(BackupStoreTest, OnlyBackupsAreListedOrPruned) {

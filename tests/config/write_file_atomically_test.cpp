@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -185,3 +187,23 @@ TEST_F(WriteFileAtomicallyTest, AWriteThatFailsHalfWayLeavesTheOldFileIntact) {
   }
 }
 #endif
+
+// A run killed between writing its new file and placing it leaves the file
+// behind; the next write into the folder takes away those of ours that no
+// run can still be writing, and nothing of the user's.
+TEST_F(WriteFileAtomicallyTest, OurLeftoversOlderThanADayGoWhenTheFolderIsNextWritten) {
+  const auto daysAgo = [&](const std::string& name, int days) {
+    put(name, pattern(10, 3));
+    fs::last_write_time(dir_ / name,
+                        fs::file_time_type::clock::now() - std::chrono::hours(24 * days));
+  };
+  daysAgo(".vantrel-0badc0de.part", 2);
+  daysAgo(".vantrel-12345678.part", 0);
+  daysAgo("notes.part", 30);
+  daysAgo(".vantrel-xyz.part", 30);
+  ASSERT_TRUE(WriteFileAtomically(dir_ / "f.vtl", image_, FileTail::Drop).done());
+  std::vector<std::string> left = names();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".vantrel-12345678.part", ".vantrel-xyz.part",
+                                            "f.vtl", "notes.part"}));
+}

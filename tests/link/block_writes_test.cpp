@@ -28,7 +28,8 @@ TEST_F(BlockWritesTest, EachBlockIsAWriteOfItsOwnUnderOneCount) {
   const std::vector<ImageBlock> blocks{{3, 2}, {100, 1}, {381, 3}};
   std::vector<int> counted;
   const TransferResult result = exchange([&](SerialPort& port) {
-    return WriteBlocks(port, image, blocks, [&](int written) { counted.push_back(written); });
+    return WriteBlocks(port, image, blocks, [&](int written) { counted.push_back(written); })
+        .result;
   });
   EXPECT_EQ(result, TransferResult::Done);
   EXPECT_EQ(DataBytes(blocks), 6);
@@ -45,15 +46,47 @@ TEST_F(BlockWritesTest, TheFirstBlockThatFailsEndsTheWrites) {
   const TimerImage before = timer_.eeprom();
   timer_.setExchangeListener(
       [this](const SimulatedExchange&) { timer_.setFaults({.noEcho = true}); });
+  int bytesWritten = -1;
   const TransferResult result = exchange([&](SerialPort& port) {
-    return WriteBlocks(port, Patterned(), {{3, 2}, {100, 1}, {381, 3}});
+    const BlockWrites writes = WriteBlocks(port, Patterned(), {{3, 2}, {100, 1}, {381, 3}});
+    bytesWritten = writes.bytesWritten;
+    return writes.result;
   });
   EXPECT_EQ(result, TransferResult::EchoFailed);
+  EXPECT_EQ(bytesWritten, 2);
   ASSERT_TRUE(timer_.waitUntilIdle(Bound));
   const TimerImage after = timer_.eeprom();
   EXPECT_EQ(after.byte(3), Patterned().byte(3));
   EXPECT_EQ(after.byte(100), before.byte(100));
   EXPECT_EQ(after.byte(381), before.byte(381));
+}
+
+// A stop asked for in the middle of a block is taken after it: the block
+// is written whole, the next is never begun, and the timer waits for
+// nothing, so the next command is taken as a command.
+TEST_F(BlockWritesTest, AStopAskedForInsideABlockIsTakenAfterIt) {
+  const TimerImage image = Patterned();
+  const TimerImage before = timer_.eeprom();
+  bool stopAsked = false;
+  BlockWrites writes;
+  const TransferResult result = exchange([&](SerialPort& port) {
+    writes = WriteBlocks(
+        port, image, {{10, 4}, {200, 2}}, [&](int written) { stopAsked = stopAsked || written == 1; },
+        [&] { return stopAsked; });
+    return writes.result;
+  });
+  EXPECT_EQ(result, TransferResult::Done);
+  EXPECT_TRUE(writes.stopped);
+  EXPECT_EQ(writes.bytesWritten, 4);
+  ASSERT_TRUE(timer_.waitUntilIdle(Bound));
+  for (std::size_t i = 10; i < 14; ++i) {
+    EXPECT_EQ(timer_.eeprom().byte(i), image.byte(i)) << i;
+  }
+  EXPECT_EQ(timer_.eeprom().byte(200), before.byte(200));
+  TimerImage readBack;
+  EXPECT_EQ(exchange([&](SerialPort& port) { return ReadBlock(port, readBack, WholeImage); }),
+            TransferResult::Done);
+  EXPECT_EQ(readBack.bytes()[12], image.bytes()[12]);
 }
 
 }  // namespace

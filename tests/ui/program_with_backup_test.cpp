@@ -264,11 +264,36 @@ TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     ProgramWithBackup, LateFailureTest,
-    ::testing::Values(LateFailureCase{"TheWrite", 1, "Write Error", "The timer did not answer.\n"},
+    ::testing::Values(LateFailureCase{"TheWrite", 1, "Write Error",
+                                      "The timer did not answer.\nNothing was written to the "
+                                      "timer.\n"},
                       LateFailureCase{"TheReadBack", 3, "Read Error",
                                       "The timer was written, but it could not be read back to "
                                       "check it. The timer did not answer.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The line goes in the second of the two blocks: the timer holds neither
+// image, and the box says so, how far the write came, and what puts it
+// right.
+TEST_F(ProgramWithBackupTest, ALineGoneInTheWriteSaysTheTimerIsPartlyWritten) {
+  timer_.setExchangeListener([this](const SimulatedExchange&) {
+    if (timer_.exchanges().size() == 2) {
+      timer_.setFaults({.closeAfterDataBytes = 1});
+    }
+  });
+  program();
+  ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Write Error"});
+  ASSERT_EQ(backups().size(), 1u);
+  const QString detail = boxes_.seen[0].detail;
+  EXPECT_TRUE(detail.startsWith("The line went away.\nThe timer is now partly written: "))
+      << detail.toStdString();
+  EXPECT_TRUE(detail.endsWith(" of the 3 changed bytes went out. Program! again, or program the "
+                              "backup, puts it right.\n" +
+                              backupNote(backups()[0])))
+      << detail.toStdString();
+  EXPECT_EQ(timer_.eeprom().byte(TowPositionWing2), 40);
+  EXPECT_EQ(progressWindow(), nullptr);
+}
 
 TEST_F(ProgramWithBackupTest, WhereNoBackupCanBeKeptNothingIsWrittenAndTheBoxSaysWhy) {
   const QString inTheWay = dataHome_.filePath("file");
@@ -284,7 +309,8 @@ TEST_F(ProgramWithBackupTest, WhereNoBackupCanBeKeptNothingIsWrittenAndTheBoxSay
   }
   ASSERT_EQ(boxes_.texts(), (std::vector<QString>{"Backup Error", "Backup Error"}));
   EXPECT_EQ(boxes_.seen[0].detail, "The backup cannot be kept in " + inTheWay +
-                                       "/VantrelProg/backups: Not a directory.\n"
+                                       "/VantrelProg/backups: " + inTheWay +
+                                       " is not a folder.\n"
                                        "Nothing was written to the timer.");
   EXPECT_EQ(boxes_.seen[1].detail,
             "There is no folder for the backup: XDG_DATA_HOME is a relative path (\"relative\") "

@@ -7,6 +7,7 @@
 
 #include "config/backup_store.h"
 #include "config/image_difference.h"
+#include "config/printable_text.h"
 #include "link/block_writes.h"
 #include "link/changed_blocks.h"
 #include "link/timer_protocol.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* NothingWritten = "Nothing was written to the timer.";
 
 QString shownPath(const std::filesystem::path& path) {
-  return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+  return QDir::toNativeSeparators(QString::fromStdString(PrintablePath(path)));
 }
 
 }  // namespace
@@ -42,8 +43,9 @@ void ImageProgramming::run(const TimerImage& wanted) {
     complete("The timer already held these values: nothing was written.");
     return;
   }
-  if (const TransferResult written = writeBlocks(values, blocks); written != TransferResult::Done) {
-    fail("Write Error", reason(written));
+  if (const BlockWrites written = writeBlocks(values, blocks);
+      written.result != TransferResult::Done) {
+    fail("Write Error", reason(written.result) + partlyWritten(written, DataBytes(blocks)));
     return;
   }
   TimerImage readBack;
@@ -79,7 +81,7 @@ TransferResult ImageProgramming::readImage(TimerImage& image, const char* status
 }
 
 // One bar over all the blocks, as the command-line tool counts them.
-TransferResult ImageProgramming::writeBlocks(const TimerImage& wanted,
+BlockWrites ImageProgramming::writeBlocks(const TimerImage& wanted,
                                              const std::vector<ImageBlock>& blocks) {
   progress_.showStatus("Write eeprom");
   progress_.setBounds(0, DataBytes(blocks));
@@ -107,6 +109,18 @@ bool ImageProgramming::keepBackup(const TimerImage& stored) {
   }
   backupNote_ = "The timer's previous image is in " + shownPath(saved);
   return true;
+}
+
+// The timer then holds neither image; the user must know it is not to fly
+// it like that, and what puts it right.
+QString ImageProgramming::partlyWritten(const BlockWrites& written, int total) {
+  if (written.bytesWritten == 0) {
+    return '\n' + QString(NothingWritten);
+  }
+  return QString("\nThe timer is now partly written: %1 of the %2 changed bytes went out. "
+                 "Program! again, or program the backup, puts it right.")
+      .arg(written.bytesWritten)
+      .arg(total);
 }
 
 QString ImageProgramming::reason(TransferResult result) const {

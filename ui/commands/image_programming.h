@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/timer_image.h"
+#include "link/block_writes.h"
 #include "link/image_transfer.h"
 #include "ui/windows/progress_window.h"
 
@@ -31,10 +32,11 @@ class ImageProgramming {
   // A whole-image read under the progress window, which opens once the
   // timer has answered the first command.
   TransferResult readImage(TimerImage& image, const char* status);
-  TransferResult writeBlocks(const TimerImage& wanted, const std::vector<ImageBlock>& blocks);
+  BlockWrites writeBlocks(const TimerImage& wanted, const std::vector<ImageBlock>& blocks);
   // Nothing is written when the backup cannot be kept.
   bool keepBackup(const TimerImage& stored);
   QString reason(TransferResult result) const;
+  static QString partlyWritten(const BlockWrites& written, int total);
   void complete(const QString& detail);
   void fail(const QString& text, const QString& detail, bool detailIsList = false);
 
