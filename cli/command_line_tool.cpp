@@ -35,8 +35,8 @@ constexpr const char* ReadUsage = R"(Usage: vantrelprog-cli read PORT FILE
 Reads the whole 384-byte image out of the timer on PORT and stores it in
 FILE, which is created or replaced. FILE must be a plain file or a new name
 in a folder that takes new files; this is checked before the timer is read
-(exit status 2 otherwise). When the read fails or is stopped, FILE stays as
-it was.
+(exit status 2 otherwise), and a backup kept by "program" is never
+replaced. When the read fails or is stopped, FILE stays as it was.
 )";
 
 constexpr const char* ProgramUsage = R"(Usage: vantrelprog-cli program PORT FILE [OPTIONS]
@@ -57,9 +57,14 @@ the value read. Exit status 0 when the timer holds FILE, 1 when it does not
 or something failed (the backup stays, and its path is told again), 2 for a
 wrong command line or FILE.
 
-Ctrl-C, SIGTERM or SIGHUP stop the transfer after the current byte; the
-tool says what the timer holds then ("the timer holds a partly written
-image") and where the backup is, and ends with exit status 130, 143 or 129.
+Ctrl-C, Ctrl-\, SIGTERM or SIGHUP stop the transfer: a read after the
+current byte, a write once the block being written is whole ("stopping
+after this block..."), since the timer would take the next command for
+data; a second signal stops inside the block, and the timer must then be
+switched off and on. The tool says what the timer holds then ("the timer
+holds a partly written image") and where the backup is, and ends with exit
+status 130, 131, 143 or 129. Once the timer was programmed, output that
+cannot be written ends with exit status 1.
 
 Options:
   --full       write all 384 bytes
@@ -76,7 +81,8 @@ units the windows show.
 constexpr const char* VerifyUsage = R"(Usage: vantrelprog-cli verify PORT FILE
 
 Reads the image out of the timer on PORT and compares it with the image in
-FILE (taken as "program" takes it). Writes one line per field that differs:
+FILE (taken as "program" takes it: a file shorter than 384 bytes is
+refused). Writes one line per field that differs:
 its name as "show" gives it, its value in FILE, then its value in the timer.
 Exit status 0 when they are the same, 1 when they differ, 2 on trouble (the
 port, the timer, the file or the command line).
