@@ -52,8 +52,7 @@ bool SaveBackup(ToolContext& tool, const TimerImage& image,
       BackupStore(location.folder).save(image, std::chrono::system_clock::now(), path);
   if (!outcome.done()) {
     tool.err() << "Cannot keep the backup in " << PrintablePath(location.folder) << ": "
-               << outcome.reason
-               << "; nothing was written (--no-backup programs without one)\n";
+               << outcome.reason << "; nothing was written (--no-backup programs without one)\n";
     return false;
   }
   saved = path;

@@ -108,8 +108,8 @@ std::string FolderProblem(const fs::path& folder, const std::error_code& error) 
       continue;
     }
     if (fs::is_symlink(status) && !fs::exists(part, ignored)) {
-      return PrintablePath(part) + " is a link to " + PrintablePath(fs::read_symlink(part, ignored)) +
-             ", which does not exist";
+      return PrintablePath(part) + " is a link to " +
+             PrintablePath(fs::read_symlink(part, ignored)) + ", which does not exist";
     }
     if (!fs::is_directory(part, ignored)) {
       return PrintablePath(part) + " is not a folder";
@@ -184,8 +184,7 @@ std::vector<Backup> BackupsNewestFirst(const fs::path& folder) {
 // One line, appended in one write, so that two programs saving at once
 // each add theirs whole.
 bool RecordSaved(const fs::path& folder, const fs::path& name) {
-  std::ofstream record(folder / BackupStore::OrderFileName,
-                       std::ios::binary | std::ios::app);
+  std::ofstream record(folder / BackupStore::OrderFileName, std::ios::binary | std::ios::app);
   const std::string line = name.filename().string() + '\n';
   record.write(line.data(), static_cast<std::streamsize>(line.size()));
   record.close();

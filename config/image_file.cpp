@@ -27,7 +27,8 @@ FileOutcome ReadImageFile(TimerImage& image, const std::filesystem::path& path) 
   }
   const auto count = static_cast<std::size_t>(file.gcount());
   std::copy_n(buffer.begin(), count, reinterpret_cast<char*>(image.bytes().data()));
-  const bool moreFollow = count == buffer.size() && file.peek() != std::ifstream::traits_type::eof();
+  const bool moreFollow =
+      count == buffer.size() && file.peek() != std::ifstream::traits_type::eof();
   return {FileStatus::Done, {}, count, moreFollow};
 }
 

@@ -31,7 +31,8 @@ using StopBeforeBlock = std::function<bool()>;
 // only taken between blocks: the timer cannot be told to drop a write
 // frame, and one left open would store the next command's bytes.
 BlockWrites WriteBlocks(SerialPort& port, const TimerImage& image,
-                        const std::vector<ImageBlock>& blocks, const TransferProgress& progress = {},
+                        const std::vector<ImageBlock>& blocks,
+                        const TransferProgress& progress = {},
                         const StopBeforeBlock& stopBefore = {});
 
 }  // namespace vantrel

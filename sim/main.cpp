@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "config/image_file.h"
-#include "link/timer_protocol.h"
 #include "link/standard_descriptors.h"
+#include "link/timer_protocol.h"
 #include "sim/simulated_timer.h"
 
 namespace {

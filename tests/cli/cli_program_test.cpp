@@ -220,9 +220,8 @@ TEST_F(CliProgramTest, ExitsWithTheStatusOfWhatHappened) {
 // written is whole, says what the timer holds and where its previous image
 // is, lets the port go and leaves no temporary file.
 TEST_F(CliProgramTest, AStopSignalMidProgramReleasesThePortAndSaysWhatTheTimerHolds) {
-  for (const auto& [signal, status] :
-       {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129},
-        std::pair{SIGQUIT, 131}}) {
+  for (const auto& [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143},
+                                       std::pair{SIGHUP, 129}, std::pair{SIGQUIT, 131}}) {
     const TimerImage before = Patterned(1);
     timer_.setEeprom(before);
     const auto file = put("wanted.vtl", BytesOf(Patterned(2)));
@@ -260,7 +259,9 @@ TEST_F(CliProgramTest, AStopSignalMidProgramReleasesThePortAndSaysWhatTheTimerHo
     SerialPort port;
     EXPECT_TRUE(port.open(timer_.devicePath()).opened);
     for (const auto& entry : std::filesystem::directory_iterator(backupFolder())) {
-      EXPECT_EQ(entry.path().extension(), ".vtl") << entry.path();
+      if (entry.path().filename() != BackupStore::OrderFileName) {
+        EXPECT_EQ(entry.path().extension(), ".vtl") << entry.path();
+      }
     }
     EXPECT_EQ(filesInDir().size(), 3u);
   }

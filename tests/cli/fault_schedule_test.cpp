@@ -501,9 +501,9 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     if (stops) {
       stopMidway(step, heardAtStop, toolThread.get());
     }
-    EXPECT_EQ(running.wait_for(stops ? AllowedTimeAfterStop(!step.stopsInRead)
-                                     : AllowedTime(step.kind)),
-              std::future_status::ready)
+    EXPECT_EQ(
+        running.wait_for(stops ? AllowedTimeAfterStop(!step.stopsInRead) : AllowedTime(step.kind)),
+        std::future_status::ready)
         << "the exchange waited longer than its time-outs allow";
     return running.get();
   }
@@ -701,7 +701,9 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     }
     std::error_code absent;
     for (const auto& entry : std::filesystem::directory_iterator(backupFolder(), absent)) {
-      EXPECT_EQ(entry.path().extension(), ".vtl") << entry.path();
+      if (entry.path().filename() != BackupStore::OrderFileName) {
+        EXPECT_EQ(entry.path().extension(), ".vtl") << entry.path();
+      }
     }
   }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "config/backup_store.h"
 #include "link/timer_protocol.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/test_images.h"
@@ -63,7 +64,9 @@ class ProgramAndCompareTest : public CliTest {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(backupFolder(), error)) {
-      files.push_back(entry.path());
+      if (entry.path().filename() != BackupStore::OrderFileName) {
+        files.push_back(entry.path());
+      }
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -197,6 +200,19 @@ TEST_F(ProgramAndCompareTest, NothingIsWrittenWhenTheTimerCannotBeReadOrBackedUp
   EXPECT_THAT(unsaved.err, HasSubstr("Cannot keep the backup in " + backupFolder().string()));
   EXPECT_EQ(commands().find('w'), std::string::npos);
   EXPECT_EQ(timer_.eeprom(), before_);
+}
+
+// A folder name may hold a newline; printed raw it would pass for the end
+// of the line and make up a line of its own.
+TEST_F(ProgramAndCompareTest, ABackupPathIsPrintedWithItsControlCharactersWrittenOut) {
+  const std::filesystem::path odd = dir_ / "data\nBackup: elsewhere";
+  ::setenv("XDG_DATA_HOME", odd.c_str(), 1);
+  const CommandRun programmed = run({"program", timer_.devicePath(), fileHolding(Patterned(8))});
+  EXPECT_EQ(programmed.status, 0) << programmed.err;
+  const std::string shown = (dir_ / "data\\nBackup: elsewhere").string();
+  EXPECT_EQ(programmed.err.rfind("Backup: " + shown + "/VantrelProg/backups/", 0), 0u)
+      << programmed.err;
+  EXPECT_EQ(std::count(programmed.err.begin(), programmed.err.end(), '\n'), 2) << programmed.err;
 }
 
 TEST_F(ProgramAndCompareTest, VerifyListsTheFieldsInWhichTheTimerDiffersFromTheFile) {

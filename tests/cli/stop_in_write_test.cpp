@@ -60,8 +60,9 @@ class StopInWriteTest : public CliTest {
   bool waitForDataBytes(std::size_t heard, std::size_t count) {
     // The backup's read sends the command and its frame, 5 bytes; the first
     // write as many before its data.
-    return patientTimer_.waitFor([&] { return patientTimer_.receivedBytes().size() >= heard + 10 + count; },
-                          std::chrono::seconds(20));
+    return patientTimer_.waitFor(
+        [&] { return patientTimer_.receivedBytes().size() >= heard + 10 + count; },
+        std::chrono::seconds(20));
   }
 
   // Unlike the fixture's, this timer waits for a frame's next byte as long
@@ -107,11 +108,12 @@ TEST_F(StopInWriteTest, AStopFinishesTheBlockAndTheNextCommandIsTakenAsOne) {
 // Whoever insists is obeyed, and told what that leaves behind.
 TEST_F(StopInWriteTest, ASecondStopEndsInsideTheBlockAndSaysTheTimerMustBeRestarted) {
   const std::size_t heard = patientTimer_.receivedBytes().size();
-  const pid_t pid = startTool({"program", patientTimer_.devicePath(), file_.string(), "--no-backup"});
+  const pid_t pid =
+      startTool({"program", patientTimer_.devicePath(), file_.string(), "--no-backup"});
   ASSERT_TRUE(waitForDataBytes(heard, 5));
   ::kill(pid, SIGINT);
   ASSERT_TRUE(patientTimer_.waitFor([&] { return err().find("this block") != std::string::npos; },
-                             std::chrono::seconds(5)));
+                                    std::chrono::seconds(5)));
   ::kill(pid, SIGINT);
   EXPECT_EQ(FinishProgram(pid), 130);
   EXPECT_NE(err().find("Stopped by SIGINT: the timer holds a partly written image ("),
@@ -129,7 +131,8 @@ TEST_F(StopInWriteTest, ASecondStopEndsInsideTheBlockAndSaysTheTimerMustBeRestar
 // newest are still this run's and the previous run's, and they come first.
 TEST_F(StopInWriteTest, BackupsFromAClockAYearAheadNeverCostTheNewest) {
   std::filesystem::create_directories(backupFolder());
-  const auto yearAhead = std::filesystem::file_time_type::clock::now() + std::chrono::hours(24 * 365);
+  const auto yearAhead =
+      std::filesystem::file_time_type::clock::now() + std::chrono::hours(24 * 365);
   for (int i = 0; i < static_cast<int>(BackupStore::Kept) + 5; ++i) {
     const int second = i % 60;
     const std::string name = "2027-12-14_08-13-" + std::string(second < 10 ? "0" : "") +
@@ -159,9 +162,9 @@ TEST_F(StopInWriteTest, OutputLostAfterProgrammingSaysTheTimerWasProgrammed) {
   const int full = ::open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
   const int err = ::open((dir_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const pid_t pid = StartProgram(
-      {VANTREL_CLI_EXECUTABLE, "program", patientTimer_.devicePath(), file_.string()}, STDIN_FILENO,
-      full, err);
+  const pid_t pid =
+      StartProgram({VANTREL_CLI_EXECUTABLE, "program", patientTimer_.devicePath(), file_.string()},
+                   STDIN_FILENO, full, err);
   ::close(full);
   ::close(err);
   EXPECT_EQ(FinishProgram(pid), 1);

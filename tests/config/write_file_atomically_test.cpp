@@ -204,6 +204,6 @@ TEST_F(WriteFileAtomicallyTest, OurLeftoversOlderThanADayGoWhenTheFolderIsNextWr
   ASSERT_TRUE(WriteFileAtomically(dir_ / "f.vtl", image_, FileTail::Drop).done());
   std::vector<std::string> left = names();
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{".vantrel-12345678.part", ".vantrel-xyz.part",
-                                            "f.vtl", "notes.part"}));
+  EXPECT_EQ(left, (std::vector<std::string>{".vantrel-12345678.part", ".vantrel-xyz.part", "f.vtl",
+                                            "notes.part"}));
 }

@@ -71,8 +71,8 @@ TEST_F(BlockWritesTest, AStopAskedForInsideABlockIsTakenAfterIt) {
   BlockWrites writes;
   const TransferResult result = exchange([&](SerialPort& port) {
     writes = WriteBlocks(
-        port, image, {{10, 4}, {200, 2}}, [&](int written) { stopAsked = stopAsked || written == 1; },
-        [&] { return stopAsked; });
+        port, image, {{10, 4}, {200, 2}},
+        [&](int written) { stopAsked = stopAsked || written == 1; }, [&] { return stopAsked; });
     return writes.result;
   });
   EXPECT_EQ(result, TransferResult::Done);

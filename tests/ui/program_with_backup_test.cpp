@@ -287,9 +287,10 @@ TEST_F(ProgramWithBackupTest, ALineGoneInTheWriteSaysTheTimerIsPartlyWritten) {
   const QString detail = boxes_.seen[0].detail;
   EXPECT_TRUE(detail.startsWith("The line went away.\nThe timer is now partly written: "))
       << detail.toStdString();
-  EXPECT_TRUE(detail.endsWith(" of the 3 changed bytes went out. Program! again, or program the "
-                              "backup, puts it right.\n" +
-                              backupNote(backups()[0])))
+  EXPECT_TRUE(
+      detail.endsWith(" of the 3 changed bytes went out. Program! again, or program the "
+                      "backup, puts it right.\n" +
+                      backupNote(backups()[0])))
       << detail.toStdString();
   EXPECT_EQ(timer_.eeprom().byte(TowPositionWing2), 40);
   EXPECT_EQ(progressWindow(), nullptr);

@@ -82,7 +82,7 @@ TransferResult ImageProgramming::readImage(TimerImage& image, const char* status
 
 // One bar over all the blocks, as the command-line tool counts them.
 BlockWrites ImageProgramming::writeBlocks(const TimerImage& wanted,
-                                             const std::vector<ImageBlock>& blocks) {
+                                          const std::vector<ImageBlock>& blocks) {
   progress_.showStatus("Write eeprom");
   progress_.setBounds(0, DataBytes(blocks));
   return WriteBlocks(port_, wanted, blocks,
@@ -117,8 +117,9 @@ QString ImageProgramming::partlyWritten(const BlockWrites& written, int total) {
   if (written.bytesWritten == 0) {
     return '\n' + QString(NothingWritten);
   }
-  return QString("\nThe timer is now partly written: %1 of the %2 changed bytes went out. "
-                 "Program! again, or program the backup, puts it right.")
+  return QString(
+             "\nThe timer is now partly written: %1 of the %2 changed bytes went out. "
+             "Program! again, or program the backup, puts it right.")
       .arg(written.bytesWritten)
       .arg(total);
 }
