@@ -8,13 +8,13 @@
 namespace vantrel {
 
 int ReadCommand(ToolContext& tool, const std::string& portName, const std::string& fileName) {
-  if (!tool.canWrite(fileName)) {
-    return Exit::UsageError;
-  }
   const StopSignals stop;
   SerialPort port;
   if (!tool.openPort(port, portName)) {
     return Exit::Failure;
+  }
+  if (!tool.canWrite(fileName)) {
+    return Exit::UsageError;
   }
   TimerImage image;
   const TransferResult result = tool.readTimer(port, image, "Read eeprom");

@@ -170,7 +170,7 @@ std::vector<Backup> BackupsNewestFirst(const fs::path& folder) {
   for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
     const fs::directory_entry& entry = *entries;
     std::error_code entryError;
-    const NativeName& name = entry.path().filename().native();
+    const NativeName name = entry.path().filename().native();
     if (!IsBackupName(name) || !entry.is_regular_file(entryError)) {
       continue;
     }

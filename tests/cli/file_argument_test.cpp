@@ -90,7 +90,7 @@ TEST_F(FileArgumentTest, ReadChecksItsTargetBeforeReadingTheTimer) {
       {(dir_ / "loop.vtl").string(), "Too many levels of symbolic links"},
       {(dir_ / (std::string(252, 'r') + ".vtl")).string(), "File name too long"},
       {"", "no file name is given"},
-      {(dir_ / "folder/").string(), "no file name is given"},
+      {(dir_ / "folder/").string(), "it is a folder, not a file"},
       {(backupFolder() / "2026-12-14_08-13-27.vtl").string(),
        "it is a backup of the timer's image; name a file of your own"},
       {(dir_ / "to-backup.vtl").string(),

@@ -99,7 +99,7 @@ TEST_F(StandardDescriptorsTest, EveryProgramStartsWithTheNullDeviceInTheGaps) {
     SCOPED_TRACE(words.front());
     const pid_t pid = StartProgram(words, -1, -1, -1);
     EXPECT_TRUE(
-        timer_.waitFor([&] { return StandardOnesAreNull(pid); }, std::chrono::milliseconds(10000)))
+        Eventually([&] { return StandardOnesAreNull(pid); }, std::chrono::milliseconds(10000)))
         << Named(pid, 0) << ", " << Named(pid, 1) << ", " << Named(pid, 2);
     ::kill(pid, SIGKILL);
     FinishProgram(pid);

@@ -112,8 +112,8 @@ TEST_F(StopInWriteTest, ASecondStopEndsInsideTheBlockAndSaysTheTimerMustBeRestar
       startTool({"program", patientTimer_.devicePath(), file_.string(), "--no-backup"});
   ASSERT_TRUE(waitForDataBytes(heard, 5));
   ::kill(pid, SIGINT);
-  ASSERT_TRUE(patientTimer_.waitFor([&] { return err().find("this block") != std::string::npos; },
-                                    std::chrono::seconds(5)));
+  ASSERT_TRUE(Eventually([&] { return err().find("this block") != std::string::npos; },
+                         std::chrono::seconds(5)));
   ::kill(pid, SIGINT);
   EXPECT_EQ(FinishProgram(pid), 130);
   EXPECT_NE(err().find("Stopped by SIGINT: the timer holds a partly written image ("),

@@ -45,6 +45,20 @@ inline pid_t StartProgram(const std::vector<std::string>& words, int in, int out
   return pid;
 }
 
+// Checks the condition every few milliseconds until it holds or the bound
+// passes: for what no event of the simulated timer's tells.
+template <typename Condition>
+bool Eventually(Condition condition, std::chrono::milliseconds bound) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
 // The exit status, or 1000 plus the signal that ended the child; -1 when
 // it has not ended within the bound (it is killed then).
 inline int FinishProgram(pid_t pid, std::chrono::seconds bound = std::chrono::seconds(20)) {
