@@ -9,6 +9,10 @@
 
 #include "link/link_failure.h"
 
+#ifndef _WIN32
+#include "link/exclusive_flag_keeper.h"
+#endif
+
 namespace vantrel {
 
 struct PortOpenOutcome {
@@ -91,6 +95,7 @@ class SerialPort {
   void* handle_ = nullptr;
 #else
   int fd_ = -1;
+  ExclusiveFlagKeeper keeper_;
 #endif
   int readTimeoutConstant_ = DefaultReadTimeoutConstant;
   std::string failureReason_;

@@ -149,9 +149,11 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
     ::close(fd);
     return OpenFailure(error, device);
   }
+  keeper_.keep(fd);
   if (!ApplyLineSettings(fd)) {
     const int error = errno;
     ::ioctl(fd, TIOCNXCL);
+    keeper_.release();
     ::close(fd);
     return OpenFailure(error, device);
   }
@@ -173,6 +175,7 @@ void SerialPort::close() {
   // Another program may hold the same tty open (a terminal, a simulator);
   // it must not be left unable to reopen it.
   ::ioctl(fd_, TIOCNXCL);
+  keeper_.release();
   ::close(fd_);
   fd_ = -1;
 }

@@ -98,7 +98,8 @@ TEST_F(CommandLineToolTest, ProgramTakesTheFirstImageOfALongerFileAndSaysSo) {
   const CommandRun result = run({"program", "--no-backup", timer_.devicePath(), file.string()});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_THAT(result.err,
-              StartsWith(file.string() + " holds 500 bytes; only its first 384 are programmed\n"));
+              StartsWith(file.string() + " holds more than 384 bytes; only its first 384 are "
+                                         "programmed\n"));
   EXPECT_TRUE(timer_.waitUntilIdle(std::chrono::milliseconds(5000)));
   EXPECT_EQ(timer_.eeprom(), Patterned(9));
 }

@@ -13,6 +13,7 @@
 
 #include "config/backup_store.h"
 #include "link/changed_blocks.h"
+#include "link/serial_port.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/tool_process.h"
 #include "tests/test_images.h"
@@ -125,6 +126,35 @@ TEST_F(StopInWriteTest, ASecondStopEndsInsideTheBlockAndSaysTheTimerMustBeRestar
       << err();
   ASSERT_TRUE(patientTimer_.waitUntilIdle(std::chrono::milliseconds(5000)));
   EXPECT_NE(patientTimer_.eeprom().byte(59), wanted_.byte(59));
+}
+
+// What the terminal says of its exclusive flag, or -1 when it cannot be
+// opened to ask: a plain user is refused while the flag is set.
+int ExclusiveFlag(const std::string& device) {
+  const int probe = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (probe < 0) {
+    return -1;
+  }
+  int exclusive = -1;
+  ::ioctl(probe, TIOCGEXCL, &exclusive);
+  ::close(probe);
+  return exclusive;
+}
+
+// kill -9 gives the tool no chance to clear the flag, and the simulated
+// timer holds the other end of the terminal, which keeps the flag alive:
+// the flag must still go, or a plain user could never open the port again.
+TEST_F(StopInWriteTest, AToolKilledOutrightLeavesNoExclusiveFlag) {
+  patientTimer_.setFaults({.noEcho = true});
+  const pid_t pid = startTool({"read", patientTimer_.devicePath(), (dir_ / "x.vtl").string()});
+  ASSERT_TRUE(Eventually([&] { return ExclusiveFlag(patientTimer_.devicePath()) != 0; },
+                         std::chrono::seconds(5)));
+  ::kill(pid, SIGKILL);
+  EXPECT_EQ(FinishProgram(pid), 1000 + SIGKILL);
+  EXPECT_TRUE(Eventually([&] { return ExclusiveFlag(patientTimer_.devicePath()) == 0; },
+                         std::chrono::seconds(5)));
+  SerialPort port;
+  EXPECT_TRUE(port.open(patientTimer_.devicePath()).opened);
 }
 
 // The backups' times lie a year ahead (a clock set back since): the two

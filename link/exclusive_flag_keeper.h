@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <sys/types.h>
+
+namespace vantrel {
+
+// A terminal's exclusive flag outlives the process that set it for as long
+// as anyone else holds the terminal (the other end of a pseudo-terminal, a
+// program that opened the port as root): after a kill -9 every later open
+// by a plain user, ours included, fails with "busy". The flag is ours to
+// clear, so a small process of our own holds the line beside us and clears
+// the flag once we are gone without having cleared it ourselves.
+class ExclusiveFlagKeeper {
+ public:
+  ExclusiveFlagKeeper() = default;
+  ~ExclusiveFlagKeeper() { release(); }
+  ExclusiveFlagKeeper(const ExclusiveFlagKeeper&) = delete;
+  ExclusiveFlagKeeper& operator=(const ExclusiveFlagKeeper&) = delete;
+
+  // Starts keeping the flag of the terminal open on `fd`. Without a keeper
+  // (the system refused a process) the line works as before.
+  void keep(int fd);
+  // We cleared the flag ourselves: the keeper ends without touching it,
+  // since another program may have set its own by then. Returns once the
+  // keeper is gone, and with it its hold on the line and the lock.
+  void release();
+
+ private:
+  pid_t pid_ = -1;
+  int pipe_ = -1;  // closes when we end, however we end
+};
+
+}  // namespace vantrel

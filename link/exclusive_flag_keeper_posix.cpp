@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/exclusive_flag_keeper.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vantrel {
+
+namespace {
+
+constexpr char Released = 'q';
+
+// Runs in the forked child of a program that may have threads: only calls
+// that are safe after fork, and no return. Stop signals are for the program
+// (Ctrl-C reaches the whole process group); the keeper waits for its end.
+[[noreturn]] void KeepFlag(int fd, int pipe) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    ::signal(signal, SIG_IGN);
+  }
+  char said = 0;
+  ssize_t count = 0;
+  do {
+    count = ::read(pipe, &said, 1);
+  } while (count < 0 && errno == EINTR);
+  if (count != 1 || said != Released) {
+    ::ioctl(fd, TIOCNXCL);
+  }
+  ::_exit(0);
+}
+
+}  // namespace
+
+void ExclusiveFlagKeeper::keep(int fd) {
+  release();
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) {
+    return;
+  }
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(ends[1]);
+    KeepFlag(fd, ends[0]);
+  }
+  ::close(ends[0]);
+  if (pid < 0) {
+    ::close(ends[1]);
+    return;
+  }
+  pid_ = pid;
+  pipe_ = ends[1];
+}
+
+void ExclusiveFlagKeeper::release() {
+  if (pid_ < 0) {
+    return;
+  }
+  const char released = Released;
+  while (::write(pipe_, &released, 1) < 0 && errno == EINTR) {
+  }
+  ::close(pipe_);
+  pipe_ = -1;
+  while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  pid_ = -1;
+}
+
+}  // namespace vantrel
