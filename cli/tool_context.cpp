@@ -10,6 +10,7 @@
 #include "cli/progress_bar.h"
 #include "cli/stop_signals.h"
 #include "config/image_file.h"
+#include "config/plain_file.h"
 #include "config/temporary_file.h"
 #include "link/block_writes.h"
 
@@ -18,22 +19,6 @@ namespace vantrel {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string NotAFile(const fs::file_status& status) {
-  switch (status.type()) {
-    case fs::file_type::directory:
-      return "it is a folder, not a file";
-    case fs::file_type::fifo:
-      return "it is a named pipe, not a file";
-    case fs::file_type::character:
-    case fs::file_type::block:
-      return "it is a device, not a file";
-    case fs::file_type::socket:
-      return "it is a socket, not a file";
-    default:
-      return "it is not a plain file";
-  }
-}
 
 // Every byte of a transfer passes here; a stop closes the port, and the
 // transfer ends at its next step on the line.
@@ -69,7 +54,7 @@ int ToolContext::loadImage(TimerImage& image, const std::string& fileName, int n
   std::error_code error;
   const fs::file_status status = fs::status(fileName, error);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    err_ << "Cannot open " << fileName << ": " << NotAFile(status) << '\n';
+    err_ << "Cannot open " << fileName << ": " << NotAPlainFile(status) << '\n';
     return Exit::UsageError;
   }
   const FileOutcome outcome = ReadImageFile(image, fileName);
@@ -97,7 +82,7 @@ bool ToolContext::canWrite(const std::string& fileName) {
   const fs::file_status status = fs::status(target, error);
   std::string reason;
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    reason = NotAFile(status);
+    reason = NotAPlainFile(status);
   } else if (fs::exists(status) &&
              !std::fstream(target, std::ios::in | std::ios::out | std::ios::binary).is_open()) {
     reason = "Permission denied";

@@ -353,7 +353,8 @@ TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
   });
   const std::vector<QString> items = pickFromPopupMenu(window_.get(), "File", "Open backup...");
 
-  EXPECT_EQ(items.back(), "Open backup...");
+  ASSERT_GE(items.size(), 4u);
+  EXPECT_EQ(items[3], "Open backup...");
   EXPECT_EQ(chooserFolder, QString::fromStdString(backupFolder().string()));
   EXPECT_EQ(shown, newestFirst);
   EXPECT_EQ(window_->fileName(), QString::fromStdString(tools.string()));
