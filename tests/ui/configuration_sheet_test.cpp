@@ -121,7 +121,8 @@ TEST_F(ConfigurationSheetTest, HtmlSaysTheSameValues) {
     EXPECT_TRUE(html.startsWith("<!DOCTYPE html>"));
     EXPECT_EQ(html.count("<svg"), TimerImage::DataSetCount);
     const QString text = HtmlText(html);
-    EXPECT_TRUE(text.contains("glider <&> \"one\".vtl\n2026-12-14 \u00b7 VantrelProg "));
+    EXPECT_TRUE(text.contains("glider <&> \"one\".vtl\n2026-12-14 \u00b7 VantrelProg "))
+        << text.left(120).toStdString();
     EXPECT_TRUE(text.contains("Fingerprint " + Fingerprint(BytesAsQt(image))));
     ExpectEveryRow(text, image, "html");
   }
@@ -174,8 +175,7 @@ TEST_F(ConfigurationSheetTest, RefusedInputWritesNothing) {
     const QStringList before = entries();
     for (const char* output : {"out.pdf", "out.html"}) {
       std::ostringstream err;
-      EXPECT_EQ(SheetOfFile::write(path(output), input, err), SheetOfFile::Refused)
-          << refused.name;
+      EXPECT_EQ(SheetOfFile::write(path(output), input, err), SheetOfFile::Refused) << refused.name;
       const std::string said = err.str();
       EXPECT_NE(said.find(input.toStdString() + refused.says), std::string::npos)
           << refused.name << ": " << said;

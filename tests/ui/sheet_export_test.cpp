@@ -32,6 +32,8 @@ class SheetExportTest : public MainWindowFixture {
     TimerImage image;
     image.applyLimitDefaults();
     image.setByte(ImageOffset::towErrorTimeout, 12);
+    image.setWord(ImageOffset::alarmVoltage, 772);
+    image.setWord(ImageOffset::minFlyVoltage, 778);
     const QString file = dir_.filePath("glider.vtl");
     WriteBytes(file.toStdString(), {image.bytes().begin(), image.bytes().end()});
     return file;

@@ -28,7 +28,9 @@ inline QString Run(const QString& program, const QStringList& arguments) {
 
 // Each line's words joined by single spaces, so that a table row reads as
 // one line whatever its column widths.
-inline QString Collapsed(const QString& text) {
+inline QString Collapsed(QString text) {
+  // The PDF's ligatures read back as the letters they join.
+  text.replace(QChar(0xfb00), "ff").replace(QChar(0xfb01), "fi").replace(QChar(0xfb02), "fl");
   QStringList lines;
   for (const QString& line : text.split('\n')) {
     lines << line.simplified();
@@ -75,20 +77,28 @@ inline std::vector<std::pair<QString, double>> PdfWordHeights(const QString& pat
 // An HTML page's text, each table row and paragraph on a line of its own;
 // its drawings are left out, their words being no values.
 inline QString HtmlText(QString html) {
-  html.remove(QRegularExpression("<svg.*?</svg>", QRegularExpression::DotMatchesEverythingOption));
+  for (const char* part : {"<head>.*?</head>", "<svg.*?</svg>"}) {
+    html.remove(QRegularExpression(part, QRegularExpression::DotMatchesEverythingOption));
+  }
   html.replace(QRegularExpression("</t[dh]>"), " ");
   html.replace(QRegularExpression("</tr>|</p>|</h1>|</h2>"), "\n");
   html.remove(QRegularExpression("<[^>]*>"));
   html.replace("&middot;", "\u00b7")
       .replace("&lt;", "<")
       .replace("&gt;", ">")
+      .replace("&quot;", "\"")
       .replace("&amp;", "&");
   return Collapsed(html);
 }
 
-// Whether `row` stands in `text` as whole words.
+// Whether `row` stands in `text` as whole words, in its order on one line;
+// pdftotext may join a number and its unit where the gap is narrow.
 inline bool HasRow(const QString& text, const QString& row) {
-  return QRegularExpression("(^| )" + QRegularExpression::escape(row) + "( |$)",
+  QStringList words;
+  for (const QString& word : row.split(' ')) {
+    words << QRegularExpression::escape(word);
+  }
+  return QRegularExpression("(^| )" + words.join(" ?") + "( |$)",
                             QRegularExpression::MultilineOption)
       .match(text)
       .hasMatch();
@@ -114,8 +124,9 @@ inline ExpectedRows RowsOf(const vantrel::TimerImage& image) {
     ++rows.fieldsUsed[name];
     return QString::fromStdString(byName.at(name)->shownValue(image));
   };
-  const auto unit = [&](const std::string& name) {
-    return QString::fromStdString(byName.at(name)->listedUnit(image));
+  const auto listed = [&](const std::string& name) {
+    ++rows.fieldsUsed[name];
+    return QString::fromStdString(byName.at(name)->listedValue(image));
   };
   const std::vector<std::pair<const char*, const char*>> shared = {
       {"sound", "Sound"},
@@ -129,7 +140,7 @@ inline ExpectedRows RowsOf(const vantrel::TimerImage& image) {
       {"alarm_voltage", "Alarm voltage"},
   };
   for (const auto& [name, label] : shared) {
-    rows.shared << QString("%1 %2 %3").arg(label, value(name), unit(name)).simplified();
+    rows.shared << QString("%1 %2").arg(label, listed(name));
   }
   const std::vector<std::pair<const char*, const char*>> servos = {
       {"stabilizer", "Stabilizer"}, {"wing", "Wing"}, {"rudder", "Rudder"}};

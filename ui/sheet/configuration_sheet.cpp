@@ -139,12 +139,10 @@ QString ConfigurationSheet::header() const {
 }
 
 QString ConfigurationSheet::sharedSettings() const {
-  QString rows = "<tr>" + Head("Shared settings") + Head("value") + Head("unit") + "</tr>";
+  QString rows = "<tr>" + Head("Shared settings") + Head("value") + "</tr>";
   for (const Row& row : SharedRows) {
-    const ImageField& field = Field(row.name);
-    rows += QString("<tr><td>%1</td>%2<td>%3</td></tr>")
-                .arg(row.label, Cell(Escaped(field.shownValue(image_))),
-                     Escaped(field.listedUnit(image_)));
+    rows += QString("<tr><td>%1</td>%2</tr>")
+                .arg(row.label, Cell(Escaped(Field(row.name).listedValue(image_))));
   }
   return Table(rows);
 }
@@ -161,7 +159,7 @@ QString ConfigurationSheet::limits() const {
 }
 
 // Data sets 2 and 4 open a page: two data sets fill one. The chart stands
-// beside the steps it draws.
+// beside the steps it draws, under the positions.
 QString ConfigurationSheet::dataSet(int n, bool svgCharts) const {
   const bool newPage = n % 2 == 0;
   const QString chart = svgCharts ? SheetChart(image_).svg(n)
@@ -172,7 +170,7 @@ QString ConfigurationSheet::dataSet(int n, bool svgCharts) const {
   return QString("<h2 style=\"font-size: 11pt;%1\">Data Set %2</h2>")
              .arg(newPage ? " page-break-before: always;" : "")
              .arg(n) +
-         SideBySide(steps(n), chart) + "<p></p>" + SideBySide(positions(n), dethermalizeDelays(n));
+         SideBySide(steps(n), positions(n) + dethermalizeDelays(n) + chart);
 }
 
 QString ConfigurationSheet::positions(int n) const {
@@ -200,7 +198,7 @@ QString ConfigurationSheet::dethermalizeDelays(int n) const {
     heads += Head(QString::number(index));
     values += Cell(Escaped(Field(prefix + std::to_string(index)).shownValue(image_)));
   }
-  return Table(heads + "</tr>" + values + "</tr>");
+  return "<p></p>" + Table(heads + "</tr>" + values + "</tr>") + "<p></p>";
 }
 
 // "whole" is the running time at the end of each step, as the page's grid

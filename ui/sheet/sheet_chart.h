@@ -25,7 +25,7 @@ class SheetChart : public QObject, public QTextObjectInterface {
  public:
   // Each chart's size on the page, in points.
   static constexpr double Width = 250.0;
-  static constexpr double Height = 200.0;
+  static constexpr double Height = 160.0;
 
   explicit SheetChart(const TimerImage& image);
 
