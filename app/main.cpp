@@ -10,6 +10,10 @@ int main(int argc, char** argv) {
   if (!vantrel::OpenStandardDescriptors()) {
     return 2;
   }
+  // A sheet is drawn on no screen, and must be made where there is none.
+  if (vantrel::Application::needsNoDisplay(argc, argv)) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication application(argc, argv);
   vantrel::Application app;
   return app.run(QApplication::arguments());

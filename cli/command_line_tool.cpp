@@ -2,6 +2,7 @@
 #include "cli/command_line_tool.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "cli/diff_command.h"
 #include "cli/program_command.h"
@@ -21,7 +22,7 @@ Moves the configuration image of the flight timer between the timer and
 Commands:
   read PORT FILE      read the whole image out of the timer into FILE
   program PORT FILE   program the image in FILE into the timer
-  show FILE           list every field of the image in FILE
+  show FILE           list every field of the image in FILE (--format csv)
   verify PORT FILE    compare the timer with FILE
   diff FILE1 FILE2    compare two files
 
@@ -72,10 +73,16 @@ Options:
   --no-verify  do not read the image back
 )";
 
-constexpr const char* ShowUsage = R"(Usage: vantrelprog-cli show FILE
+constexpr const char* ShowUsage = R"(Usage: vantrelprog-cli show FILE [--format csv]
 
 Lists every field of the image in FILE, one "name = value" line each, in the
-units the windows show.
+units the windows show. The first line is the image's fingerprint: the first
+12 hexadecimal digits of the SHA-256 of its 384 bytes, as a printed sheet
+shows it.
+
+Options:
+  --format csv   comma-separated values for a spreadsheet: a "name,value,unit"
+                 header and one line per field, with the same names and values
 )";
 
 constexpr const char* VerifyUsage = R"(Usage: vantrelprog-cli verify PORT FILE
@@ -141,24 +148,31 @@ int CommandLineTool::run(const std::vector<std::string>& arguments) {
   }
   const std::string name = command->name;
   ProgramOptions options;
+  ListingFormat format = ListingFormat::Text;
   std::vector<std::string> operands;
-  for (const std::string& word : rest) {
-    if (!IsOption(word)) {
-      operands.push_back(word);
+  for (auto word = rest.begin(); word != rest.end(); ++word) {
+    if (!IsOption(*word)) {
+      operands.push_back(*word);
+    } else if (name == "show" && *word == "--format") {
+      const std::string value = std::next(word) == rest.end() ? "" : *++word;
+      if (value != "csv" && value != "text") {
+        return usageError("--format takes csv or text", name);
+      }
+      format = value == "csv" ? ListingFormat::Csv : ListingFormat::Text;
     } else if (name == "program" &&
-               (word == "--full" || word == "--no-backup" || word == "--no-verify")) {
-      options.full = options.full || word == "--full";
-      options.backup = options.backup && word != "--no-backup";
-      options.verify = options.verify && word != "--no-verify";
+               (*word == "--full" || *word == "--no-backup" || *word == "--no-verify")) {
+      options.full = options.full || *word == "--full";
+      options.backup = options.backup && *word != "--no-backup";
+      options.verify = options.verify && *word != "--no-verify";
     } else {
-      return usageError("unknown option \"" + word + "\"", name);
+      return usageError("unknown option \"" + *word + "\"", name);
     }
   }
   if (operands.size() != command->argumentCount) {
     return usageError("wrong number of arguments", name);
   }
   if (name == "show") {
-    return ShowCommand(tool_, operands[0]);
+    return ShowCommand(tool_, operands[0], format);
   }
   if (name == "read") {
     return ReadCommand(tool_, operands[0], operands[1]);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/show_command.h"
 
+#include "cli/csv_listing.h"
 #include "cli/image_listing.h"
+#include "config/image_fingerprint.h"
 
 namespace vantrel {
 
-int ShowCommand(ToolContext& tool, const std::string& fileName) {
+int ShowCommand(ToolContext& tool, const std::string& fileName, ListingFormat format) {
   TimerImage image;
   image.applyLimitDefaults();
   FileOutcome read;
@@ -13,6 +15,11 @@ int ShowCommand(ToolContext& tool, const std::string& fileName) {
       status != Exit::Success) {
     return status;
   }
+  if (format == ListingFormat::Csv) {
+    WriteCsvListing(tool.out(), image);
+    return Exit::Success;
+  }
+  tool.out() << "fingerprint = " << ImageFingerprint(image) << '\n';
   WriteImageListing(tool.out(), image);
   return Exit::Success;
 }

@@ -7,7 +7,11 @@
 
 namespace vantrel {
 
-// "show FILE": every field of the image in FILE, one line each.
-int ShowCommand(ToolContext& tool, const std::string& fileName);
+enum class ListingFormat { Text, Csv };
+
+// "show FILE": the image's fingerprint and every field of the image in
+// FILE, one line each, or the fields as comma-separated values.
+int ShowCommand(ToolContext& tool, const std::string& fileName,
+                ListingFormat format = ListingFormat::Text);
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@
 #include "cli/stop_signals.h"
 #include "config/backup_store.h"
 #include "config/image_file.h"
+#include "config/plain_file.h"
 #include "config/printable_text.h"
 #include "config/write_file_atomically.h"
 #include "link/block_writes.h"
@@ -20,22 +21,6 @@ namespace vantrel {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string NotAFile(const fs::file_status& status) {
-  switch (status.type()) {
-    case fs::file_type::directory:
-      return "it is a folder, not a file";
-    case fs::file_type::fifo:
-      return "it is a named pipe, not a file";
-    case fs::file_type::character:
-    case fs::file_type::block:
-      return "it is a device, not a file";
-    case fs::file_type::socket:
-      return "it is a socket, not a file";
-    default:
-      return "it is not a plain file";
-  }
-}
 
 // Every byte of a transfer passes here; a stop closes the port, and the
 // transfer ends at its next step on the line.
@@ -84,7 +69,7 @@ int ToolContext::loadImage(TimerImage& image, const std::string& fileName, int n
   std::error_code error;
   const fs::file_status status = fs::status(fileName, error);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    err_ << "Cannot open " << fileName << ": " << NotAFile(status) << '\n';
+    err_ << "Cannot open " << fileName << ": " << NotAPlainFile(status) << '\n';
     return Exit::UsageError;
   }
   read = ReadImageFile(image, fileName);
@@ -120,7 +105,7 @@ bool ToolContext::canWrite(const std::string& fileName) {
   const fs::file_status status = fs::status(fileName, error);
   std::string reason;
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    reason = NotAFile(status);
+    reason = NotAPlainFile(status);
   } else if (IsKeptBackup(fileName)) {
     reason = "it is a backup of the timer's image; name a file of your own";
   } else if (const FileOutcome check = CheckFileWritable(fileName); !check.done()) {

@@ -167,8 +167,13 @@ std::string ImageField::shownValue(const TimerImage& image) const {
 }
 
 std::string ImageField::listedValue(const TimerImage& image) const {
+  const std::string shownUnit = listedUnit(image);
+  return shownValue(image) + (shownUnit.empty() ? "" : " " + shownUnit);
+}
+
+std::string ImageField::listedUnit(const TimerImage& image) const {
   const bool powerSaveOff = kind_ == Kind::PowerOffTimeout && value(image) == 0;
-  return shownValue(image) + (powerSaveOff ? "" : unit());
+  return powerSaveOff ? "" : unit();
 }
 
 std::string ImageField::unit() const {
@@ -177,13 +182,13 @@ std::string ImageField::unit() const {
     case Kind::PowerOffTimeout:
     case Kind::StepDelay:
     case Kind::DethermalizeDelay:
-      return " s";
+      return "s";
     case Kind::Voltage:
-      return " mV";
+      return "mV";
     case Kind::TowDelay:
     case Kind::LowerPulseLimit:
     case Kind::UpperPulseLimit:
-      return " ms";
+      return "ms";
     default:
       return "";
   }

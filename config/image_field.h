@@ -44,6 +44,8 @@ class ImageField {
   std::string shownValue(const TimerImage& image) const;
   // As the listing shows it, with its unit: "5100 ms", "0.50 s", "4031 mV".
   std::string listedValue(const TimerImage& image) const;
+  // The unit the listing puts after the value, "" for none: "ms", "s", "mV".
+  std::string listedUnit(const TimerImage& image) const;
 
  private:
   std::string unit() const;

@@ -159,7 +159,8 @@ TEST_F(CommandLineToolTest, ShowListsTheFile) {
   const auto file = put("image.vtl", BytesOf(image));
   const CommandRun result = run({"show", file.string()});
   EXPECT_EQ(result.status, 0);
-  EXPECT_THAT(result.out, StartsWith("sound = on\nled = off\n"));
+  EXPECT_THAT(result.out, StartsWith("fingerprint = "));
+  EXPECT_THAT(result.out, HasSubstr("\nsound = on\nled = off\n"));
   EXPECT_THAT(result.out, HasSubstr("\nmin_fly_voltage = 4031 mV\n"));
   EXPECT_EQ(run({"show", (dir_ / "none.vtl").string()}).status, 1);
 }

@@ -380,7 +380,8 @@ TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
   });
   const std::vector<QString> items = pickFromPopupMenu(window_.get(), "File", "Open backup...");
 
-  EXPECT_EQ(items.back(), "Open backup...");
+  ASSERT_GE(items.size(), 4u);
+  EXPECT_EQ(items[3], "Open backup...");
   EXPECT_EQ(chooserFolder, QString::fromStdString(backupFolder().string()));
   EXPECT_EQ(shown, newestFirst);
   EXPECT_EQ(window_->fileName(), QString::fromStdString(tools.string()));
@@ -461,7 +462,9 @@ TEST_F(ProgramWithBackupTest, ABackupNamedInTheFileNameBoxIsNotSavedOver) {
 
 TEST_F(ProgramWithBackupTest, OpenBackupBeforeAnyProgrammingSaysThereAreNone) {
   const std::vector<QString> items = pickFromPopupMenu(window_.get(), "File", "Open backup...");
-  EXPECT_EQ(items, (std::vector<QString>{"Open...", "Save", "Save as...", "Open backup..."}));
+  ASSERT_GE(items.size(), 4u);
+  EXPECT_EQ(std::vector<QString>(items.begin(), items.begin() + 4),
+            (std::vector<QString>{"Open...", "Save", "Save as...", "Open backup..."}));
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{"There are no backups yet"});
   EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Information);
   EXPECT_EQ(boxes_.seen[0].detail, "Program! keeps the timer's previous image in " +

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/image_transfers.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include "config/image_difference.h"
@@ -65,6 +66,7 @@ void ImageTransfers::readOut() {
   SerialPort* port = window_.openPort();
   if (port && exchange(*port, ReadImage, &window_)) {
     window_.transferImage(TransferDirection::ToControls);
+    window_.noteReadFromTimer(QDateTime::currentDateTime());
     window_.markUnsavedChanges();
     window_.noteBroughtIntoRange();
   }

@@ -42,6 +42,10 @@ QString FileDialogService::getPictureFileName(QWidget* parent, FileDialogKind ki
   return choose(parent, kind, folder);
 }
 
+QString FileDialogService::getSheetFileName(QWidget* parent, const QString& folder) {
+  return choose(parent, FileDialogKind::SaveSheet, folder);
+}
+
 QString FileDialogService::getOpenBackupName(QWidget* parent, const QString& folder) {
   return choose(parent, FileDialogKind::OpenBackup, folder);
 }
@@ -68,6 +72,9 @@ QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const
   } else if (kind == FileDialogKind::SaveSvg) {
     dialog.setNameFilters({"SVG drawings (*.svg)", "All files (*)"});
     dialog.setDefaultSuffix("svg");
+  } else if (kind == FileDialogKind::SaveSheet) {
+    dialog.setNameFilters({"PDF documents (*.pdf)", "HTML pages (*.html *.htm)"});
+    dialog.setDefaultSuffix("pdf");
   } else {
     dialog.setNameFilters({"Vantrel Files(*.vtl)", "All files (*)"});
     dialog.setDefaultSuffix("vtl");

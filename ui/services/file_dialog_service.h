@@ -9,9 +9,9 @@ class QWidget;
 
 namespace vantrel {
 
-// SavePng and SaveSvg choose where a picture goes; OpenBackup picks one of
-// the timer's backups.
-enum class FileDialogKind { Open, Save, SavePng, SaveSvg, OpenBackup };
+// SavePng and SaveSvg choose where a picture goes, SaveSheet where a
+// configuration sheet goes; OpenBackup picks one of the timer's backups.
+enum class FileDialogKind { Open, Save, SavePng, SaveSvg, OpenBackup, SaveSheet };
 
 // Every file chooser of the program goes through here, so that a test can
 // pick a file without a modal window blocking it. Each returns the chosen
@@ -29,6 +29,8 @@ class FileDialogService {
   // Like the save chooser, for a picture of the given kind.
   static QString getPictureFileName(QWidget* parent, FileDialogKind kind,
                                     const QString& folder = {});
+  // Like the save chooser, for a sheet: a PDF document or an HTML page.
+  static QString getSheetFileName(QWidget* parent, const QString& folder = {});
   // An existing file in `folder`, the newest first.
   static QString getOpenBackupName(QWidget* parent, const QString& folder);
   // The folder the last chooser was to open in, empty for the default.

@@ -6,8 +6,11 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
 
 #include "ui/services/qt_settings_store.h"
+#include "ui/sheet/sheet_of_file.h"
 #include "ui/widgets/app_icon.h"
 #include "ui/windows/main_window.h"
 
@@ -25,6 +28,9 @@ bool parse(QCommandLineParser& parser, const QStringList& arguments, int& status
   parser.addOption({"screenshot",
                     "Save the main window as a PNG picture in FILE once it is up, then end.",
                     "FILE"});
+  parser.addOption({"sheet",
+                    "Write the configuration sheet of FILE into OUT (.pdf or .html), then end.",
+                    "OUT"});
   parser.addPositionalArgument("file", "The .vtl file to open, as File > Open would.", "[FILE]");
   if (!parser.parse(arguments)) {
     std::fprintf(stderr, "%s\n%s", qUtf8Printable(parser.errorText()),
@@ -46,6 +52,15 @@ bool parse(QCommandLineParser& parser, const QStringList& arguments, int& status
   return true;
 }
 
+int writeSheet(const QCommandLineParser& parser) {
+  if (parser.positionalArguments().size() != 1) {
+    std::fprintf(stderr, "--sheet takes the sheet's name and one FILE\n%s",
+                 qUtf8Printable(parser.helpText()));
+    return SheetOfFile::Refused;
+  }
+  return SheetOfFile::write(parser.value("sheet"), parser.positionalArguments().first(), std::cerr);
+}
+
 // The window a message box may stand over at that moment is saved as well:
 // what is saved is what a user would see.
 void scheduleScreenshot(QWidget* window, const QString& path) {
@@ -59,6 +74,15 @@ void scheduleScreenshot(QWidget* window, const QString& path) {
 
 }  // namespace
 
+bool Application::needsNoDisplay(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--sheet") == 0 || std::strncmp(argv[i], "--sheet=", 8) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 int Application::run(const QStringList& arguments) {
   // A renamed executable keeps its settings apart under its own name.
   const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -68,6 +92,9 @@ int Application::run(const QStringList& arguments) {
   int status = 0;
   if (!parse(parser, arguments, status)) {
     return status;
+  }
+  if (parser.isSet("sheet")) {
+    return writeSheet(parser);
   }
   QApplication::setWindowIcon(AppIcon::make());
   // Lets the desktop match the window with its menu entry and icon.

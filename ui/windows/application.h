@@ -15,7 +15,11 @@ class Application {
   // user opened) is opened in the window as File > Open would. With
   // --screenshot, the window is saved as a picture once it is up and the
   // program ends, for a machine without a screen.
+  // With --sheet, the sheet of FILE is written and the program ends; no
+  // window opens.
   int run(const QStringList& arguments);
+  // Whether the command line asks for nothing a display is needed for.
+  static bool needsNoDisplay(int argc, char** argv);
 };
 
 }  // namespace vantrel

@@ -470,6 +470,7 @@ void MainWindow::clearUnsavedChanges() {
 void MainWindow::holdFile(const QString& path) {
   heldFile_ = path;
   heldImage_ = image_;
+  readFromTimerAt_ = {};
   showTitle();
 }
 

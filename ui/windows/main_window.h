@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -14,6 +15,7 @@
 #include "ui/commands/image_transfers.h"
 #include "ui/commands/live_positioning.h"
 #include "ui/commands/port_handle.h"
+#include "ui/commands/sheet_commands.h"
 #include "ui/windows/transfer_direction.h"
 
 class QCheckBox;
@@ -57,6 +59,7 @@ class MainWindow : public QDialog {
   void setFileName(const QString& name) { fileName_ = name; }
   ImageTransfers& transfers() { return transfers_; }
   FileCommands& fileCommands() { return fileCommands_; }
+  SheetCommands& sheetCommands() { return sheetCommands_; }
   LivePositioning& live() { return live_; }
   DataSetPage* page(int n) const { return pages_.at(static_cast<std::size_t>(n - 1)); }
   // The data set whose page is on show, 1..4, and showing another.
@@ -72,6 +75,9 @@ class MainWindow : public QDialog {
   // with the image it held then; the title names it.
   void holdFile(const QString& path);
   const QString& heldFile() const { return heldFile_; }
+  // The image came out of the timer at `at`; a file held since ends that.
+  void noteReadFromTimer(const QDateTime& at) { readFromTimerAt_ = at; }
+  const QDateTime& readFromTimerAt() const { return readFromTimerAt_; }
   // What the window's controls would store, taken without the image
   // keeping it.
   TimerImage shownValues();
@@ -143,13 +149,15 @@ class MainWindow : public QDialog {
   TimerImage image_;
   bool unsavedChanges_ = false;
   QString heldFile_;
-  QList<QWidget*> tabChain_;  // every control Tab visits, in screen order
-  TimerImage heldImage_;      // what the held file holds, or the image at start
+  QDateTime readFromTimerAt_;  // invalid unless the image was read out since the last file
+  QList<QWidget*> tabChain_;   // every control Tab visits, in screen order
+  TimerImage heldImage_;       // what the held file holds, or the image at start
   PortHandle port_;
   ImageTransfers transfers_{*this};
   FileCommands fileCommands_{*this};
   LivePositioning live_{*this};
   DataSetCopy dataSetCopy_{*this};
+  SheetCommands sheetCommands_{*this};
   // Each page talks to the timer through a handle of its own.
   std::array<std::unique_ptr<PortHandle>, TimerImage::DataSetCount> pagePorts_;
 

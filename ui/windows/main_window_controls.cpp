@@ -209,6 +209,8 @@ void MainWindow::createMenus() {
   item(fileMenu_, "Save", QKeySequence("Ctrl+S"), [this] { fileCommands_.save(); });
   item(fileMenu_, "Save as...", QKeySequence("Ctrl+Shift+S"), [this] { fileCommands_.saveAs(); });
   fileMenu_->addAction("Open backup...", this, [this] { fileCommands_.openBackup(); });
+  fileMenu_->addAction("Print...", this, [this] { sheetCommands_.print(); });
+  fileMenu_->addAction("Export sheet...", this, [this] { sheetCommands_.exportSheet(); });
   doMenu_ = new QMenu(this);
   item(doMenu_, "Read out!", QKeySequence("Ctrl+R"), [this] { transfers_.readOut(); });
   item(doMenu_, "Program!", QKeySequence("Ctrl+Shift+P"), [this] { transfers_.program(); });

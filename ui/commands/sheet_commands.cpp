@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/commands/sheet_commands.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "ui/services/file_dialog_service.h"
+#include "ui/services/message_box_service.h"
+#include "ui/sheet/configuration_sheet.h"
+#include "ui/sheet/sheet_file.h"
+#include "ui/windows/main_window.h"
+
+namespace vantrel {
+
+ConfigurationSheet SheetCommands::sheet() {
+  return ConfigurationSheet(window_.shownValues(), origin(), QDate::currentDate());
+}
+
+QString SheetCommands::origin() const {
+  if (window_.readFromTimerAt().isValid()) {
+    return ConfigurationSheet::originOfTimer(window_.readFromTimerAt());
+  }
+  return window_.heldFile().isEmpty() ? ConfigurationSheet::originOfNothing()
+                                      : ConfigurationSheet::originOfFile(window_.heldFile());
+}
+
+// The sheet is taken once, when the preview opens: what is printed is what
+// the preview showed.
+void SheetCommands::print() {
+  const ConfigurationSheet shown = sheet();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(ConfigurationSheet::localPaper()));
+  printer.setDocName(QFileInfo(window_.heldFile()).completeBaseName());
+  QPrintPreviewDialog preview(&printer, &window_);
+  preview.setWindowTitle("Print");
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                   [&shown](QPrinter* target) { shown.print(*target); });
+  preview.exec();
+}
+
+bool SheetCommands::exportSheet() {
+  const QString path = FileDialogService::getSheetFileName(&window_);
+  if (path.isEmpty()) {
+    return false;
+  }
+  if (SheetFile::formatOf(path) != SheetFile::Format::Unknown && QFileInfo::exists(path)) {
+    const QString question =
+        QString("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+    if (MessageBoxService::show(&window_, {question, MessageIcon::Warning,
+                                           MessageButtons::YesNo}) != MessageAnswer::Yes) {
+      return false;
+    }
+  }
+  QString reason;
+  if (SheetFile::write(sheet(), path, reason)) {
+    return true;
+  }
+  MessageBoxService::show(&window_, {QString("Cannot save the sheet %1").arg(path),
+                                     MessageIcon::Error, MessageButtons::Ok, reason});
+  return false;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace vantrel {
+
+class ConfigurationSheet;
+class MainWindow;
+
+// "Print..." and "Export sheet...": the configuration sheet of what the
+// window shows, edits not yet saved included, on paper or in a file.
+class SheetCommands {
+ public:
+  explicit SheetCommands(MainWindow& window) : window_(window) {}
+
+  // Qt's print preview, whose print button brings the print dialog.
+  void print();
+  // Asks where, asks before replacing a file, writes PDF or HTML by the
+  // name's suffix, and says why when the sheet could not be saved. True
+  // when the file was written.
+  bool exportSheet();
+
+  ConfigurationSheet sheet();
+
+ private:
+  QString origin() const;
+
+  MainWindow& window_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/sheet/configuration_sheet.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <map>
+#include <utility>
+
+#include "config/image_field.h"
+#include "config/image_fingerprint.h"
+#include "config/step_script.h"
+#include "ui/sheet/sheet_chart.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr double PointsPerInch = 72.0;
+constexpr double DotsPerMeterAt72Dpi = PointsPerInch / 0.0254;
+constexpr int BodyPoints = 9;
+constexpr int FooterPoints = 8;
+constexpr double FooterHeight = 18.0;
+constexpr double MarginMillimetres = 12.0;
+constexpr const char* ServoNames[] = {"stabilizer", "wing", "rudder"};
+constexpr const char* ServoHeads[] = {"Stabilizer", "Wing", "Rudder"};
+
+struct Row {
+  const char* name;
+  const char* label;
+};
+
+constexpr Row PositionRows[] = {
+    {"delayed_position", "Delayed position"},
+    {"tow_delay", "Tow delay, ms"},
+    {"tow_position", "Tow position"},
+    {"circle_position", "Circle position"},
+    {"accelerate_position", "Accelerate position"},
+    {"detherm_position", "Detherm. position"},
+};
+
+constexpr Row SharedRows[] = {
+    {"sound", "Sound"},
+    {"led", "LED"},
+    {"rdt", "RDT"},
+    {"tow_error_timeout", "Tow error timeout"},
+    {"accelerate_error_timeout", "Accelerate error timeout"},
+    {"go_to", "Go to"},
+    {"power_off_timeout", "Power off timeout"},
+    {"min_fly_voltage", "Min. fly voltage"},
+    {"alarm_voltage", "Alarm voltage"},
+};
+
+// For a browser; the page layout below gets the same look from the
+// attributes, which it reads better than style sheets.
+constexpr const char* PageStyle =
+    "body { font-family: sans-serif; font-size: 9pt; }\n"
+    "h1 { font-size: 14pt; margin: 0; } h2 { font-size: 11pt; margin: 10pt 0 3pt 0; }\n"
+    "table { border-collapse: collapse; } th, td { padding: 1pt 4pt; }\n"
+    "td.n { text-align: right; } th { text-align: left; background: #e8e8e8; }\n";
+
+const ImageField& Field(const std::string& name) {
+  static const std::map<std::string, const ImageField*> byName = [] {
+    std::map<std::string, const ImageField*> fields;
+    for (const ImageField& field : ImageField::All()) {
+      fields.emplace(field.name(), &field);
+    }
+    return fields;
+  }();
+  return *byName.at(name);
+}
+
+QString Escaped(const std::string& text) {
+  return QString::fromStdString(text).toHtmlEscaped();
+}
+
+QString Cell(const QString& text) {
+  return "<td class=\"n\" align=\"right\">" + text + "</td>";
+}
+
+QString Head(const QString& text) {
+  return "<th align=\"left\" bgcolor=\"#e8e8e8\">" + text + "</th>";
+}
+
+QString Table(const QString& rows) {
+  return "<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" style=\"border-color: #a0a0a0;"
+         " border-style: solid;\">" +
+         rows + "</table>";
+}
+
+QString SideBySide(const QString& left, const QString& right) {
+  return "<table cellspacing=\"0\" cellpadding=\"0\"><tr><td valign=\"top\">" + left +
+         "</td><td width=\"16\"></td><td valign=\"top\">" + right + "</td></tr></table>";
+}
+
+}  // namespace
+
+ConfigurationSheet::ConfigurationSheet(const TimerImage& image, QString origin, QDate date)
+    : image_(image),
+      origin_(std::move(origin)),
+      date_(date),
+      fingerprint_(QString::fromStdString(ImageFingerprint(image))) {}
+
+QPageSize::PageSizeId ConfigurationSheet::localPaper() {
+  return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                            : QPageSize::A4;
+}
+
+QString ConfigurationSheet::originOfFile(const QString& path) {
+  return QFileInfo(path).fileName();
+}
+
+QString ConfigurationSheet::originOfTimer(const QDateTime& readAt) {
+  return "read from the timer, " + readAt.toString("yyyy-MM-dd HH:mm");
+}
+
+QString ConfigurationSheet::originOfNothing() {
+  return "in no file yet";
+}
+
+QString ConfigurationSheet::body(bool svgCharts) const {
+  QString text = header() + SideBySide(sharedSettings(), limits());
+  for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
+    text += dataSet(n, svgCharts);
+  }
+  return text;
+}
+
+QString ConfigurationSheet::header() const {
+  return QString("<h1 style=\"font-size: 14pt;\">%1</h1><p>%2 &middot; %3 %4</p>")
+      .arg(origin_.toHtmlEscaped(), date_.toString(Qt::ISODate), "VantrelProg", VANTREL_VERSION);
+}
+
+QString ConfigurationSheet::sharedSettings() const {
+  QString rows = "<tr>" + Head("Shared settings") + Head("value") + "</tr>";
+  for (const Row& row : SharedRows) {
+    rows += QString("<tr><td>%1</td>%2</tr>")
+                .arg(row.label, Cell(Escaped(Field(row.name).listedValue(image_))));
+  }
+  return Table(rows);
+}
+
+QString ConfigurationSheet::limits() const {
+  QString rows = "<tr>" + Head("Servo limits") + Head("lower, ms") + Head("upper, ms") + "</tr>";
+  for (int servo = 0; servo < ServoCount; ++servo) {
+    const std::string name = std::string("limits.") + ServoNames[servo];
+    rows += QString("<tr><td>%1</td>%2%3</tr>")
+                .arg(ServoHeads[servo], Cell(Escaped(Field(name + ".lower").shownValue(image_))),
+                     Cell(Escaped(Field(name + ".upper").shownValue(image_))));
+  }
+  return Table(rows);
+}
+
+// Data sets 2 and 4 open a page: two data sets fill one. The chart stands
+// beside the steps it draws, under the positions.
+QString ConfigurationSheet::dataSet(int n, bool svgCharts) const {
+  const bool newPage = n % 2 == 0;
+  const QString chart = svgCharts ? SheetChart(image_).svg(n)
+                                  : QString("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+                                        .arg(SheetChart::source(n))
+                                        .arg(SheetChart::Width)
+                                        .arg(SheetChart::Height);
+  return QString("<h2 style=\"font-size: 11pt;%1\">Data Set %2</h2>")
+             .arg(newPage ? " page-break-before: always;" : "")
+             .arg(n) +
+         SideBySide(steps(n), positions(n) + dethermalizeDelays(n) + chart);
+}
+
+QString ConfigurationSheet::positions(int n) const {
+  const std::string prefix = "dataset" + std::to_string(n) + ".";
+  QString rows = "<tr>" + Head("Positions");
+  for (const char* head : ServoHeads) {
+    rows += Head(head);
+  }
+  rows += "</tr>";
+  for (const Row& row : PositionRows) {
+    rows += QString("<tr><td>%1</td>").arg(row.label);
+    for (const char* servo : ServoNames) {
+      rows += Cell(Escaped(Field(prefix + row.name + "." + servo).shownValue(image_)));
+    }
+    rows += "</tr>";
+  }
+  return Table(rows);
+}
+
+QString ConfigurationSheet::dethermalizeDelays(int n) const {
+  const std::string prefix = "dataset" + std::to_string(n) + ".dethermalize_delay";
+  QString heads = "<tr>" + Head("Dethermalize delay, s");
+  QString values = "<tr><td></td>";
+  for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
+    heads += Head(QString::number(index));
+    values += Cell(Escaped(Field(prefix + std::to_string(index)).shownValue(image_)));
+  }
+  return "<p></p>" + Table(heads + "</tr>" + values + "</tr>") + "<p></p>";
+}
+
+// "whole" is the running time at the end of each step, as the page's grid
+// shows it: blank past the script's last step.
+QString ConfigurationSheet::steps(int n) const {
+  TimerImage image = image_;
+  const StepScript script = StepScript::fromRecord(image.dataSet(n));
+  const std::string prefix = "dataset" + std::to_string(n) + ".";
+  QString rows = "<tr>" + Head("Step");
+  for (const char* head : ServoHeads) {
+    rows += Head(head);
+  }
+  rows += Head("Delay, s") + Head("whole, s") + "</tr>";
+  for (int step = 1; step <= StepScript::StepCount; ++step) {
+    const std::string stepName =
+        prefix + QString("step%1.").arg(step, 2, 10, QChar('0')).toStdString();
+    rows += "<tr>" + Cell(QString::number(step));
+    for (const char* servo : ServoNames) {
+      rows += Cell(Escaped(Field(stepName + servo).shownValue(image_)));
+    }
+    rows += Cell(Escaped(Field(stepName + "delay").shownValue(image_)));
+    rows += Cell(step <= script.lastStep()
+                     ? QString::asprintf("%.2f", static_cast<double>(script.endTime(step)))
+                     : QString());
+    rows += "</tr>";
+  }
+  return Table(rows);
+}
+
+QString ConfigurationSheet::footer() const {
+  return "Fingerprint " + fingerprint_;
+}
+
+QByteArray ConfigurationSheet::html() const {
+  const QString page =
+      QString(
+          "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+          "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n%3\n<p>%4</p>\n</body>\n"
+          "</html>\n")
+          .arg(origin_.toHtmlEscaped(), PageStyle, body(true), footer());
+  return page.toUtf8();
+}
+
+QByteArray ConfigurationSheet::pdf(QPageSize::PageSizeId paper) const {
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setTitle(origin_);
+    writer.setCreator("VantrelProg");
+    writer.setPageLayout(QPageLayout(
+        QPageSize(paper), QPageLayout::Portrait,
+        QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+        QPageLayout::Millimeter));
+    if (!print(writer)) {
+      return {};
+    }
+  }
+  return data;
+}
+
+// The document is laid out in points, on a device of 72 dots an inch, and
+// drawn scaled onto the page: a printer of any resolution gets the same
+// pages, and the page count is known before the first one is printed.
+bool ConfigurationSheet::print(QPagedPaintDevice& device) const {
+  QImage pointDevice(1, 1, QImage::Format_RGB32);
+  pointDevice.setDotsPerMeterX(static_cast<int>(DotsPerMeterAt72Dpi + 0.5));
+  pointDevice.setDotsPerMeterY(static_cast<int>(DotsPerMeterAt72Dpi + 0.5));
+  SheetChart charts(image_);
+  QTextDocument document;
+  document.documentLayout()->setPaintDevice(&pointDevice);
+  document.documentLayout()->registerHandler(QTextFormat::ImageObject, &charts);
+  QFont font("DejaVu Sans");
+  font.setPointSize(BodyPoints);
+  document.setDefaultFont(font);
+  document.setDocumentMargin(0);
+  document.setHtml(body(false));
+  const QRectF paper = device.pageLayout().paintRect(QPageLayout::Point);
+  const double bodyHeight = paper.height() - FooterHeight;
+  document.setPageSize(QSizeF(paper.width(), bodyHeight));
+  const int pages = document.pageCount();
+  QPainter painter;
+  if (!painter.begin(&device)) {
+    return false;
+  }
+  painter.scale(device.logicalDpiX() / PointsPerInch, device.logicalDpiY() / PointsPerInch);
+  QFont footerFont = font;
+  footerFont.setPixelSize(FooterPoints);
+  for (int page = 0; page < pages; ++page) {
+    if (page > 0 && !device.newPage()) {
+      return false;
+    }
+    const QRectF area(0, page * bodyHeight, paper.width(), bodyHeight);
+    painter.save();
+    painter.translate(0, -area.top());
+    painter.setClipRect(area);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = area;
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
+    painter.setFont(footerFont);
+    painter.setPen(Qt::black);
+    const QRectF footerArea(0, bodyHeight, paper.width(), FooterHeight);
+    painter.drawText(footerArea, Qt::AlignLeft | Qt::AlignBottom, footer());
+    painter.drawText(footerArea, Qt::AlignRight | Qt::AlignBottom,
+                     QString("%1 \u00b7 page %2 of %3").arg(origin_).arg(page + 1).arg(pages));
+  }
+  return painter.end();
+}
+
+}  // namespace vantrel
