@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <initializer_list>
 
@@ -16,10 +17,33 @@ namespace {
 
 constexpr char Released = 'q';
 
+void CloseRange(unsigned first, unsigned last) {
+  if (first > last) {
+    return;
+  }
+  if (::close_range(first, last, 0) != 0) {
+    for (unsigned fd = first; fd <= last && fd < 4096; ++fd) {
+      ::close(static_cast<int>(fd));
+    }
+  }
+}
+
+// Whatever else the program holds (the other end of a terminal, a file
+// being written) must end when the program lets go of it, not when the
+// keeper does.
+void CloseAllBut(int first, int second) {
+  const auto low = static_cast<unsigned>(std::min(first, second));
+  const auto high = static_cast<unsigned>(std::max(first, second));
+  CloseRange(3, low - 1);
+  CloseRange(low + 1, high - 1);
+  CloseRange(high + 1, ~0U);
+}
+
 // Runs in the forked child of a program that may have threads: only calls
 // that are safe after fork, and no return. Stop signals are for the program
 // (Ctrl-C reaches the whole process group); the keeper waits for its end.
 [[noreturn]] void KeepFlag(int fd, int pipe) {
+  CloseAllBut(fd, pipe);
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     ::signal(signal, SIG_IGN);
   }

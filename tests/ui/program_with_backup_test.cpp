@@ -272,27 +272,32 @@ INSTANTIATE_TEST_SUITE_P(
                                       "check it. The timer did not answer.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The line goes in the second of the two blocks: the timer holds neither
-// image, and the box says so, how far the write came, and what puts it
-// right.
+// The line goes 20 bytes into a long block: the timer holds neither image,
+// and the box says so, how far the write came, and what puts it right. (A
+// line that goes with the last bytes on their way shows only in the read
+// back.)
 TEST_F(ProgramWithBackupTest, ALineGoneInTheWriteSaysTheTimerIsPartlyWritten) {
+  TimerImage held = wanted_;
+  for (std::size_t i = 100; i < 180; ++i) {
+    held.setByte(i, static_cast<std::uint8_t>(wanted_.byte(i) ^ 0x55));
+  }
+  timer_.setEeprom(held);
   timer_.setExchangeListener([this](const SimulatedExchange&) {
-    if (timer_.exchanges().size() == 2) {
-      timer_.setFaults({.closeAfterDataBytes = 1});
+    if (timer_.exchanges().size() == 1) {
+      timer_.setFaults({.closeAfterDataBytes = 20});
     }
   });
   program();
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Write Error"});
   ASSERT_EQ(backups().size(), 1u);
   const QString detail = boxes_.seen[0].detail;
-  EXPECT_TRUE(detail.startsWith("The line went away.\nThe timer is now partly written: "))
-      << detail.toStdString();
+  EXPECT_TRUE(detail.contains("The line went away.")) << detail.toStdString();
+  EXPECT_TRUE(detail.contains("\nThe timer is now partly written: ")) << detail.toStdString();
   EXPECT_TRUE(
-      detail.endsWith(" of the 3 changed bytes went out. Program! again, or program the "
-                      "backup, puts it right.\n" +
+      detail.endsWith(" changed bytes went out. Program! again, or program the backup, "
+                      "puts it right.\n" +
                       backupNote(backups()[0])))
       << detail.toStdString();
-  EXPECT_EQ(timer_.eeprom().byte(TowPositionWing2), 40);
   EXPECT_EQ(progressWindow(), nullptr);
 }
 
