@@ -24,6 +24,8 @@ class CommandLineTool {
   // The words after the program name.
   int run(const std::vector<std::string>& arguments);
 
+  ToolContext& context() { return tool_; }
+
  private:
   int usageError(const std::string& problem, const std::string& command);
 

@@ -2,13 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/image_difference.h"
 #include "config/timer_image.h"
 #include "link/image_transfer.h"
+#include "link/port_listing.h"
 #include "link/serial_port.h"
 
 namespace vantrel {
@@ -33,6 +36,12 @@ class ToolContext {
   std::ostream& out() { return out_; }
   std::ostream& err() { return err_; }
 
+  // The ports there are; the system's own unless a test gives others.
+  std::vector<PortEntry> presentPorts() const { return portSource_(); }
+  void setPortSource(std::function<std::vector<PortEntry>()> source) {
+    portSource_ = std::move(source);
+  }
+
   // Reads a configuration file: only a plain file (or a link to one) is
   // taken, since a pipe would never end and a device would give endless
   // bytes. Gives Success, `notOpened` for a file that does not open, or
@@ -50,6 +59,8 @@ class ToolContext {
   TransferResult writeBlocks(SerialPort& port, const TimerImage& image,
                              const std::vector<ImageBlock>& blocks);
 
+  // Names the port, why the exchange failed and, for a timer that did not
+  // answer, what to look at.
   int transferFailure(const char* text, const SerialPort& port);
   // After a stop signal: says what the timer holds now; gives the exit
   // status for the signal.
@@ -60,6 +71,7 @@ class ToolContext {
   std::ostream& out_;
   std::ostream& err_;
   bool showProgress_;
+  std::function<std::vector<PortEntry>()> portSource_ = &PresentPorts;
 };
 
 }  // namespace vantrel

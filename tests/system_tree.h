@@ -78,7 +78,7 @@ class SystemTree {
   }
 
   SystemView view(const std::string& user = "pilot", std::vector<unsigned> groups = {}) const {
-    return {root_, user, std::move(groups)};
+    return {root_, user, std::move(groups), 0};
   }
   static unsigned ownGroup() { return static_cast<unsigned>(::getegid()); }
 

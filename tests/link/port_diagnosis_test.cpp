@@ -65,6 +65,11 @@ TEST_F(PortDiagnosisTest, AnyOtherHolderIsNamedAndAHiddenOneToldHowToFind) {
   tree_.process(4242, "minicom", "/dev/ttyUSB0");
   EXPECT_EQ(advice("ttyUSB0", PortOpenFault::Busy),
             "ttyUSB0 is held by minicom (pid 4242). Close it, then try again.");
+  // The process that asks is no other program.
+  SystemView asking = tree_.view();
+  asking.ownPid = 4242;
+  EXPECT_EQ(advice("ttyUSB0", PortOpenFault::Busy, asking),
+            "Another program holds ttyUSB0; sudo fuser -v /dev/ttyUSB0 names it.");
   std::filesystem::remove_all(tree_.root() / "proc");
   EXPECT_EQ(advice("ttyUSB0", PortOpenFault::Busy),
             "Another program holds ttyUSB0; sudo fuser -v /dev/ttyUSB0 names it.");
