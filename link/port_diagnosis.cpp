@@ -63,20 +63,22 @@ std::string ResolvedDevice(const std::string& portName, const fs::path& root) {
 
 // Whoever has the device open, from the process table. Other users'
 // processes show only to root.
-std::vector<Holder> Holders(const std::string& device, const fs::path& root) {
+std::vector<Holder> Holders(const std::string& device, const fs::path& root, int ownPid) {
   std::vector<Holder> holders;
   std::error_code error;
   for (const auto& process : fs::directory_iterator(root / "proc", error)) {
     const std::string pid = process.path().filename().string();
-    if (pid.empty() || !std::all_of(pid.begin(), pid.end(),
-                                    [](unsigned char c) { return std::isdigit(c) != 0; })) {
+    if (pid.empty() || pid.size() > 9 ||
+        !std::all_of(pid.begin(), pid.end(),
+                     [](unsigned char c) { return std::isdigit(c) != 0; }) ||
+        std::stoi(pid) == ownPid) {
       continue;
     }
     std::error_code unreadable;
     for (const auto& fd : fs::directory_iterator(process.path() / "fd", unreadable)) {
       std::error_code gone;
       if (fs::read_symlink(fd.path(), gone).string() == device) {
-        holders.push_back({std::stoi(pid.substr(0, 9)), FirstLine(process.path() / "comm")});
+        holders.push_back({std::stoi(pid), FirstLine(process.path() / "comm")});
         break;
       }
     }
@@ -152,7 +154,7 @@ std::string BusyAdvice(const std::string& portName, const SystemView& system,
   return "Another program holds " + portName + ": close it, then try again.";
 #endif
   const std::string device = ResolvedDevice(portName, system.root);
-  const std::vector<Holder> holders = Holders(device, system.root);
+  const std::vector<Holder> holders = Holders(device, system.root, system.ownPid);
   if (holders.empty()) {
     return "Another program holds " + portName + "; sudo fuser -v " + device + " names it.";
   }
@@ -276,6 +278,7 @@ SystemView SystemView::Live() {
     view.groups.assign(groups.begin(), groups.end());
   }
   view.groups.push_back(static_cast<unsigned>(::getegid()));
+  view.ownPid = static_cast<int>(::getpid());
   passwd entry{};
   passwd* found = nullptr;
   std::array<char, 4096> buffer{};

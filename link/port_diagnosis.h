@@ -26,6 +26,9 @@ struct SystemView {
   std::filesystem::path root{"/"};
   std::string userName;
   std::vector<unsigned> groups;  // getgroups() and the effective group
+  // This process: it may keep a terminal open itself, and is not the
+  // program to blame for a busy port.
+  int ownPid = 0;
 
   static SystemView Live();
 };
