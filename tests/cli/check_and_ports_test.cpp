@@ -83,12 +83,18 @@ TEST_F(CheckAndPortsTest, APortHeldByAnotherProgramNamesIt) {
   int holder = 0;
   std::ifstream(pidFile) >> holder;
   ASSERT_GT(holder, 0);
-  // The lock is taken once the holder has the device among its files.
+  // The system's table of locks names the holder once it has the lock.
   const auto locked = [&] {
     std::ifstream locks("/proc/locks");
-    std::string text((std::istreambuf_iterator<char>(locks)), std::istreambuf_iterator<char>());
-    return std::filesystem::exists("/proc/" + std::to_string(holder) + "/fd/3") &&
-           text.find("FLOCK") != std::string::npos;
+    for (std::string line; std::getline(locks, line);) {
+      std::istringstream fields(line);
+      std::string number, kind, mode, access;
+      int pid = 0;
+      if (fields >> number >> kind >> mode >> access >> pid && kind == "FLOCK" && pid == holder) {
+        return true;
+      }
+    }
+    return false;
   };
   for (int tries = 0; tries < 500 && !locked(); ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
