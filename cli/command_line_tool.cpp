@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "cli/check_command.h"
 #include "cli/diff_command.h"
+#include "cli/ports_command.h"
 #include "cli/program_command.h"
 #include "cli/read_command.h"
 #include "cli/show_command.h"
@@ -25,6 +27,8 @@ Commands:
   show FILE           list every field of the image in FILE (--format csv)
   verify PORT FILE    compare the timer with FILE
   diff FILE1 FILE2    compare two files
+  check PORT          ask the timer on PORT for one byte, and time its answer
+  ports               list the serial ports there are
 
 PORT is a port name as the windows take it: Com3 (the third serial port,
 /dev/ttyS2), ttyUSB0 (a device under /dev) or a path such as /dev/pts/4.
@@ -103,6 +107,24 @@ FILE1, then its value in FILE2. Exit status 0 when they are the same, 1 when
 they differ, 2 on trouble (a file or the command line).
 )";
 
+constexpr const char* CheckUsage = R"(Usage: vantrelprog-cli check PORT
+
+Opens PORT as every exchange does, asks the timer for the first byte of its
+memory and says how long the answer took:
+  The timer answered on ttyUSB0 (CP2102, 10c4:ea60) in 14 ms.
+Nothing is written to the timer and no servo moves. When the port does not
+open or the timer does not answer, the reason and what to look at go to
+standard error. Exit status 0 when the timer answered, 1 otherwise.
+)";
+
+constexpr const char* PortsUsage = R"(Usage: vantrelprog-cli ports
+
+Lists the serial ports there are, one a line, with what the system knows of
+the adapter behind each, as the windows' port list shows them:
+  ttyUSB0 — CP2102 USB to UART Bridge (10c4:ea60, serial 0001)
+or says that there is none. Exit status 0.
+)";
+
 struct Command {
   const char* name;
   const char* usage;
@@ -111,7 +133,8 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"read", ReadUsage, 2},     {"program", ProgramUsage, 2}, {"show", ShowUsage, 1},
-    {"verify", VerifyUsage, 2}, {"diff", DiffUsage, 2},
+    {"verify", VerifyUsage, 2}, {"diff", DiffUsage, 2},       {"check", CheckUsage, 1},
+    {"ports", PortsUsage, 0},
 };
 
 bool IsOption(const std::string& word) {
@@ -170,6 +193,12 @@ int CommandLineTool::run(const std::vector<std::string>& arguments) {
   }
   if (operands.size() != command->argumentCount) {
     return usageError("wrong number of arguments", name);
+  }
+  if (name == "check") {
+    return CheckCommand(tool_, operands[0]);
+  }
+  if (name == "ports") {
+    return PortsCommand(tool_, tool_.presentPorts());
   }
   if (name == "show") {
     return ShowCommand(tool_, operands[0], format);

@@ -27,6 +27,8 @@ class CommandLineTool {
   // programmed"), or nothing.
   const std::string& done() const { return tool_.done(); }
 
+  ToolContext& context() { return tool_; }
+
  private:
   int usageError(const std::string& problem, const std::string& command);
 

@@ -176,7 +176,11 @@ BlockWrites ToolContext::writeBlocks(SerialPort& port, const TimerImage& image,
 
 int ToolContext::transferFailure(const char* text, const SerialPort& port) {
   const LinkFailure& failure = port.lastFailure();
-  err_ << text << " (" << (failure.failed() ? failure.reason() : port.failureReason()) << ")\n";
+  err_ << text << " (" << port.portName() << ": "
+       << (failure.failed() ? failure.reason() : port.failureReason()) << ")\n";
+  if (failure.fault == LinkFault::NoAnswer) {
+    err_ << "Hint: " << NoAnswerAdvice(port.portName(), presentPorts()) << '\n';
+  }
   return Exit::Failure;
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/file_outcome.h"
@@ -11,6 +13,7 @@
 #include "config/timer_image.h"
 #include "link/block_writes.h"
 #include "link/image_transfer.h"
+#include "link/port_listing.h"
 #include "link/serial_port.h"
 
 namespace vantrel {
@@ -34,6 +37,12 @@ class ToolContext {
 
   std::ostream& out() { return out_; }
   std::ostream& err() { return err_; }
+
+  // The ports there are; the system's own unless a test gives others.
+  std::vector<PortEntry> presentPorts() const { return portSource_(); }
+  void setPortSource(std::function<std::vector<PortEntry>()> source) {
+    portSource_ = std::move(source);
+  }
 
   // Reads a configuration file: only a plain file (or a link to one) is
   // taken, since a pipe would never end and a device would give endless
@@ -66,6 +75,8 @@ class ToolContext {
   const std::string& done() const { return done_; }
   void noteDone(std::string done) { done_ = std::move(done); }
 
+  // Names the port, why the exchange failed and, for a timer that did not
+  // answer, what to look at.
   int transferFailure(const char* text, const SerialPort& port);
   // After a stop signal: says what the timer holds now; gives the exit
   // status for the signal.
@@ -77,6 +88,7 @@ class ToolContext {
   std::ostream& err_;
   bool showProgress_;
   std::string done_;
+  std::function<std::vector<PortEntry>()> portSource_ = &PresentPorts;
 };
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "link/precise_sleep.h"
 
@@ -37,6 +38,13 @@ int SerialPort::quietStillNeeded() const {
 
 void SerialPort::waitForWriteHold() const {
   SleepPreciselyUntil(writesHeldUntil_);
+}
+
+PortOpenOutcome SerialPort::Failed(const std::string& portName, PortOpenFault fault,
+                                   std::string reason) {
+  PortOpenOutcome outcome{false, std::move(reason), {}, fault};
+  outcome.advice = OpenFailureAdvice(portName, fault, SystemView::Live(), PresentPorts());
+  return outcome;
 }
 
 void SerialPort::noteFailure(const LinkFailure& failure) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "link/link_failure.h"
+#include "link/port_diagnosis.h"
 
 #ifndef _WIN32
 #include "link/exclusive_flag_keeper.h"
@@ -19,6 +20,7 @@ struct PortOpenOutcome {
   bool opened = false;
   std::string reason;  // the system's words for a failed open, e.g. "Permission denied"
   std::string advice;  // the usual fix, where there is one the user can apply
+  PortOpenFault fault = PortOpenFault::None;
 };
 
 // The serial line to the timer. Every exchange opens it, talks and closes it
@@ -56,6 +58,9 @@ class SerialPort {
   // read constant reset to 1000 ms. A handle still held is closed first.
   PortOpenOutcome open(const std::string& portName);
   void close();
+  // The name the last open() was given, kept across close() for whoever
+  // tells the user about the line.
+  const std::string& portName() const { return portName_; }
   bool isOpen() const;
 
   void setReadTimeoutConstant(int milliseconds);
@@ -91,12 +96,17 @@ class SerialPort {
   void clearFailure() { lastFailure_ = {}; }
 
  private:
+  // A failed open, with the usual fix from what this machine tells.
+  static PortOpenOutcome Failed(const std::string& portName, PortOpenFault fault,
+                                std::string reason);
+
 #ifdef _WIN32
   void* handle_ = nullptr;
 #else
   int fd_ = -1;
   ExclusiveFlagKeeper keeper_;
 #endif
+  std::string portName_;
   int readTimeoutConstant_ = DefaultReadTimeoutConstant;
   std::string failureReason_;
   bool timedOut_ = false;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -9,12 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <string_view>
 
 #include "config/file_outcome.h"
 #include "link/serial_port.h"
@@ -45,30 +42,20 @@ std::optional<unsigned> ComPortNumber(const std::string& name) {
   return number;
 }
 
-// The usual fix holds only for a serial device that belongs to the group
-// dialout; a pseudo-terminal or a file refused to the user needs another.
-bool BelongsToDialout(const std::string& device) {
-  struct stat status {};
-  if (::stat(device.c_str(), &status) != 0 || !S_ISCHR(status.st_mode)) {
-    return false;
+PortOpenFault FaultOf(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+      return PortOpenFault::Missing;
+    case EBUSY:
+      return PortOpenFault::Busy;
+    case EACCES:
+    case EPERM:
+      return PortOpenFault::Denied;
+    default:
+      return PortOpenFault::Other;
   }
-  group entry{};
-  group* found = nullptr;
-  std::array<char, 4096> buffer{};
-  return ::getgrgid_r(status.st_gid, &entry, buffer.data(), buffer.size(), &found) == 0 &&
-         found != nullptr && std::string_view(found->gr_name) == "dialout";
-}
-
-PortOpenOutcome OpenFailure(int error, const std::string& device) {
-  PortOpenOutcome outcome{false, SystemReason(error), {}};
-#ifdef __linux__
-  if ((error == EACCES || error == EPERM) && BelongsToDialout(device)) {
-    outcome.advice =
-        "serial ports belong to the group dialout: add yourself with "
-        "\"sudo usermod -aG dialout $USER\" and log in again";
-  }
-#endif
-  return outcome;
 }
 
 // Raw 8N1 at 9600 baud without parity checking or flow control, whatever
@@ -131,10 +118,12 @@ std::string SerialPort::DeviceName(const std::string& portName) {
 
 PortOpenOutcome SerialPort::open(const std::string& portName) {
   close();
+  portName_ = portName;
   const std::string device = DeviceName(portName);
   const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    return OpenFailure(errno, device);
+    const int error = errno;
+    return Failed(portName, FaultOf(error), SystemReason(error));
   }
   // The lock is what keeps a second program off the line even when it runs
   // as root, which TIOCEXCL does not stop. It goes first, so that a loser
@@ -142,12 +131,12 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno == EWOULDBLOCK ? EBUSY : errno;
     ::close(fd);
-    return OpenFailure(error, device);
+    return Failed(portName, FaultOf(error), SystemReason(error));
   }
   if (::ioctl(fd, TIOCEXCL) != 0) {
     const int error = errno;
     ::close(fd);
-    return OpenFailure(error, device);
+    return Failed(portName, FaultOf(error), SystemReason(error));
   }
   keeper_.keep(fd);
   if (!ApplyLineSettings(fd)) {
@@ -155,7 +144,7 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
     ::ioctl(fd, TIOCNXCL);
     keeper_.release();
     ::close(fd);
-    return OpenFailure(error, device);
+    return Failed(portName, FaultOf(error), SystemReason(error));
   }
   fd_ = fd;
   lastHeard_ = Clock::now();

@@ -85,6 +85,20 @@ bool ApplyLineSettings(HANDLE handle) {
   return SetCommState(handle, &state) != 0 && ClearCommError(handle, &errors, nullptr) != 0;
 }
 
+// A port another program holds answers "access denied" on Windows.
+PortOpenFault FaultOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return PortOpenFault::Missing;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+      return PortOpenFault::Busy;
+    default:
+      return PortOpenFault::Other;
+  }
+}
+
 }  // namespace
 
 SerialPort::~SerialPort() {
@@ -97,18 +111,20 @@ std::string SerialPort::DeviceName(const std::string& portName) {
 
 PortOpenOutcome SerialPort::open(const std::string& portName) {
   close();
+  portName_ = portName;
   // Existing devices only: "\\.\" in front of a path still names that path,
   // and a typed path must not leave a new file behind.
   HANDLE handle =
       CreateFileW(Widen(DeviceName(portName)).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                   OPEN_EXISTING, FILE_FLAG_NO_BUFFERING | FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    return {false, WindowsReason(GetLastError()), {}};
+    const DWORD error = GetLastError();
+    return Failed(portName, FaultOf(error), WindowsReason(error));
   }
   if (!ApplyTimeouts(handle, DefaultReadTimeoutConstant) || !ApplyLineSettings(handle)) {
     const DWORD error = GetLastError();
     CloseHandle(handle);
-    return {false, WindowsReason(error), {}};
+    return Failed(portName, FaultOf(error), WindowsReason(error));
   }
   handle_ = handle;
   lastHeard_ = std::chrono::steady_clock::now();

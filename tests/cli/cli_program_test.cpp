@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "cli/stop_signals.h"
@@ -104,8 +105,13 @@ TEST_F(CliProgramTest, APortHeldHereIsBusyForTheOtherProgram) {
       execute("read " + timer_.devicePath() + " " + (dir_ / "x.vtl").string());
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err,
-            "Port busy or not exist! (" + timer_.devicePath() + ": Device or resource busy)\n");
+  // The tool names the program that holds the port, this test's.
+  std::string holderName;
+  std::getline(std::ifstream("/proc/self/comm"), holderName);
+  EXPECT_EQ(result.err, "Port busy or not exist! (" + timer_.devicePath() +
+                            ": Device or resource busy)\nHint: " + timer_.devicePath() +
+                            " is held by " + holderName + " (pid " + std::to_string(::getpid()) +
+                            "). Close it, then try again.\n");
   holder.close();
   EXPECT_TRUE(timer_.receivedBytes().empty());
   EXPECT_FALSE(std::filesystem::exists(dir_ / "x.vtl"));
@@ -141,9 +147,9 @@ TEST_F(CliProgramTest, APermissionProblemComesWithItsUsualFixOnlyWhereItHelps) {
   const CommandRun device = refused(serial);
   EXPECT_EQ(device.status, 1);
   EXPECT_EQ(device.err, "Port busy or not exist! (" + serial +
-                            ": Permission denied)\nHint: serial ports belong to the group "
-                            "dialout: add yourself with \"sudo usermod -aG dialout $USER\" and "
-                            "log in again\n");
+                            ": Permission denied)\nHint: " + serial +
+                            " belongs to the group dialout. Add yourself: sudo usermod -aG "
+                            "dialout $USER, then log in again.\n");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "x.vtl"));
 }
 

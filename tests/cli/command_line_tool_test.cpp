@@ -41,7 +41,7 @@ TEST_F(CommandLineToolTest, ReadCreatesAMissingFile) {
 struct ReadFailure {
   const char* name;
   SimulatedFaults faults;
-  const char* message;
+  const char* reason;  // after the port's name
 };
 
 void PrintTo(const ReadFailure& value, std::ostream* out) {
@@ -57,7 +57,8 @@ TEST_P(FailedReadTest, LeavesTheFileExactlyAsItWas) {
   const CommandRun result = run({"read", timer_.devicePath(), file.string()});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_THAT(result.err, StartsWith(GetParam().message));
+  EXPECT_THAT(result.err,
+              StartsWith("Read Error (" + timer_.devicePath() + ": " + GetParam().reason));
   EXPECT_EQ(contents(file), before);
   EXPECT_EQ(filesInDir(), std::vector<std::filesystem::path>{"keep.vtl"});
   if (GetParam().faults.closeAfterDataBytes) {
@@ -69,11 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, FailedReadTest,
     ::testing::Values(ReadFailure{"NoEcho",
                                   {.noEcho = true},
-                                  "Read Error (the timer did not answer the command)\n"},
+                                  "the timer did not answer the command)\nHint: Is the timer "
+                                  "switched on"},
                       ReadFailure{"StopsHalfWay",
                                   {.stopAfterDataBytes = 200},
-                                  "Read Error (the timer stopped after 200 of 384 bytes)\n"},
-                      ReadFailure{"LineGoesAway", {.closeAfterDataBytes = 10}, "Read Error ("}),
+                                  "the timer stopped after 200 of 384 bytes)\n"},
+                      ReadFailure{"LineGoesAway", {.closeAfterDataBytes = 10}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A short file would need the rest of the image made up; the timer gets
@@ -121,22 +123,28 @@ TEST_F(CommandLineToolTest, ProgramReportsAMissingEchoAsAWriteError) {
   const CommandRun result =
       run({"program", "--full", "--no-backup", timer_.devicePath(), file.string()});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "Write Error (the timer answered the command with another byte)\n");
+  EXPECT_EQ(result.err, "Write Error (" + timer_.devicePath() +
+                            ": the timer answered the command with another byte)\n");
 }
 
 TEST_F(CommandLineToolTest, APortThatDoesNotOpenIsReportedWithTheSystemsReason) {
   const auto file = put("image.vtl", BytesOf(Patterned(3)));
   const CommandRun missing = run({"program", "ttyVantrelNoSuchPort", file.string()});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err,
-            "Port busy or not exist! (/dev/ttyVantrelNoSuchPort: No such file or directory)\n");
+  // The ports this machine has follow, or a line that it has none.
+  EXPECT_THAT(missing.err,
+              StartsWith("Port busy or not exist! (/dev/ttyVantrelNoSuchPort: No such file or "
+                         "directory)\nHint: ttyVantrelNoSuchPort is not there"));
 
   SerialPort holder;
   ASSERT_TRUE(holder.open(timer_.devicePath()).opened);
   const CommandRun busy = run({"read", timer_.devicePath(), file.string()});
   EXPECT_EQ(busy.status, 1);
-  EXPECT_EQ(busy.err,
-            "Port busy or not exist! (" + timer_.devicePath() + ": Device or resource busy)\n");
+  // The holder is this process, which is no other program to name.
+  EXPECT_EQ(busy.err, "Port busy or not exist! (" + timer_.devicePath() +
+                          ": Device or resource busy)\nHint: Another program holds " +
+                          timer_.devicePath() + "; sudo fuser -v " + timer_.devicePath() +
+                          " names it.\n");
   EXPECT_EQ(contents(file), BytesOf(Patterned(3)));
   holder.close();
   EXPECT_TRUE(timer_.receivedBytes().empty());

@@ -16,6 +16,7 @@
 using namespace vantrel;
 using Bytes = std::vector<std::uint8_t>;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -178,9 +179,10 @@ TEST_F(ProgramAndCompareTest, AWriteThatFailsAfterTheBackupSaysWhereTheBackupIs)
   EXPECT_EQ(result.status, 1);
   const auto kept = backups();
   ASSERT_EQ(kept.size(), 1u);
-  EXPECT_THAT(result.err, HasSubstr("Write Error (the timer did not answer the command)\n"
-                                    "The timer's previous image is in " +
-                                    kept[0].string() + "\n"));
+  EXPECT_THAT(result.err, HasSubstr("Write Error (" + timer_.devicePath() +
+                                    ": the timer did not answer the command)\nHint: "));
+  EXPECT_THAT(result.err,
+              HasSubstr("\nThe timer's previous image is in " + kept[0].string() + "\n"));
   EXPECT_EQ(contents(kept[0]), BytesOf(before_));
 }
 
@@ -189,7 +191,8 @@ TEST_F(ProgramAndCompareTest, NothingIsWrittenWhenTheTimerCannotBeReadOrBackedUp
   timer_.setFaults({.stopAfterDataBytes = 10});
   const CommandRun unread = run({"program", timer_.devicePath(), file});
   EXPECT_EQ(unread.status, 1);
-  EXPECT_EQ(unread.err, "Read Error (the timer stopped after 10 of 384 bytes)\n");
+  EXPECT_EQ(unread.err,
+            "Read Error (" + timer_.devicePath() + ": the timer stopped after 10 of 384 bytes)\n");
 
   timer_.setFaults({});
   std::filesystem::create_directories(backupFolder().parent_path());
@@ -238,7 +241,8 @@ TEST_F(ProgramAndCompareTest, VerifyTroubleIsStatusTwo) {
   timer_.setFaults({.noEcho = true});
   const CommandRun unanswered = run({"verify", timer_.devicePath(), file});
   EXPECT_EQ(unanswered.status, 2);
-  EXPECT_EQ(unanswered.err, "Read Error (the timer did not answer the command)\n");
+  EXPECT_THAT(unanswered.err, StartsWith("Read Error (" + timer_.devicePath() +
+                                         ": the timer did not answer the command)\nHint: "));
 }
 
 TEST_F(ProgramAndCompareTest, DiffComparesTwoFilesFieldByField) {

@@ -65,7 +65,9 @@ TEST_F(SerialPortTest, AMissingDeviceFailsWithTheSystemsReason) {
   const PortOpenOutcome outcome = port_.open("ttyVantrelNoSuchPort");
   EXPECT_FALSE(outcome.opened);
   EXPECT_EQ(outcome.reason, "No such file or directory");
-  EXPECT_TRUE(outcome.advice.empty());
+  EXPECT_EQ(outcome.fault, PortOpenFault::Missing);
+  // The ports that are there come with it; this machine may have none.
+  EXPECT_EQ(outcome.advice.rfind("ttyVantrelNoSuchPort is not there", 0), 0u) << outcome.advice;
   EXPECT_FALSE(port_.isOpen());
 }
 

@@ -55,7 +55,11 @@ class CopyByHand {
       for (QAction* action : popup->actions()) {
         menu << action->text();
       }
-      popup->setActiveAction(popup->actions().back());
+      for (QAction* action : popup->actions()) {
+        if (action->text() == "Copy data set...") {
+          popup->setActiveAction(action);
+        }
+      }
       QTimer::singleShot(0, popup, [popup] { QTest::keyClick(popup, Qt::Key_Return); });
       return;
     }
@@ -107,8 +111,8 @@ class DataSetCopyTest : public WindowWithTimer {
 TEST_F(DataSetCopyTest, IsTheLastItemOfTheDoMenu) {
   MessageBoxAnswerer answerer;
   CopyByHand copy(*window_, 2);
-  EXPECT_EQ(copy.menu,
-            (QStringList{"Read out!", "Program!", "Compare with timer...", "Copy data set..."}));
+  EXPECT_EQ(copy.menu, (QStringList{"Read out!", "Program!", "Compare with timer...",
+                                    "Copy data set...", "Check connection"}));
 }
 
 TEST_F(DataSetCopyTest, ReplacesADifferingPageAfterYesAndMarksTheWindowChanged) {

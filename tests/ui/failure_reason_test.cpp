@@ -26,26 +26,49 @@ TEST_P(TransferFailureReason, SaysWhatTheTimerOrTheLineDid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, TransferFailureReason,
-    ::testing::Values(ReasonCase{{TransferResult::EchoFailed, 0, 384, "timed out", {}},
-                                 "The timer did not answer."},
-                      ReasonCase{{TransferResult::DataFailed, 100, 384, "timed out", {}},
-                                 "The timer stopped after 100 of 384 bytes."},
-                      ReasonCase{{TransferResult::DataFailed, 0, 12, "timed out", {}},
-                                 "The timer stopped after 0 of 12 bytes."},
-                      ReasonCase{{TransferResult::DataFailed, 7, 384, "the line was hung up", {}},
-                                 "The line went away."},
-                      ReasonCase{{TransferResult::EchoFailed, 0, 384, "the line was hung up", {}},
-                                 "The line went away."},
-                      ReasonCase{{TransferResult::DataFailed, 5, 384, "Input/output error", {}},
-                                 "The timer stopped after 5 of 384 bytes. Input/output error."},
-                      // What the link found wrong comes first: a timer out of
-                      // step is no time-out.
-                      ReasonCase{{TransferResult::DataFailed, 384, 384, "timed out",
-                                  LinkFailure(LinkFault::SentTooMuch, 384, 384)},
-                                 "The timer sent more than was asked."},
-                      ReasonCase{{TransferResult::EchoFailed, 0, 384, "timed out",
-                                  LinkFailure(LinkFault::WrongAnswer)},
-                                 "The timer answered the command with another byte."}));
+    ::testing::Values(
+        ReasonCase{{TransferResult::EchoFailed, 0, 384, "timed out", {}, {}},
+                   "The timer did not answer."},
+        ReasonCase{{TransferResult::DataFailed, 100, 384, "timed out", {}, {}},
+                   "The timer stopped after 100 of 384 bytes."},
+        ReasonCase{{TransferResult::DataFailed, 0, 12, "timed out", {}, {}},
+                   "The timer stopped after 0 of 12 bytes."},
+        ReasonCase{{TransferResult::DataFailed, 7, 384, "the line was hung up", {}, {}},
+                   "The line went away."},
+        ReasonCase{{TransferResult::EchoFailed, 0, 384, "the line was hung up", {}, {}},
+                   "The line went away."},
+        ReasonCase{{TransferResult::DataFailed, 5, 384, "Input/output error", {}, {}},
+                   "The timer stopped after 5 of 384 bytes. Input/output error."},
+        // What the link found wrong comes first: a timer out of
+        // step is no time-out.
+        ReasonCase{{TransferResult::DataFailed,
+                    384,
+                    384,
+                    "timed out",
+                    LinkFailure(LinkFault::SentTooMuch, 384, 384),
+                    {}},
+                   "The timer sent more than was asked."},
+        ReasonCase{{TransferResult::EchoFailed,
+                    0,
+                    384,
+                    "timed out",
+                    LinkFailure(LinkFault::WrongAnswer),
+                    {}},
+                   "The timer answered the command with another byte."}));
+
+// The port comes first; a timer that did not answer is told what to look at.
+TEST(TransferFailureOnAPort, NamesThePortAndForSilenceWhatToLookAt) {
+  EXPECT_EQ(
+      transferFailureReason({TransferResult::DataFailed, 100, 384, "timed out", {}, "ttyUSB0"}),
+      "ttyUSB0: The timer stopped after 100 of 384 bytes.");
+  const QString silent =
+      transferFailureReason({TransferResult::EchoFailed, 0, 384, "timed out", {}, "ttyUSB0"});
+  EXPECT_TRUE(
+      silent.startsWith("ttyUSB0: The timer did not answer.\nIs the timer switched on, and "
+                        "the cable seated in the timer? Is ttyUSB0 the timer's port? "))
+      << silent.toStdString();
+  EXPECT_EQ(transferFailureReason({TransferResult::Done, 0, 384, "", {}, "ttyUSB0"}), "");
+}
 
 struct TimerFault {
   const char* name;
@@ -67,7 +90,14 @@ TEST_P(TimerFaultReason, TheErrorBoxSaysWhy) {
   ASSERT_TRUE(chooseCommand(window_.get(), GetParam().command));
   ASSERT_FALSE(messages_.shown.empty());
   EXPECT_EQ(messages_.shown.back().text, GetParam().failure);
-  EXPECT_EQ(messages_.shown.back().detail, GetParam().reason);
+  // The box names the port first; a silent timer's box tells what to look
+  // at, and what the command adds comes last.
+  const QString reason = GetParam().reason;
+  const QString detail = messages_.shown.back().detail;
+  const QString port = QString::fromStdString(timer_.devicePath());
+  EXPECT_TRUE(detail.startsWith(port + ": " + reason.section('\n', 0, 0))) << detail.toStdString();
+  EXPECT_TRUE(detail.endsWith(reason.section('\n', 1))) << detail.toStdString();
+  EXPECT_EQ(detail.contains("Is the timer switched on"), GetParam().faults.noEcho);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, TimerFaultReason,

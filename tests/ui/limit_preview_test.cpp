@@ -63,7 +63,10 @@ TEST_F(LimitWindowTest, WithManualConfigOffNothingIsSent) {
   EXPECT_EQ(pulsesOnceThere(2), (std::vector<Pulse>{{'1', 2840}, {'1', 2840}}));
 }
 
-TEST_F(LimitWindowTest, ATimerThatDoesNotAnswerIsReportedForEveryPreview) {
+// The first preview the timer does not answer is told, and unticks Manual
+// Config: the two that would follow on opening, and the keys after, send
+// nothing more.
+TEST_F(LimitWindowTest, ATimerThatDoesNotAnswerIsReportedOnceAndUnticksManualConfig) {
   switchManualConfigOn();
   timer_.setFaults({.noEcho = true});
   std::vector<bool> windowShown;
@@ -71,14 +74,17 @@ TEST_F(LimitWindowTest, ATimerThatDoesNotAnswerIsReportedForEveryPreview) {
     windowShown.push_back(box.parent->isVisible());
   };
   open();
-  EXPECT_EQ(messages_.texts(), std::vector<QString>(3, "Connection Error"));
-  EXPECT_EQ(windowShown, std::vector<bool>(3, false));
+  EXPECT_EQ(messages_.texts(), std::vector<QString>(1, "Connection Error"));
+  EXPECT_EQ(windowShown, std::vector<bool>(1, false));
+  EXPECT_EQ(window_->manualConfig(), 0);
   for (const MessageRecorder::Shown& box : messages_.shown) {
     EXPECT_EQ(box.parent, limits_.get());
     EXPECT_EQ(box.icon, MessageIcon::Error);
   }
   QTest::keyClick(slider("Rudder upper limit"), Qt::Key_Left);
-  EXPECT_EQ(messages_.texts(), std::vector<QString>(5, "Connection Error"));
+  EXPECT_EQ(messages_.texts(), std::vector<QString>(1, "Connection Error"));
+  EXPECT_TRUE(timer_.waitUntilIdle(std::chrono::seconds(5)));
+  EXPECT_EQ(timer_.exchanges().size(), 1u);
 }
 
 TEST_F(LimitWindowTest, EveryKeyAndClickBesideTheThumbPreviewsTwice) {

@@ -169,8 +169,10 @@ TEST_F(LivePositioningTest, ShowingNewValuesSendsNothingAndKeepsEveryRecord) {
 }
 
 // The step waits for its echo about 0.1 s, not a second: an echo later than
-// that finds the step over, with nothing sent after the command.
-TEST_F(LivePositioningTest, ATimerThatAnswersTooLateEndsTheStepSilently) {
+// that finds the step over, with nothing sent after the command. The servos
+// would not follow the edits that come next either: the box says so once,
+// with the port and what to look at, and Manual Config is unticked.
+TEST_F(LivePositioningTest, ATimerThatAnswersTooLateIsToldOnceAndUnticksManualConfig) {
   timer_.setFaults({.echoDelay = 300ms});
   QTest::mouseClick(edit("Detherm. position, Rudder")->edit(), Qt::LeftButton);
   ASSERT_TRUE(timer_.waitForExchanges(1, 5s));
@@ -178,7 +180,23 @@ TEST_F(LivePositioningTest, ATimerThatAnswersTooLateEndsTheStepSilently) {
   EXPECT_EQ(timer_.exchanges().size(), 1u);
   EXPECT_EQ(timer_.exchanges()[0].received, std::vector<std::uint8_t>{'o'});
   EXPECT_TRUE(sent().empty());
-  EXPECT_TRUE(messages_.shown.empty());
+  ASSERT_EQ(messages_.texts(), std::vector<QString>{"Connection Error"});
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
+  EXPECT_EQ(messages_.shown[0].parent, window_->page(1));
+  const QString port = QString::fromStdString(timer_.devicePath());
+  EXPECT_TRUE(messages_.shown[0].detail.startsWith(port + ": The timer did not answer.\nIs the "
+                                                          "timer switched on"))
+      << messages_.shown[0].detail.toStdString();
+  EXPECT_EQ(window_->manualConfig(), 0);
+  EXPECT_FALSE(control<QCheckBox>("Manual Config")->isChecked());
+
+  SpinEdit* wing = edit("Circle position, Wing");
+  QTest::mouseClick(wing->edit(), Qt::LeftButton);
+  wing->edit()->selectAll();
+  QTest::keyClicks(wing->edit(), "12");
+  EXPECT_TRUE(quiet());
+  EXPECT_EQ(timer_.exchanges().size(), 1u);
+  EXPECT_EQ(messages_.shown.size(), 1u);
 }
 
 TEST_F(LivePositioningTest, AMissingPortIsReportedOnceAndUnticksManualConfig) {
@@ -192,6 +210,8 @@ TEST_F(LivePositioningTest, AMissingPortIsReportedOnceAndUnticksManualConfig) {
   EXPECT_FALSE(control<QCheckBox>("Manual Config")->isChecked());
 }
 
+// A pulse the timer does not answer says "Connection Error" once and
+// unticks Manual Config, as a page's step does.
 TEST(LivePulse, SendsTheChannelAndValueOrSaysConnectionError) {
   SimulatedTimer timer;
   ASSERT_TRUE(timer.started()) << timer.failure();
@@ -216,4 +236,9 @@ TEST(LivePulse, SendsTheChannelAndValueOrSaysConnectionError) {
   window.live().sendLivePulse(&window, '0', 2800);
   EXPECT_EQ(messages.texts(), std::vector<QString>{"Connection Error"});
   EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
+  EXPECT_TRUE(messages.shown[0].detail.startsWith(QString::fromStdString(timer.devicePath()) +
+                                                  ": The timer did not answer."));
+  EXPECT_EQ(window.manualConfig(), 0);
+  window.live().sendLivePulse(&window, '0', 2800);
+  EXPECT_EQ(messages.shown.size(), 1u);
 }

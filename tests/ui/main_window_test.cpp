@@ -173,7 +173,12 @@ TEST_F(MainWindowTest, ThePortListStoresThePortWhenItLosesTheFocus) {
   stored_.setPort("com3");
   start();
   auto* ports = control<QComboBox>("Port");
+#ifdef Q_OS_WIN
   EXPECT_EQ(ports->currentText(), "Com3");
+#else
+  // Elsewhere a ComN name is kept as stored, not offered.
+  EXPECT_EQ(ports->currentText(), "com3");
+#endif
   ports->setFocus();
   ports->setEditText("Com12");
   control<QLineEdit>("File name")->setFocus();

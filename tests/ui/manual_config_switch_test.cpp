@@ -92,10 +92,10 @@ TEST_F(ManualConfigSwitch, APortThisUserMayNotOpenSaysWhyAndNamesTheFixWhereItHe
   const std::string makeNode = "mknod " + serial + " c 4 64 && chgrp dialout " + serial +
                                " && chmod 660 " + serial + " 2>/dev/null";
   ASSERT_EQ(std::system(makeNode.c_str()), 0) << "cannot make a device node of the group dialout";
-  EXPECT_EQ(detailFor(serial),
-            QString::fromStdString(serial) +
-                ": Permission denied\nserial ports belong to the group dialout: add yourself "
-                "with \"sudo usermod -aG dialout $USER\" and log in again");
+  EXPECT_EQ(detailFor(serial), QString::fromStdString(serial) + ": Permission denied\n" +
+                                   QString::fromStdString(serial) +
+                                   " belongs to the group dialout. Add yourself: sudo usermod -aG "
+                                   "dialout $USER, then log in again.");
 }
 
 // A screen reader works the box through its accessibility, without a click:

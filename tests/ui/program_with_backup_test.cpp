@@ -216,8 +216,12 @@ TEST_P(UnreadableTimerTest, ATimerThatCannotBeReadFirstIsNotWritten) {
   program();
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Read Error"});
   EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Critical);
-  EXPECT_EQ(boxes_.seen[0].detail,
-            QString(GetParam().reason) + "\nNothing was written to the timer.");
+  // The port comes first; a silent timer's box tells what to look at.
+  const QString detail = boxes_.seen[0].detail;
+  EXPECT_TRUE(
+      detail.startsWith(QString::fromStdString(timer_.devicePath()) + ": " + GetParam().reason))
+      << detail.toStdString();
+  EXPECT_TRUE(detail.endsWith("\nNothing was written to the timer.")) << detail.toStdString();
   EXPECT_EQ(frames().size(), 1u);
   EXPECT_EQ(frames()[0].command, 'r');
   EXPECT_EQ(timer_.eeprom(), old_);
@@ -238,7 +242,7 @@ struct LateFailureCase {
   const char* name;
   std::size_t exchangesBeforeSilence;
   const char* text;
-  const char* detail;
+  const char* before;  // what the box says before the port and the reason
 };
 
 class LateFailureTest : public ProgramWithBackupTest,
@@ -256,7 +260,11 @@ TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{GetParam().text});
   ASSERT_EQ(backups().size(), 1u);
   EXPECT_EQ(ReadBytes(backups()[0]), BytesOf(old_));
-  EXPECT_EQ(boxes_.seen[0].detail, GetParam().detail + backupNote(backups()[0]));
+  const QString detail = boxes_.seen[0].detail;
+  EXPECT_TRUE(detail.startsWith(GetParam().before + QString::fromStdString(timer_.devicePath()) +
+                                ": The timer did not answer.\nIs the timer switched on"))
+      << detail.toStdString();
+  EXPECT_TRUE(detail.endsWith('\n' + backupNote(backups()[0]))) << detail.toStdString();
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(portIsFree());
@@ -264,12 +272,10 @@ TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     ProgramWithBackup, LateFailureTest,
-    ::testing::Values(LateFailureCase{"TheWrite", 1, "Write Error",
-                                      "The timer did not answer.\nNothing was written to the "
-                                      "timer.\n"},
+    ::testing::Values(LateFailureCase{"TheWrite", 1, "Write Error", ""},
                       LateFailureCase{"TheReadBack", 3, "Read Error",
                                       "The timer was written, but it could not be read back to "
-                                      "check it. The timer did not answer.\n"}),
+                                      "check it.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The line goes 20 bytes into a long block: the timer holds neither image,

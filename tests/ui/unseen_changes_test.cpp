@@ -218,8 +218,8 @@ TEST_F(UnseenChangesWithTimer, AProgramWhoseReadBackFailsSaysTheTimerWasWritten)
   EXPECT_EQ(boxes.seen[0].text, "Read Error");
   EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(boxes.seen[0].detail.startsWith(
-      "The timer was written, but it could not be read back to check it. The timer stopped "
-      "after 10 of 384 bytes."))
+      "The timer was written, but it could not be read back to check it.\n" +
+      QString::fromStdString(timer_.devicePath()) + ": The timer stopped after 10 of 384 bytes."))
       << boxes.seen[0].detail.toStdString();
   EXPECT_EQ(timer_.eeprom().byte(ImageOffset::towErrorTimeout), 42);
 }

@@ -100,7 +100,7 @@ TEST_F(VerifyAndCompareTest, AWornCellMakesProgramAVerifyErrorInTheRealBox) {
   pickFromDoMenu("Program!");
 
   EXPECT_EQ(menuItems_, (std::vector<QString>{"Read out!", "Program!", "Compare with timer...",
-                                              "Copy data set..."}));
+                                              "Copy data set...", "Check connection"}));
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Verify Error");
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
@@ -166,8 +166,9 @@ TEST_F(VerifyAndCompareTest, AReadBackThatFailsIsAReadErrorAndNoCompletion) {
   // The timer holds the new bytes, unchecked: the box must not read as a
   // timer left unwritten.
   EXPECT_TRUE(messages_.shown[0].detail.startsWith(
-      "The timer was written, but it could not be read back to check it. The timer did not "
-      "answer."));
+      "The timer was written, but it could not be read back to check it.\n" +
+      QString::fromStdString(timer_.devicePath()) + ": The timer did not answer."))
+      << messages_.shown[0].detail.toStdString();
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
   EXPECT_TRUE(portFreeAtTheBox);
   EXPECT_TRUE(window_->isEnabled());

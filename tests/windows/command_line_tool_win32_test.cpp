@@ -80,10 +80,17 @@ class FailedReadWin32Test : public CommandLineToolWin32Test,
 TEST_P(FailedReadWin32Test, LeavesTheFileExactlyAsItWas) {
   const Bytes before(100, 0x42);
   const auto file = put("keep.vtl", before);
-  const CommandRun result = Run({"read", GetParam().port(), file.string()});
+  const std::string port = GetParam().port();
+  const CommandRun result = Run({"read", port, file.string()});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err.rfind(GetParam().message, 0), 0u) << result.err;
+  // A failed exchange names the port it was on.
+  std::string message = GetParam().message;
+  const std::string exchangeFailed = "Read Error (";
+  if (message.rfind(exchangeFailed, 0) == 0) {
+    message.insert(exchangeFailed.size(), port + ": ");
+  }
+  EXPECT_EQ(result.err.rfind(message, 0), 0u) << result.err;
   EXPECT_EQ(Contents(file), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }

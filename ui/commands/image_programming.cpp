@@ -51,7 +51,7 @@ void ImageProgramming::run(const TimerImage& wanted) {
   TimerImage readBack;
   if (const TransferResult read = readImage(readBack, "Verify eeprom");
       read != TransferResult::Done) {
-    fail("Read Error", QString(ReadBackNote) + ' ' + reason(read));
+    fail("Read Error", QString(ReadBackNote) + '\n' + reason(read));
     return;
   }
   const ImageDifference difference(values, readBack);
@@ -127,7 +127,7 @@ QString ImageProgramming::partlyWritten(const BlockWrites& written, int total) {
 QString ImageProgramming::reason(TransferResult result) const {
   const LinkFailure& link = port_.lastFailure();
   return transferFailureReason(
-      {result, link.bytesMoved, link.bytesAsked, port_.failureReason(), link});
+      {result, link.bytesMoved, link.bytesAsked, port_.failureReason(), link, port_.portName()});
 }
 
 // Beside the progress window, so that its last percentage stays in view.

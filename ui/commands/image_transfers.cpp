@@ -6,6 +6,7 @@
 
 #include "config/image_difference.h"
 #include "config/stored_settings.h"
+#include "link/connection_check.h"
 #include "link/timer_protocol.h"
 #include "ui/commands/image_programming.h"
 #include "ui/commands/transfer_failure.h"
@@ -110,6 +111,33 @@ void ImageTransfers::compareWithTimer() {
   showDifference(ImageDifference(values, stored));
 }
 
+// The port typed into the list is stored first, as for "Program!", so the
+// port checked is the one shown.
+void ImageTransfers::checkConnection() {
+  window_.exchangeControls(true);
+  StoredSettings(window_.settings()).setPort(window_.portName().toStdString());
+  SerialPort* port = window_.openPort();
+  if (!port) {
+    return;
+  }
+  const ConnectionCheck check = CheckConnection(*port);
+  const std::string portName = port->portName();
+  const QString reason =
+      check.answered
+          ? QString()
+          : transferFailureReason({TransferResult::EchoFailed, 0, 1, port->failureReason(),
+                                   port->lastFailure(), portName});
+  window_.closePort();
+  if (!check.answered) {
+    MessageBoxService::show(&window_,
+                            {"Connection Error", MessageIcon::Error, MessageButtons::Ok, reason});
+    return;
+  }
+  MessageBoxService::show(
+      &window_, {QString::fromStdString(AnsweredText(portName, check.took, PresentPorts())),
+                 MessageIcon::Information});
+}
+
 bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, QWidget* owner) {
   ProgressWindow progress;
   if (!moveBlock(port, plan, window_.image(), progress, owner)) {
@@ -155,7 +183,7 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
     progress.close();
     fail(plan, owner,
          {answered ? TransferResult::DataFailed : TransferResult::EchoFailed, 0, plan.block.length,
-          port.failureReason(), port.lastFailure()});
+          port.failureReason(), port.lastFailure(), port.portName()});
     return false;
   }
   if (!progress.window()) {
@@ -176,7 +204,7 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
     progress.close();
     fail(plan, owner,
          {TransferResult::DataFailed, bytesMoved, plan.block.length, port.failureReason(),
-          port.lastFailure()});
+          port.lastFailure(), port.portName()});
   }
   return moved;
 }
@@ -188,7 +216,7 @@ void ImageTransfers::fail(const Plan& plan, QWidget* owner, const TransferFailur
   const QString reason = transferFailureReason(failure);
   MessageBoxService::show(owner,
                           {plan.failure, MessageIcon::Error, MessageButtons::Ok,
-                           plan.failureNote ? QString(plan.failureNote) + ' ' + reason : reason});
+                           plan.failureNote ? QString(plan.failureNote) + '\n' + reason : reason});
 }
 
 void ImageTransfers::showDifference(const ImageDifference& difference) {

@@ -44,6 +44,9 @@ class ImageTransfers {
   // Reads the timer's image and shows the fields in which it differs from
   // the window's values. Changes nothing, in the window or in the timer.
   void compareWithTimer();
+  // Asks the timer for one byte and says how fast it answered, or why it
+  // did not. Nothing is written and no servo moves.
+  void checkConnection();
 
  private:
   struct Plan {

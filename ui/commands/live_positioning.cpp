@@ -3,11 +3,31 @@
 
 #include "link/timer_protocol.h"
 #include "ui/commands/port_handle.h"
+#include "ui/commands/transfer_failure.h"
 #include "ui/services/message_box_service.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/main_window.h"
 
 namespace vantrel {
+
+namespace {
+
+QString silentTimerDetail(const SerialPort& port) {
+  const LinkFailure& link = port.lastFailure();
+  return transferFailureReason(
+      {TransferResult::EchoFailed, 0, 1, port.failureReason(), link, port.portName()});
+}
+
+}  // namespace
+
+// Every edit that followed would go unanswered as well: the box comes once,
+// and Manual Config is unticked first, so that the focus coming back when
+// the box closes sends nothing.
+void LivePositioning::timerSilent(QWidget* owner, const QString& detail) {
+  window_.dropManualConfig();
+  MessageBoxService::show(owner,
+                          {"Connection Error", MessageIcon::Error, MessageButtons::Ok, detail});
+}
 
 void LivePositioning::sendLivePositions(DataSetPage& page, PortHandle& pagePort, int stabilizer,
                                         int wing, int rudder) {
@@ -20,10 +40,14 @@ void LivePositioning::sendLivePositions(DataSetPage& page, PortHandle& pagePort,
     return;
   }
   page.transferDataSet(TransferDirection::ToRecord);
-  if (StartCommand(*port, TimerCommand::ServoPositions, ReplyTimeout::ServoPositions)) {
-    WritePositionFrame(*port, static_cast<std::uint8_t>(stabilizer),
-                       static_cast<std::uint8_t>(wing), static_cast<std::uint8_t>(rudder));
+  if (!StartCommand(*port, TimerCommand::ServoPositions, ReplyTimeout::ServoPositions)) {
+    const QString detail = silentTimerDetail(*port);
+    pagePort.closePort();
+    timerSilent(&page, detail);
+    return;
   }
+  WritePositionFrame(*port, static_cast<std::uint8_t>(stabilizer), static_cast<std::uint8_t>(wing),
+                     static_cast<std::uint8_t>(rudder));
   pagePort.closePort();
 }
 
@@ -37,8 +61,9 @@ void LivePositioning::sendLivePulse(QWidget* owner, std::uint8_t channel, std::u
     return;
   }
   if (!StartCommand(*port, TimerCommand::ServoPulse, ReplyTimeout::ServoPulse)) {
+    const QString detail = silentTimerDetail(*port);
     window_.closePort();
-    MessageBoxService::show(owner, {"Connection Error", MessageIcon::Error});
+    timerSilent(owner, detail);
     return;
   }
   WritePulseFrame(*port, channel, value);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 class QWidget;
@@ -19,17 +20,19 @@ class LivePositioning {
   explicit LivePositioning(MainWindow& window) : window_(window) {}
 
   // A page's row or step, on the page's own port; the page is stored into
-  // its record first. A timer that does not answer is passed over silently;
-  // a port that does not open is shown once and unticks Manual Config.
+  // its record first. A port that does not open, or a timer that does not
+  // answer, is shown once and unticks Manual Config.
   void sendLivePositions(DataSetPage& page, PortHandle& pagePort, int stabilizer, int wing,
                          int rudder);
 
   // A limit preview on the main window's port; a timer that does not answer
-  // gives "Connection Error" on `owner`, a port that does not open unticks
-  // Manual Config.
+  // gives "Connection Error" on `owner`; either that or a port that does not
+  // open unticks Manual Config.
   void sendLivePulse(QWidget* owner, std::uint8_t channel, std::uint16_t value);
 
  private:
+  void timerSilent(QWidget* owner, const QString& detail);
+
   MainWindow& window_;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/transfer_failure.h"
 
+#include "link/port_diagnosis.h"
+
 namespace vantrel {
 
 namespace {
@@ -18,12 +20,10 @@ QString systemWords(const std::string& reason) {
   return words;
 }
 
-}  // namespace
-
 // A line that went away says so whatever step it broke; past that, the step
 // tells what the timer did, and the system's own words follow any cause
 // other than a timer that fell silent.
-QString transferFailureReason(const TransferFailure& failure) {
+QString reasonAlone(const TransferFailure& failure) {
   if (failure.result != TransferResult::Done && failure.link.failed()) {
     return QString::fromStdString(failure.link.sentence());
   }
@@ -43,6 +43,25 @@ QString transferFailureReason(const TransferFailure& failure) {
                        .arg(failure.bytesAsked);
   if (!failure.portReason.empty() && failure.portReason != TimedOut) {
     reason += ' ' + systemWords(failure.portReason);
+  }
+  return reason;
+}
+
+bool noAnswer(const TransferFailure& failure) {
+  return failure.link.failed() ? failure.link.fault == LinkFault::NoAnswer
+                               : failure.result == TransferResult::EchoFailed;
+}
+
+}  // namespace
+
+QString transferFailureReason(const TransferFailure& failure) {
+  QString reason = reasonAlone(failure);
+  if (reason.isEmpty() || failure.portName.empty()) {
+    return reason;
+  }
+  reason = QString::fromStdString(failure.portName) + ": " + reason;
+  if (noAnswer(failure)) {
+    reason += '\n' + QString::fromStdString(NoAnswerAdvice(failure.portName, PresentPorts()));
   }
   return reason;
 }

@@ -19,10 +19,12 @@ struct TransferFailure {
   int bytesAsked = 0;
   std::string portReason;
   LinkFailure link;
+  std::string portName;  // the port the transfer was on
 };
 
 // The words that tell a user why a transfer failed, shown under the
-// failure's own text ("Read Error", "Write Error").
+// failure's own text ("Read Error", "Write Error"): the port, why, and for
+// a timer that did not answer, what to look at.
 QString transferFailureReason(const TransferFailure& failure);
 
 }  // namespace vantrel

@@ -7,12 +7,12 @@
 namespace vantrel {
 
 // The serial devices present on this machine, as the system lists them,
-// offered in the port list after the fixed Com1..Com10 entries.
+// offered first in the port list.
 class SerialPortList {
  public:
   struct Port {
-    QString name;     // what the port list offers and the program opens
-    QString toolTip;  // what the device says it is, and who made it
+    QString name;    // what the port list stores and the program opens
+    QString listed;  // what the list shows: the device and what it is
   };
 
   static QList<Port> present();

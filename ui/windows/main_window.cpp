@@ -142,7 +142,7 @@ void MainWindow::exchangeControls(bool toFields) {
     return;
   }
   const QScopedValueRollback writing(writingControls_, true);
-  const int match = portList_->findText(portName_, Qt::MatchStartsWith);
+  const int match = portList_->findPort(portName_, Qt::MatchStartsWith);
   if (match >= 0 && !portName_.isEmpty()) {
     portList_->setCurrentIndex(match);
   } else {

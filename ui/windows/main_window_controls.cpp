@@ -216,6 +216,7 @@ void MainWindow::createMenus() {
   item(doMenu_, "Program!", QKeySequence("Ctrl+Shift+P"), [this] { transfers_.program(); });
   doMenu_->addAction("Compare with timer...", this, [this] { transfers_.compareWithTimer(); });
   doMenu_->addAction("Copy data set...", this, [this] { dataSetCopy_.copyShownPage(); });
+  doMenu_->addAction("Check connection", this, [this] { transfers_.checkConnection(); });
 }
 
 // F1 is Help; Ctrl+Tab and Ctrl+Page Down go to the next data set, with

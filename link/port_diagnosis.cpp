@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/port_diagnosis.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+#include "link/serial_port.h"
+
+namespace vantrel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* OwnRuleFile = "/etc/udev/rules.d/99-vantrel-timer.rules";
+constexpr std::array<const char*, 3> RuleFolders{"etc/udev/rules.d", "usr/lib/udev/rules.d",
+                                                 "lib/udev/rules.d"};
+
+struct Holder {
+  int pid = 0;
+  std::string command;
+};
+
+std::string Lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::string FirstLine(const fs::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+// The device a port name stands for, a stable name followed to the device
+// it points at, all inside `root`.
+std::string ResolvedDevice(const std::string& portName, const fs::path& root) {
+  fs::path path = SerialPort::DeviceName(portName);
+  for (int hop = 0; hop < 8 && path.is_absolute(); ++hop) {
+    std::error_code error;
+    const fs::path target = fs::read_symlink(root / path.relative_path(), error);
+    if (error) {
+      break;
+    }
+    path = target.is_absolute() ? target : (path.parent_path() / target).lexically_normal();
+  }
+  return path.string();
+}
+
+// Whoever has the device open, from the process table. Other users'
+// processes show only to root.
+std::vector<Holder> Holders(const std::string& device, const fs::path& root, int ownPid) {
+  std::vector<Holder> holders;
+  std::error_code error;
+  for (const auto& process : fs::directory_iterator(root / "proc", error)) {
+    const std::string pid = process.path().filename().string();
+    if (pid.empty() || pid.size() > 9 ||
+        !std::all_of(pid.begin(), pid.end(),
+                     [](unsigned char c) { return std::isdigit(c) != 0; }) ||
+        std::stoi(pid) == ownPid) {
+      continue;
+    }
+    std::error_code unreadable;
+    for (const auto& fd : fs::directory_iterator(process.path() / "fd", unreadable)) {
+      std::error_code gone;
+      if (fs::read_symlink(fd.path(), gone).string() == device) {
+        holders.push_back({std::stoi(pid), FirstLine(process.path() / "comm")});
+        break;
+      }
+    }
+  }
+  std::sort(holders.begin(), holders.end(),
+            [](const Holder& a, const Holder& b) { return a.pid < b.pid; });
+  return holders;
+}
+
+bool BrlttyInstalled(const fs::path& root) {
+  std::error_code error;
+  return fs::exists(root / "usr/bin/brltty", error) || fs::exists(root / "bin/brltty", error);
+}
+
+// brltty's own rule file, as the system would name it; the usual place when
+// none is found.
+std::string BrlttyRuleFile(const fs::path& root) {
+  for (const char* folder : RuleFolders) {
+    std::error_code error;
+    for (const auto& file : fs::directory_iterator(root / folder, error)) {
+      const std::string name = file.path().filename().string();
+      if (name.find("brltty") != std::string::npos && file.path().extension() == ".rules") {
+        return "/" + (fs::path(folder) / name).string();
+      }
+    }
+  }
+  return "/usr/lib/udev/rules.d/85-brltty.rules";
+}
+
+// Whether a rule of brltty claims the adapter: a line that names both its
+// vendor and its product.
+bool BrlttyClaims(const fs::path& root, const std::string& vendor, const std::string& product) {
+  const std::string file = BrlttyRuleFile(root);
+  std::ifstream rules(root / fs::path(file).relative_path());
+  std::string line;
+  while (std::getline(rules, line)) {
+    const std::string lowered = Lowered(line);
+    if (lowered.find(Lowered(vendor)) != std::string::npos &&
+        lowered.find(Lowered(product)) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string BrlttyFix(const fs::path& root, const PortEntry* adapter) {
+  const std::string rules = BrlttyRuleFile(root);
+  std::string text =
+      "brltty, the driver for braille displays, takes adapters like this one for itself. "
+      "Without a braille display, remove it: sudo apt remove brltty. Or keep it off this "
+      "adapter: copy " +
+      rules + " to /etc/udev/rules.d/ and delete the line there that names ";
+  text += adapter && !adapter->vendorId.empty() ? adapter->vendorId + "/" + adapter->productId
+                                                : std::string("the adapter's vendor and product");
+  return text + ", then plug the adapter in again.";
+}
+
+std::string ModemManagerFix(const PortEntry* adapter, const std::string& device) {
+  const std::string match = adapter && !adapter->vendorId.empty()
+                                ? "ATTRS{idVendor}==\"" + adapter->vendorId +
+                                      "\", ATTRS{idProduct}==\"" + adapter->productId + "\""
+                                : "KERNEL==\"" + fs::path(device).filename().string() + "\"";
+  return std::string(
+             "ModemManager tries every new adapter as a modem. Keep it off this one with a udev "
+             "rule: put the line\n") +
+         match + ", ENV{ID_MM_DEVICE_IGNORE}=\"1\"\ninto " + OwnRuleFile +
+         ", run sudo udevadm control --reload, and plug the adapter in again.";
+}
+
+std::string BusyAdvice(const std::string& portName, const SystemView& system,
+                       const std::vector<PortEntry>& ports) {
+#ifdef _WIN32
+  return "Another program holds " + portName + ": close it, then try again.";
+#endif
+  const std::string device = ResolvedDevice(portName, system.root);
+  const std::vector<Holder> holders = Holders(device, system.root, system.ownPid);
+  if (holders.empty()) {
+    return "Another program holds " + portName + "; sudo fuser -v " + device + " names it.";
+  }
+  std::string text;
+  for (const Holder& holder : holders) {
+    text +=
+        (text.empty() ? "" : ", ") + holder.command + " (pid " + std::to_string(holder.pid) + ")";
+  }
+  text = portName + " is held by " + text + ".";
+  const PortEntry* adapter = FindPort(ports, portName);
+  const std::string holder = holders.front().command;
+  if (holder == "ModemManager") {
+    return text + " " + ModemManagerFix(adapter, device);
+  }
+  if (holder.rfind("brltty", 0) == 0) {
+    return text + " " + BrlttyFix(system.root, adapter);
+  }
+  return text + " Close it, then try again.";
+}
+
+struct GroupRecord {
+  std::string name;
+  std::vector<std::string> members;
+};
+
+std::optional<GroupRecord> GroupById(const fs::path& root, unsigned gid) {
+  std::ifstream database(root / "etc/group");
+  std::string line;
+  while (std::getline(database, line)) {
+    std::vector<std::string> fields;
+    std::stringstream split(line);
+    for (std::string field; std::getline(split, field, ':');) {
+      fields.push_back(field);
+    }
+    if (fields.size() < 3 || fields[2] != std::to_string(gid)) {
+      continue;
+    }
+    GroupRecord record{fields[0], {}};
+    std::stringstream members(fields.size() > 3 ? fields[3] : "");
+    for (std::string member; std::getline(members, member, ',');) {
+      record.members.push_back(member);
+    }
+    return record;
+  }
+  return std::nullopt;
+}
+
+std::string DeniedAdvice(const std::string& portName, const SystemView& system) {
+  const std::string device = ResolvedDevice(portName, system.root);
+  struct stat status {};
+  const std::string inRoot = (system.root / fs::path(device).relative_path()).string();
+  if (::stat(inRoot.c_str(), &status) != 0) {
+    return {};
+  }
+  const unsigned gid = static_cast<unsigned>(status.st_gid);
+  const std::optional<GroupRecord> group = GroupById(system.root, gid);
+  // Root's and the terminals' groups are not for users to join.
+  if (!group || group->name == "root" || group->name == "tty") {
+    return {};
+  }
+  const std::string belongs = portName + " belongs to the group " + group->name + ". ";
+  const auto& groups = system.groups;
+  if (std::find(groups.begin(), groups.end(), gid) != groups.end()) {
+    return belongs + "This program has that group, yet the port's permissions keep it out: ls -l " +
+           device + " shows them.";
+  }
+  const auto& members = group->members;
+  if (std::find(members.begin(), members.end(), system.userName) != members.end()) {
+    return belongs + "You are in " + group->name +
+           ", but this session started before: log out and in again.";
+  }
+  return belongs + "Add yourself: sudo usermod -aG " + group->name + " $USER, then log in again.";
+}
+
+// An adapter brltty took has no port, though its USB device is there.
+std::string VanishedAdapter(const SystemView& system, const std::vector<PortEntry>& ports) {
+  if (!BrlttyInstalled(system.root)) {
+    return {};
+  }
+  std::error_code error;
+  for (const auto& usb : fs::directory_iterator(system.root / "sys/bus/usb/devices", error)) {
+    PortEntry adapter;
+    adapter.vendorId = FirstLine(usb.path() / "idVendor");
+    adapter.productId = FirstLine(usb.path() / "idProduct");
+    adapter.product = FirstLine(usb.path() / "product");
+    const bool hasPort = std::any_of(ports.begin(), ports.end(), [&](const PortEntry& port) {
+      return port.usbId() == adapter.usbId();
+    });
+    if (adapter.vendorId.empty() || hasPort ||
+        !BrlttyClaims(system.root, adapter.vendorId, adapter.productId)) {
+      continue;
+    }
+    const std::string name = adapter.product.empty() ? "" : adapter.product + ", ";
+    return "An adapter (" + name + adapter.usbId() +
+           ") is plugged in but has no port: it vanished as soon as it appeared. " +
+           BrlttyFix(system.root, &adapter);
+  }
+  return {};
+}
+
+std::string MissingAdvice(const std::string& portName, const SystemView& system,
+                          const std::vector<PortEntry>& ports) {
+  const std::string vanished = VanishedAdapter(system, ports);
+  if (!vanished.empty()) {
+    return vanished;
+  }
+  if (ports.empty()) {
+    return portName + " is not there, and no serial port is plugged in.";
+  }
+  return portName + " is not there. The ports there are:\n" + PortListing(ports);
+}
+
+}  // namespace
+
+SystemView SystemView::Live() {
+  SystemView view;
+#ifndef _WIN32
+  const int count = ::getgroups(0, nullptr);
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(count, 0)));
+  if (count > 0 && ::getgroups(count, groups.data()) == count) {
+    view.groups.assign(groups.begin(), groups.end());
+  }
+  view.groups.push_back(static_cast<unsigned>(::getegid()));
+  view.ownPid = static_cast<int>(::getpid());
+  passwd entry{};
+  passwd* found = nullptr;
+  std::array<char, 4096> buffer{};
+  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
+    view.userName = found->pw_name;
+  }
+#endif
+  return view;
+}
+
+std::string OpenFailureAdvice(const std::string& portName, PortOpenFault fault,
+                              const SystemView& system, const std::vector<PortEntry>& ports) {
+  switch (fault) {
+    case PortOpenFault::Missing:
+      return MissingAdvice(portName, system, ports);
+    case PortOpenFault::Busy:
+      return BusyAdvice(portName, system, ports);
+    case PortOpenFault::Denied:
+      return DeniedAdvice(portName, system);
+    default:
+      return {};
+  }
+}
+
+std::string NoAnswerAdvice(const std::string& portName, const std::vector<PortEntry>& ports) {
+  return "Is the timer switched on, and the cable seated in the timer? Is " + portName +
+         " the timer's port? " +
+         (ports.empty() ? std::string("No serial port is plugged in.")
+                        : "The ports there are:\n" + PortListing(ports));
+}
+
+}  // namespace vantrel
