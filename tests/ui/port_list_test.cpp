@@ -80,13 +80,32 @@ TEST_F(PortListTest, ItsToolTipIsTheWholeName) {
 // program can open, naming a device that is there.
 TEST(SerialPortListTest, ListsDevicesThatTheProgramCanName) {
   const QList<SerialPortList::Port> ports = SerialPortList::present();
+  if (ports.isEmpty()) {
+    GTEST_SKIP() << "this machine has no serial device to list";
+  }
   for (const SerialPortList::Port& port : ports) {
     SCOPED_TRACE(port.name.toStdString());
     EXPECT_FALSE(port.name.isEmpty());
-    EXPECT_FALSE(port.toolTip.startsWith(", ") || port.toolTip.endsWith(", "));
 #ifdef __linux__
     const std::string device = vantrel::SerialPort::DeviceName(port.name.toStdString());
     EXPECT_TRUE(std::filesystem::is_character_file(device)) << device;
 #endif
   }
+}
+
+// What a device says of itself becomes its tool tip, whatever part of it
+// is missing; its name is offered as the system gives it.
+TEST(SerialPortListTest, DescribesEachDeviceByWhatItSays) {
+  const QList<SerialPortList::Port> ports = SerialPortList::describe({
+      {"ttyUSB0", "FT232R USB UART", "FTDI"},
+      {"ttyACM0", "", "Arduino (www.arduino.cc)"},
+      {"ttyUSB1", "CP2102 USB to UART Bridge Controller", ""},
+      {"ttyS0", "", ""},
+  });
+  ASSERT_EQ(ports.size(), 4);
+  const QStringList names{ports[0].name, ports[1].name, ports[2].name, ports[3].name};
+  EXPECT_EQ(names, (QStringList{"ttyUSB0", "ttyACM0", "ttyUSB1", "ttyS0"}));
+  const QStringList tips{ports[0].toolTip, ports[1].toolTip, ports[2].toolTip, ports[3].toolTip};
+  EXPECT_EQ(tips, (QStringList{"FT232R USB UART, FTDI", "Arduino (www.arduino.cc)",
+                               "CP2102 USB to UART Bridge Controller", ""}));
 }

@@ -7,15 +7,23 @@
 namespace vantrel {
 
 QList<SerialPortList::Port> SerialPortList::present() {
-  QList<Port> ports;
+  QList<Found> found;
   for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    found.append({info.portName(), info.description(), info.manufacturer()});
+  }
+  return describe(found);
+}
+
+QList<SerialPortList::Port> SerialPortList::describe(const QList<Found>& found) {
+  QList<Port> ports;
+  for (const Found& device : found) {
     QStringList about;
-    for (const QString& part : {info.description(), info.manufacturer()}) {
+    for (const QString& part : {device.description, device.manufacturer}) {
       if (!part.isEmpty()) {
         about << part;
       }
     }
-    ports.append({info.portName(), about.join(", ")});
+    ports.append({device.name, about.join(", ")});
   }
   return ports;
 }

@@ -14,8 +14,16 @@ class SerialPortList {
     QString name;     // what the port list offers and the program opens
     QString toolTip;  // what the device says it is, and who made it
   };
+  // What the system tells of one device.
+  struct Found {
+    QString name;
+    QString description;
+    QString manufacturer;
+  };
 
   static QList<Port> present();
+  // The entries for the devices found, in the order found.
+  static QList<Port> describe(const QList<Found>& found);
 };
 
 }  // namespace vantrel
