@@ -480,9 +480,9 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
                                                       FileDialogKind::Save, FileDialogKind::Save}));
   // The backup refused is not taken as the folder to save in.
   ASSERT_EQ(files.folders.size(), 3u);
-  EXPECT_EQ(files.folders[0], QString::fromStdString(backupFolder().string()));
-  EXPECT_EQ(files.folders[1], "");
-  EXPECT_EQ(files.folders[2], "");
+  EXPECT_EQ(files.folders[0].toStdString(), backupFolder().string());
+  EXPECT_EQ(files.folders[1].toStdString(), "");
+  EXPECT_EQ(files.folders[2].toStdString(), "");
   EXPECT_EQ(boxes_.texts(),
             (std::vector<QString>{kept, kept, "File Created: " + mine, "File Saved"}));
   EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
