@@ -208,6 +208,7 @@ class WornCellTest : public ProgramWithBackupTest, public ::testing::WithParamIn
  protected:
   void SetUp() override {
     ProgramWithBackupTest::SetUp();
+    // The window and the timer differ there already.
     if (GetParam().address != TowPositionWing2) {
       wanted_.setByte(GetParam().address, GetParam().written);
       old_.setByte(GetParam().address, GetParam().held);
@@ -257,8 +258,9 @@ INSTANTIATE_TEST_SUITE_P(
         WornCase{"TheFirstByte", ImageOffset::soundFlag, 1, 0, "Sound: on written, off read\n"},
         WornCase{"ADataSetsField", TowPositionWing2, 40, 215,
                  "Data Set 2, Tow position, Wing: 40 written, 215 read\n"},
-        WornCase{"AStepOfTheScript", 8 + 2 * DataSetRecord::Size + DataSetOffset::stepWing + 4, 77,
-                 12, "Data Set 3, Step 5, Wing: 77 written, 12 read\n"},
+        WornCase{"AStepOfTheScript",
+                 ImageOffset::firstDataSet + 2 * DataSetRecord::Size + DataSetOffset::stepWing + 4,
+                 77, 12, "Data Set 3, Step 5, Wing: 77 written, 12 read\n"},
         // 2808 and 2800 read alike in milliseconds: the box tells them apart.
         WornCase{"AServoLimit", ImageOffset::limitsBlock, 0xF8, 0xF0,
                  "Limit Setup, Stabilizer lower limit, ms: 0.70 (2808) written, 0.70 (2800) read\n"
