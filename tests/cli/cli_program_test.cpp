@@ -30,11 +30,18 @@ namespace {
 
 class CliProgramTest : public CliTest {
  protected:
+  void TearDown() override {
+    CliTest::TearDown();
+    if (!toolFolder_.empty()) {
+      std::filesystem::remove_all(toolFolder_);
+    }
+  }
+
   CommandRun execute(const std::string& arguments, const std::string& runAs = {}) {
     const auto out = dir_ / "stdout.txt";
     const auto err = dir_ / "stderr.txt";
-    const std::string command = runAs + VANTREL_CLI_EXECUTABLE + " " + arguments + " >" +
-                                out.string() + " 2>" + err.string();
+    const std::string command =
+        runAs + tool_ + " " + arguments + " >" + out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Text(out), Text(err)};
   }
@@ -54,20 +61,35 @@ class CliProgramTest : public CliTest {
 
   // How to run the tool as a user without privileges: as root, through
   // setpriv as nobody (a root without setpriv fails the test); otherwise as
-  // the user the test runs as.
+  // the user the test runs as. The build folder may lie where only root can
+  // go (a clone in root's home): nobody runs a copy of the tool in a folder
+  // of the test's own beside the scratch folder.
   std::string unprivileged() {
     if (::geteuid() != 0) {
       return {};
     }
+    namespace fs = std::filesystem;
+    toolFolder_ = dir_;
+    toolFolder_ += "-tool";
+    fs::create_directories(toolFolder_);
+    const auto everyone = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                          fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(toolFolder_, everyone);
+    const fs::path copy = toolFolder_ / fs::path(VANTREL_CLI_EXECUTABLE).filename();
+    fs::copy_file(VANTREL_CLI_EXECUTABLE, copy);
+    fs::permissions(copy, everyone);
+    tool_ = copy.string();
     const std::string asNobody = "setpriv --reuid=" + std::to_string(Nobody) +
                                  " --regid=" + std::to_string(Nobody) + " --clear-groups ";
-    const std::string canRun = asNobody + "test -x " + VANTREL_CLI_EXECUTABLE + " 2>/dev/null";
+    const std::string canRun = asNobody + "test -x " + tool_ + " 2>/dev/null";
     EXPECT_EQ(std::system(canRun.c_str()), 0)
-        << "root needs setpriv, and the tool where another user may run it";
+        << "root needs setpriv, and a temporary folder where another user may run the tool";
     return asNobody;
   }
 
   static constexpr unsigned Nobody = 65534;
+  std::string tool_ = VANTREL_CLI_EXECUTABLE;
+  std::filesystem::path toolFolder_;
 
   static std::string Text(const std::filesystem::path& path) {
     const auto bytes = contents(path);

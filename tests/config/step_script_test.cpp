@@ -67,9 +67,12 @@ TEST(StepScript, RunningTimesEndWithTheLastStepThatHasADelay) {
     for (int step = 1; step <= c.lastStep; ++step) {
       EXPECT_EQ(secondsText(script.endTime(step)), c.endTexts[static_cast<std::size_t>(step - 1)])
           << "step " << step;
-      EXPECT_EQ(script.startTime(step), step == 1 ? 0.0f : script.endTime(step - 1));
+      // A step starts where the step before it ended.
+      EXPECT_EQ(secondsText(script.startTime(step)),
+                step == 1 ? " 0.00" : c.endTexts[static_cast<std::size_t>(step - 2)])
+          << "step " << step;
     }
-    EXPECT_EQ(script.length(), script.endTime(c.lastStep));
+    EXPECT_EQ(secondsText(script.length()), c.endTexts.back());
   }
 }
 
@@ -93,20 +96,32 @@ TEST(StepScript, EachDelayIsTheFloatTheWrittenDelayTextStandsFor) {
 }
 
 TEST(StepScript, RunningTimesAgreeWithAColumnSummedFromTheDelayTexts) {
-  // A pseudo-random spread of scripts, each summed the way the column does.
+  // A pseudo-random spread of scripts, each summed the way the column does;
+  // now and then a delay of 0, and a script that ends before step 16.
   unsigned seed = 12345;
   for (int round = 0; round < 500; ++round) {
     StepScript script;
-    float sum = 0.0f;
+    std::array<float, StepScript::StepCount + 1> ends{};  // ends[0]: the start of step 1
+    int lastStep = 1;
     for (int step = 1; step <= StepScript::StepCount; ++step) {
       seed = seed * 1103515245u + 12345u;
-      const auto ticks = static_cast<std::uint8_t>(seed >> 16);
+      const unsigned draw = seed >> 16;
+      const auto ticks =
+          static_cast<std::uint8_t>(draw % 5 == 0 || step > 10 + round % 7 ? 0 : draw);
       script.setValue(step, StepColumn::Delay, ticks);
       char text[16];
       std::snprintf(text, sizeof text, "%5.2f", ticks / 50.0);
-      sum += std::strtof(text, nullptr);
-      ASSERT_EQ(script.endTime(step), sum) << "round " << round << ", step " << step;
+      ends[static_cast<std::size_t>(step)] =
+          ends[static_cast<std::size_t>(step - 1)] + std::strtof(text, nullptr);
+      lastStep = ticks != 0 ? step : lastStep;
     }
+    for (int step = 1; step <= StepScript::StepCount; ++step) {
+      const auto at = static_cast<std::size_t>(step);
+      ASSERT_EQ(script.startTime(step), ends[at - 1]) << "round " << round << ", step " << step;
+      ASSERT_EQ(script.endTime(step), ends[at]) << "round " << round << ", step " << step;
+    }
+    ASSERT_EQ(script.lastStep(), lastStep) << "round " << round;
+    ASSERT_EQ(script.length(), ends[static_cast<std::size_t>(lastStep)]) << "round " << round;
   }
 }
 

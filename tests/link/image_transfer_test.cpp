@@ -37,6 +37,8 @@ void MakeCooked(const std::string& device) {
 
 class ImageTransferTest : public TimerLinkTest {
  protected:
+  using TimerLinkTest::TimerLinkTest;
+
   // Reads the whole image, noting each address that came; the image starts
   // as `image_`.
   TransferResult readWholeImage(std::vector<int>& reported) {
@@ -72,6 +74,7 @@ TEST_F(ImageTransferTest, ReadingTheLimitsBlockTouchesNothingElse) {
 struct ReadFault {
   const char* name;
   SimulatedFaults faults;
+  TransferResult result;
   // The addresses 0 up to here came before the read failed.
   int reported;
   // Bytes still on their way when the line went may be lost with it: fewer
@@ -79,6 +82,11 @@ struct ReadFault {
   bool mayLoseTheLast;
   // What the port says of its last read.
   std::vector<std::string> reasons;
+  // What the port makes of the failure, and says of it: the reason's start
+  // (a lost line adds the system's words) and the sentence a box shows.
+  LinkFault fault;
+  const char* reason;
+  const char* sentence;
 };
 
 void PrintTo(const ReadFault& value, std::ostream* out) {
@@ -90,11 +98,11 @@ class ReadFaultTest : public ImageTransferTest, public ::testing::WithParamInter
 // However the read breaks off, none of it reaches the image, the first
 // missing byte ends it, and the port names the reason: a line that goes
 // away is not a time-out, so it is not waited out as one.
-TEST_P(ReadFaultTest, FailsWhereTheBytesStopAndLeavesTheImage) {
+TEST_P(ReadFaultTest, FailsWhereTheBytesStopAndLeavesTheImageAndSaysWhy) {
   const ReadFault& fault = GetParam();
   timer_.setFaults(fault.faults);
   std::vector<int> reported;
-  EXPECT_EQ(readWholeImage(reported), TransferResult::DataFailed);
+  EXPECT_EQ(readWholeImage(reported), fault.result);
   EXPECT_EQ(image_, Patterned(1));
   if (fault.mayLoseTheLast) {
     ASSERT_LE(reported.size(), static_cast<std::size_t>(fault.reported));
@@ -105,6 +113,10 @@ TEST_P(ReadFaultTest, FailsWhereTheBytesStopAndLeavesTheImage) {
   EXPECT_NE(std::find(fault.reasons.begin(), fault.reasons.end(), port_.failureReason()),
             fault.reasons.end())
       << port_.failureReason();
+  const LinkFailure& failure = port_.lastFailure();
+  EXPECT_EQ(failure.fault, fault.fault);
+  EXPECT_EQ(failure.reason().rfind(fault.reason, 0), 0u) << failure.reason();
+  EXPECT_EQ(failure.sentence(), fault.sentence);
   if (fault.faults.closeAfterDataBytes) {
     EXPECT_TRUE(lineGone());
   }
@@ -117,19 +129,60 @@ const std::vector<std::string> TimedOut{"timed out"};
 // reach the image.
 INSTANTIATE_TEST_SUITE_P(
     Faults, ReadFaultTest,
-    ::testing::Values(
-        ReadFault{"TimerStopsHalfWay", {.stopAfterDataBytes = 100}, 100, false, TimedOut},
-        ReadFault{"ALostByte", {.droppedDataByte = 100}, TimerImage::Size - 1, false, TimedOut},
-        ReadFault{"AByteLatePastItsTimeOut",
-                  {.lateDataByte = 100, .lateDataByteDelay = milliseconds(1300)},
-                  100,
-                  false,
-                  TimedOut},
-        ReadFault{"TheLineGoesAway",
-                  {.closeAfterDataBytes = 100},
-                  100,
-                  true,
-                  {"the line was hung up", "Input/output error"}}),
+    ::testing::Values(ReadFault{"NoEcho",
+                                {.noEcho = true},
+                                TransferResult::EchoFailed,
+                                0,
+                                false,
+                                TimedOut,
+                                LinkFault::NoAnswer,
+                                "the timer did not answer the command",
+                                "The timer did not answer."},
+                      ReadFault{"WrongEcho",
+                                {.wrongEcho = 'R'},
+                                TransferResult::EchoFailed,
+                                0,
+                                false,
+                                {"the timer answered the command with another byte"},
+                                LinkFault::WrongAnswer,
+                                "the timer answered the command with another byte",
+                                "The timer answered the command with another byte."},
+                      ReadFault{"TimerStopsHalfWay",
+                                {.stopAfterDataBytes = 100},
+                                TransferResult::DataFailed,
+                                100,
+                                false,
+                                TimedOut,
+                                LinkFault::Stopped,
+                                "the timer stopped after 100 of 384 bytes",
+                                "The timer stopped after 100 of 384 bytes."},
+                      ReadFault{"ALostByte",
+                                {.droppedDataByte = 100},
+                                TransferResult::DataFailed,
+                                TimerImage::Size - 1,
+                                false,
+                                TimedOut,
+                                LinkFault::Stopped,
+                                "the timer stopped after 383 of 384 bytes",
+                                "The timer stopped after 383 of 384 bytes."},
+                      ReadFault{"AByteLatePastItsTimeOut",
+                                {.lateDataByte = 100, .lateDataByteDelay = milliseconds(1300)},
+                                TransferResult::DataFailed,
+                                100,
+                                false,
+                                TimedOut,
+                                LinkFault::Stopped,
+                                "the timer stopped after 100 of 384 bytes",
+                                "The timer stopped after 100 of 384 bytes."},
+                      ReadFault{"TheLineGoesAway",
+                                {.closeAfterDataBytes = 100},
+                                TransferResult::DataFailed,
+                                100,
+                                true,
+                                {"the line was hung up", "Input/output error"},
+                                LinkFault::LineGone,
+                                "the line went away (",
+                                "The line went away."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageTransferTest, ANoEchoReadChangesNothing) {
@@ -239,9 +292,18 @@ TEST_F(ImageTransferTest, AStaleEchoNeverPassesForTheAnswerToANewRead) {
   EXPECT_EQ(image_, Patterned(1));
 }
 
+// A timer that waits for the rest of a frame as long as the real one does.
+class PatientTimerTest : public ImageTransferTest {
+ protected:
+  PatientTimerTest() : ImageTransferTest(SimulatedTimerOptions{}.byteTimeout) {}
+};
+
 // On the port that saw the failure, the next command waits until the timer
-// has given the old frame up, so the write lands where it was meant to.
-TEST_F(ImageTransferTest, AfterAFailedExchangeTheNextCommandWaitsForTheTimerToSettle) {
+// has given the old frame up, so the write lands where it was meant to: the
+// timer waits for the rest of the frame from its late echo on, and a command
+// sent sooner would be taken as that frame's data.
+TEST_F(PatientTimerTest, AfterAFailedExchangeTheNextCommandWaitsForTheTimerToSettle) {
+  ASSERT_EQ(SimulatedTimerOptions{}.byteTimeout, milliseconds(1500));
   timer_.setFaults({.echoDelay = milliseconds(1300)});
   const auto write = [&](SerialPort& port) { return WriteBlock(port, image_, LimitsBlock); };
   EXPECT_EQ(exchange(write), TransferResult::EchoFailed);
@@ -252,55 +314,6 @@ TEST_F(ImageTransferTest, AfterAFailedExchangeTheNextCommandWaitsForTheTimerToSe
   EXPECT_TRUE(std::equal(eeprom.bytes().begin() + LimitsBlock.start, eeprom.bytes().end(),
                          image_.bytes().begin() + LimitsBlock.start));
 }
-
-struct ReasonCase {
-  const char* name;
-  SimulatedFaults faults;
-  LinkFault fault;
-  const char* reason;
-  const char* sentence;
-};
-
-class TransferReasonTest : public ImageTransferTest,
-                           public ::testing::WithParamInterface<ReasonCase> {};
-
-TEST_P(TransferReasonTest, AFailedReadSaysWhy) {
-  timer_.setFaults(GetParam().faults);
-  std::vector<int> reported;
-  EXPECT_NE(readWholeImage(reported), TransferResult::Done);
-  const LinkFailure& failure = port_.lastFailure();
-  EXPECT_EQ(failure.fault, GetParam().fault);
-  EXPECT_EQ(failure.reason().rfind(GetParam().reason, 0), 0u) << failure.reason();
-  EXPECT_EQ(failure.sentence(), GetParam().sentence);
-  EXPECT_EQ(image_, Patterned(1));
-  if (GetParam().faults.closeAfterDataBytes) {
-    EXPECT_TRUE(lineGone());
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, TransferReasonTest,
-                         ::testing::Values(ReasonCase{"NoEcho",
-                                                      {.noEcho = true},
-                                                      LinkFault::NoAnswer,
-                                                      "the timer did not answer the command",
-                                                      "The timer did not answer."},
-                                           ReasonCase{
-                                               "WrongEcho",
-                                               {.wrongEcho = 'R'},
-                                               LinkFault::WrongAnswer,
-                                               "the timer answered the command with another byte",
-                                               "The timer answered the command with another byte."},
-                                           ReasonCase{"StopsHalfWay",
-                                                      {.stopAfterDataBytes = 100},
-                                                      LinkFault::Stopped,
-                                                      "the timer stopped after 100 of 384 bytes",
-                                                      "The timer stopped after 100 of 384 bytes."},
-                                           ReasonCase{"LineGoesAway",
-                                                      {.closeAfterDataBytes = 100},
-                                                      LinkFault::LineGone,
-                                                      "the line went away (",
-                                                      "The line went away."}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // A line that never falls silent is not a timer that did not answer.
 TEST_F(ImageTransferTest, ALineThatKeepsTalkingIsSaidToBeSo) {

@@ -20,6 +20,13 @@ class TimerLinkTest : public ::testing::Test {
  protected:
   static constexpr auto Bound = std::chrono::milliseconds(5000);
 
+  // The timer gives a frame up after `byteTimeout` without a byte: sooner
+  // than the real timer by default, so that tests of other things need not
+  // wait out its 1.5 s; a test of how the program waits for the timer gives
+  // it the real timer's wait.
+  explicit TimerLinkTest(std::chrono::milliseconds byteTimeout = std::chrono::milliseconds(300))
+      : timer_({.byteTimeout = byteTimeout}) {}
+
   void SetUp() override {
     ASSERT_TRUE(timer_.started()) << timer_.failure();
     descriptors_ = OpenDescriptors();
@@ -60,7 +67,7 @@ class TimerLinkTest : public ::testing::Test {
            !timer_.waitForExchanges(count + 1, std::chrono::milliseconds(300));
   }
 
-  SimulatedTimer timer_{{.byteTimeout = std::chrono::milliseconds(300)}};
+  SimulatedTimer timer_;
   SerialPort port_;
   DescriptorTable descriptors_;
 };

@@ -54,12 +54,7 @@ void writeFile(const QString& path, const Bytes& bytes) {
 }
 
 QPushButton* okButton(const QWidget* window) {
-  for (QPushButton* button : window->findChildren<QPushButton*>()) {
-    if (QString(button->text()).remove(QChar('&')) == "OK") {
-      return button;
-    }
-  }
-  return nullptr;
+  return findButton(window, "OK");
 }
 
 // The whole start of the program, with its real main window, real message

@@ -119,15 +119,10 @@ class EditLeavingTest : public MainWindowFixture {
     loaded_ = window_->image();
   }
 
-  // Shows the loaded image again, in a window on show and active.
+  // Shows the loaded image again.
   void reload() {
     window_->image() = loaded_;
     window_->transferImage(TransferDirection::ToControls);
-    if (!window_->isVisible()) {
-      window_->show();
-      window_->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    }
   }
 
   void leave(SpinEdit* edit, Leave how) {
@@ -138,13 +133,16 @@ class EditLeavingTest : public MainWindowFixture {
       case Leave::Click:
         QTest::mouseClick(control<QLineEdit>("File name"), Qt::LeftButton);
         break;
-      case Leave::Enter:
-        // Return is the window's OK: an edit that changed the image is not
-        // saved, and the window closes.
-        messages_.answers = {MessageAnswer::No};
+      case Leave::Enter: {
+        // Enter ends the edit it is pressed in and nothing more: the window
+        // stays, and nothing is asked.
+        const std::size_t boxes = messages_.shown.size();
         QTest::keyClick(edit->edit(), Qt::Key_Return);
-        messages_.answers.clear();
+        EXPECT_TRUE(window_->isVisible());
+        EXPECT_EQ(window_->result(), 0);
+        EXPECT_EQ(messages_.shown.size(), boxes);
         break;
+      }
       case Leave::Store:
         window_->transferImage(TransferDirection::ToRecord);
         break;

@@ -106,12 +106,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, TimerFaultReason,
                                                       "Read out!",
                                                       "Read Error",
                                                       "The timer did not answer."},
-                                           TimerFault{"NoEchoOnProgram",
-                                                      {.noEcho = true},
-                                                      "Program!",
-                                                      "Read Error",
-                                                      "The timer did not answer.\n"
-                                                      "Nothing was written to the timer."},
                                            TimerFault{"StopsAfter100",
                                                       {.stopAfterDataBytes = 100},
                                                       "Read out!",
@@ -151,6 +145,6 @@ TEST_F(FileFailureReason, OpeningAFolderSaysWhy) {
   window_->fileCommands().openFile(dir_.path());
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
-  EXPECT_FALSE(messages_.shown[0].detail.isEmpty());
+  EXPECT_EQ(messages_.shown[0].detail, "Is a directory");
   EXPECT_EQ(window_->heldFile(), "");
 }

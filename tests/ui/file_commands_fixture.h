@@ -78,13 +78,9 @@ class FileCommandsTest : public MainWindowFixture {
     ASSERT_TRUE(chooseCommand(window_.get(), command)) << command.toStdString();
   }
   void pressOk() {
-    for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-      if (QString(button->text()).remove(QChar('&')) == "OK") {
-        QTest::mouseClick(button, Qt::LeftButton);
-        return;
-      }
-    }
-    FAIL() << "no OK button";
+    QPushButton* ok = findButton(window_.get(), "OK");
+    ASSERT_NE(ok, nullptr) << "no OK button";
+    QTest::mouseClick(ok, Qt::LeftButton);
   }
   // The one box shown is the question whether to save the changes.
   bool askedToSave() const {

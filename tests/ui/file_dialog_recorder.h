@@ -8,13 +8,15 @@
 #include "ui/services/file_dialog_service.h"
 
 // Stands in for the file choosers while it lives: records which chooser
-// would have been shown and answers with the next of `answers`; an empty
-// answer, or none left, is the user cancelling.
+// would have been shown, and the folder it would have opened in, and answers
+// with the next of `answers`; an empty answer, or none left, is the user
+// cancelling.
 class FileDialogRecorder {
  public:
   FileDialogRecorder() {
     vantrel::FileDialogService::setHandler([this](QWidget*, vantrel::FileDialogKind kind) {
       asked.push_back(kind);
+      folders.push_back(vantrel::FileDialogService::lastFolder());
       if (answers.empty()) {
         return QString();
       }
@@ -28,5 +30,6 @@ class FileDialogRecorder {
   FileDialogRecorder& operator=(const FileDialogRecorder&) = delete;
 
   std::vector<vantrel::FileDialogKind> asked;
+  std::vector<QString> folders;  // empty: the chooser's own default
   std::deque<QString> answers;
 };

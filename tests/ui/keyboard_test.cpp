@@ -118,7 +118,9 @@ struct EnterCase {
 
 class EnterInAnEdit : public KeyboardTest, public ::testing::WithParamInterface<EnterCase> {};
 
+// Only OK stores the settings and closes: Enter stores no file name either.
 TEST_P(EnterInAnEdit, FinishesTheEditAndTheProgramStays) {
+  control<QLineEdit>("File name")->setText("/models/f1a.vtl");
   SpinEdit* edit = spin(GetParam().edit);
   typeInto(edit, GetParam().typed);
   pressEnter();
@@ -126,10 +128,12 @@ TEST_P(EnterInAnEdit, FinishesTheEditAndTheProgramStays) {
   EXPECT_EQ(focusName(), GetParam().edit);
   EXPECT_TRUE(stillRunning());
   EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(stored_.fileName(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, EnterInAnEdit,
                          ::testing::Values(EnterCase{"Accelerate error timeout, S", "12", "12"},
+                                           EnterCase{"Tow error timeout, S", "9", "9"},
                                            EnterCase{"Delayed position, Stabilizer", "77", "77"},
                                            EnterCase{"Tow delay, mS, Wing", "1234", "1,220"},
                                            EnterCase{"Min. fly voltage, mV", "4035", "4,031"},

@@ -86,17 +86,21 @@ class LimitWindowTest : public WindowWithTimer {
   }
   // The pulses from the `from`th on, once there are `count` of them in all,
   // the timer has taken in all that came and nothing more follows a short
-  // while later.
+  // while later. The bounds only end a test that fails: a machine under load
+  // may take long to send what is asked.
   std::vector<Pulse> pulsesOnceThere(std::size_t count, std::size_t from = 0) const {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pulses().size() >= count; }, 5000));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return timer_.waitUntilIdle(std::chrono::milliseconds(0)); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pulses().size() >= count; }, Generous))
+        << pulses().size() << " of " << count << " pulses";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timer_.waitUntilIdle(std::chrono::milliseconds(0)); },
+                                Generous));
     const std::size_t seen = timer_.receivedBytes().size();
-    // A pulse that comes now is one too many: it shows in what is returned.
-    static_cast<void>(QTest::qWaitFor([&] { return timer_.receivedBytes().size() > seen; }, 300));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return timer_.receivedBytes().size() > seen; }, 300))
+        << "more was sent than " << count << " pulses";
     const std::vector<Pulse> all = pulses();
     return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
   }
+
+  static constexpr int Generous = 30000;  // milliseconds
 
   std::unique_ptr<vantrel::LimitWindow> limits_;
 };

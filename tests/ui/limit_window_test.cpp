@@ -244,11 +244,9 @@ TEST_P(ClosingTest, OnlyWhatReachesTheImageIsAChangeToSave) {
   ASSERT_FALSE(limits_->isVisible());
   messages_.shown.clear();
   messages_.answers = {MessageAnswer::No};
-  for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-    if (QString(button->text()).remove(QChar('&')) == "OK") {
-      button->click();
-    }
-  }
+  QPushButton* ok = findButton(window_.get(), "OK");
+  ASSERT_NE(ok, nullptr);
+  ok->click();
   EXPECT_EQ(messages_.texts(),
             closing.unsavedChanges ? std::vector<QString>{"Save Changes"} : std::vector<QString>{});
 }
@@ -263,12 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Closing>& info) { return info.param.name; });
 
 TEST_F(LimitWindowTest, TheLimitsButtonRunsTheWindowOnTheMainWindowsImage) {
-  QPushButton* limitsButton = nullptr;
-  for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-    if (QString(button->text()).remove(QChar('&')) == "Limits") {
-      limitsButton = button;
-    }
-  }
+  QPushButton* limitsButton = findButton(window_.get(), "Limits");
   ASSERT_NE(limitsButton, nullptr);
   ASSERT_TRUE(limitsButton->isEnabled());
   QString title;

@@ -144,18 +144,6 @@ TEST_F(MainWindowTest, TheCloseBoxStoresNothing) {
   EXPECT_EQ(stored_.fileName(), "kept.vtl");
 }
 
-// Enter finishes the edit it is pressed in; only OK stores and closes.
-TEST_F(MainWindowTest, EnterInAnEditKeepsTheWindowAndStoresNothing) {
-  MainWindow& window = start();
-  control<QLineEdit>("File name")->setText("/models/f1a.vtl");
-  QLineEdit* edit = spin("Tow error timeout, S")->edit();
-  edit->setFocus();
-  QTest::keyClick(edit, Qt::Key_Return);
-  EXPECT_EQ(window.result(), 0);
-  EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(stored_.fileName(), "");
-}
-
 TEST_F(MainWindowTest, TheStartUpLoadReplacesOnlyTheFilesLength) {
   std::vector<std::uint8_t> bytes(100, 0x11);
   bytes[ImageOffset::goToTarget] = 16;

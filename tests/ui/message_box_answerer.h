@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "ui/services/message_box_service.h"
@@ -42,6 +43,8 @@ class MessageBoxAnswerer {
 
   std::deque<QMessageBox::StandardButton> answers;
   std::vector<Seen> seen;
+  // Called for each box once it is up, before it is answered.
+  std::function<void(const Seen&)> whileShown;
 
  private:
   void answerShownBox() {
@@ -51,6 +54,9 @@ class MessageBoxAnswerer {
     }
     answered_ = box;
     seen.push_back({box->text(), box->icon(), box->standardButtons(), box->informativeText()});
+    if (whileShown) {
+      whileShown(seen.back());
+    }
     if (answers.empty()) {
       QTest::keyClick(box, Qt::Key_Escape);
       return;

@@ -33,6 +33,8 @@
 #include "sim/simulated_timer.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
+#include "ui/widgets/spin_edit.h"
+#include "ui/windows/data_set_page.h"
 #include "widget_finder.h"
 
 using namespace vantrel;
@@ -123,7 +125,7 @@ class ProgramWithBackupTest : public MainWindowFixture {
           return false;
         },
         1);
-    pickFromPopupMenu(window_.get(), "Do", "Program!");
+    menuItems_ = pickFromPopupMenu(window_.get(), "Do", "Program!");
     ASSERT_TRUE(timer_.waitUntilIdle(2s));
   }
 
@@ -152,6 +154,7 @@ class ProgramWithBackupTest : public MainWindowFixture {
   TimerImage old_;
   std::vector<QString> statuses_;
   std::set<QDialog*> progressWindows_;
+  std::vector<QString> menuItems_;
 };
 
 TEST_F(ProgramWithBackupTest, ReadsKeepsTheBackupWritesTheChangedBlocksAndReadsBack) {
@@ -187,20 +190,86 @@ TEST_F(ProgramWithBackupTest, ATimerThatHoldsTheValuesAlreadyIsNotWrittenAndTheB
   EXPECT_EQ(ReadBytes(backups()[0]), BytesOf(wanted_));
 }
 
-TEST_F(ProgramWithBackupTest, AWornCellEndsInAVerifyErrorNamingTheFieldAndTheBackup) {
-  timer_.setFaults({.wornAddress = TowPositionWing2});
+// A cell anywhere in the image that does not keep what is written: the
+// first byte, the last, a servo limit, a step of the script, and one between.
+struct WornCase {
+  const char* name;
+  std::size_t address;
+  std::uint8_t written;  // the window's value; the timer holds another
+  std::uint8_t held;
+  const char* detail;  // the field named, before the backup's place
+};
+
+void PrintTo(const WornCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class WornCellTest : public ProgramWithBackupTest, public ::testing::WithParamInterface<WornCase> {
+ protected:
+  void SetUp() override {
+    ProgramWithBackupTest::SetUp();
+    // The window and the timer differ there already.
+    if (GetParam().address != TowPositionWing2) {
+      wanted_.setByte(GetParam().address, GetParam().written);
+      old_.setByte(GetParam().address, GetParam().held);
+      window_->image() = wanted_;
+      window_->transferImage(TransferDirection::ToControls);
+      timer_.setEeprom(old_);
+    }
+  }
+};
+
+TEST_P(WornCellTest, EndsInAVerifyErrorNamingTheFieldAndTheBackup) {
+  ASSERT_NE(wanted_.byte(GetParam().address), old_.byte(GetParam().address));
+  timer_.setFaults({.wornAddress = GetParam().address});
   program();
+  EXPECT_EQ(menuItems_, (std::vector<QString>{"Read out!", "Program!", "Compare with timer...",
+                                              "Copy data set..."}));
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Verify Error"});
   EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Critical);
   ASSERT_EQ(backups().size(), 1u);
-  EXPECT_EQ(boxes_.seen[0].detail,
-            "Data Set 2, Tow position, Wing: 40 written, 215 read\n" + backupNote(backups()[0]));
+  EXPECT_EQ(boxes_.seen[0].detail.toStdString(),
+            (GetParam().detail + backupNote(backups()[0])).toStdString());
   EXPECT_EQ(ReadBytes(backups()[0]), BytesOf(old_));
-  EXPECT_EQ(frames().size(), 4u);
+  // Read for the backup, the changed blocks written, one of them over the
+  // worn cell, and read back.
+  const std::vector<Frame> sent = frames();
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(sent.front(), (Frame{'r', 0, 384}));
+  EXPECT_EQ(sent.back(), (Frame{'r', 0, 384}));
+  bool overTheCell = false;
+  for (std::size_t i = 1; i + 1 < sent.size(); ++i) {
+    EXPECT_EQ(sent[i].command, 'w') << i;
+    const auto address = static_cast<int>(GetParam().address);
+    overTheCell |= sent[i].start <= address && address < sent[i].start + sent[i].length;
+  }
+  EXPECT_TRUE(overTheCell);
+  EXPECT_EQ(timer_.eeprom().byte(GetParam().address), GetParam().held);
   EXPECT_EQ(window_->image(), wanted_);
+  EXPECT_EQ(findByName<SpinEdit>(window_->page(2), "Tow position, Wing")->text(), "40");
   EXPECT_EQ(progressWindow(), nullptr);
+  EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(portIsFree());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramWithBackup, WornCellTest,
+    ::testing::Values(
+        WornCase{"TheFirstByte", ImageOffset::soundFlag, 1, 0, "Sound: on written, off read\n"},
+        WornCase{"ADataSetsField", TowPositionWing2, 40, 215,
+                 "Data Set 2, Tow position, Wing: 40 written, 215 read\n"},
+        WornCase{"AStepOfTheScript",
+                 ImageOffset::firstDataSet + 2 * DataSetRecord::Size + DataSetOffset::stepWing + 4,
+                 77, 12, "Data Set 3, Step 5, Wing: 77 written, 12 read\n"},
+        // 2808 and 2800 read alike in milliseconds: the box tells them apart.
+        WornCase{"AServoLimit", ImageOffset::limitsBlock, 0xF8, 0xF0,
+                 "Limit Setup, Stabilizer lower limit, ms: 0.70 (2808) written, 0.70 (2800) read\n"
+                 "Limit Setup, Stabilizer upper limit, ms: 2.30 (9208) written, 2.30 (9200) "
+                 "read\n"},
+        // The rudder's span: 6144 in place of 6400.
+        WornCase{"TheLastByte", TimerImage::Size - 1, 0x18, 0x19,
+                 "Limit Setup, Rudder upper limit, ms: 2.24 written, 2.30 read\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct UnreadableCase {
   const char* name;
@@ -240,31 +309,49 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LateFailureCase {
   const char* name;
-  std::size_t exchangesBeforeSilence;
+  std::size_t exchangesBeforeFault;
+  SimulatedFaults fault;
   const char* text;
-  const char* before;  // what the box says before the port and the reason
+  const char* before;  // what the box says before the port
+  const char* reason;  // after the port
+  const char* after;   // just before where the backup is
+  bool written;        // the timer holds the window's values
 };
 
 class LateFailureTest : public ProgramWithBackupTest,
                         public ::testing::WithParamInterface<LateFailureCase> {};
 
-// The timer falls silent after the read for the backup, or after the
-// writes: either way the box says where the timer's old image is.
+// The timer falls silent after the read for the backup, or fails the read
+// back after the writes: either way the box says where the timer's old
+// image is, and a timer that holds the new bytes, unchecked, is not said to
+// be unwritten. The port is free and the progress window gone by the time
+// the box shows.
 TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
   timer_.setExchangeListener([this](const SimulatedExchange&) {
-    if (timer_.exchanges().size() == GetParam().exchangesBeforeSilence) {
-      timer_.setFaults({.noEcho = true});
+    if (timer_.exchanges().size() == GetParam().exchangesBeforeFault) {
+      timer_.setFaults(GetParam().fault);
     }
   });
+  bool portFreeAtTheBox = false;
+  bool progressAtTheBox = true;
+  boxes_.whileShown = [&](const MessageBoxAnswerer::Seen&) {
+    portFreeAtTheBox = portIsFree();
+    progressAtTheBox = progressWindow() != nullptr;
+  };
   program();
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{GetParam().text});
+  EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Critical);
   ASSERT_EQ(backups().size(), 1u);
   EXPECT_EQ(ReadBytes(backups()[0]), BytesOf(old_));
   const QString detail = boxes_.seen[0].detail;
   EXPECT_TRUE(detail.startsWith(GetParam().before + QString::fromStdString(timer_.devicePath()) +
-                                ": The timer did not answer.\nIs the timer switched on"))
+                                ": " + GetParam().reason))
       << detail.toStdString();
-  EXPECT_TRUE(detail.endsWith('\n' + backupNote(backups()[0]))) << detail.toStdString();
+  EXPECT_TRUE(detail.endsWith(GetParam().after + QString('\n') + backupNote(backups()[0])))
+      << detail.toStdString();
+  EXPECT_EQ(timer_.eeprom(), GetParam().written ? wanted_ : old_);
+  EXPECT_TRUE(portFreeAtTheBox);
+  EXPECT_FALSE(progressAtTheBox);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(portIsFree());
@@ -272,10 +359,32 @@ TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     ProgramWithBackup, LateFailureTest,
-    ::testing::Values(LateFailureCase{"TheWrite", 1, "Write Error", ""},
-                      LateFailureCase{"TheReadBack", 3, "Read Error",
+    ::testing::Values(LateFailureCase{"TheWrite",
+                                      1,
+                                      {.noEcho = true},
+                                      "Write Error",
+                                      "",
+                                      "The timer did not answer.\nIs the timer switched on",
+                                      "\nNothing was written to the timer.",
+                                      false},
+                      LateFailureCase{"TheReadBack",
+                                      3,
+                                      {.noEcho = true},
+                                      "Read Error",
                                       "The timer was written, but it could not be read back to "
-                                      "check it.\n"}),
+                                      "check it.\n",
+                                      "The timer did not answer.\nIs the timer switched on",
+                                      "",
+                                      true},
+                      LateFailureCase{"TheReadBackStopsHalfWay",
+                                      3,
+                                      {.stopAfterDataBytes = 10},
+                                      "Read Error",
+                                      "The timer was written, but it could not be read back to "
+                                      "check it.\n",
+                                      "The timer stopped after 10 of 384 bytes.",
+                                      "",
+                                      true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The line goes 20 bytes into a long block: the timer holds neither image,
@@ -422,6 +531,11 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
   pickFromPopupMenu(window_.get(), "File", "Save");
   EXPECT_EQ(files.asked, (std::vector<FileDialogKind>{FileDialogKind::OpenBackup,
                                                       FileDialogKind::Save, FileDialogKind::Save}));
+  // The backup refused is not taken as the folder to save in.
+  ASSERT_EQ(files.folders.size(), 3u);
+  EXPECT_EQ(files.folders[0].toStdString(), backupFolder().string());
+  EXPECT_EQ(files.folders[1].toStdString(), "");
+  EXPECT_EQ(files.folders[2].toStdString(), "");
   EXPECT_EQ(boxes_.texts(),
             (std::vector<QString>{kept, kept, "File Created: " + mine, "File Saved"}));
   EXPECT_EQ(ReadBytes(backup), BytesOf(old_));

@@ -178,27 +178,36 @@ TEST_F(ScriptChartTest, ShowsWhatATypedCellWillKeep) {
   }
 }
 
-// The column and the chart come from one script: the same times to the
-// last digit, and the same end.
+// The column and the chart show the same times to the last digit, and the
+// same end: each the running sum of the delays as their texts read, in
+// single precision, up to the last step with a delay.
 TEST_F(ScriptChartTest, AgreesWithTheWholeColumn) {
   unsigned seed = 7;
   for (int round = 0; round < 20; ++round) {
+    std::array<QString, StepScript::StepCount + 1> ends;
+    float sum = 0.0f;
+    int lastStep = 1;
     for (int step = 1; step <= StepScript::StepCount; ++step) {
       seed = seed * 1103515245u + 12345u;
       // Now and then a run of zero delays, and a script ending early.
       const unsigned draw = seed >> 16;
-      record.setStepValue(
-          step, StepColumn::Delay,
-          static_cast<std::uint8_t>(draw % 4 == 0 || step > 8 + round % 9 ? 0 : draw));
+      const auto ticks =
+          static_cast<std::uint8_t>(draw % 4 == 0 || step > 8 + round % 9 ? 0 : draw);
+      record.setStepValue(step, StepColumn::Delay, ticks);
+      sum += QString::asprintf("%5.2f", ticks / 50.0).toFloat();
+      ends[static_cast<std::size_t>(step)] = QString::asprintf("%5.2f", static_cast<double>(sum));
+      lastStep = ticks != 0 ? step : lastStep;
     }
     page.transferDataSet(TransferDirection::ToControls);
     const StepScript& script = chart.script();
+    EXPECT_EQ(script.lastStep(), lastStep) << "round " << round;
     for (int step = 1; step <= StepScript::StepCount; ++step) {
-      const QString expected =
-          step <= script.lastStep()
-              ? QString::asprintf("%5.2f", static_cast<double>(script.endTime(step)))
-              : QString();
+      const QString expected = step <= lastStep ? ends[static_cast<std::size_t>(step)] : QString();
       EXPECT_EQ(grid.itemText(step, 5), expected) << "round " << round << ", step " << step;
+      if (step <= lastStep) {
+        EXPECT_EQ(QString::asprintf("%5.2f", static_cast<double>(script.endTime(step))), expected)
+            << "round " << round << ", step " << step;
+      }
     }
   }
 }
@@ -303,6 +312,6 @@ TEST_F(ScriptChartTest, AsksBeforeReplacingAPictureAndSaysWhyOneCannotBeSaved) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Cannot save the picture " + nowhere);
   EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
-  EXPECT_FALSE(messages.shown[0].detail.isEmpty());
+  EXPECT_EQ(messages.shown[0].detail, "No such file or directory");
   EXPECT_FALSE(QFile::exists(nowhere));
 }

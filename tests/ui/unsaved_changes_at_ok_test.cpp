@@ -51,7 +51,7 @@ class UnsavedEditTest : public FileCommandsTest, public ::testing::WithParamInte
 TEST_P(UnsavedEditTest, IsOfferedForSavingAtOk) {
   start();
   GetParam().edit(*this);
-  ASSERT_FALSE(askedToSave());
+  ASSERT_EQ(messages_.texts(), std::vector<QString>{});
   pressOkAnswering(MessageAnswer::No);
 
   EXPECT_TRUE(askedToSave());
@@ -287,12 +287,7 @@ TEST_F(FileCommandsTest, OkInTheLimitWindowWithoutAChangeLeavesNothingToSave) {
   defaults.setWord(ImageOffset::alarmVoltage, 772);  // no notice of a value brought into range
   writeFile(path("a.vtl"), bytesOf(defaults));
   start(path("a.vtl"));
-  QPushButton* limits = nullptr;
-  for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-    if (QString(button->text()).remove(QChar('&')) == "Limits") {
-      limits = button;
-    }
-  }
+  QPushButton* limits = findButton(window_.get(), "Limits");
   ASSERT_NE(limits, nullptr);
   bool shown = false;
   QTimer whileOpen;

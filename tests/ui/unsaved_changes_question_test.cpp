@@ -36,13 +36,9 @@ void PrintTo(const Closer& c, std::ostream* os) {
 }
 
 void clickButton(QWidget* window, const QString& text) {
-  for (QPushButton* button : window->findChildren<QPushButton*>()) {
-    if (QString(button->text()).remove(QChar('&')) == text) {
-      QTest::mouseClick(button, Qt::LeftButton);
-      return;
-    }
-  }
-  FAIL() << "no button " << text.toStdString();
+  QPushButton* button = findButton(window, text);
+  ASSERT_NE(button, nullptr) << "no button " << text.toStdString();
+  QTest::mouseClick(button, Qt::LeftButton);
 }
 
 const Closer Closers[] = {

@@ -58,7 +58,7 @@ TEST_F(UnseenChangesTest, ALastFileThatDoesNotOpenAtStartIsReportedAndNeverWritt
     ASSERT_EQ(boxes.seen.size(), 1u) << file.toStdString();
     EXPECT_EQ(boxes.seen[0].text, "Cannot open the file " + file);
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
-    EXPECT_FALSE(boxes.seen[0].detail.isEmpty());
+    EXPECT_EQ(boxes.seen[0].detail, "No such file or directory");
     EXPECT_TRUE(control<QLineEdit>("File name")->text().isEmpty());
 
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
@@ -199,29 +199,9 @@ TEST_F(UnseenChangesWithTimer, LeavingWithManualConfigTickedSendsZ) {
 
 TEST_F(UnseenChangesWithTimer, LeavingWithManualConfigOffSendsNothing) {
   clickButton(*window_, "Cancel");
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(window_->result(), QDialog::Rejected);
   EXPECT_FALSE(timer_.waitFor([&] { return !timer_.exchanges().empty(); }, 200ms));
-}
-
-// The timer holds the new bytes once the write went through: a failed
-// read-back must not read as a timer left unwritten.
-TEST_F(UnseenChangesWithTimer, AProgramWhoseReadBackFailsSaysTheTimerWasWritten) {
-  spin("Tow error timeout, S")->setPosition(42);
-  // The read for the backup and the write get through; the read back stops.
-  timer_.setExchangeListener([this](const SimulatedExchange&) {
-    if (timer_.exchanges().size() == 2) {
-      timer_.setFaults({.stopAfterDataBytes = 10});
-    }
-  });
-  MessageBoxAnswerer boxes;
-  ASSERT_TRUE(chooseCommand(window_.get(), "Program!"));
-  ASSERT_EQ(boxes.seen.size(), 1u);
-  EXPECT_EQ(boxes.seen[0].text, "Read Error");
-  EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
-  EXPECT_TRUE(boxes.seen[0].detail.startsWith(
-      "The timer was written, but it could not be read back to check it.\n" +
-      QString::fromStdString(timer_.devicePath()) + ": The timer stopped after 10 of 384 bytes."))
-      << boxes.seen[0].detail.toStdString();
-  EXPECT_EQ(timer_.eeprom().byte(ImageOffset::towErrorTimeout), 42);
 }
 
 // Each press of an arrow shows a value the field keeps: the next multiple of

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
@@ -20,7 +19,6 @@
 #include <functional>
 #include <memory>
 
-#include "config/backup_store.h"
 #include "link/serial_port.h"
 #include "link/timer_protocol.h"
 #include "popup_menu_picker.h"
@@ -69,55 +67,11 @@ class VerifyAndCompareTest : public WindowWithTimer {
     return port.open(timer_.devicePath()).opened;
   }
   // Clicks "Do" and picks `item` from the popup menu that opens, as a user
-  // does; notes the menu's items on the way.
-  void pickFromDoMenu(const QString& item) {
-    menuItems_ = pickFromPopupMenu(window_.get(), "Do", item);
-  }
+  // does.
+  void pickFromDoMenu(const QString& item) { pickFromPopupMenu(window_.get(), "Do", item); }
 
   TimerImage eeprom_;
-  std::vector<QString> menuItems_;
 };
-
-struct ShownBox {
-  QString text;
-  QString detail;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-TEST_F(VerifyAndCompareTest, AWornCellMakesProgramAVerifyErrorInTheRealBox) {
-  timer_.setFaults({.wornAddress = TowPositionWing2});
-  MessageBoxService::setHandler({});
-  std::vector<ShownBox> boxes;
-  EventLoopWatcher closer([&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box != nullptr && box->isVisible()) {
-      boxes.push_back({box->text(), box->informativeText(), box->icon()});
-      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    }
-    return false;
-  });
-  const TimerImage before = window_->image();
-  pickFromDoMenu("Program!");
-
-  EXPECT_EQ(menuItems_, (std::vector<QString>{"Read out!", "Program!", "Compare with timer...",
-                                              "Copy data set...", "Check connection"}));
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Verify Error");
-  EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-  const std::vector<std::filesystem::path> backups =
-      BackupStore(BackupStore::DefaultLocation().folder).list();
-  ASSERT_FALSE(backups.empty());
-  EXPECT_EQ(boxes[0].detail,
-            QString::fromStdString("Data Set 2, Tow position, Wing: 40 written, 215 read\n"
-                                   "The timer's previous image is in " +
-                                   backups[0].string()));
-  EXPECT_EQ(commands(), "rwr");
-  EXPECT_EQ(window_->image(), before);
-  EXPECT_EQ(towPositionWing2()->text(), "40");
-  EXPECT_EQ(progressWindow(), nullptr);
-  EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
-}
 
 TEST_F(VerifyAndCompareTest, ProgramVerifiesInTheSameProgressWindowBeforeItsCompletion) {
   QString status;
@@ -146,32 +100,6 @@ TEST_F(VerifyAndCompareTest, ProgramVerifiesInTheSameProgressWindowBeforeItsComp
   EXPECT_EQ(commands(), "rwr");
   ASSERT_TRUE(timer_.waitUntilIdle(2s));
   EXPECT_EQ(timer_.eeprom(), window_->image());
-}
-
-TEST_F(VerifyAndCompareTest, AReadBackThatFailsIsAReadErrorAndNoCompletion) {
-  // Silent from the read back on: the read for the backup and the write got
-  // through.
-  timer_.setExchangeListener([this](const SimulatedExchange&) {
-    if (timer_.exchanges().size() == 2) {
-      timer_.setFaults({.noEcho = true});
-    }
-  });
-  bool portFreeAtTheBox = false;
-  messages_.whileShown = [&](const MessageRecorder::Shown&) {
-    portFreeAtTheBox = portIsFree();
-    EXPECT_EQ(progressWindow(), nullptr);
-  };
-  pickFromDoMenu("Program!");
-  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Read Error"});
-  // The timer holds the new bytes, unchecked: the box must not read as a
-  // timer left unwritten.
-  EXPECT_TRUE(messages_.shown[0].detail.startsWith(
-      "The timer was written, but it could not be read back to check it.\n" +
-      QString::fromStdString(timer_.devicePath()) + ": The timer did not answer."))
-      << messages_.shown[0].detail.toStdString();
-  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
-  EXPECT_TRUE(portFreeAtTheBox);
-  EXPECT_TRUE(window_->isEnabled());
 }
 
 TEST_F(VerifyAndCompareTest, TheLimitWindowsProgramNamesTheLimitsTheTimerDidNotKeep) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +14,19 @@ Widget* findByName(const QWidget* root, const QString& name) {
   for (Widget* widget : root->findChildren<Widget*>()) {
     if (widget->accessibleName() == name) {
       return widget;
+    }
+  }
+  return nullptr;
+}
+
+// Finds a push button of `root`'s own window (not of a dialog it owns) by its
+// caption as it reads, the mnemonic's `&` left out ("&Limits" is "Limits"),
+// or null.
+inline QPushButton* findButton(const QWidget* root, const QString& caption) {
+  for (QPushButton* button : root->findChildren<QPushButton*>()) {
+    if (button->window() == root->window() &&
+        QString(button->text()).remove(QChar('&')) == caption) {
+      return button;
     }
   }
   return nullptr;

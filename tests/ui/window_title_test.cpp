@@ -58,6 +58,24 @@ TEST_F(WindowTitleTest, NamesNoFileUntilOneIsOpenedAndMarksChangesUntilSaved) {
   EXPECT_EQ(shownTitle(), "wing.vtl \u2014 VantrelProg");
 }
 
+// With no file the mark stands after the program's name, and the file a
+// save puts the changes into takes its place.
+TEST_F(WindowTitleTest, WithNoFileTheTitleMarksChangesUntilTheyAreSaved) {
+  start();
+  EXPECT_FALSE(window_->isWindowModified());
+  EXPECT_EQ(shownTitle(), "VantrelProg");
+
+  editDelayedStabilizer("77");
+  EXPECT_TRUE(window_->isWindowModified());
+  EXPECT_EQ(shownTitle(), "VantrelProg*");
+
+  dialogs_.answers = {path("wing.vtl")};
+  choose("Save");
+  EXPECT_EQ(dialogs_.asked, AskedToSave);
+  EXPECT_FALSE(window_->isWindowModified());
+  EXPECT_EQ(shownTitle(), "wing.vtl \u2014 VantrelProg");
+}
+
 TEST_F(WindowTitleTest, SaveAsNamesTheNewFileAndAFileNamedAtStartIsNamedAtOnce) {
   writeImageFile(path("tail.vtl"));
   start(path("tail.vtl"));
