@@ -101,7 +101,9 @@ std::string BrlttyRuleFile(const fs::path& root) {
     for (const auto& file : fs::directory_iterator(root / folder, error)) {
       const std::string name = file.path().filename().string();
       if (name.find("brltty") != std::string::npos && file.path().extension() == ".rules") {
-        return "/" + (fs::path(folder) / name).string();
+        std::string rule = "/";
+        rule += (fs::path(folder) / name).string();
+        return rule;
       }
     }
   }

@@ -180,7 +180,10 @@ std::string PortListing(const std::vector<PortEntry>& ports) {
   }
   std::string text;
   for (const PortEntry& entry : ports) {
-    text += (text.empty() ? "" : "\n") + entry.listed();
+    if (!text.empty()) {
+      text += '\n';
+    }
+    text += entry.listed();
   }
   return text;
 }
