@@ -17,10 +17,12 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/command_line_tool.h"
@@ -33,6 +35,7 @@
 #include "sim/simulated_timer.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
+#include "ui/services/stop_signal_watcher.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
 #include "widget_finder.h"
@@ -414,6 +417,49 @@ TEST_F(ProgramWithBackupTest, ALineGoneInTheWriteSaysTheTimerIsPartlyWritten) {
                       backupNote(backups()[0])))
       << detail.toStdString();
   EXPECT_EQ(progressWindow(), nullptr);
+}
+
+// A kill while Program! writes the first of two blocks: that block is
+// finished, the second never begun, the program is asked to end once, and
+// no box is left for anyone to answer.
+TEST_F(ProgramWithBackupTest, AStopSignalEndsTheProgramOnceTheBlockUnderWayIsWhole) {
+  TimerImage held = wanted_;
+  for (std::size_t i = 100; i < 160; ++i) {
+    held.setByte(i, static_cast<std::uint8_t>(wanted_.byte(i) ^ 0x55));
+  }
+  for (std::size_t i = 300; i < 305; ++i) {
+    held.setByte(i, static_cast<std::uint8_t>(wanted_.byte(i) ^ 0x55));
+  }
+  timer_.setEeprom(held);
+  std::vector<int> quits;
+  const StopSignalWatcher watcher([&](int status) { quits.push_back(status); });
+  const std::size_t heard = timer_.receivedBytes().size();
+  // The read for the backup sends 5 bytes, the write 5 before its data.
+  std::thread killer([&] {
+    if (timer_.waitFor([&] { return timer_.receivedBytes().size() >= heard + 10 + 10; }, 20s)) {
+      ::kill(::getpid(), SIGTERM);
+    }
+  });
+  program();
+  killer.join();
+  EXPECT_EQ(quits, std::vector<int>{128 + SIGTERM});
+  EXPECT_EQ(boxes_.texts(), std::vector<QString>{});
+  ASSERT_TRUE(timer_.waitUntilIdle(2s));
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    ASSERT_EQ(timer_.eeprom().byte(i), i < 300 ? wanted_.byte(i) : held.byte(i)) << i;
+  }
+  ASSERT_EQ(backups().size(), 1u);
+  EXPECT_EQ(progressWindow(), nullptr);
+  EXPECT_TRUE(portIsFree());
+}
+
+TEST_F(ProgramWithBackupTest, AStopSignalWithNoExchangeEndsTheProgramAtOnce) {
+  std::vector<int> quits;
+  const StopSignalWatcher watcher([&](int status) { quits.push_back(status); });
+  ::raise(SIGINT);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !quits.empty(); }, 5000));
+  EXPECT_EQ(quits, std::vector<int>{128 + SIGINT});
+  EXPECT_TRUE(timer_.receivedBytes().empty());
 }
 
 TEST_F(ProgramWithBackupTest, WhereNoBackupCanBeKeptNothingIsWrittenAndTheBoxSaysWhy) {

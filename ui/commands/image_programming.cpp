@@ -14,6 +14,7 @@
 #include "ui/commands/image_transfers.h"
 #include "ui/commands/transfer_failure.h"
 #include "ui/services/message_box_service.h"
+#include "ui/services/stop_signal_watcher.h"
 #include "ui/windows/main_window.h"
 
 namespace vantrel {
@@ -43,8 +44,15 @@ void ImageProgramming::run(const TimerImage& wanted) {
     complete("The timer already held these values: nothing was written.");
     return;
   }
-  if (const BlockWrites written = writeBlocks(values, blocks);
-      written.result != TransferResult::Done) {
+  const BlockWrites written = writeBlocks(values, blocks);
+  if (written.stopped) {
+    // The program is ending: every block begun is whole, and no one is
+    // left to read a box.
+    progress_.close();
+    window_.closePort();
+    return;
+  }
+  if (written.result != TransferResult::Done) {
     fail("Write Error", reason(written.result) + partlyWritten(written, DataBytes(blocks)));
     return;
   }
@@ -85,8 +93,9 @@ BlockWrites ImageProgramming::writeBlocks(const TimerImage& wanted,
                                           const std::vector<ImageBlock>& blocks) {
   progress_.showStatus("Write eeprom");
   progress_.setBounds(0, DataBytes(blocks));
-  return WriteBlocks(port_, wanted, blocks,
-                     [this](int written) { progress_.showProgress(written); });
+  return WriteBlocks(
+      port_, wanted, blocks, [this](int written) { progress_.showProgress(written); },
+      &StopSignalWatcher::stopAsked);
 }
 
 // The same folder, names and pruning as the command-line tool, so that

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "ui/services/qt_settings_store.h"
+#include "ui/services/stop_signal_watcher.h"
 #include "ui/sheet/sheet_of_file.h"
 #include "ui/widgets/app_icon.h"
 #include "ui/windows/main_window.h"
@@ -110,8 +111,9 @@ int Application::run(const QStringList& arguments) {
   if (parser.isSet("screenshot")) {
     scheduleScreenshot(&dialog, parser.value("screenshot"));
   }
+  const StopSignalWatcher stopSignals([](int status) { QCoreApplication::exit(status); });
   dialog.exec();
-  return 0;
+  return stopSignals.exitStatus();
 }
 
 }  // namespace vantrel
