@@ -227,7 +227,7 @@ TEST_P(WornCellTest, EndsInAVerifyErrorNamingTheFieldAndTheBackup) {
   timer_.setFaults({.wornAddress = GetParam().address});
   program();
   EXPECT_EQ(menuItems_, (std::vector<QString>{"Read out!", "Program!", "Compare with timer...",
-                                              "Copy data set..."}));
+                                              "Copy data set...", "Check connection"}));
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Verify Error"});
   EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Critical);
   ASSERT_EQ(backups().size(), 1u);

@@ -54,6 +54,7 @@ StopSignalWatcher::StopSignalWatcher(std::function<void(int)> quit) : quit_(std:
 }
 
 StopSignalWatcher::~StopSignalWatcher() {
+  StopAsked.store(false);
 #ifndef _WIN32
   if (notifier_ == nullptr) {
     return;

@@ -14,7 +14,8 @@ namespace vantrel {
 // take the next program's command for data. The signal only notes itself;
 // the event loop then ends the program, and a write under way stops once
 // its block is whole (see stopAsked()). One lives at a time, while the
-// windows run.
+// windows run. Windows sends a windowed program none of these signals, so
+// there it watches nothing.
 class StopSignalWatcher : public QObject {
   Q_OBJECT
 
