@@ -5,6 +5,9 @@
 
 namespace vantrel {
 
+// What the process table calls a keeper.
+inline constexpr const char* ExclusiveFlagKeeperName = "vantrel-keeper";
+
 // A terminal's exclusive flag outlives the process that set it for as long
 // as anyone else holds the terminal (the other end of a pseudo-terminal, a
 // program that opened the port as root): after a kill -9 every later open

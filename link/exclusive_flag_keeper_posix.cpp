@@ -3,6 +3,9 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +47,10 @@ void CloseAllBut(int first, int second) {
 // (Ctrl-C reaches the whole process group); the keeper waits for its end.
 [[noreturn]] void KeepFlag(int fd, int pipe) {
   CloseAllBut(fd, pipe);
+#ifdef __linux__
+  // Named, so that the search for whoever holds a busy port passes it by.
+  ::prctl(PR_SET_NAME, ExclusiveFlagKeeperName);
+#endif
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     ::signal(signal, SIG_IGN);
   }

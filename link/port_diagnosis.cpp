@@ -16,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include "link/exclusive_flag_keeper.h"
 #include "link/serial_port.h"
 
 namespace vantrel {
@@ -74,11 +75,17 @@ std::vector<Holder> Holders(const std::string& device, const fs::path& root, int
         std::stoi(pid) == ownPid) {
       continue;
     }
+    // A keeper holds the line only beside the program that started it,
+    // which is named, or for the moment it takes to clear the flag.
+    const std::string command = FirstLine(process.path() / "comm");
+    if (command == ExclusiveFlagKeeperName) {
+      continue;
+    }
     std::error_code unreadable;
     for (const auto& fd : fs::directory_iterator(process.path() / "fd", unreadable)) {
       std::error_code gone;
       if (fs::read_symlink(fd.path(), gone).string() == device) {
-        holders.push_back({std::stoi(pid), FirstLine(process.path() / "comm")});
+        holders.push_back({std::stoi(pid), command});
         break;
       }
     }
