@@ -2,7 +2,6 @@
 #include "cli/tool_context.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <system_error>

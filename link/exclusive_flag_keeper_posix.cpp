@@ -35,11 +35,15 @@ void CloseRange(unsigned first, unsigned last) {
 // being written) must end when the program lets go of it, not when the
 // keeper does.
 void CloseAllBut(int first, int second) {
-  const auto low = static_cast<unsigned>(std::min(first, second));
-  const auto high = static_cast<unsigned>(std::max(first, second));
-  CloseRange(3, low - 1);
-  CloseRange(low + 1, high - 1);
-  CloseRange(high + 1, ~0U);
+  unsigned next = 3;
+  for (const int kept : {std::min(first, second), std::max(first, second)}) {
+    const auto keptAt = static_cast<unsigned>(kept);
+    if (keptAt >= next) {
+      CloseRange(next, keptAt - 1);
+      next = keptAt + 1;
+    }
+  }
+  CloseRange(next, ~0U);
 }
 
 // Runs in the forked child of a program that may have threads: only calls
