@@ -52,7 +52,7 @@ void ProgramFromTheWindow(benchmark::State& state, double goalSeconds, Change&& 
   MainWindow window(settings);
   window.show();
   window.transferImage(TransferDirection::ToRecord);
-  const TimerImage wanted = window.image();
+  const TimerImage wanted = window.model().image();
   std::optional<Clock::time_point> completed;
   MessageBoxService::setHandler([&](QWidget*, const MessageRequest& request) {
     if (request.text == "Programming compleeted") {

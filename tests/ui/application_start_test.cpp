@@ -24,6 +24,7 @@
 #include "ui/services/qt_settings_store.h"
 #include "ui/windows/main_window.h"
 #include "widget_finder.h"
+#include "window_image.h"
 
 using namespace vantrel;
 
@@ -143,9 +144,9 @@ TEST_F(ApplicationStart, OpensTheFileNamedOnTheCommandLineAsFileOpenDoes) {
 
   run(
       {"VantrelProg", "thermal day.vtl"},
-      [&](MainWindow& window) { return window.fileName() == path; },
+      [&](MainWindow& window) { return window.session().fileName() == path; },
       [&](MainWindow& window) {
-        EXPECT_EQ(BytesOf(window.image()), filled(7));
+        EXPECT_EQ(BytesOf(imageOf(window)), filled(7));
         EXPECT_EQ(findByName<QLineEdit>(&window, "File name")->text(), path);
       });
 
@@ -160,8 +161,8 @@ TEST_F(ApplicationStart, AFileThatDoesNotOpenIsReportedOverTheWindowWithTheLastF
   run(
       {"VantrelProg", missing}, [&](MainWindow&) { return !boxes_.empty(); },
       [&](MainWindow& window) {
-        EXPECT_EQ(window.fileName(), lastFile_);
-        EXPECT_EQ(BytesOf(window.image()), filled(1));
+        EXPECT_EQ(window.session().fileName(), lastFile_);
+        EXPECT_EQ(BytesOf(imageOf(window)), filled(1));
       });
 
   ASSERT_EQ(boxes_.size(), 1u);

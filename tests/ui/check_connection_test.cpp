@@ -48,7 +48,8 @@ class CheckConnectionTest : public WindowWithTimer {
 TEST_F(CheckConnectionTest, SaysHowFastTheTimerAnsweredAndWritesNothing) {
   const TimerImage before = timer_.eeprom();
   const std::vector<QString> items = check();
-  EXPECT_EQ(items.back(), "Check connection");
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_EQ(items[items.size() - 3], "Check connection");
   ASSERT_EQ(boxes_->seen.size(), 1u);
   const QString expected = "The timer answered on " +
                            QRegularExpression::escape(QString::fromStdString(timer_.devicePath())) +

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "config/memory_settings_store.h"
+#include "ui/model/configuration_model.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/limit_window.h"
@@ -82,7 +83,8 @@ QString nameFromLabels(const QWidget* control, const QWidget* window) {
 }  // namespace
 
 TEST(ControlLabels, EachDataSetEditIsNamedByItsRowAndColumn) {
-  DataSetPage page(nullptr);
+  ConfigurationModel model;
+  DataSetPage page(model, 1, nullptr);
   page.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
   const QList<SpinEdit*> edits = page.findChildren<SpinEdit*>();
@@ -112,7 +114,7 @@ TEST(ControlLabels, EachSharedSettingIsNamedByItsLabel) {
 TEST(ControlLabels, EachLimitControlIsNamedByItsFrameAndSide) {
   MemorySettingsStore store;
   MainWindow window(store);
-  LimitWindow limits(&window, &window.image());
+  LimitWindow limits({window.model(), window.transfers(), window.live()}, &window);
   limits.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&limits));
   const QList<QSlider*> sliders = limits.findChildren<QSlider*>();

@@ -81,17 +81,19 @@ class DataSetCopyTest : public WindowWithTimer {
  protected:
   void SetUp() override {
     WindowWithTimer::SetUp();
-    DataSetRecord first = window_->image().dataSet(1);
+    TimerImage image = imageOf(*window_);
+    DataSetRecord first = image.dataSet(1);
     for (std::size_t offset = 0; offset < DataSetRecord::Size; ++offset) {
       first.setByte(offset, static_cast<std::uint8_t>(offset * 7 % 200));
     }
     for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
       first.setDethermalizeDelay(index, static_cast<std::uint16_t>(300 + index));
     }
-    window_->transferImage(TransferDirection::ToControls);
+    loadImage(*window_, image);
   }
   std::vector<std::uint8_t> bytesOf(int n) {
-    const auto bytes = window_->image().dataSet(n).bytes();
+    TimerImage image = imageOf(*window_);
+    const auto bytes = image.dataSet(n).bytes();
     return {bytes.begin(), bytes.end()};
   }
   ScriptChart& chartOf(int n) { return *window_->page(n)->findChild<ScriptChart*>(); }
@@ -100,7 +102,7 @@ class DataSetCopyTest : public WindowWithTimer {
   bool holdsChanges(MessageBoxAnswerer& answerer) {
     const std::size_t before = answerer.seen.size();
     answerer.answers = {Answer::Cancel};
-    const bool leaves = window_->offerToSaveChanges();
+    const bool leaves = window_->fileCommands().offerToSaveChanges();
     return !leaves && answerer.seen.size() == before + 1 &&
            answerer.seen.back().text == "Save Changes";
   }
@@ -112,7 +114,7 @@ TEST_F(DataSetCopyTest, IsTheLastItemOfTheDoMenu) {
   MessageBoxAnswerer answerer;
   CopyByHand copy(*window_, 2);
   EXPECT_EQ(copy.menu, (QStringList{"Read out!", "Program!", "Compare with timer...",
-                                    "Copy data set...", "Check connection"}));
+                                    "Copy data set...", "Check connection", "Undo", "Redo"}));
 }
 
 TEST_F(DataSetCopyTest, ReplacesADifferingPageAfterYesAndMarksTheWindowChanged) {
@@ -120,7 +122,7 @@ TEST_F(DataSetCopyTest, ReplacesADifferingPageAfterYesAndMarksTheWindowChanged) 
   StepGridDriver(*window_->page(1)->findChild<StepGrid*>()).type("Step 4", "Wing", "77");
   std::vector<std::uint8_t> expected = bytesOf(1);
   expected[DataSetRecord::stepOffset(4, StepColumn::Wing)] = 77;
-  window_->clearUnsavedChanges();
+  markSaved(*window_);
 
   MessageBoxAnswerer answerer({Answer::Yes});
   CopyByHand copy(*window_, 3);
@@ -133,7 +135,7 @@ TEST_F(DataSetCopyTest, ReplacesADifferingPageAfterYesAndMarksTheWindowChanged) 
 
   EXPECT_EQ(bytesOf(3), expected);
   EXPECT_EQ(bytesOf(1), expected);
-  EXPECT_EQ(window_->shownPage(), 3);
+  EXPECT_EQ(window_->session().shownDataSet(), 3);
   EXPECT_TRUE(window_->page(3)->isVisible());
   EXPECT_EQ(chartOf(3).script(), chartOf(1).script());
   EXPECT_EQ(chartOf(3).script().value(4, StepColumn::Wing), 77);
@@ -144,27 +146,27 @@ TEST_F(DataSetCopyTest, ReplacesADifferingPageAfterYesAndMarksTheWindowChanged) 
 }
 
 TEST_F(DataSetCopyTest, NoLeavesThePageAndTheWindowAsTheyWere) {
-  window_->clearUnsavedChanges();
+  markSaved(*window_);
   const std::vector<std::uint8_t> before = bytesOf(2);
   MessageBoxAnswerer answerer({Answer::No});
   CopyByHand copy(*window_, 2);
   ASSERT_TRUE(copy.chose);
   EXPECT_EQ(answerer.texts().size(), 1u);
   EXPECT_EQ(bytesOf(2), before);
-  EXPECT_EQ(window_->shownPage(), 1);
+  EXPECT_EQ(window_->session().shownDataSet(), 1);
   EXPECT_NE(chartOf(2).script(), chartOf(1).script());
   EXPECT_FALSE(holdsChanges(answerer));
 }
 
 TEST_F(DataSetCopyTest, APageThatHoldsTheSameValuesIsNotAskedFor) {
-  window_->showDataSet(2);
-  window_->clearUnsavedChanges();
+  window_->session().showDataSet(2);
+  markSaved(*window_);
   MessageBoxAnswerer answerer;
   CopyByHand copy(*window_, 4);
   ASSERT_TRUE(copy.chose);
   EXPECT_TRUE(answerer.seen.empty());
   EXPECT_EQ(bytesOf(4), bytesOf(2));
-  EXPECT_EQ(window_->shownPage(), 4);
+  EXPECT_EQ(window_->session().shownDataSet(), 4);
   EXPECT_FALSE(holdsChanges(answerer));
 }
 
@@ -182,7 +184,7 @@ TEST_F(DataSetCopyTest, SendsNothingWithManualConfigOn) {
 
 TEST_F(DataSetCopyTest, CancellingTheWindowCopiesNothing) {
   MessageBoxAnswerer answerer;
-  window_->clearUnsavedChanges();
+  markSaved(*window_);
   const std::vector<std::uint8_t> before = bytesOf(2);
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [] {
@@ -191,7 +193,7 @@ TEST_F(DataSetCopyTest, CancellingTheWindowCopiesNothing) {
     }
   });
   poll.start(10);
-  DataSetCopy(*window_).copyShownPage();
+  DataSetCopy(window_->model(), window_->session(), window_.get()).copyShownDataSet();
   EXPECT_EQ(bytesOf(2), before);
   EXPECT_FALSE(holdsChanges(answerer));
 }

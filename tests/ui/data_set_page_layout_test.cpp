@@ -10,6 +10,7 @@
 
 #include "config/memory_settings_store.h"
 #include "ui/widgets/script_chart.h"
+#include "ui/model/configuration_model.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/main_window.h"
 
@@ -18,8 +19,8 @@ using namespace vantrel;
 // Saves a picture of a page filled from a sample record beside the test
 // program, so that the form can be looked at after a layout change.
 TEST(DataSetPagePicture, SavesAFilledPageAndKeepsEveryLabelReadable) {
-  std::array<std::uint8_t, DataSetRecord::Size> bytes{};
-  DataSetRecord record(bytes);
+  TimerImage image;
+  DataSetRecord record = image.dataSet(1);
   for (std::size_t field = 0; field <= DataSetOffset::dethermPosition; field += ServoCount) {
     for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
       record.setServoValue(
@@ -37,11 +38,9 @@ TEST(DataSetPagePicture, SavesAFilledPageAndKeepsEveryLabelReadable) {
     record.setDethermalizeDelay(index, static_cast<std::uint16_t>(90 + 300 * index));
   }
 
-  DataSetPage page(nullptr);
-  page.setTitle("Data Set 1");
-  page.exchangeTitle(false);
-  page.setRecord(record);
-  page.transferDataSet(TransferDirection::ToControls);
+  ConfigurationModel model;
+  model.load(image, {});
+  DataSetPage page(model, 1, nullptr);
   page.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/ui/page_on_model.h"
 #include "tests/ui/step_grid_driver.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/script_chart.h"
@@ -23,26 +24,18 @@ using namespace vantrel;
 
 namespace {
 
-using Bytes = std::array<std::uint8_t, DataSetRecord::Size>;
 using Positions = QList<QVariant>;
 
 QString seconds(int ticks) {
   return QString::asprintf("%5.2f", ticks / 50.0);
 }
 
-class DataSetPageTest : public ::testing::Test {
+class DataSetPageTest : public ::testing::Test, public PageOnModel {
  protected:
   void showPage() {
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
   }
-
-  void load() {
-    page.setRecord(record);
-    page.transferDataSet(TransferDirection::ToControls);
-  }
-
-  void store() { page.transferDataSet(TransferDirection::ToRecord); }
 
   SpinEdit* spin(const QString& name) {
     for (SpinEdit* edit : page.findChildren<SpinEdit*>()) {
@@ -65,9 +58,6 @@ class DataSetPageTest : public ::testing::Test {
 
   QString step(int n) const { return QString("Step %1").arg(n); }
 
-  Bytes bytes{};
-  DataSetRecord record{bytes};
-  DataSetPage page{nullptr};
   StepGrid& grid = *page.findChild<StepGrid*>();
   StepGridDriver cells{grid};
   QSignalSpy sent{&page, &DataSetPage::positionsToSend};
@@ -375,7 +365,7 @@ TEST_F(DataSetPageTest, TabOrderFollowsTheFormAndEveryControlIsNamed) {
 TEST_F(DataSetPageTest, FitsItsParentAndMovesTheGridOnResize) {
   QWidget tabs;
   tabs.resize(600, 400);
-  auto* placed = new DataSetPage(&tabs);
+  auto* placed = new DataSetPage(model, 1, &tabs);
   auto* stepGrid = placed->findChild<StepGrid*>();
   EXPECT_FALSE(placed->isVisibleTo(&tabs));
   const QRect page = placed->geometry();

@@ -31,27 +31,27 @@ namespace {
 // its value, in the units the edit shows.
 struct Edit {
   const char* name;
-  std::function<int(TimerImage&)> stored;
+  std::function<int(TimerImage)> stored;
   int maximum;
 };
 
 const Edit Edits[] = {
     {"Dethermalize delay0, S",
-     [](TimerImage& image) { return int{image.dataSet(1).dethermalizeDelay(0)}; }, 1200},
+     [](TimerImage image) { return int{image.dataSet(1).dethermalizeDelay(0)}; }, 1200},
     {"Tow delay, mS, Stabilizer",
-     [](TimerImage& image) {
+     [](TimerImage image) {
        return image.dataSet(1).servoValue(DataSetOffset::towDelay, Servo::Stabilizer) * 20;
      },
      5100},
     {"Delayed position, Wing",
-     [](TimerImage& image) {
+     [](TimerImage image) {
        return int{image.dataSet(1).servoValue(DataSetOffset::delayedPosition, Servo::Wing)};
      },
      255},
     {"Tow error timeout, S",
-     [](TimerImage& image) { return int{image.byte(ImageOffset::towErrorTimeout)}; }, 255},
+     [](TimerImage image) { return int{image.byte(ImageOffset::towErrorTimeout)}; }, 255},
     {"Min. fly voltage, mV",
-     [](TimerImage& image) { return MillivoltsFromCode(image.word(ImageOffset::minFlyVoltage)); },
+     [](TimerImage image) { return MillivoltsFromCode(image.word(ImageOffset::minFlyVoltage)); },
      5000},
 };
 
@@ -110,20 +110,18 @@ class EditLeavingTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     start();
-    DataSetRecord record = window_->image().dataSet(1);
+    loaded_ = imageOf(*window_);
+    DataSetRecord record = loaded_.dataSet(1);
     record.setDethermalizeDelay(0, 90);
     record.setServoValue(DataSetOffset::towDelay, Servo::Stabilizer, 50);
     record.setServoValue(DataSetOffset::delayedPosition, Servo::Wing, 90);
-    window_->image().setByte(ImageOffset::towErrorTimeout, 90);
-    window_->image().setWord(ImageOffset::minFlyVoltage, 778);
-    loaded_ = window_->image();
+    loaded_.setByte(ImageOffset::towErrorTimeout, 90);
+    loaded_.setWord(ImageOffset::minFlyVoltage, 778);
+    loadImage(*window_, loaded_);
   }
 
   // Shows the loaded image again.
-  void reload() {
-    window_->image() = loaded_;
-    window_->transferImage(TransferDirection::ToControls);
-  }
+  void reload() { loadImage(*window_, loaded_); }
 
   void leave(SpinEdit* edit, Leave how) {
     switch (how) {
@@ -177,7 +175,7 @@ TEST_F(EditLeavingTest, AnEditLeftKeepsExactlyWhatItShows) {
                                  std::to_string(static_cast<int>(how)) + " / shows \"" +
                                  edit->text().toStdString() + "\" (was " + before.toStdString() +
                                  ")";
-        EXPECT_EQ(shownNumber(edit), each.stored(window_->image())) << what;
+        EXPECT_EQ(shownNumber(edit), each.stored(imageOf(*window_))) << what;
         if (keys.expect == Expect::Previous) {
           EXPECT_EQ(edit->text(), before) << what;
         } else if (keys.expect == Expect::Maximum) {
@@ -194,24 +192,24 @@ namespace {
 // the edit shows.
 struct Kind {
   const char* name;
-  std::function<int(TimerImage&)> saved;
+  std::function<int(TimerImage)> saved;
 };
 
 const Kind Kinds[] = {
     {"Delayed position, Wing",
-     [](TimerImage& image) {
+     [](TimerImage image) {
        return int{image.dataSet(1).servoValue(DataSetOffset::delayedPosition, Servo::Wing)};
      }},
     {"Tow delay, mS, Rudder",
-     [](TimerImage& image) {
+     [](TimerImage image) {
        return image.dataSet(1).servoValue(DataSetOffset::towDelay, Servo::Rudder) * 20;
      }},
     {"Dethermalize delay2, S",
-     [](TimerImage& image) { return int{image.dataSet(1).dethermalizeDelay(2)}; }},
+     [](TimerImage image) { return int{image.dataSet(1).dethermalizeDelay(2)}; }},
     {"Tow error timeout, S",
-     [](TimerImage& image) { return int{image.byte(ImageOffset::towErrorTimeout)}; }},
+     [](TimerImage image) { return int{image.byte(ImageOffset::towErrorTimeout)}; }},
     {"Alarm Voltage, mV",
-     [](TimerImage& image) { return MillivoltsFromCode(image.word(ImageOffset::alarmVoltage)); }},
+     [](TimerImage image) { return MillivoltsFromCode(image.word(ImageOffset::alarmVoltage)); }},
 };
 
 // In range, past every range, off the tow delays' and the voltages' steps,
@@ -311,7 +309,7 @@ namespace {
 
 struct Cell {
   const char* column;
-  std::function<int(TimerImage&)> saved;
+  std::function<int(TimerImage)> saved;
   std::vector<const char*> texts;
 };
 
@@ -319,10 +317,10 @@ struct Cell {
 // compared as the byte, the text the page writes for a byte being known.
 const Cell Cells[] = {
     {"Wing",
-     [](TimerImage& image) { return int{image.dataSet(1).stepValue(2, StepColumn::Wing)}; },
+     [](TimerImage image) { return int{image.dataSet(1).stepValue(2, StepColumn::Wing)}; },
      {"77", "300", "x7", "", "007"}},
     {"Delay",
-     [](TimerImage& image) { return int{image.dataSet(1).stepValue(2, StepColumn::Delay)}; },
+     [](TimerImage image) { return int{image.dataSet(1).stepValue(2, StepColumn::Delay)}; },
      {"4.22", "0,5", "9", "0.039", "inf", "1e400", "-1", "x", ""}},
 };
 
@@ -351,10 +349,10 @@ TEST_F(ShownKeptSavedTest, AStepCellShowsKeepsAndSavesTheSameValueOnEveryRoute) 
           const QString before = grid->itemText(2, column);
           if (route == Route::Program) {
             // The page's own writes into its cells are those of a transfer.
-            window_->image().dataSet(1).setStepValue(
-                2, column == 4 ? StepColumn::Delay : StepColumn::Wing,
-                static_cast<std::uint8_t>(cellByteFor(text)));
-            window_->transferImage(TransferDirection::ToControls);
+            TimerImage image = loaded_;
+            image.dataSet(1).setStepValue(2, column == 4 ? StepColumn::Delay : StepColumn::Wing,
+                                          static_cast<std::uint8_t>(cellByteFor(text)));
+            loadImage(*window_, image);
             window_->transferImage(TransferDirection::ToRecord);
           } else {
             QLineEdit* editor = driver.open("Step 2", cell.column);
@@ -369,7 +367,7 @@ TEST_F(ShownKeptSavedTest, AStepCellShowsKeepsAndSavesTheSameValueOnEveryRoute) 
                                    text + "\" / leave " + leaveName(how) + " / shows \"" +
                                    shown.toStdString() + "\" (was " + before.toStdString() + ")";
           EXPECT_EQ(shown, cellTextOf(cell.column, cell.saved(saved))) << what;
-          EXPECT_EQ(cell.saved(saved), cell.saved(window_->image())) << what;
+          EXPECT_EQ(cell.saved(saved), cell.saved(imageOf(*window_))) << what;
         }
       }
     }

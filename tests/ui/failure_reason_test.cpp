@@ -127,7 +127,6 @@ class FileFailureReason : public MainWindowFixture {
 TEST_F(FileFailureReason, ASaveThatCannotBeWrittenSaysWhyBeforeTheChooser) {
   start();
   control<QLineEdit>("File name")->setText(dir_.filePath("no-such-folder/wing.vtl"));
-  window_->exchangeControls(true);
   std::size_t choosersAtTheBox = 99;
   messages_.whileShown = [&](const MessageRecorder::Shown&) {
     choosersAtTheBox = dialogs_.asked.size();
@@ -146,5 +145,5 @@ TEST_F(FileFailureReason, OpeningAFolderSaysWhy) {
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
   EXPECT_EQ(messages_.shown[0].detail, "Is a directory");
-  EXPECT_EQ(window_->heldFile(), "");
+  EXPECT_EQ(window_->model().heldFile(), "");
 }

@@ -46,7 +46,7 @@ TEST_F(FileCommandsTest, SaveWithoutAFileNameAsksForOneAndReportsTheSave) {
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Warning);
   EXPECT_EQ(messages_.shown[1].icon, MessageIcon::Information);
   const Bytes file = readFile(target);
-  EXPECT_EQ(file, bytesOf(window.image()));
+  EXPECT_EQ(file, bytesOf(imageOf(window)));
   EXPECT_EQ(file[ImageOffset::towErrorTimeout], 99);
   EXPECT_EQ(control<QLineEdit>("File name")->text(), target);
 }
@@ -68,7 +68,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAnExistingFile) {
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Warning);
   EXPECT_EQ(messages_.shown[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(messages_.shown[2].icon, MessageIcon::Information);
-  EXPECT_EQ(readFile(existing), bytesOf(window.image()));
+  EXPECT_EQ(readFile(existing), bytesOf(imageOf(window)));
   EXPECT_EQ(control<QLineEdit>("File name")->text(), existing);
   EXPECT_EQ(files(), QStringList{"long.vtl"});
 }
@@ -102,7 +102,7 @@ TEST_F(FileCommandsTest, SaveUnderTheCurrentNameKeepsTheBytesPastTheImage) {
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"File Saved"});
   const Bytes file = readFile(current);
   ASSERT_EQ(file.size(), 500u);
-  EXPECT_EQ(Bytes(file.begin(), file.begin() + TimerImage::Size), bytesOf(window.image()));
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + TimerImage::Size), bytesOf(imageOf(window)));
   EXPECT_EQ(file[ImageOffset::towErrorTimeout], 99);
   EXPECT_EQ(Bytes(file.begin() + TimerImage::Size, file.end()),
             Bytes(original.begin() + TimerImage::Size, original.end()));
@@ -119,7 +119,7 @@ TEST_F(FileCommandsTest, AChosenFileThatCannotBeCreatedBringsTheChooserBack) {
   EXPECT_EQ(messages_.texts(),
             (std::vector<QString>{"Cannot write the file " + path("no-such-folder/x.vtl"),
                                   "File Created: " + target}));
-  EXPECT_EQ(readFile(target), bytesOf(window.image()));
+  EXPECT_EQ(readFile(target), bytesOf(imageOf(window)));
   EXPECT_EQ(control<QLineEdit>("File name")->text(), target);
 }
 
@@ -155,7 +155,7 @@ TEST_F(FileCommandsTest, SaveWritesTheFileWhoseNameTheBoxShows) {
   EXPECT_TRUE(dialogs_.asked.empty());
   EXPECT_EQ(messages_.texts(), (std::vector<QString>{"File Created: " + typed, "File Saved"}));
   EXPECT_EQ(readFile(current), original);
-  EXPECT_EQ(readFile(typed), bytesOf(window.image()));
+  EXPECT_EQ(readFile(typed), bytesOf(imageOf(window)));
   EXPECT_EQ(readFile(typed)[ImageOffset::towErrorTimeout], 99);
 
   messages_.shown.clear();
@@ -180,12 +180,12 @@ TEST_F(FileCommandsTest, OkAfterSaveAsStoresTheNewFileAndTheNextStartLoadsIt) {
   MainWindow& next = start();
   EXPECT_EQ(control<QLineEdit>("File name")->text(), target);
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
-  EXPECT_EQ(bytesOf(next.image()), readFile(target));
+  EXPECT_EQ(bytesOf(imageOf(next)), readFile(target));
 }
 
 TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeImage) {
   MainWindow& window = start();
-  const Bytes before = bytesOf(window.image());
+  const Bytes before = bytesOf(imageOf(window));
   typeInto(spin("Tow error timeout, S"), "99");
   SpinEdit* towWing = pageEdit(window, "Tow position, Wing");
   typeInto(towWing, "77");
@@ -201,11 +201,11 @@ TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeIma
             (std::vector<QString>{
                 "Save Changes", "short.vtl holds 10 bytes; a configuration holds 384",
                 "Brought into range: Alarm Voltage, mV 0 \u2192 " + QLocale().toString(3000)}));
-  const Bytes after = bytesOf(window.image());
+  const Bytes after = bytesOf(imageOf(window));
   EXPECT_EQ(Bytes(after.begin(), after.begin() + 10), shortFile);
   EXPECT_EQ(Bytes(after.begin() + 10, after.end()), Bytes(before.begin() + 10, before.end()));
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "5");
-  EXPECT_EQ(towWing->text(), QString::number(window.image().dataSet(1).servoValue(
+  EXPECT_EQ(towWing->text(), QString::number(imageOf(window).dataSet(1).servoValue(
                                  DataSetOffset::towPosition, Servo::Wing)));
   EXPECT_TRUE(control<QCheckBox>("Sound")->isChecked());
   EXPECT_TRUE(control<QCheckBox>("RDT")->isChecked());
@@ -219,13 +219,13 @@ TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeIma
 
 TEST_F(FileCommandsTest, CancelInTheOpenChooserChangesNothing) {
   MainWindow& window = start();
-  const Bytes before = bytesOf(window.image());
+  const Bytes before = bytesOf(imageOf(window));
   typeInto(spin("Tow error timeout, S"), "99");
   messages_.answers = {MessageAnswer::No};
   choose("Open...");
 
   EXPECT_EQ(messages_.texts(), std::vector<QString>{"Save Changes"});
-  EXPECT_EQ(bytesOf(window.image()), before);
+  EXPECT_EQ(bytesOf(imageOf(window)), before);
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
 }
 
@@ -307,7 +307,7 @@ TEST_P(OpenFailureTest, ShowsTheFileErrorAndKeepsTheCurrentFile) {
   const QString current = path("a.vtl");
   writeFile(current, pattern(TimerImage::Size));
   MainWindow& window = start(current);
-  const Bytes before = bytesOf(window.image());
+  const Bytes before = bytesOf(imageOf(window));
   typeInto(spin("Tow error timeout, S"), "99");
   const QString target = c.target(dir_);
   dialogs_.answers = {target};
@@ -319,7 +319,7 @@ TEST_P(OpenFailureTest, ShowsTheFileErrorAndKeepsTheCurrentFile) {
   EXPECT_EQ(messages_.shown[1].text, QString("Cannot %1 the file %2").arg(c.verb, target));
   EXPECT_EQ(messages_.shown[1].icon, MessageIcon::Error);
   EXPECT_EQ(messages_.shown[1].detail, c.reason);
-  EXPECT_EQ(bytesOf(window.image()), before);
+  EXPECT_EQ(bytesOf(imageOf(window)), before);
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
   EXPECT_EQ(control<QLineEdit>("File name")->text(), current);
 
@@ -389,7 +389,7 @@ TEST_F(FileCommandsTest, RealBoxAsksBeforeReplacingAFile) {
   EXPECT_EQ(user.seen[0].icon, QMessageBox::Warning);
   EXPECT_EQ(user.seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(dialogs_.asked.size(), 2u);
-  EXPECT_EQ(readFile(existing), bytesOf(window.image()));
+  EXPECT_EQ(readFile(existing), bytesOf(imageOf(window)));
 }
 
 TEST_F(FileCommandsTest, RealBoxReportsALastFileThatCannotBeRead) {

@@ -94,17 +94,16 @@ TEST_F(TransfersTest, ReadOutPutsTheTimersImageIntoEveryControl) {
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(portIsFree());
 
-  EXPECT_EQ(window_->image(), eeprom);
+  EXPECT_EQ(imageOf(*window_), eeprom);
   EXPECT_EQ(findByName<QComboBox>(window_.get(), "go to:")->currentText(), "dethermalize");
   EXPECT_EQ(findByName<SpinEdit>(window_.get(), "Power off timeout, S")->text(), "42");
   // Every control holds its value: storing them all gives the image back.
   window_->transferImage(TransferDirection::ToRecord);
-  EXPECT_EQ(window_->image(), eeprom);
+  EXPECT_EQ(imageOf(*window_), eeprom);
 }
 
 TEST_F(TransfersTest, ProgramSendsTheControlsIncludingAnEditNotYetTransferred) {
-  window_->image() = sampleImage();
-  window_->transferImage(TransferDirection::ToControls);
+  loadImage(*window_, sampleImage());
   findByName<SpinEdit>(window_.get(), "Tow error timeout, S")->setText("99");
   TimerImage expected = sampleImage();
   expected.setByte(ImageOffset::towErrorTimeout, 99);
@@ -148,7 +147,7 @@ TEST_F(TransfersTest, NoAnswerGivesTheErrorAfterThePortIsClosedAndNoProgressWind
 
 TEST_F(TransfersTest, ATimerThatStopsHalfWayChangesNothing) {
   window_->transferImage(TransferDirection::ToRecord);
-  const TimerImage before = window_->image();
+  const TimerImage before = imageOf(*window_);
   timer_.setEeprom(sampleImage());
   timer_.setFaults({.stopAfterDataBytes = 200});
   watchProgressAtEachBox();
@@ -156,9 +155,9 @@ TEST_F(TransfersTest, ATimerThatStopsHalfWayChangesNothing) {
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Read Error"});
   EXPECT_FALSE(progressVisible_[0]);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_EQ(window_->image(), before);
+  EXPECT_EQ(imageOf(*window_), before);
   window_->transferImage(TransferDirection::ToRecord);
-  EXPECT_EQ(window_->image(), before);
+  EXPECT_EQ(imageOf(*window_), before);
 }
 
 TEST_F(TransfersTest, EscapeHidesTheProgressWindowAndTheTransferGoesOn) {
@@ -177,15 +176,18 @@ TEST_F(TransfersTest, EscapeHidesTheProgressWindowAndTheTransferGoesOn) {
 TEST_F(TransfersTest, TheLimitTransfersMoveBytes372To383Only) {
   TimerImage eeprom = sampleImage();
   timer_.setEeprom(eeprom);
-  const TimerImage before = window_->image();
+  const TimerImage before = imageOf(*window_);
   watchProgressAtEachBox();
-  ASSERT_TRUE(window_->transfers().readLimits(window_.get()));
+  TimerImage read = before;
+  ASSERT_TRUE(window_->transfers().readLimits(window_.get(), read));
+  loadImage(*window_, read);
   EXPECT_EQ(percent_.back(), "91%");
   for (std::size_t i = 0; i < TimerImage::Size; ++i) {
-    ASSERT_EQ(window_->image().byte(i), i >= 372 ? eeprom.byte(i) : before.byte(i)) << i;
+    ASSERT_EQ(imageOf(*window_).byte(i), i >= 372 ? eeprom.byte(i) : before.byte(i)) << i;
   }
 
-  window_->image().setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
+  read.setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
+  loadImage(*window_, read);
   eeprom.setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
   window_->transfers().programLimits(window_.get());
   EXPECT_EQ(messages_.texts().back(), "Program compleeted");

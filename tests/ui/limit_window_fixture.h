@@ -43,17 +43,21 @@ inline void PrintTo(const Pulse& pulse, std::ostream* out) {
 class LimitWindowTest : public WindowWithTimer {
  protected:
   void setLimits(vantrel::Servo servo, std::uint16_t lower, std::uint16_t span) {
-    window_->image().setWord(vantrel::TimerImage::lowerPulseLimitOffset(servo), lower);
-    window_->image().setWord(vantrel::TimerImage::pulseSpanOffset(servo), span);
+    vantrel::TimerImage image = imageOf(*window_);
+    image.setWord(vantrel::TimerImage::lowerPulseLimitOffset(servo), lower);
+    image.setWord(vantrel::TimerImage::pulseSpanOffset(servo), span);
+    loadImage(*window_, image);
   }
   std::uint16_t lower(vantrel::Servo servo) const {
-    return window_->image().word(vantrel::TimerImage::lowerPulseLimitOffset(servo));
+    return imageOf(*window_).word(vantrel::TimerImage::lowerPulseLimitOffset(servo));
   }
   std::uint16_t span(vantrel::Servo servo) const {
-    return window_->image().word(vantrel::TimerImage::pulseSpanOffset(servo));
+    return imageOf(*window_).word(vantrel::TimerImage::pulseSpanOffset(servo));
   }
   void open() {
-    limits_ = std::make_unique<vantrel::LimitWindow>(window_.get(), &window_->image());
+    limits_ = std::make_unique<vantrel::LimitWindow>(
+        vantrel::LimitWindow::Parts{window_->model(), window_->transfers(), window_->live()},
+        window_.get());
     limits_->show();
     limits_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(limits_.get()));

@@ -155,7 +155,7 @@ TEST_F(LimitWindowTest, ProgramThenCancelKeepsWhatWasProgrammed) {
     eeprom.setByte(i, 0xA5);
   }
   timer_.setEeprom(eeprom);
-  const TimerImage before = window_->image();
+  const TimerImage before = imageOf(*window_);
   open();
   for (int step = 0; step < 3; ++step) {
     QTest::keyClick(slider("Stabilizer lower limit"), Qt::Key_Right);
@@ -172,7 +172,7 @@ TEST_F(LimitWindowTest, ProgramThenCancelKeepsWhatWasProgrammed) {
   expected.setWord(TimerImage::lowerPulseLimitOffset(Servo::Stabilizer), 2920);
   expected.setWord(TimerImage::pulseSpanOffset(Servo::Stabilizer), 6280);
   expected.setWord(TimerImage::pulseSpanOffset(Servo::Rudder), 4400);
-  EXPECT_EQ(window_->image(), expected);
+  EXPECT_EQ(imageOf(*window_), expected);
 
   std::copy_n(expected.limitsBlock().begin(), ImageOffset::limitsBlockLength,
               eeprom.limitsBlock().begin());
@@ -220,7 +220,7 @@ TEST_F(LimitWindowTest, AReadWithoutAnAnswerChangesNothing) {
   TimerImage eeprom;
   timer_.setEeprom(eeprom);
   timer_.setFaults({.noEcho = true});
-  const TimerImage before = window_->image();
+  const TimerImage before = imageOf(*window_);
   open();
   QTest::keyClick(slider("Wing upper limit"), Qt::Key_Left);
   click("Read");
@@ -228,7 +228,7 @@ TEST_F(LimitWindowTest, AReadWithoutAnAnswerChangesNothing) {
   EXPECT_EQ(slider("Wing upper limit")->value(), 49);
   EXPECT_EQ(text("Wing upper limit"), " 2.29");
   EXPECT_EQ(slider("Wing lower limit")->value(), 0);
-  EXPECT_EQ(window_->image(), before);
+  EXPECT_EQ(imageOf(*window_), before);
 }
 
 TEST_P(ClosingTest, OnlyWhatReachesTheImageIsAChangeToSave) {

@@ -73,9 +73,9 @@ class LivePositioningTest : public WindowWithTimer {
 }  // namespace
 
 TEST_F(LivePositioningTest, ClickingIntoAPositionEditSendsItsRowUnchanged) {
-  DataSetRecord record = window_->image().dataSet(1);
-  record.setServoValue(DataSetOffset::towPosition, Servo::Wing, 77);
-  window_->transferImage(TransferDirection::ToControls);
+  TimerImage image = imageOf(*window_);
+  image.dataSet(1).setServoValue(DataSetOffset::towPosition, Servo::Wing, 77);
+  loadImage(*window_, image);
   QTest::mouseClick(edit("Tow position, Wing")->edit(), Qt::LeftButton);
   ASSERT_TRUE(sentCount(1));
   EXPECT_EQ(sent()[0], (Positions{0, 77, 0}));
@@ -87,7 +87,7 @@ TEST_F(LivePositioningTest, AnUpDownClickSendsTheNewValue) {
   ASSERT_TRUE(quiet());
   EXPECT_EQ(sent().back(), (Positions{0, 0, 1}));
   // The page was stored into its record before the send.
-  EXPECT_EQ(window_->image().dataSet(1).servoValue(DataSetOffset::circlePosition, Servo::Rudder),
+  EXPECT_EQ(imageOf(*window_).dataSet(1).servoValue(DataSetOffset::circlePosition, Servo::Rudder),
             1);
 }
 
@@ -161,9 +161,8 @@ TEST_F(LivePositioningTest, ShowingNewValuesSendsNothingAndKeepsEveryRecord) {
   for (std::size_t i = 0; i < TimerImage::Size; ++i) {
     loaded.setByte(i, static_cast<std::uint8_t>(i * 13));
   }
-  window_->image() = loaded;
-  window_->transferImage(TransferDirection::ToControls);
-  EXPECT_EQ(window_->image(), loaded);
+  loadImage(*window_, loaded);
+  EXPECT_EQ(imageOf(*window_), loaded);
   EXPECT_TRUE(quiet());
   EXPECT_TRUE(timer_.receivedBytes().empty());
 }
@@ -187,7 +186,7 @@ TEST_F(LivePositioningTest, ATimerThatAnswersTooLateIsToldOnceAndUnticksManualCo
   EXPECT_TRUE(messages_.shown[0].detail.startsWith(port + ": The timer did not answer.\nIs the "
                                                           "timer switched on"))
       << messages_.shown[0].detail.toStdString();
-  EXPECT_EQ(window_->manualConfig(), 0);
+  EXPECT_EQ(window_->session().manualConfig(), 0);
   EXPECT_FALSE(control<QCheckBox>("Manual Config")->isChecked());
 
   SpinEdit* wing = edit("Circle position, Wing");
@@ -206,7 +205,7 @@ TEST_F(LivePositioningTest, AMissingPortIsReportedOnceAndUnticksManualConfig) {
   wing->edit()->selectAll();
   QTest::keyClicks(wing->edit(), "12");
   EXPECT_EQ(messages_.texts(), std::vector<QString>{"Port busy or not exist!"});
-  EXPECT_EQ(window_->manualConfig(), 0);
+  EXPECT_EQ(window_->session().manualConfig(), 0);
   EXPECT_FALSE(control<QCheckBox>("Manual Config")->isChecked());
 }
 
@@ -224,7 +223,7 @@ TEST(LivePulse, SendsTheChannelAndValueOrSaysConnectionError) {
   EXPECT_TRUE(timer.waitUntilIdle(5s));
   EXPECT_TRUE(timer.receivedBytes().empty());
 
-  window.setManualConfig(1);
+  window.session().setManualConfig(1);
   window.live().sendLivePulse(&window, '1', 9200);
   ASSERT_TRUE(timer.waitForExchanges(1, 5s));
   EXPECT_TRUE(timer.waitUntilIdle(5s));
@@ -238,7 +237,7 @@ TEST(LivePulse, SendsTheChannelAndValueOrSaysConnectionError) {
   EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
   EXPECT_TRUE(messages.shown[0].detail.startsWith(QString::fromStdString(timer.devicePath()) +
                                                   ": The timer did not answer."));
-  EXPECT_EQ(window.manualConfig(), 0);
+  EXPECT_EQ(window.session().manualConfig(), 0);
   window.live().sendLivePulse(&window, '0', 2800);
   EXPECT_EQ(messages.shown.size(), 1u);
 }

@@ -11,6 +11,7 @@
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "message_recorder.h"
+#include "window_image.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/main_window.h"
 #include "widget_finder.h"
@@ -44,7 +45,7 @@ class MainWindowFixture : public ::testing::Test {
   vantrel::SpinEdit* spin(const QString& name) { return control<vantrel::SpinEdit>(name); }
   void switchManualConfigOn() {
     QTest::mouseClick(control<QCheckBox>("Manual Config"), Qt::LeftButton);
-    ASSERT_EQ(window_->manualConfig(), 1);
+    ASSERT_EQ(window_->session().manualConfig(), 1);
   }
 
   vantrel::MemorySettingsStore store_;

@@ -60,8 +60,8 @@ TEST_F(MainWindowTest, StartsWithNoStoredSettings) {
 
   // The alarm voltage reaches the image as the code of what it shows.
   window.transferImage(TransferDirection::ToRecord);
-  EXPECT_EQ(window.image().word(ImageOffset::alarmVoltage), 579);
-  EXPECT_EQ(window.image().word(ImageOffset::minFlyVoltage), 778);
+  EXPECT_EQ(imageOf(window).word(ImageOffset::alarmVoltage), 579);
+  EXPECT_EQ(imageOf(window).word(ImageOffset::minFlyVoltage), 778);
 }
 
 TEST_F(MainWindowTest, ChoosingATabShowsItsPageOnly) {
@@ -103,31 +103,32 @@ TEST_F(MainWindowTest, PowerSaveWritesTheImageAtOnce) {
   auto* powerSave = control<QCheckBox>("Power save");
   SpinEdit* powerOff = spin("Power off timeout, S");
   QTest::mouseClick(powerSave, Qt::LeftButton);
-  EXPECT_EQ(window.image().word(ImageOffset::powerOffTimeout), 1);
+  EXPECT_EQ(imageOf(window).word(ImageOffset::powerOffTimeout), 1);
   EXPECT_TRUE(powerOff->isEnabled());
   EXPECT_EQ(powerOff->text(), "1");
 
   QTest::mouseClick(powerSave, Qt::LeftButton);
-  EXPECT_EQ(window.image().word(ImageOffset::powerOffTimeout), 0);
+  EXPECT_EQ(imageOf(window).word(ImageOffset::powerOffTimeout), 0);
   EXPECT_FALSE(powerOff->isEnabled());
   EXPECT_EQ(powerOff->text(), "0");
 }
 
 TEST_F(MainWindowTest, StoredValuesTheWindowCannotShowAreWrittenBackAsShown) {
   MainWindow& window = start();
-  TimerImage& image = window.image();
+  TimerImage image = imageOf(window);
   image.setByte(ImageOffset::goToTarget, 255);
   image.setByte(ImageOffset::soundFlag, 7);
   image.setByte(ImageOffset::ledFlag, 1);
   image.setWord(ImageOffset::powerOffTimeout, 300);
   image.setWord(ImageOffset::minFlyVoltage, 65535);
-  window.transferImage(TransferDirection::ToControls);
+  loadImage(window, image);
   EXPECT_EQ(control<QComboBox>("go to:")->currentIndex(), -1);
   EXPECT_FALSE(control<QCheckBox>("Sound")->isChecked());
   EXPECT_TRUE(control<QCheckBox>("LED")->isChecked());
   EXPECT_EQ(spin("Power off timeout, S")->text(), "255");
 
-  window.transferImage(TransferDirection::ToRecord);
+  window.session().bringIntoRange();
+  image = imageOf(window);
   EXPECT_EQ(image.byte(ImageOffset::goToTarget), 255);
   EXPECT_EQ(image.byte(ImageOffset::soundFlag), 0);
   EXPECT_EQ(image.byte(ImageOffset::ledFlag), 1);
@@ -152,7 +153,7 @@ TEST_F(MainWindowTest, TheStartUpLoadReplacesOnlyTheFilesLength) {
   TimerImage expected;
   expected.applyLimitDefaults();
   std::copy(bytes.begin(), bytes.end(), expected.bytes().begin());
-  EXPECT_EQ(window.image(), expected);
+  EXPECT_EQ(imageOf(window), expected);
   EXPECT_EQ(control<QComboBox>("go to:")->currentText(), "dethermalize");
   EXPECT_EQ(control<QLineEdit>("File name")->text(), QString::fromStdString(stored_.fileName()));
 }

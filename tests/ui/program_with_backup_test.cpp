@@ -94,11 +94,10 @@ class ProgramWithBackupTest : public MainWindowFixture {
     stored_.setPort(timer_.devicePath());
     start();
     window_->transferImage(TransferDirection::ToRecord);
-    wanted_ = window_->image();
+    wanted_ = imageOf(*window_);
     wanted_.setByte(TowPositionWing2, 40);
     wanted_.dataSet(4).setDethermalizeDelay(1, 300);
-    window_->image() = wanted_;
-    window_->transferImage(TransferDirection::ToControls);
+    loadImage(*window_, wanted_);
     old_ = wanted_;
     old_.setByte(TowPositionWing2, 215);
     old_.dataSet(4).setDethermalizeDelay(1, 120);
@@ -176,7 +175,7 @@ TEST_F(ProgramWithBackupTest, ReadsKeepsTheBackupWritesTheChangedBlocksAndReadsB
   EXPECT_EQ(timer_.tooFastBytes(), 0);
   ASSERT_EQ(backups().size(), 1u);
   EXPECT_EQ(ReadBytes(backups()[0]), BytesOf(old_));
-  EXPECT_EQ(window_->image(), wanted_);
+  EXPECT_EQ(imageOf(*window_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(portIsFree());
@@ -215,8 +214,7 @@ class WornCellTest : public ProgramWithBackupTest, public ::testing::WithParamIn
     if (GetParam().address != TowPositionWing2) {
       wanted_.setByte(GetParam().address, GetParam().written);
       old_.setByte(GetParam().address, GetParam().held);
-      window_->image() = wanted_;
-      window_->transferImage(TransferDirection::ToControls);
+      loadImage(*window_, wanted_);
       timer_.setEeprom(old_);
     }
   }
@@ -227,7 +225,7 @@ TEST_P(WornCellTest, EndsInAVerifyErrorNamingTheFieldAndTheBackup) {
   timer_.setFaults({.wornAddress = GetParam().address});
   program();
   EXPECT_EQ(menuItems_, (std::vector<QString>{"Read out!", "Program!", "Compare with timer...",
-                                              "Copy data set...", "Check connection"}));
+                                              "Copy data set...", "Check connection", "Undo", "Redo"}));
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Verify Error"});
   EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Critical);
   ASSERT_EQ(backups().size(), 1u);
@@ -248,7 +246,7 @@ TEST_P(WornCellTest, EndsInAVerifyErrorNamingTheFieldAndTheBackup) {
   }
   EXPECT_TRUE(overTheCell);
   EXPECT_EQ(timer_.eeprom().byte(GetParam().address), GetParam().held);
-  EXPECT_EQ(window_->image(), wanted_);
+  EXPECT_EQ(imageOf(*window_), wanted_);
   EXPECT_EQ(findByName<SpinEdit>(window_->page(2), "Tow position, Wing")->text(), "40");
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
@@ -508,8 +506,7 @@ TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
   EXPECT_NE(err.str().find("Backup: " + tools.string() + "\n"), std::string::npos) << err.str();
   EXPECT_EQ(ReadBytes(tools), BytesOf(wanted_));
 
-  window_->image() = old_;
-  window_->transferImage(TransferDirection::ToControls);
+  loadImage(*window_, old_);
   const std::vector<QString> newestFirst{QString::fromStdString(tools.filename().string()),
                                          QString::fromStdString(windows.filename().string())};
   QString chooserFolder;
@@ -550,8 +547,8 @@ TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
   EXPECT_EQ(items[3], "Open backup...");
   EXPECT_EQ(chooserFolder, QString::fromStdString(backupFolder().string()));
   EXPECT_EQ(shown, newestFirst);
-  EXPECT_EQ(window_->fileName(), QString::fromStdString(tools.string()));
-  EXPECT_EQ(window_->image(), wanted_);
+  EXPECT_EQ(window_->session().fileName(), QString::fromStdString(tools.string()));
+  EXPECT_EQ(imageOf(*window_), wanted_);
 }
 
 // A backup opened in the window stays as the timer held it: Save, Save as
@@ -568,7 +565,7 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
   FileDialogRecorder files;
   files.answers = {backupName};
   pickFromPopupMenu(window_.get(), "File", "Open backup...");
-  ASSERT_EQ(window_->fileName(), backupName);
+  ASSERT_EQ(window_->session().fileName(), backupName);
 
   const fs::path scratch = fs::path(dataHome_.path().toStdString());
   const QString mine = QString::fromStdString((scratch / "mine.vtl").string());
@@ -585,12 +582,12 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
   EXPECT_EQ(boxes_.texts(),
             (std::vector<QString>{kept, kept, "File Created: " + mine, "File Saved"}));
   EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
-  EXPECT_EQ(ReadBytes(mine.toStdString()), BytesOf(window_->image()));
-  EXPECT_EQ(window_->fileName(), mine);
+  EXPECT_EQ(ReadBytes(mine.toStdString()), BytesOf(imageOf(*window_)));
+  EXPECT_EQ(window_->session().fileName(), mine);
 
   files.answers = {backupName};
   pickFromPopupMenu(window_.get(), "File", "Open backup...");
-  ASSERT_EQ(window_->fileName(), backupName);
+  ASSERT_EQ(window_->session().fileName(), backupName);
   typeInto(spin("Tow error timeout, S"), "99");
   const QString other = QString::fromStdString((scratch / "other.vtl").string());
   fs::copy_file(backup, other.toStdString());
@@ -606,7 +603,7 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
   EXPECT_EQ(files.asked, (std::vector<FileDialogKind>{FileDialogKind::Save, FileDialogKind::Open}));
   EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
   EXPECT_EQ(ReadBytes(mine.toStdString())[ImageOffset::towErrorTimeout], 99);
-  EXPECT_EQ(window_->fileName(), other);
+  EXPECT_EQ(window_->session().fileName(), other);
 }
 
 // A backup's name typed into the file name box and saved with the key is

@@ -20,6 +20,7 @@
 
 #include "tests/ui/file_dialog_recorder.h"
 #include "tests/ui/message_recorder.h"
+#include "tests/ui/page_on_model.h"
 #include "tests/ui/step_grid_driver.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page.h"
@@ -28,7 +29,6 @@ using namespace vantrel;
 
 namespace {
 
-using Bytes = std::array<std::uint8_t, DataSetRecord::Size>;
 
 struct Step {
   std::uint8_t stabilizer, wing, rudder, delay;
@@ -54,12 +54,11 @@ QString accessibleText(QWidget* widget, QAccessible::Text kind) {
 }
 
 // A page on show, filled from a record with the known steps.
-class ScriptChartTest : public ::testing::Test {
+class ScriptChartTest : public ::testing::Test, public PageOnModel {
  protected:
   void SetUp() override {
     setSteps(record);
-    page.setRecord(record);
-    page.transferDataSet(TransferDirection::ToControls);
+    load();
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
   }
@@ -97,9 +96,6 @@ class ScriptChartTest : public ::testing::Test {
     return picture.pixel(chart.pointAt(picture.size(), middle, position));
   }
 
-  Bytes bytes{};
-  DataSetRecord record{bytes};
-  DataSetPage page{nullptr};
   StepGrid& grid = *page.findChild<StepGrid*>();
   ScriptChart& chart = *page.findChild<ScriptChart*>();
   StepGridDriver cells{grid};
@@ -164,7 +160,7 @@ TEST_F(ScriptChartTest, ShowsWhatATypedCellWillKeep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.column) + " " + c.typed);
-    page.transferDataSet(TransferDirection::ToControls);
+    load();
     QLineEdit* editor = cells.open("Step 2", c.column);
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
@@ -173,7 +169,7 @@ TEST_F(ScriptChartTest, ShowsWhatATypedCellWillKeep) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return chart.script().value(2, c.kept) == c.value; }));
     QTest::keyClick(editor, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &grid; }));
-    page.transferDataSet(TransferDirection::ToRecord);
+    store();
     EXPECT_EQ(chart.script(), StepScript::fromRecord(record));
   }
 }
@@ -198,7 +194,7 @@ TEST_F(ScriptChartTest, AgreesWithTheWholeColumn) {
       ends[static_cast<std::size_t>(step)] = QString::asprintf("%5.2f", static_cast<double>(sum));
       lastStep = ticks != 0 ? step : lastStep;
     }
-    page.transferDataSet(TransferDirection::ToControls);
+    load();
     const StepScript& script = chart.script();
     EXPECT_EQ(script.lastStep(), lastStep) << "round " << round;
     for (int step = 1; step <= StepScript::StepCount; ++step) {

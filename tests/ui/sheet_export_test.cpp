@@ -67,11 +67,11 @@ TEST_F(SheetExportTest, ExportSheetWritesWhatTheWindowShowsUnsavedEditsIncluded)
   EXPECT_TRUE(text.startsWith("glider.vtl\n")) << text.left(60).toStdString();
   EXPECT_TRUE(HasRow(text, "Tow error timeout 37 s"));
   EXPECT_FALSE(HasRow(text, "Tow error timeout 12 s"));
-  TimerImage shown = window.image();
+  TimerImage shown = imageOf(window);
   shown.setByte(ImageOffset::towErrorTimeout, 37);
   EXPECT_TRUE(text.contains("Fingerprint " + Fingerprint(shown)));
   EXPECT_TRUE(window.isWindowModified());
-  EXPECT_EQ(window.image().byte(ImageOffset::towErrorTimeout), 12);
+  EXPECT_EQ(imageOf(window).byte(ImageOffset::towErrorTimeout), 12);
 }
 
 // An HTML page by its name; a name of neither kind is refused with a box
@@ -113,12 +113,12 @@ TEST_F(SheetExportTest, ReplacingAFileIsAskedFirst) {
 TEST_F(SheetExportTest, ImageReadFromTheTimerIsNamedSo) {
   MainWindow& window = start();
   window.fileCommands().openFile(glider());
-  window.noteReadFromTimer(QDateTime(QDate(2026, 12, 14), QTime(8, 13)));
+  window.model().takeFromTimer(imageOf(window), QDateTime(QDate(2026, 12, 14), QTime(8, 13)));
   const QString sheet = dir_.filePath("read.pdf");
   dialogs_.answers = {sheet};
   window.sheetCommands().exportSheet();
   EXPECT_TRUE(PdfText(sheet).startsWith("read from the timer, 2026-12-14 08:13\n"));
-  window.holdFile(dir_.filePath("saved.vtl"));
+  window.model().noteSaved(dir_.filePath("saved.vtl"));
   dialogs_.answers = {sheet};
   messages_.answers = {MessageAnswer::Yes};
   window.sheetCommands().exportSheet();

@@ -262,7 +262,7 @@ TEST_F(FileCommandsTest, ALastFileThatCannotBeReadIsReportedAndItsNameNotTaken) 
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
   EXPECT_EQ(messages_.shown[0].detail, "Input/output error");
   EXPECT_TRUE(control<QLineEdit>("File name")->text().isEmpty());
-  EXPECT_TRUE(window.fileName().isEmpty());
+  EXPECT_TRUE(window.session().fileName().isEmpty());
   choose("Save");
   EXPECT_EQ(dialogs_.asked, AskedToSave);
   EXPECT_TRUE(QFileInfo(last).isSymLink());

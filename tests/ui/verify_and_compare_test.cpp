@@ -43,9 +43,10 @@ class VerifyAndCompareTest : public WindowWithTimer {
   void SetUp() override {
     WindowWithTimer::SetUp();
     window_->transferImage(TransferDirection::ToRecord);
-    window_->image().setByte(TowPositionWing2, 40);
-    window_->transferImage(TransferDirection::ToControls);
-    eeprom_ = window_->image();
+    TimerImage shown = imageOf(*window_);
+    shown.setByte(TowPositionWing2, 40);
+    loadImage(*window_, shown);
+    eeprom_ = shown;
     eeprom_.setByte(TowPositionWing2, 215);
     timer_.setEeprom(eeprom_);
   }
@@ -99,12 +100,12 @@ TEST_F(VerifyAndCompareTest, ProgramVerifiesInTheSameProgressWindowBeforeItsComp
   EXPECT_EQ(progressWindows, 1);
   EXPECT_EQ(commands(), "rwr");
   ASSERT_TRUE(timer_.waitUntilIdle(2s));
-  EXPECT_EQ(timer_.eeprom(), window_->image());
+  EXPECT_EQ(timer_.eeprom(), imageOf(*window_));
 }
 
 TEST_F(VerifyAndCompareTest, TheLimitWindowsProgramNamesTheLimitsTheTimerDidNotKeep) {
   timer_.setFaults({.wornAddress = TimerImage::lowerPulseLimitOffset(Servo::Wing)});
-  LimitWindow limits(window_.get(), &window_->image());
+  LimitWindow limits({window_->model(), window_->transfers(), window_->live()}, window_.get());
   limits.show();
   findByName<QSlider>(&limits, "Wing lower limit")->setValue(10);
   QTest::mouseClick(findByName<QPushButton>(&limits, "Program"), Qt::LeftButton);
@@ -114,7 +115,7 @@ TEST_F(VerifyAndCompareTest, TheLimitWindowsProgramNamesTheLimitsTheTimerDidNotK
   EXPECT_EQ(messages_.shown[0].detail,
             "Limit Setup, Wing lower limit, ms: 0.80 written, 0.83 read\n"
             "Limit Setup, Wing upper limit, ms: 2.30 written, 2.33 read");
-  EXPECT_EQ(window_->image().word(TimerImage::lowerPulseLimitOffset(Servo::Wing)), 3200);
+  EXPECT_EQ(imageOf(*window_).word(TimerImage::lowerPulseLimitOffset(Servo::Wing)), 3200);
   EXPECT_EQ(findByName<QSlider>(&limits, "Wing lower limit")->value(), 10);
   EXPECT_EQ(commands(), "wr");
 }
@@ -122,7 +123,7 @@ TEST_F(VerifyAndCompareTest, TheLimitWindowsProgramNamesTheLimitsTheTimerDidNotK
 TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
   QTest::mouseClick(control<QCheckBox>("Sound"), Qt::LeftButton);
   towPositionWing2()->setText("41");
-  const TimerImage before = window_->image();
+  const TimerImage before = imageOf(*window_);
   std::vector<std::vector<QString>> rows;
   QString title;
   EventLoopWatcher reader([&] {
@@ -147,7 +148,7 @@ TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
   EXPECT_TRUE(messages_.shown.empty());
   EXPECT_EQ(commands(), "r");
   EXPECT_EQ(timer_.eeprom(), eeprom_);
-  EXPECT_EQ(window_->image(), before);
+  EXPECT_EQ(imageOf(*window_), before);
   EXPECT_EQ(towPositionWing2()->text(), "41");
   EXPECT_TRUE(control<QCheckBox>("Sound")->isChecked());
   EXPECT_TRUE(window_->isEnabled());
@@ -155,7 +156,7 @@ TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
 }
 
 TEST_F(VerifyAndCompareTest, CompareSaysSoWhenTheTimerHoldsTheWindowsValues) {
-  timer_.setEeprom(window_->image());
+  timer_.setEeprom(imageOf(*window_));
   pickFromDoMenu("Compare with timer...");
   ASSERT_EQ(messages_.texts(),
             std::vector<QString>{"The timer holds the same values as this window."});

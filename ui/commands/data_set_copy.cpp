@@ -3,43 +3,40 @@
 
 #include <algorithm>
 
+#include "ui/model/configuration_model.h"
+#include "ui/model/edit_session.h"
 #include "ui/services/message_box_service.h"
 #include "ui/windows/copy_data_set_window.h"
-#include "ui/windows/data_set_page.h"
-#include "ui/windows/main_window.h"
 
 namespace vantrel {
 
-void DataSetCopy::copyShownPage() {
-  const int source = window_.shownPage();
-  CopyDataSetWindow choice(source, &window_);
+void DataSetCopy::copyShownDataSet() {
+  const int source = session_.shownDataSet();
+  CopyDataSetWindow choice(source, owner_);
   if (choice.exec() == QDialog::Accepted) {
     copy(source, choice.target());
   }
 }
 
-// Both pages are taken as they show, edits not yet stored included: the
-// copy is what the user sees on the one page, the question is about what
-// the user sees on the other.
+// Both data sets are taken as they show, edits not yet finished included:
+// the copy is what the user sees on the one page, the question is about
+// what the user sees on the other.
 bool DataSetCopy::copy(int source, int target) {
   if (source == target) {
     return false;
   }
-  for (const int n : {source, target}) {
-    window_.page(n)->finishEdits();
-    window_.page(n)->transferDataSet(TransferDirection::ToRecord);
-  }
-  const DataSetRecord from = window_.image().dataSet(source);
-  DataSetRecord onto = window_.image().dataSet(target);
+  session_.finishEdits();
+  TimerImage after = model_.image();
+  const DataSetRecord from = after.dataSet(source);
+  const DataSetRecord onto = after.dataSet(target);
   if (!std::ranges::equal(from.bytes(), onto.bytes())) {
     if (!confirmReplace(source, target)) {
       return false;
     }
     std::ranges::copy(from.bytes(), onto.bytes().begin());
-    window_.page(target)->transferDataSet(TransferDirection::ToControls);
-    window_.markUnsavedChanges();
+    model_.edit(QString("Copy Data Set %1 onto Data Set %2").arg(source).arg(target), after);
   }
-  window_.showDataSet(target);
+  session_.showDataSet(target);
   return true;
 }
 
@@ -49,8 +46,8 @@ bool DataSetCopy::confirmReplace(int source, int target) {
                                "Do you want to replace them with those of Data Set %2?")
                                .arg(target)
                                .arg(source);
-  return MessageBoxService::show(&window_, {question, MessageIcon::Question,
-                                            MessageButtons::YesNo}) == MessageAnswer::Yes;
+  return MessageBoxService::show(owner_, {question, MessageIcon::Question,
+                                          MessageButtons::YesNo}) == MessageAnswer::Yes;
 }
 
 }  // namespace vantrel

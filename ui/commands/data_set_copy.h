@@ -1,28 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QWidget;
+
 namespace vantrel {
 
-class MainWindow;
+class ConfigurationModel;
+class EditSession;
 
-// "Copy data set...": the whole record of the page on show onto another
-// page, for keeping variants of one trim. Only the window changes: nothing
-// goes to the timer, Manual Config or not, until it is programmed.
+// "Copy data set...": the whole record of the data set on show onto
+// another, for keeping variants of one trim, as one step that undo takes
+// back. Only the configuration changes: nothing goes to the timer, Manual
+// Config or not, until it is programmed.
 class DataSetCopy {
  public:
-  explicit DataSetCopy(MainWindow& window) : window_(window) {}
+  DataSetCopy(ConfigurationModel& model, EditSession& session, QWidget* owner)
+      : model_(model), session_(session), owner_(owner) {}
 
-  // Asks for the page to copy onto, then asks before it replaces a page
+  // Asks for the data set to copy onto, then asks before it replaces one
   // that holds other values.
-  void copyShownPage();
-  // The same once the page to copy onto is chosen; true when the target
-  // page holds the source's values afterwards, and is on show.
+  void copyShownDataSet();
+  // The same once the data set to copy onto is chosen; true when it holds
+  // the source's values afterwards, and is on show.
   bool copy(int source, int target);
 
  private:
   bool confirmReplace(int source, int target);
 
-  MainWindow& window_;
+  ConfigurationModel& model_;
+  EditSession& session_;
+  QWidget* owner_;
 };
 
 }  // namespace vantrel

@@ -3,13 +3,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "config/backup_store.h"
+#include "config/image_difference.h"
 #include "config/image_file.h"
 #include "ui/commands/file_path.h"
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
-#include "ui/windows/main_window.h"
+#include "ui/model/configuration_model.h"
+#include "ui/model/edit_session.h"
 
 namespace vantrel {
 
@@ -18,21 +21,19 @@ namespace vantrel {
 // later save writes this image over it once it is back. Only a first start,
 // with no file named, says nothing.
 bool FileCommands::loadAtStart() {
-  const QString name = window_.fileName();
+  const QString name = session_.fileName();
   if (name.isEmpty()) {
     return false;
   }
-  const FileOutcome read = ReadImageFile(window_.image(), toFilePath(name));
+  TimerImage image = model_.image();
+  const FileOutcome read = ReadImageFile(image, toFilePath(name));
   if (!read.done()) {
     showFileError(read.status == FileStatus::NotOpened ? "open" : "read", name, read);
-    window_.setFileName({});
+    session_.setFileName({});
     return false;
   }
-  currentFile_ = name;
-  window_.holdFile(name);
-  if (read.bytesRead < TimerImage::Size) {
-    window_.markUnsavedChanges();  // the bytes past a short file are in no file
-  }
+  // The bytes past a short file are in no file.
+  model_.load(image, name, read.bytesRead >= TimerImage::Size);
   return true;
 }
 
@@ -40,11 +41,10 @@ bool FileCommands::loadAtStart() {
 // that a later Save never writes this image into a file the window does not
 // show.
 void FileCommands::open() {
-  window_.exchangeControls(true);
-  if (!window_.offerToSaveChanges()) {
+  if (!offerToSaveChanges()) {
     return;
   }
-  const QString path = FileDialogService::getOpenFileName(&window_, chooserFolder());
+  const QString path = FileDialogService::getOpenFileName(owner_, chooserFolder());
   if (path.isEmpty()) {
     return;
   }
@@ -53,23 +53,16 @@ void FileCommands::open() {
 }
 
 void FileCommands::openFile(const QString& path) {
-  const FileOutcome read = ReadImageFile(window_.image(), toFilePath(path));
+  TimerImage image = model_.image();
+  const FileOutcome read = ReadImageFile(image, toFilePath(path));
   if (!read.done()) {
     showFileError(read.status == FileStatus::NotOpened ? "open" : "read", path, read);
     return;
   }
-  currentFile_ = path;
-  window_.setFileName(path);
-  window_.exchangeControls(false);
-  window_.transferImage(TransferDirection::ToControls);
-  window_.holdFile(path);
-  if (read.bytesRead < TimerImage::Size) {
-    window_.markUnsavedChanges();
-  } else {
-    window_.clearUnsavedChanges();
-  }
+  session_.setFileName(path);
+  model_.load(image, path, read.bytesRead >= TimerImage::Size);
   tellIfNotImageSize(path);
-  window_.noteBroughtIntoRange();
+  session_.bringIntoRange();
 }
 
 // A file of another length may be no configuration at all: it is opened as
@@ -78,7 +71,7 @@ void FileCommands::openFile(const QString& path) {
 void FileCommands::tellIfNotImageSize(const QString& path) {
   const QFileInfo file(path);
   if (file.size() != static_cast<qint64>(TimerImage::Size)) {
-    MessageBoxService::show(&window_, {QString("%1 holds %2 bytes; a configuration holds %3")
+    MessageBoxService::show(owner_, {QString("%1 holds %2 bytes; a configuration holds %3")
                                            .arg(file.fileName())
                                            .arg(file.size())
                                            .arg(TimerImage::Size),
@@ -87,26 +80,25 @@ void FileCommands::tellIfNotImageSize(const QString& path) {
 }
 
 void FileCommands::openBackup() {
-  window_.exchangeControls(true);
-  if (!window_.offerToSaveChanges()) {
+  if (!offerToSaveChanges()) {
     return;
   }
   const BackupStore::Location location = BackupStore::DefaultLocation();
   if (location.folder.empty()) {
     MessageBoxService::show(
-        &window_, {"There is no folder for backups", MessageIcon::Error, MessageButtons::Ok,
+        owner_, {"There is no folder for backups", MessageIcon::Error, MessageButtons::Ok,
                    QString::fromStdString(location.problem)});
     return;
   }
   const QString folder = QString::fromStdU16String(location.folder.u16string());
   if (!QFileInfo(folder).isDir()) {
     MessageBoxService::show(
-        &window_, {"There are no backups yet", MessageIcon::Information, MessageButtons::Ok,
+        owner_, {"There are no backups yet", MessageIcon::Information, MessageButtons::Ok,
                    "Program! keeps the timer's previous image in " +
                        QDir::toNativeSeparators(folder) + " before it writes."});
     return;
   }
-  const QString path = FileDialogService::getOpenBackupName(&window_, folder);
+  const QString path = FileDialogService::getOpenBackupName(owner_, folder);
   if (!path.isEmpty()) {
     openFile(path);
   }
@@ -114,24 +106,23 @@ void FileCommands::openBackup() {
 
 // Saves under the name the file name box shows.
 bool FileCommands::save() {
-  window_.exchangeControls(true);
-  const Saved saved = saveImage(window_.fileName());
+  const Saved saved = saveImage(session_.fileName());
   if (saved.step != SaveStep::Written && saved.step != SaveStep::Created) {
     return false;
   }
   if (saved.step == SaveStep::Created) {
-    MessageBoxService::show(&window_, {"File Created: " + saved.path, MessageIcon::Warning});
+    MessageBoxService::show(owner_, {"File Created: " + saved.path, MessageIcon::Warning});
   }
-  MessageBoxService::show(&window_, {"File Saved", MessageIcon::Information});
+  MessageBoxService::show(owner_, {"File Saved", MessageIcon::Information});
   return true;
 }
 
 void FileCommands::saveAs() {
   const Saved saved = saveImage({});
   if (saved.step == SaveStep::Created) {
-    MessageBoxService::show(&window_, {"File Created: " + saved.path, MessageIcon::Warning});
+    MessageBoxService::show(owner_, {"File Created: " + saved.path, MessageIcon::Warning});
   } else if (saved.step == SaveStep::Written) {
-    MessageBoxService::show(&window_, {"File Saved", MessageIcon::Information});
+    MessageBoxService::show(owner_, {"File Saved", MessageIcon::Information});
   }
 }
 
@@ -151,11 +142,12 @@ FileCommands::Saved FileCommands::saveImage(const QString& name) {
   return saved;
 }
 
-// The controls go into the image only once there is a place to write it.
+// What is written is what the user sees, an edit still being typed in
+// included.
 FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail) {
   const bool existed = QFileInfo(path).isFile();
-  window_.transferImage(TransferDirection::ToRecord);
-  const FileOutcome written = WriteFileAtomically(toFilePath(path), window_.image().bytes(), tail);
+  session_.finishEdits();
+  const FileOutcome written = WriteFileAtomically(toFilePath(path), model_.image().bytes(), tail);
   switch (written.status) {
     case FileStatus::Done:
       return existed ? SaveStep::Written : SaveStep::Created;
@@ -173,7 +165,7 @@ FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail)
 // A file chosen to be replaced ends up holding the image alone.
 FileCommands::Saved FileCommands::chooseAndWrite() {
   for (;;) {
-    const QString path = FileDialogService::getSaveFileName(&window_, chooserFolder());
+    const QString path = FileDialogService::getSaveFileName(owner_, chooserFolder());
     if (path.isEmpty()) {
       return {SaveStep::Cancelled, path};
     }
@@ -195,31 +187,22 @@ FileCommands::Saved FileCommands::chooseAndWrite() {
 bool FileCommands::confirmReplace(const QString& path) {
   const QString question =
       QString("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
-  return MessageBoxService::show(&window_, {question, MessageIcon::Warning,
+  return MessageBoxService::show(owner_, {question, MessageIcon::Warning,
                                             MessageButtons::YesNo}) == MessageAnswer::Yes;
 }
 
-// Only a file that really holds the image settles the changes.
+// Only a file that really holds the image settles the changes; a save that
+// wrote nothing shows the window's file again.
 void FileCommands::settle(const Saved& saved) {
   if (saved.step == SaveStep::Written || saved.step == SaveStep::Created) {
-    currentFile_ = saved.path;
-    window_.holdFile(saved.path);
-    window_.clearUnsavedChanges();
+    model_.noteSaved(saved.path);
   }
-  showFileName(currentFile_);
-}
-
-// The controls go into the fields first: the exchange back would otherwise
-// undo a box ticked since the last exchange.
-void FileCommands::showFileName(const QString& name) {
-  window_.exchangeControls(true);
-  window_.setFileName(name);
-  window_.exchangeControls(false);
+  session_.setFileName(model_.heldFile());
 }
 
 void FileCommands::showFileError(const QString& verb, const QString& path,
                                  const FileOutcome& outcome) {
-  MessageBoxService::show(&window_,
+  MessageBoxService::show(owner_,
                           {QString("Cannot %1 the file %2").arg(verb, path), MessageIcon::Error,
                            MessageButtons::Ok, QString::fromLocal8Bit(outcome.reason)});
 }
@@ -234,7 +217,7 @@ bool FileCommands::isBackup(const QString& path) const {
 // edits go to a file of the user's own.
 void FileCommands::tellBackupKept(const QString& path) {
   MessageBoxService::show(
-      &window_, {QFileInfo(path).fileName() + " is a backup of the timer's image",
+      owner_, {QFileInfo(path).fileName() + " is a backup of the timer's image",
                  MessageIcon::Information, MessageButtons::Ok,
                  "Backups stay as they were read, and the oldest go once there are more than " +
                      QString::number(BackupStore::Kept) +
@@ -245,9 +228,8 @@ void FileCommands::tellBackupKept(const QString& path) {
 // folder of the file last chosen. A backup's folder is not offered: the
 // user's own files do not belong among the backups.
 QString FileCommands::chooserFolder() const {
-  const QFileInfo held(window_.heldFile());
-  if (!window_.heldFile().isEmpty() && held.absoluteDir().exists() &&
-      !isBackup(window_.heldFile())) {
+  const QFileInfo held(model_.heldFile());
+  if (!model_.heldFile().isEmpty() && held.absoluteDir().exists() && !isBackup(model_.heldFile())) {
     return held.absolutePath();
   }
   return lastFolder_;
@@ -255,6 +237,41 @@ QString FileCommands::chooserFolder() const {
 
 void FileCommands::remember(const QString& chosen) {
   lastFolder_ = QFileInfo(chosen).absolutePath();
+}
+
+// Yes that saves nothing keeps the window and the changes: they may be the
+// only copy there is.
+bool FileCommands::offerToSaveChanges() {
+  session_.finishEdits();
+  if (!model_.modified()) {
+    return true;
+  }
+  const QString held = model_.heldFile().isEmpty() ? QString() : QFileInfo(model_.heldFile()).fileName();
+  MessageRequest question{"Save Changes", MessageIcon::Question, MessageButtons::YesNoCancel,
+                          held.isEmpty() ? QString("The changes are in no file yet.")
+                                         : QString("The changes to %1 are not saved.").arg(held)};
+  question.details = changesInDetail();
+  switch (MessageBoxService::show(owner_, question)) {
+    case MessageAnswer::Yes:
+      return save();
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The fields in which the window differs from its file, named as the
+// comparison with the timer names them.
+QString FileCommands::changesInDetail() const {
+  const ImageDifference difference(model_.heldImage(), model_.image());
+  QStringList lines;
+  for (const FieldDifference& field : difference.fields()) {
+    lines << QString("%1: %2 \u2192 %3")
+                 .arg(QString::fromStdString(field.label), QString::fromStdString(field.shown[0]),
+                      QString::fromStdString(field.shown[1]));
+  }
+  return lines.join('\n');
 }
 
 }  // namespace vantrel

@@ -3,19 +3,23 @@
 
 #include <QString>
 
+class QWidget;
+
 #include "config/file_outcome.h"
 #include "config/write_file_atomically.h"
 
 namespace vantrel {
 
-class MainWindow;
+class ConfigurationModel;
+class EditSession;
 
-// The File menu of the main window: opens a configuration file into the
-// window's timer image and saves the image into one, on the window's file
-// name field.
+// The File menu: opens a configuration file into the configuration being
+// edited and saves it into one, under the file name the session offers.
+// Boxes and choosers open on `owner`.
 class FileCommands {
  public:
-  explicit FileCommands(MainWindow& window) : window_(window) {}
+  FileCommands(ConfigurationModel& model, EditSession& session, QWidget* owner)
+      : model_(model), session_(session), owner_(owner) {}
 
   // The start-up load of the file the window names; true when it read one.
   bool loadAtStart();
@@ -29,6 +33,9 @@ class FileCommands {
   // True when the file was written.
   bool save();
   void saveAs();
+  // Asks before an action drops unsaved changes ("Save Changes"); false
+  // when the action must not go on.
+  bool offerToSaveChanges();
 
  private:
   // Written replaced a file, Created made a new one; NotHere: the file
@@ -46,17 +53,18 @@ class FileCommands {
   // The saved file becomes the window's file; a save that wrote nothing
   // shows the window's file again.
   void settle(const Saved& saved);
-  void showFileName(const QString& name);
   void tellIfNotImageSize(const QString& path);
   void showFileError(const QString& verb, const QString& path, const FileOutcome& outcome);
   bool isBackup(const QString& path) const;
   void tellBackupKept(const QString& path);
   QString chooserFolder() const;
   void remember(const QString& chosen);
+  QString changesInDetail() const;
 
-  MainWindow& window_;
-  QString currentFile_;  // the file last read or written, which the window holds
-  QString lastFolder_;   // of the last file chosen
+  ConfigurationModel& model_;
+  EditSession& session_;
+  QWidget* owner_;
+  QString lastFolder_;  // of the last file chosen
 };
 
 }  // namespace vantrel

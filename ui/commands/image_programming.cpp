@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/image_programming.h"
 
+#include <QDialog>
 #include <QDir>
 #include <chrono>
 #include <filesystem>
@@ -15,7 +16,7 @@
 #include "ui/commands/transfer_failure.h"
 #include "ui/services/message_box_service.h"
 #include "ui/services/stop_signal_watcher.h"
-#include "ui/windows/main_window.h"
+#include "ui/commands/port_handle.h"
 
 namespace vantrel {
 
@@ -29,45 +30,46 @@ QString shownPath(const std::filesystem::path& path) {
 
 }  // namespace
 
-void ImageProgramming::run(const TimerImage& wanted) {
+bool ImageProgramming::run(const TimerImage& wanted) {
   const TimerImage values = wanted;
   TimerImage stored;
   if (const TransferResult read = readImage(stored, "Read eeprom"); read != TransferResult::Done) {
     fail("Read Error", reason(read) + '\n' + NothingWritten);
-    return;
+    return false;
   }
   if (!keepBackup(stored)) {
-    return;
+    return false;
   }
   const std::vector<ImageBlock> blocks = ChangedBlocks(stored, values);
   if (blocks.empty()) {
     complete("The timer already held these values: nothing was written.");
-    return;
+    return true;
   }
   const BlockWrites written = writeBlocks(values, blocks);
   if (written.stopped) {
     // The program is ending: every block begun is whole, and no one is
     // left to read a box.
     progress_.close();
-    window_.closePort();
-    return;
+    handle_.closePort();
+    return false;
   }
   if (written.result != TransferResult::Done) {
     fail("Write Error", reason(written.result) + partlyWritten(written, DataBytes(blocks)));
-    return;
+    return false;
   }
   TimerImage readBack;
   if (const TransferResult read = readImage(readBack, "Verify eeprom");
       read != TransferResult::Done) {
     fail("Read Error", QString(ReadBackNote) + '\n' + reason(read));
-    return;
+    return false;
   }
   const ImageDifference difference(values, readBack);
   if (!difference.empty()) {
     fail("Verify Error", VerifyDetail(difference), true);
-    return;
+    return false;
   }
   complete({});
+  return true;
 }
 
 TransferResult ImageProgramming::readImage(TimerImage& image, const char* status) {
@@ -143,23 +145,23 @@ QString ImageProgramming::reason(TransferResult result) const {
 void ImageProgramming::complete(const QString& detail) {
   MessageRequest done{"Programming compleeted", MessageIcon::Warning, MessageButtons::Ok, detail};
   done.keepInView = progress_.window();
-  MessageBoxService::show(&window_, done);
+  MessageBoxService::show(owner_, done);
   progress_.close();
-  window_.closePort();
+  handle_.closePort();
 }
 
 // A failure says so only once the port is closed and no progress window is
 // left on the screen; the backup's place comes last, where it is seen.
 void ImageProgramming::fail(const QString& text, const QString& detail, bool detailIsList) {
   progress_.close();
-  window_.closePort();
+  handle_.closePort();
   QString said = detail;
   if (!backupNote_.isEmpty()) {
     said += '\n' + backupNote_;
   }
   MessageRequest failure{text, MessageIcon::Error, MessageButtons::Ok, said};
   failure.detailIsList = detailIsList;
-  MessageBoxService::show(&window_, failure);
+  MessageBoxService::show(owner_, failure);
 }
 
 }  // namespace vantrel

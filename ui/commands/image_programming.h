@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+
+class QWidget;
 #include <vector>
 
 #include "config/timer_image.h"
@@ -11,7 +13,7 @@
 
 namespace vantrel {
 
-class MainWindow;
+class PortHandle;
 class SerialPort;
 
 // Program! of the main window. The timer's own image comes first: it is
@@ -22,11 +24,13 @@ class SerialPort;
 // says where the backup is, so that what the timer held is never lost.
 class ImageProgramming {
  public:
-  ImageProgramming(MainWindow& window, SerialPort& port) : window_(window), port_(port) {}
+  // `port` is the open port of `handle`; boxes open on `owner`.
+  ImageProgramming(QWidget* owner, PortHandle& handle, SerialPort& port)
+      : owner_(owner), handle_(handle), port_(port) {}
 
-  // Programs `wanted` on the window's open port; ends with the port closed
-  // and one box shown.
-  void run(const TimerImage& wanted);
+  // Programs `wanted`; ends with the port closed and one box shown. True
+  // when the timer was read back holding `wanted`.
+  bool run(const TimerImage& wanted);
 
  private:
   // A whole-image read under the progress window, which opens once the
@@ -40,7 +44,8 @@ class ImageProgramming {
   void complete(const QString& detail);
   void fail(const QString& text, const QString& detail, bool detailIsList = false);
 
-  MainWindow& window_;
+  QWidget* owner_;
+  PortHandle& handle_;
   SerialPort& port_;
   ProgressWindow progress_;
   QString backupNote_;

@@ -12,7 +12,10 @@
 #include "ui/commands/transfer_failure.h"
 #include "ui/services/message_box_service.h"
 #include "ui/windows/image_comparison_window.h"
-#include "ui/windows/main_window.h"
+#include "ui/commands/file_commands.h"
+#include "ui/commands/port_handle.h"
+#include "ui/model/configuration_model.h"
+#include "ui/model/edit_session.h"
 #include "ui/windows/progress_window.h"
 
 namespace vantrel {
@@ -56,67 +59,69 @@ const ImageTransfers::Plan ImageTransfers::VerifyLimitsBlock{
     "Program compleeted",    "Read Error", ReadBackNote};
 
 // Live positioning stops before the read, so that the values arriving in
-// the pages do not move the servos; the timer is not told ("Z").
+// the pages do not move the servos; the timer is not told ("Z"). What is
+// read becomes one step, which undo takes back.
 void ImageTransfers::readOut() {
-  if (!window_.offerToSaveChanges()) {
+  if (!parts_.files.offerToSaveChanges()) {
     return;
   }
-  window_.exchangeControls(true);
-  window_.setManualConfig(0);
-  window_.exchangeControls(false);
-  SerialPort* port = window_.openPort();
-  if (port && exchange(*port, ReadImage, &window_)) {
-    window_.transferImage(TransferDirection::ToControls);
-    window_.noteReadFromTimer(QDateTime::currentDateTime());
-    window_.markUnsavedChanges();
-    window_.noteBroughtIntoRange();
+  parts_.session.setManualConfig(0);
+  SerialPort* port = parts_.port.openPort();
+  TimerImage read = parts_.model.image();
+  if (port && exchange(*port, ReadImage, read, parts_.owner)) {
+    parts_.model.takeFromTimer(read, QDateTime::currentDateTime());
+    parts_.session.bringIntoRange();
   }
 }
 
 // The port typed into the list is stored first, so it is the one opened.
 void ImageTransfers::program() {
-  window_.exchangeControls(true);
-  StoredSettings(window_.settings()).setPort(window_.portName().toStdString());
-  SerialPort* port = window_.openPort();
-  if (port) {
-    window_.transferImage(TransferDirection::ToRecord);
-    ImageProgramming(window_, *port).run(window_.image());
+  parts_.session.finishEdits();
+  StoredSettings(parts_.settings).setPort(parts_.session.portName().toStdString());
+  SerialPort* port = parts_.port.openPort();
+  if (!port) {
+    return;
+  }
+  const TimerImage wanted = parts_.model.image();
+  if (ImageProgramming(parts_.owner, parts_.port, *port).run(wanted)) {
+    parts_.model.noteTimerHolds(wanted);
   }
 }
 
-bool ImageTransfers::readLimits(QWidget* owner) {
-  SerialPort* port = window_.openPort();
-  return port && exchange(*port, ReadLimitsBlock, owner);
+bool ImageTransfers::readLimits(QWidget* owner, TimerImage& image) {
+  SerialPort* port = parts_.port.openPort();
+  return port && exchange(*port, ReadLimitsBlock, image, owner);
 }
 
 void ImageTransfers::programLimits(QWidget* owner) {
-  if (SerialPort* port = window_.openPort()) {
+  if (SerialPort* port = parts_.port.openPort()) {
     program(*port, WriteLimitsBlock, VerifyLimitsBlock, owner);
   }
 }
 
 void ImageTransfers::compareWithTimer() {
-  const TimerImage values = window_.shownValues();
-  SerialPort* port = window_.openPort();
+  parts_.session.finishEdits();
+  const TimerImage values = parts_.model.image();
+  SerialPort* port = parts_.port.openPort();
   if (!port) {
     return;
   }
   TimerImage stored = values;
   ProgressWindow progress;
-  if (!moveBlock(*port, ReadImage, stored, progress, &window_)) {
+  if (!moveBlock(*port, ReadImage, stored, progress, parts_.owner)) {
     return;
   }
   progress.close();
-  window_.closePort();
+  parts_.port.closePort();
+  parts_.model.noteTimerHolds(stored);
   showDifference(ImageDifference(values, stored));
 }
 
 // The port typed into the list is stored first, as for "Program!", so the
 // port checked is the one shown.
 void ImageTransfers::checkConnection() {
-  window_.exchangeControls(true);
-  StoredSettings(window_.settings()).setPort(window_.portName().toStdString());
-  SerialPort* port = window_.openPort();
+  StoredSettings(parts_.settings).setPort(parts_.session.portName().toStdString());
+  SerialPort* port = parts_.port.openPort();
   if (!port) {
     return;
   }
@@ -127,20 +132,21 @@ void ImageTransfers::checkConnection() {
           ? QString()
           : transferFailureReason({TransferResult::EchoFailed, 0, 1, port->failureReason(),
                                    port->lastFailure(), portName});
-  window_.closePort();
+  parts_.port.closePort();
   if (!check.answered) {
-    MessageBoxService::show(&window_,
+    MessageBoxService::show(parts_.owner,
                             {"Connection Error", MessageIcon::Error, MessageButtons::Ok, reason});
     return;
   }
   MessageBoxService::show(
-      &window_, {QString::fromStdString(AnsweredText(portName, check.took, PresentPorts())),
-                 MessageIcon::Information});
+      parts_.owner, {QString::fromStdString(AnsweredText(portName, check.took, PresentPorts())),
+                     MessageIcon::Information});
 }
 
-bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, QWidget* owner) {
+bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, TimerImage& image,
+                              QWidget* owner) {
   ProgressWindow progress;
-  if (!moveBlock(port, plan, window_.image(), progress, owner)) {
+  if (!moveBlock(port, plan, image, progress, owner)) {
     return false;
   }
   // Beside the progress window, so that its last percentage stays in view.
@@ -148,26 +154,27 @@ bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, QWidget* owner
   done.keepInView = progress.window();
   MessageBoxService::show(owner, done);
   progress.close();
-  window_.closePort();
+  parts_.port.closePort();
   return true;
 }
 
-// The bytes read back go into a copy: the window's image and its controls
-// stay as the user made them, whatever the timer kept.
+// The bytes read back go into a copy: the configuration stays as the user
+// made it, whatever the timer kept.
 void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& verify,
                              QWidget* owner) {
   ProgressWindow progress;
-  TimerImage readBack = window_.image();
-  if (!moveBlock(port, write, window_.image(), progress, owner) ||
+  TimerImage written = parts_.model.image();
+  TimerImage readBack = written;
+  if (!moveBlock(port, write, written, progress, owner) ||
       !moveBlock(port, verify, readBack, progress, owner)) {
     return;
   }
-  const ImageDifference difference(window_.image(), readBack);
+  const ImageDifference difference(written, readBack);
   if (difference.empty()) {
     MessageBoxService::show(owner, {verify.completion, MessageIcon::Warning});
   }
   progress.close();
-  window_.closePort();
+  parts_.port.closePort();
   if (!difference.empty()) {
     MessageRequest failure{"Verify Error", MessageIcon::Error, MessageButtons::Ok,
                            VerifyDetail(difference)};
@@ -212,7 +219,7 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
 // A transfer that did not get through says so only once the port is closed
 // and no progress window is left on the screen.
 void ImageTransfers::fail(const Plan& plan, QWidget* owner, const TransferFailure& failure) {
-  window_.closePort();
+  parts_.port.closePort();
   const QString reason = transferFailureReason(failure);
   MessageBoxService::show(owner,
                           {plan.failure, MessageIcon::Error, MessageButtons::Ok,
@@ -221,10 +228,10 @@ void ImageTransfers::fail(const Plan& plan, QWidget* owner, const TransferFailur
 
 void ImageTransfers::showDifference(const ImageDifference& difference) {
   if (difference.empty()) {
-    MessageBoxService::show(&window_, {ImageComparisonWindow::SameText, MessageIcon::Information});
+    MessageBoxService::show(parts_.owner, {ImageComparisonWindow::SameText, MessageIcon::Information});
     return;
   }
-  ImageComparisonWindow comparison(difference, &window_);
+  ImageComparisonWindow comparison(difference, parts_.owner);
   comparison.exec();
 }
 

@@ -11,10 +11,14 @@ class QWidget;
 
 namespace vantrel {
 
-class ProgressWindow;
-class MainWindow;
+class ConfigurationModel;
+class EditSession;
+class FileCommands;
 class ImageDifference;
+class PortHandle;
+class ProgressWindow;
 class SerialPort;
+class SettingsStore;
 struct TransferFailure;
 
 // Said when a read back fails after the write went through.
@@ -24,22 +28,31 @@ inline constexpr const char* ReadBackNote =
 // One line per field the timer did not keep, value written and value read.
 QString VerifyDetail(const ImageDifference& difference);
 
-// The transfers between the main window's timer image and the timer: the
+// The transfers between the configuration being edited and the timer: the
 // whole image ("Read out!", and "Program!" through ImageProgramming) and
 // the limits block alone (the limit setup window's "Read" and "Program"),
-// and the comparison of the window's values with the timer's. Each runs
-// from its open to its close inside the handler that started it, on the
-// main window's port. Whatever writes reads the block back and compares,
-// for nothing on the line checks the bytes.
+// and the comparison of the configuration with the timer's. Each runs from
+// its open to its close inside the handler that started it, on one port
+// handle. Whatever writes reads the block back and compares, for nothing on
+// the line checks the bytes. Boxes open on `owner` unless said otherwise.
 class ImageTransfers {
  public:
-  explicit ImageTransfers(MainWindow& window) : window_(window) {}
+  struct Parts {
+    ConfigurationModel& model;
+    EditSession& session;
+    FileCommands& files;
+    PortHandle& port;
+    SettingsStore& settings;
+    QWidget* owner;
+  };
+  explicit ImageTransfers(const Parts& parts) : parts_(parts) {}
 
   void readOut();
   void program();
-  // True when the limits were read to the end; `owner` is the window whose
-  // messages these are.
-  bool readLimits(QWidget* owner);
+  // Reads the timer's limits into `image`; true when they were read to the
+  // end. `owner` is the window whose messages these are.
+  bool readLimits(QWidget* owner, TimerImage& image);
+  // Programs the configuration's limits.
   void programLimits(QWidget* owner);
   // Reads the timer's image and shows the fields in which it differs from
   // the window's values. Changes nothing, in the window or in the timer.
@@ -65,7 +78,7 @@ class ImageTransfers {
 
   // The exchange on an open port, from the handshake to closing the port;
   // shows the completion or the failure. True when it ran to its end.
-  bool exchange(SerialPort& port, const Plan& plan, QWidget* owner);
+  bool exchange(SerialPort& port, const Plan& plan, TimerImage& image, QWidget* owner);
   // The write, then the read back into a copy, under one progress window.
   void program(SerialPort& port, const Plan& write, const Plan& verify, QWidget* owner);
   // One block under the progress window, which opens with the first block
@@ -76,7 +89,7 @@ class ImageTransfers {
   void fail(const Plan& plan, QWidget* owner, const TransferFailure& failure);
   void showDifference(const ImageDifference& difference);
 
-  MainWindow& window_;
+  Parts parts_;
 };
 
 }  // namespace vantrel

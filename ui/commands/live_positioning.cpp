@@ -5,8 +5,7 @@
 #include "ui/commands/port_handle.h"
 #include "ui/commands/transfer_failure.h"
 #include "ui/services/message_box_service.h"
-#include "ui/windows/data_set_page.h"
-#include "ui/windows/main_window.h"
+#include "ui/model/edit_session.h"
 
 namespace vantrel {
 
@@ -24,26 +23,25 @@ QString silentTimerDetail(const SerialPort& port) {
 // and Manual Config is unticked first, so that the focus coming back when
 // the box closes sends nothing.
 void LivePositioning::timerSilent(QWidget* owner, const QString& detail) {
-  window_.dropManualConfig();
+  session_.setManualConfig(0);
   MessageBoxService::show(owner,
                           {"Connection Error", MessageIcon::Error, MessageButtons::Ok, detail});
 }
 
-void LivePositioning::sendLivePositions(DataSetPage& page, PortHandle& pagePort, int stabilizer,
+void LivePositioning::sendLivePositions(QWidget* page, PortHandle& pagePort, int stabilizer,
                                         int wing, int rudder) {
-  if (window_.manualConfig() == 0) {
+  if (session_.manualConfig() == 0) {
     return;
   }
   SerialPort* port = pagePort.openPort();
   if (!port) {
-    window_.dropManualConfig();
+    session_.setManualConfig(0);
     return;
   }
-  page.transferDataSet(TransferDirection::ToRecord);
   if (!StartCommand(*port, TimerCommand::ServoPositions, ReplyTimeout::ServoPositions)) {
     const QString detail = silentTimerDetail(*port);
     pagePort.closePort();
-    timerSilent(&page, detail);
+    timerSilent(page, detail);
     return;
   }
   WritePositionFrame(*port, static_cast<std::uint8_t>(stabilizer), static_cast<std::uint8_t>(wing),
@@ -52,22 +50,22 @@ void LivePositioning::sendLivePositions(DataSetPage& page, PortHandle& pagePort,
 }
 
 void LivePositioning::sendLivePulse(QWidget* owner, std::uint8_t channel, std::uint16_t value) {
-  if (window_.manualConfig() == 0) {
+  if (session_.manualConfig() == 0) {
     return;
   }
-  SerialPort* port = window_.openPort();
+  SerialPort* port = port_.openPort();
   if (!port) {
-    window_.dropManualConfig();
+    session_.setManualConfig(0);
     return;
   }
   if (!StartCommand(*port, TimerCommand::ServoPulse, ReplyTimeout::ServoPulse)) {
     const QString detail = silentTimerDetail(*port);
-    window_.closePort();
+    port_.closePort();
     timerSilent(owner, detail);
     return;
   }
   WritePulseFrame(*port, channel, value);
-  window_.closePort();
+  port_.closePort();
 }
 
 }  // namespace vantrel

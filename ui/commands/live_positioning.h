@@ -8,8 +8,7 @@ class QWidget;
 
 namespace vantrel {
 
-class DataSetPage;
-class MainWindow;
+class EditSession;
 class PortHandle;
 
 // While Manual Config is ticked, the servos follow what is being edited: a
@@ -17,15 +16,16 @@ class PortHandle;
 // a whole exchange of its own, from opening the port to closing it.
 class LivePositioning {
  public:
-  explicit LivePositioning(MainWindow& window) : window_(window) {}
+  // `port` is the handle of the limit previews.
+  LivePositioning(EditSession& session, PortHandle& port) : session_(session), port_(port) {}
 
-  // A page's row or step, on the page's own port; the page is stored into
-  // its record first. A port that does not open, or a timer that does not
-  // answer, is shown once and unticks Manual Config.
-  void sendLivePositions(DataSetPage& page, PortHandle& pagePort, int stabilizer, int wing,
+  // A page's row or step, on the page's own port. A port that does not
+  // open, or a timer that does not answer (told on `page`), is shown once
+  // and unticks Manual Config.
+  void sendLivePositions(QWidget* page, PortHandle& pagePort, int stabilizer, int wing,
                          int rudder);
 
-  // A limit preview on the main window's port; a timer that does not answer
+  // A limit preview; a timer that does not answer
   // gives "Connection Error" on `owner`; either that or a port that does not
   // open unticks Manual Config.
   void sendLivePulse(QWidget* owner, std::uint8_t channel, std::uint16_t value);
@@ -33,7 +33,8 @@ class LivePositioning {
  private:
   void timerSilent(QWidget* owner, const QString& detail);
 
-  MainWindow& window_;
+  EditSession& session_;
+  PortHandle& port_;
 };
 
 }  // namespace vantrel

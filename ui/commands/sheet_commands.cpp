@@ -10,20 +10,22 @@
 #include "ui/services/message_box_service.h"
 #include "ui/sheet/configuration_sheet.h"
 #include "ui/sheet/sheet_file.h"
-#include "ui/windows/main_window.h"
+#include "ui/model/configuration_model.h"
+#include "ui/model/edit_session.h"
 
 namespace vantrel {
 
 ConfigurationSheet SheetCommands::sheet() {
-  return ConfigurationSheet(window_.shownValues(), origin(), QDate::currentDate());
+  session_.finishEdits();
+  return ConfigurationSheet(model_.image(), origin(), QDate::currentDate());
 }
 
 QString SheetCommands::origin() const {
-  if (window_.readFromTimerAt().isValid()) {
-    return ConfigurationSheet::originOfTimer(window_.readFromTimerAt());
+  if (model_.readFromTimerAt().isValid()) {
+    return ConfigurationSheet::originOfTimer(model_.readFromTimerAt());
   }
-  return window_.heldFile().isEmpty() ? ConfigurationSheet::originOfNothing()
-                                      : ConfigurationSheet::originOfFile(window_.heldFile());
+  return model_.heldFile().isEmpty() ? ConfigurationSheet::originOfNothing()
+                                      : ConfigurationSheet::originOfFile(model_.heldFile());
 }
 
 // The sheet is taken once, when the preview opens: what is printed is what
@@ -32,8 +34,8 @@ void SheetCommands::print() {
   const ConfigurationSheet shown = sheet();
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(ConfigurationSheet::localPaper()));
-  printer.setDocName(QFileInfo(window_.heldFile()).completeBaseName());
-  QPrintPreviewDialog preview(&printer, &window_);
+  printer.setDocName(QFileInfo(model_.heldFile()).completeBaseName());
+  QPrintPreviewDialog preview(&printer, owner_);
   preview.setWindowTitle("Print");
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                    [&shown](QPrinter* target) { shown.print(*target); });
@@ -41,14 +43,14 @@ void SheetCommands::print() {
 }
 
 bool SheetCommands::exportSheet() {
-  const QString path = FileDialogService::getSheetFileName(&window_);
+  const QString path = FileDialogService::getSheetFileName(owner_);
   if (path.isEmpty()) {
     return false;
   }
   if (SheetFile::formatOf(path) != SheetFile::Format::Unknown && QFileInfo::exists(path)) {
     const QString question =
         QString("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
-    if (MessageBoxService::show(&window_, {question, MessageIcon::Warning,
+    if (MessageBoxService::show(owner_, {question, MessageIcon::Warning,
                                            MessageButtons::YesNo}) != MessageAnswer::Yes) {
       return false;
     }
@@ -57,7 +59,7 @@ bool SheetCommands::exportSheet() {
   if (SheetFile::write(sheet(), path, reason)) {
     return true;
   }
-  MessageBoxService::show(&window_, {QString("Cannot save the sheet %1").arg(path),
+  MessageBoxService::show(owner_, {QString("Cannot save the sheet %1").arg(path),
                                      MessageIcon::Error, MessageButtons::Ok, reason});
   return false;
 }

@@ -3,16 +3,20 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace vantrel {
 
+class ConfigurationModel;
 class ConfigurationSheet;
-class MainWindow;
+class EditSession;
 
 // "Print..." and "Export sheet...": the configuration sheet of what the
 // window shows, edits not yet saved included, on paper or in a file.
 class SheetCommands {
  public:
-  explicit SheetCommands(MainWindow& window) : window_(window) {}
+  SheetCommands(ConfigurationModel& model, EditSession& session, QWidget* owner)
+      : model_(model), session_(session), owner_(owner) {}
 
   // Qt's print preview, whose print button brings the print dialog.
   void print();
@@ -26,7 +30,9 @@ class SheetCommands {
  private:
   QString origin() const;
 
-  MainWindow& window_;
+  ConfigurationModel& model_;
+  EditSession& session_;
+  QWidget* owner_;
 };
 
 }  // namespace vantrel

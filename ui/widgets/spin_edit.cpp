@@ -97,6 +97,7 @@ int SpinEdit::position() const {
 void SpinEdit::finishEdit() {
   if (typing_) {
     setPosition(position());
+    emit positionChosen(false);
   }
 }
 
@@ -166,6 +167,7 @@ void SpinEdit::step(int direction, bool accelerated) {
     value = neighbour(value, direction);
   }
   setPosition(value);
+  emit positionChosen(true);
 }
 
 bool SpinEdit::heldLongEnough() const {

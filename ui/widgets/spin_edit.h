@@ -60,6 +60,8 @@ class SpinEdit : public QWidget {
   int position() const;
   // Ends the user's typing: the edit shows the value it keeps.
   void finishEdit();
+  // The text changed since the edit last showed its position.
+  bool typing() const { return typing_; }
 
   // After the arrow has been held for `afterMilliseconds`, each repeat takes
   // `increment` steps instead of 1.
@@ -81,6 +83,9 @@ class SpinEdit : public QWidget {
  signals:
   // Every change of the edit's text, the program's own changes included.
   void textChanged(const QString& text);
+  // An edit of the user's ended on a position: typing finished (the edit
+  // left, Enter, a store), or an arrow stepped.
+  void positionChosen(bool byArrow);
   // With the reason, so that a focus the user gave can be told from one
   // that comes back when the window is activated again.
   void focusIn(Qt::FocusReason reason);

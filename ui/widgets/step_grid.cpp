@@ -124,6 +124,12 @@ void StepGrid::keyPressEvent(QKeyEvent* event) {
 // The editor's Tab asks for the next cell's editor; the grid is left
 // instead, as Tab on a cell leaves it.
 void StepGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (hint == QAbstractItemDelegate::RevertModelCache) {
+    const QModelIndex index = currentIndex();
+    QTableWidget::closeEditor(editor, hint);
+    emit editReverted(index.row() + 1, index.column() + 1);
+    return;
+  }
   if (hint != QAbstractItemDelegate::EditNextItem &&
       hint != QAbstractItemDelegate::EditPreviousItem) {
     QTableWidget::closeEditor(editor, hint);

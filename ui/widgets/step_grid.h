@@ -49,6 +49,8 @@ class StepGrid : public QTableWidget {
   // Every change of the text in a cell's editor, however it came (keys,
   // paste, drop, an assistive tool), from the event loop right after it.
   void editChange(int row, int column, const QString& editorText);
+  // Escape closed a cell's editor: the cell shows what it held before.
+  void editReverted(int row, int column);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

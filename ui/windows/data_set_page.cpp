@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/data_set_page.h"
 
-#include <QAbstractItemDelegate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "ui/widgets/dialog_units.h"
@@ -18,6 +16,7 @@
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page_template.h"
+#include "ui/windows/script_editor.h"
 
 namespace vantrel {
 
@@ -35,53 +34,10 @@ constexpr int PositionMaximum = 255;
 constexpr int MillisecondsPerTick = 20;  // a short delay byte counts 20 ms
 constexpr int TowDelayMaximum = 255 * MillisecondsPerTick;
 constexpr int DethermalizeDelayMaximum = 1200;  // twenty minutes
-constexpr double StepDelayMaximum = 5.1;        // 255 ticks, in seconds
-constexpr double TicksPerSecond = 50.0;
-
-// Grid rows count the header row; step n is row n.
-constexpr int GridRows = DataSetRecord::StepCount + 1;
-enum GridColumn { StabilizerColumn = 1, WingColumn, RudderColumn, DelayColumn, WholeColumn };
-constexpr int GridColumns = WholeColumn + 1;
-
-constexpr const char* GridHeads[] = {"Stabilizer", "Wing", "Rudder", "Delay", "whole"};
+constexpr std::size_t FieldsInRows = Field::stepStabilizer;
 
 std::size_t rowOf(std::size_t field) {
   return field / ServoCount;
-}
-
-StepColumn stepColumn(int gridColumn) {
-  return static_cast<StepColumn>(gridColumn - StabilizerColumn);
-}
-
-QString secondsText(double seconds) {
-  return QString::asprintf("%5.2f", seconds);
-}
-
-// The byte a step cell's text stands for, by the rules with which an edit
-// of the cell ends, so that a store keeps exactly what the cell then shows:
-// positions above 255 (or negative) become 255; delays are cut down to the
-// 20 ms grid after adding 1 ms, at most 5.10 s, a negative one counting as
-// no delay. Empty when the text holds no number.
-std::optional<std::uint8_t> cellByte(int column, const QString& text) {
-  if (column == DelayColumn) {
-    const std::optional<float> typed = scanDecimal(text);
-    if (!typed) {
-      return std::nullopt;
-    }
-    const double seconds = std::clamp(static_cast<double>(*typed), 0.0,
-                                      static_cast<double>(static_cast<float>(StepDelayMaximum)));
-    return static_cast<std::uint8_t>(std::trunc((seconds + 0.001) * TicksPerSecond));
-  }
-  const std::optional<int> value = scanInt(text);
-  if (!value) {
-    return std::nullopt;
-  }
-  return static_cast<std::uint8_t>(*value < 0 || *value > PositionMaximum ? PositionMaximum
-                                                                          : *value);
-}
-
-QString cellText(int column, std::uint8_t byte) {
-  return column == DelayColumn ? secondsText(byte / TicksPerSecond) : QString::number(byte);
 }
 
 // A focus that comes back because the window is active again (after a
@@ -91,9 +47,14 @@ bool focusGivenByUser(Qt::FocusReason reason) {
          reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
+bool overlaps(std::size_t from, std::size_t to, std::size_t offset, std::size_t length) {
+  return offset < to && from < offset + length;
+}
+
 }  // namespace
 
-DataSetPage::DataSetPage(QWidget* parent) : QWidget(parent) {
+DataSetPage::DataSetPage(ConfigurationModel& model, int dataSet, QWidget* parent)
+    : QWidget(parent), model_(model), dataSet_(dataSet) {
   setVisible(false);
   setFont(DialogUnits::dialogFont());
   const DialogUnits units(font());
@@ -103,9 +64,17 @@ DataSetPage::DataSetPage(QWidget* parent) : QWidget(parent) {
   placeInParent();
   handledSize_ = size();
   createControls(units);
-  createGrid();
-  createChart(units);
-  exchangeTitle(false);
+  titleLabel_->setText(title());
+  script_ = new ScriptEditor(model, dataSet, this);
+  // The chart's room at the right is not the grid's.
+  script_->grid()->setGeometry(30, 160, width() - units.x(DataSetPageTemplate::ChartRoom) - 60,
+                               height() - 200);
+  const DataSetPageTemplate::Place place = DataSetPageTemplate::ChartPlace;
+  script_->chart()->setGeometry(units.rect(place.x, place.y, place.width, place.height));
+  connect(script_, &ScriptEditor::positionsToSend, this, &DataSetPage::positionsToSend);
+  connect(&model_, &ConfigurationModel::changed, this, &DataSetPage::showChange);
+  connect(&model_, &ConfigurationModel::replaced, this, &DataSetPage::showValues);
+  showValues();
 }
 
 DataSetPage::~DataSetPage() {
@@ -116,36 +85,8 @@ DataSetPage::~DataSetPage() {
   }
 }
 
-void DataSetPage::setTitle(const QString& title) {
-  title_ = title;
-}
-
 QString DataSetPage::title() const {
-  return title_;
-}
-
-void DataSetPage::setRecord(DataSetRecord record) {
-  record_ = record;
-}
-
-void DataSetPage::exchangeTitle(bool toMember) {
-  if (toMember) {
-    title_ = titleLabel_->text();
-  } else {
-    titleLabel_->setText(title_);
-  }
-}
-
-void DataSetPage::transferDataSet(TransferDirection direction) {
-  // A page that has not been given its record yet has nothing to move.
-  if (!record_) {
-    return;
-  }
-  if (direction == TransferDirection::ToControls) {
-    fillControls();
-  } else {
-    storeControls();
-  }
+  return QString("Data Set %1").arg(dataSet_);
 }
 
 void DataSetPage::finishEdits() {
@@ -160,7 +101,7 @@ void DataSetPage::finishEdits() {
   for (SpinEdit* edit : delayEdits_) {
     edit->finishEdit();
   }
-  grid_->finishEdit();
+  script_->finishEdit();
 }
 
 QList<QWidget*> DataSetPage::tabChain() const {
@@ -177,7 +118,7 @@ QList<QWidget*> DataSetPage::tabChain() const {
     chain << delayEdits_[index];
   }
   row(Field::acceleratePosition);
-  chain << grid_;
+  chain << script_->grid();
   row(Field::dethermPosition);
   return chain;
 }
@@ -191,9 +132,9 @@ void DataSetPage::resizeEvent(QResizeEvent* event) {
   }
   handledSize_ = event->size();
   placeInParent();
-  if (grid_) {
+  if (script_) {
     // The chart keeps its place beside the grid.
-    grid_->setGeometry(0, 200, chart_->x(), height() - 200);
+    script_->grid()->setGeometry(0, 200, script_->chart()->x(), height() - 200);
   }
 }
 
@@ -231,7 +172,8 @@ SpinEdit* DataSetPage::createServoEdit(std::size_t field, Servo servo) {
                        ? rangeTip("Tow delay", "ms", 0, TowDelayMaximum, MillisecondsPerTick)
                        : rangeTip(edit->accessibleName(), {}, 0, PositionMaximum));
   servoEdits_[rowOf(field)][index] = edit;
-  connect(edit, &SpinEdit::textChanged, this, &DataSetPage::reportUserEdit);
+  connect(edit, &SpinEdit::positionChosen, this,
+          [this, field, servo](bool byArrow) { commitServo(field, servo, byArrow); });
   if (field == Field::towDelay) {
     edit->setRange(0, TowDelayMaximum);
     // Kept in whole ticks, so that the edit shows what the store can keep.
@@ -256,66 +198,10 @@ SpinEdit* DataSetPage::createDelayEdit(int index) {
       rangeTip(QString("Dethermalize delay%1").arg(index), "s", 0, DethermalizeDelayMaximum));
   edit->setRange(0, DethermalizeDelayMaximum);
   delayEdits_[static_cast<std::size_t>(index)] = edit;
-  connect(edit, &SpinEdit::textChanged, this, &DataSetPage::reportUserEdit);
+  connect(edit, &SpinEdit::positionChosen, this,
+          [this, index](bool byArrow) { commitDelay(index, byArrow); });
   connect(edit, &SpinEdit::textChanged, this, [this, edit] { capDethermalizeDelay(edit); });
   return edit;
-}
-
-void DataSetPage::createGrid() {
-  grid_ = new StepGrid(GridRows, GridColumns, this);
-  // The chart's room at the right is not the grid's.
-  const int chartRoom = DialogUnits(font()).x(DataSetPageTemplate::ChartRoom);
-  grid_->setGeometry(30, 160, width() - chartRoom - 60, height() - 200);
-  grid_->setAccessibleName("Hook Release:");
-  grid_->setGridRowHeight(0, 30);
-  grid_->setGridColumnWidth(0, 70);
-  grid_->setGridColumnWidth(DelayColumn, 100);
-  grid_->setGridColumnWidth(WholeColumn, 100);
-  for (int step = 1; step < GridRows; ++step) {
-    grid_->setItemText(step, 0, QString::asprintf("Step %d", step));
-  }
-  for (int column = StabilizerColumn; column < GridColumns; ++column) {
-    grid_->setItemText(0, column, GridHeads[column - 1]);
-  }
-  for (int step = 1; step < GridRows; ++step) {
-    for (int column = StabilizerColumn; column <= RudderColumn; ++column) {
-      grid_->setNumeric(step, column);
-      grid_->setCellToolTip(step, column, rangeTip(GridHeads[column - 1], {}, 0, PositionMaximum));
-    }
-    grid_->setCellToolTip(step, DelayColumn,
-                          rangeTip("Delay", "s", "0.00", QString::number(StepDelayMaximum, 'f', 2),
-                                   QString::number(1 / TicksPerSecond, 'f', 2)));
-    grid_->setReadOnly(step, WholeColumn);
-  }
-  // The last step's delay only ends the script; it is not the user's to set.
-  grid_->setReadOnly(GridRows - 1, DelayColumn);
-  connect(grid_, &StepGrid::endLabelEdit, this, &DataSetPage::endCellEdit);
-  connect(grid_, &StepGrid::editChange, this, &DataSetPage::sendStepPositions);
-  connect(grid_, &StepGrid::editChange, this, &DataSetPage::reportUserEdit);
-  connect(grid_, &StepGrid::endLabelEdit, this, &DataSetPage::reportUserEdit);
-}
-
-// The chart shows the script as the grid holds it, whatever changed a cell:
-// the page filling it, an edit ending, a key in a cell's editor, the editor
-// going away without its text. The grid's current row is the chart's
-// selected step, and picking a step on the chart makes its row current.
-void DataSetPage::createChart(const DialogUnits& units) {
-  const DataSetPageTemplate::Place place = DataSetPageTemplate::ChartPlace;
-  chart_ = new ScriptChart(this);
-  chart_->setGeometry(units.rect(place.x, place.y, place.width, place.height));
-  connect(grid_->model(), &QAbstractItemModel::dataChanged, this, [this] {
-    if (!fillingControls_) {
-      showScript();
-    }
-  });
-  connect(grid_, &StepGrid::editChange, this, &DataSetPage::showScript);
-  connect(grid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-          &DataSetPage::showScript);
-  connect(grid_, &QTableWidget::currentCellChanged, chart_,
-          [this](int row) { chart_->setSelectedStep(row + 1); });
-  connect(chart_, &ScriptChart::stepPicked, grid_, [this](int step) {
-    grid_->setCurrentCell(step - 1, std::max(0, grid_->currentColumn()));
-  });
 }
 
 void DataSetPage::placeInParent() {
@@ -325,115 +211,99 @@ void DataSetPage::placeInParent() {
   }
 }
 
-void DataSetPage::fillControls() {
-  // The texts the page writes are its own, not the user's: they must not
-  // move the servos or reach the record.
-  const QScopedValueRollback filling(fillingControls_, true);
-  exchangeTitle(false);
-  const auto fill = [this](std::size_t field) {
-    for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
-      const int value = record_->servoValue(field, servo);
-      servoEdit(field, servo)
-          ->setPosition(field == Field::towDelay ? value * MillisecondsPerTick : value);
-    }
-  };
-  for (std::size_t field = Field::delayedPosition; field < Field::dethermPosition;
-       field += ServoCount) {
-    fill(field);
-  }
-  for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
-    delayEdits_[static_cast<std::size_t>(index)]->setPosition(record_->dethermalizeDelay(index));
-  }
-  fill(Field::dethermPosition);
-
-  for (int step = 1; step < grid_->gridRowCount(); ++step) {
-    for (int column = StabilizerColumn; column <= RudderColumn; ++column) {
-      grid_->setItemText(step, column,
-                         QString::number(record_->stepValue(step, stepColumn(column))));
-    }
-    grid_->setItemText(step, DelayColumn,
-                       secondsText(record_->stepValue(step, StepColumn::Delay) / TicksPerSecond));
-  }
-  updateWholeColumn();
-  grid_->viewport()->update();
-  showScript();
+void DataSetPage::showValues() {
+  showFields(0, DataSetRecord::Size);
 }
 
-void DataSetPage::storeControls() {
-  exchangeTitle(true);
-  const auto store = [this](std::size_t field) {
-    for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
-      const int position = servoEdit(field, servo)->position();
-      record_->setServoValue(
-          field, servo,
-          static_cast<std::uint8_t>(field == Field::towDelay ? position / MillisecondsPerTick
-                                                             : position));
-    }
-  };
-  for (std::size_t field = Field::delayedPosition; field < Field::dethermPosition;
-       field += ServoCount) {
-    store(field);
+void DataSetPage::showChange(std::size_t offset, std::size_t length, ChangeOrigin origin) {
+  const std::size_t start = TimerImage::dataSetOffset(dataSet_);
+  if (!overlaps(start, start + DataSetRecord::Size, offset, length)) {
+    return;
   }
-  for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
-    record_->setDethermalizeDelay(
-        index,
-        static_cast<std::uint16_t>(delayEdits_[static_cast<std::size_t>(index)]->position()));
+  const std::size_t from = offset > start ? offset - start : 0;
+  const std::size_t to = std::min(offset + length - start, DataSetRecord::Size);
+  showFields(from, to);
+  if (origin != ChangeOrigin::History) {
+    return;
   }
-  store(Field::dethermPosition);
+  // The servos follow an undone or redone position as they follow an edit.
+  if (to <= FieldsInRows && rowOf(from) == rowOf(to - 1) &&
+      rowOf(from) != rowOf(Field::towDelay)) {
+    TimerImage image = model_.image();
+    const DataSetRecord record = image.dataSet(dataSet_);
+    const std::size_t field = rowOf(from) * ServoCount;
+    emit positionsToSend(record.servoValue(field, Servo::Stabilizer),
+                         record.servoValue(field, Servo::Wing),
+                         record.servoValue(field, Servo::Rudder));
+  }
+  script_->followHistory(from, to);
+}
 
-  // A cell without a number leaves its byte as it was. Every text the page
-  // writes lands on the byte it was written from: the 1 ms added to a delay
-  // outweighs the binary fraction.
-  for (int step = 1; step < grid_->gridRowCount(); ++step) {
-    for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
-      if (const std::optional<std::uint8_t> byte =
-              cellByte(column, grid_->itemText(step, column))) {
-        record_->setStepValue(step, stepColumn(column), *byte);
+// The texts the page writes are its own, not the user's: they must not
+// move the servos or make steps.
+void DataSetPage::showFields(std::size_t from, std::size_t to) {
+  const QScopedValueRollback filling(fillingControls_, true);
+  TimerImage image = model_.image();
+  const DataSetRecord record = image.dataSet(dataSet_);
+  for (std::size_t field = Field::delayedPosition; field <= Field::dethermPosition;
+       field += ServoCount) {
+    for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
+      if (overlaps(from, to, DataSetRecord::servoOffset(field, servo), 1)) {
+        const int value = record.servoValue(field, servo);
+        servoEdit(field, servo)
+            ->setPosition(field == Field::towDelay ? value * MillisecondsPerTick : value);
       }
     }
   }
-}
-
-// The running time at the end of each step, from the same script the chart
-// draws; the steps after the last one with a delay are left blank, but
-// step 1 always shows its time.
-void DataSetPage::updateWholeColumn() {
-  const StepScript script = scriptInGrid(false);
-  for (int step = 1; step < grid_->gridRowCount(); ++step) {
-    grid_->setItemText(step, WholeColumn,
-                       step <= script.lastStep() ? secondsText(script.endTime(step)) : QString());
-    grid_->redrawCell(step, WholeColumn);
-  }
-}
-
-StepScript DataSetPage::scriptInGrid(bool editors) const {
-  StepScript script;
-  for (int step = 1; step < grid_->gridRowCount(); ++step) {
-    for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
-      script.setValue(step, stepColumn(column), stepCellValue(step, column, editors));
+  for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
+    if (overlaps(from, to, DataSetRecord::dethermalizeDelayOffset(index), 2)) {
+      delayEdits_[static_cast<std::size_t>(index)]->setPosition(record.dethermalizeDelay(index));
     }
   }
-  return script;
+  script_->showSteps(from, to);
 }
 
-// What a cell keeps, or, while it is being edited, what it will keep when
-// the edit ends: a text without a number keeps the cell's value.
-std::uint8_t DataSetPage::stepCellValue(int step, int column, bool editors) const {
-  const std::uint8_t kept = cellByte(column, grid_->itemText(step, column)).value_or(0);
-  const auto* editor = editors ? qobject_cast<const QLineEdit*>(grid_->indexWidget(
-                                     grid_->model()->index(step - 1, column - 1)))
-                               : nullptr;
-  return editor ? cellByte(column, editor->text()).value_or(kept) : kept;
-}
-
-void DataSetPage::showScript() {
-  chart_->setScript(scriptInGrid(true));
-}
-
-void DataSetPage::reportUserEdit() {
-  if (!fillingControls_) {
-    emit userEdited();
+void DataSetPage::storeShown(TimerImage& image) const {
+  DataSetRecord record = image.dataSet(dataSet_);
+  for (std::size_t field = Field::delayedPosition; field <= Field::dethermPosition;
+       field += ServoCount) {
+    for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
+      const int position = servoEdit(field, servo)->position();
+      record.setServoValue(field, servo,
+                           static_cast<std::uint8_t>(
+                               field == Field::towDelay ? position / MillisecondsPerTick : position));
+    }
   }
+  for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
+    record.setDethermalizeDelay(
+        index,
+        static_cast<std::uint16_t>(delayEdits_[static_cast<std::size_t>(index)]->position()));
+  }
+  script_->storeShown(record);
+}
+
+void DataSetPage::commitServo(std::size_t field, Servo servo, bool byArrow) {
+  const int position = servoEdit(field, servo)->position();
+  TimerImage after = model_.image();
+  after.dataSet(dataSet_).setServoValue(
+      field, servo,
+      static_cast<std::uint8_t>(field == Field::towDelay ? position / MillisecondsPerTick
+                                                         : position));
+  commit(servoEdit(field, servo)->accessibleName(), after, byArrow);
+}
+
+void DataSetPage::commitDelay(int index, bool byArrow) {
+  SpinEdit* edit = delayEdits_[static_cast<std::size_t>(index)];
+  TimerImage after = model_.image();
+  after.dataSet(dataSet_).setDethermalizeDelay(index,
+                                               static_cast<std::uint16_t>(edit->position()));
+  commit(edit->accessibleName(), after, byArrow);
+}
+
+// Presses of one field's arrows in quick succession are one step.
+void DataSetPage::commit(const QString& what, const TimerImage& after, bool byArrow) {
+  const QString name = QString("%1, %2").arg(title(), what);
+  model_.edit(name, after, byArrow ? StepMerge{name} : StepMerge{});
 }
 
 void DataSetPage::sendRowPositions(std::size_t field) {
@@ -462,43 +332,10 @@ void DataSetPage::sendRowPositions(std::size_t field) {
   }
 }
 
-void DataSetPage::sendStepPositions(int step, int column, const QString& editorText) {
-  if (column < StabilizerColumn || column > RudderColumn) {
-    return;
-  }
-  // A cell without a number is being retyped: nothing goes to the servos
-  // until it holds one, rather than driving a servo to its end stop.
-  std::array<int, ServoCount> values{};
-  for (int each = StabilizerColumn; each <= RudderColumn; ++each) {
-    const std::optional<std::uint8_t> value =
-        cellByte(each, each == column ? editorText : grid_->itemText(step, each));
-    if (!value) {
-      return;
-    }
-    values[static_cast<std::size_t>(each - StabilizerColumn)] = *value;
-  }
-  emit positionsToSend(values[0], values[1], values[2]);
-}
-
-// A cell left without a number gets its previous text back: the store reads
-// every cell as a number, and the cell must show what it keeps.
-void DataSetPage::endCellEdit(int step, int column, const QString& previousText) {
-  if (column < StabilizerColumn || column > DelayColumn) {
-    return;
-  }
-  const std::optional<std::uint8_t> byte = cellByte(column, grid_->itemText(step, column));
-  grid_->setItemText(step, column, byte ? cellText(column, *byte) : previousText);
-  if (column == DelayColumn) {
-    updateWholeColumn();
-  }
-  grid_->redrawCell(step, column);
-}
-
 void DataSetPage::capDethermalizeDelay(SpinEdit* edit) {
   if (!edit->isVisible()) {
     return;
   }
-  exchangeTitle(true);
   // Re-raises this handler once, which then finds the cap.
   if (const std::optional<int> value = scanInt(edit->text());
       value && (*value < 0 || *value > DethermalizeDelayMaximum)) {

@@ -5,54 +5,51 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "config/data_set_record.h"
-#include "config/step_script.h"
-#include "ui/windows/transfer_direction.h"
+#include "ui/model/configuration_model.h"
 
 class QLabel;
 
 namespace vantrel {
 
 class DialogUnits;
-class ScriptChart;
+class ScriptEditor;
 class SpinEdit;
 class StepGrid;
 
-// The editor of one data set record: the per-servo positions and tow delays
-// in up-down edits, the sixteen steps in the step grid with their running
-// total, and the four dethermalize delays. Values move between the record and
-// the controls only through transferDataSet; in between, the controls hold
-// the user's edits.
+// The editor of one data set of the configuration: the per-servo positions
+// and tow delays in up-down edits, the sixteen steps in the step grid with
+// their running total and chart, and the four dethermalize delays. The
+// controls show the configuration; an edit that ends makes a step of it.
 class DataSetPage : public QWidget {
   Q_OBJECT
 
  public:
-  // Builds every control and is hidden; the record comes later.
-  explicit DataSetPage(QWidget* parent);
+  // Builds every control, shows the data set `dataSet` (1..4) of `model`,
+  // and is hidden.
+  DataSetPage(ConfigurationModel& model, int dataSet, QWidget* parent);
   ~DataSetPage() override;
 
-  void setTitle(const QString& title);
+  int dataSet() const { return dataSet_; }
   QString title() const;
-  void setRecord(DataSetRecord record);
 
-  // Moves only the title between its member and the hidden title label.
-  void exchangeTitle(bool toMember);
-  void transferDataSet(TransferDirection direction);
-  // Every edit still being typed in shows the value it keeps.
+  // Every control from the configuration.
+  void showValues();
+  // Every edit still being typed in ends, and makes its step.
   void finishEdits();
+  // What the controls show, into the data set of `image`: after a load,
+  // the values some of them had to bring into range.
+  void storeShown(TimerImage& image) const;
   // The page's controls in the order Tab visits them: the rows of edits top
   // to bottom, each left to right, the step grid, then the row below it.
   QList<QWidget*> tabChain() const;
 
  signals:
-  // The user moved a position of a row (stabilizer, wing, rudder); never
-  // raised by the page filling its own controls.
-  void positionsToSend(int stabilizer, int wing, int rudder);
-  // The user changed an edit or a step cell; never raised by the page
+  // The user moved a position of a row or a step (stabilizer, wing,
+  // rudder), or a step of the history moved one; never raised by the page
   // filling its own controls.
-  void userEdited();
+  void positionsToSend(int stabilizer, int wing, int rudder);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -63,34 +60,25 @@ class DataSetPage : public QWidget {
   void createControls(const DialogUnits& units);
   SpinEdit* createServoEdit(std::size_t field, Servo servo);
   SpinEdit* createDelayEdit(int index);
-  void createGrid();
-  void createChart(const DialogUnits& units);
   void placeInParent();
 
-  void fillControls();
-  void storeControls();
-  void updateWholeColumn();
-  // The script as the grid's cells hold it; with `editors`, a cell being
-  // edited counts with what its editor's text will become when the edit ends.
-  StepScript scriptInGrid(bool editors) const;
-  std::uint8_t stepCellValue(int step, int column, bool editors) const;
-  void showScript();
+  void showChange(std::size_t offset, std::size_t length, ChangeOrigin origin);
+  void showFields(std::size_t from, std::size_t to);
+  void commitServo(std::size_t field, Servo servo, bool byArrow);
+  void commitDelay(int index, bool byArrow);
+  void commit(const QString& what, const TimerImage& after, bool byArrow);
 
-  void reportUserEdit();
   void sendRowPositions(std::size_t field);
-  void sendStepPositions(int step, int column, const QString& editorText);
-  void endCellEdit(int step, int column, const QString& previousText);
   void capDethermalizeDelay(SpinEdit* edit);
 
   SpinEdit* servoEdit(std::size_t field, Servo servo) const;
 
+  ConfigurationModel& model_;
+  int dataSet_;
   std::array<std::array<SpinEdit*, ServoCount>, RowFields> servoEdits_{};
   std::array<SpinEdit*, DataSetRecord::DethermalizeDelayCount> delayEdits_{};
   QLabel* titleLabel_ = nullptr;
-  StepGrid* grid_ = nullptr;
-  ScriptChart* chart_ = nullptr;
-  QString title_;
-  std::optional<DataSetRecord> record_;
+  ScriptEditor* script_ = nullptr;
   bool fillingControls_ = false;
   QSize handledSize_;
 };

@@ -7,10 +7,17 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QSlider>
+#include <QStringList>
+#include <QTimer>
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "ui/widgets/dialog_units.h"
-#include "ui/windows/main_window.h"
+#include "ui/commands/image_transfers.h"
+#include "ui/commands/live_positioning.h"
+#include "ui/model/configuration_model.h"
+#include "ui/windows/range_notice.h"
 
 namespace vantrel {
 
@@ -66,8 +73,8 @@ std::uint8_t channelOf(Servo servo) {
 
 }  // namespace
 
-LimitWindow::LimitWindow(MainWindow* parent, TimerImage* image)
-    : QDialog(parent), window_(*parent), image_(image) {
+LimitWindow::LimitWindow(const Parts& parts, QWidget* parent)
+    : QDialog(parent), parts_(parts), image_(parts.model.image()) {
   setWindowTitle("Limit Setup");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -75,6 +82,8 @@ LimitWindow::LimitWindow(MainWindow* parent, TimerImage* image)
   setFont(DialogUnits::dialogFont());
   createControls(DialogUnits(font()));
   setUpWindow();
+  // Once the window is up, so that the notice shows over it.
+  QTimer::singleShot(0, this, &LimitWindow::tellBroughtIntoRange);
 }
 
 // Made in the order the user tabs through them.
@@ -178,12 +187,12 @@ void LimitWindow::exchangeLimits(bool toImage) {
 // an upper limit past 65535 is clamped rather than wrapped around.
 void LimitWindow::showLimits() {
   for (const ServoRow& row : Rows) {
-    const int lower = image_->word(TimerImage::lowerPulseLimitOffset(row.servo));
+    const int lower = image_.word(TimerImage::lowerPulseLimitOffset(row.servo));
     controls(row.servo).lower->setValue(positionOf(lower, LowestLowerLimit));
   }
   for (const ServoRow& row : Rows) {
-    const int lower = image_->word(TimerImage::lowerPulseLimitOffset(row.servo));
-    const int span = image_->word(TimerImage::pulseSpanOffset(row.servo));
+    const int lower = image_.word(TimerImage::lowerPulseLimitOffset(row.servo));
+    const int span = image_.word(TimerImage::pulseSpanOffset(row.servo));
     controls(row.servo).upper->setValue(positionOf(lower + span, LowestUpperLimit));
   }
   for (const ServoRow& row : Rows) {
@@ -191,21 +200,50 @@ void LimitWindow::showLimits() {
   }
 }
 
-// Only limits that change the image are a change no file holds yet.
 void LimitWindow::storeLimits() {
-  const TimerImage before = *image_;
   for (const ServoRow& row : Rows) {
     const ServoControls& servo = controls(row.servo);
     const int lower = lowerLimit(servo.lower->sliderPosition());
     const int upper = upperLimit(servo.upper->sliderPosition());
-    image_->setWord(TimerImage::lowerPulseLimitOffset(row.servo),
+    image_.setWord(TimerImage::lowerPulseLimitOffset(row.servo),
                     static_cast<std::uint16_t>(lower));
-    image_->setWord(TimerImage::pulseSpanOffset(row.servo),
+    image_.setWord(TimerImage::pulseSpanOffset(row.servo),
                     static_cast<std::uint16_t>(upper - lower));
   }
-  if (*image_ != before) {
-    window_.markUnsavedChanges();
+}
+
+// Only the limits go back: the rest of the configuration is not this
+// window's.
+void LimitWindow::commit(const QString& step) {
+  TimerImage after = parts_.model.image();
+  std::ranges::copy(image_.limitsBlock(), after.limitsBlock().begin());
+  parts_.model.edit(step, after);
+}
+
+// A limit the trackbars cannot show as it is stored would change unseen at
+// OK or Program.
+void LimitWindow::tellBroughtIntoRange() {
+  QStringList fields;
+  TimerImage shown = image_;
+  storeLimits();
+  std::swap(shown, image_);
+  for (const ServoRow& row : Rows) {
+    const std::size_t lowerAt = TimerImage::lowerPulseLimitOffset(row.servo);
+    const std::size_t spanAt = TimerImage::pulseSpanOffset(row.servo);
+    const std::pair<QString, std::array<int, 2>> limits[] = {
+        {" lower limit, ms", {image_.word(lowerAt), shown.word(lowerAt)}},
+        {" upper limit, ms",
+         {image_.word(lowerAt) + image_.word(spanAt), shown.word(lowerAt) + shown.word(spanAt)}}};
+    for (const auto& [which, values] : limits) {
+      if (values[0] != values[1]) {
+        fields << QString("%1%2 %3 \u2192 %4")
+                      .arg(row.name, which,
+                           QString::number(values[0] * MillisecondsPerUnit, 'g', 6),
+                           millisecondsText(values[1]).trimmed());
+      }
+    }
   }
+  RangeNotice::show(*this, fields);
 }
 
 void LimitWindow::applyLimitSlider(QSlider* slider) {
@@ -216,12 +254,12 @@ void LimitWindow::applyLimitSlider(QSlider* slider) {
       const int lower = lowerLimit(slider->sliderPosition());
       servo.lowerText->setText(millisecondsText(lower));
       servo.upperText->setText(millisecondsText(upper));
-      window_.live().sendLivePulse(this, channelOf(row.servo), static_cast<std::uint16_t>(lower));
+      parts_.live.sendLivePulse(this, channelOf(row.servo), static_cast<std::uint16_t>(lower));
       return;
     }
     if (slider == servo.upper) {
       servo.upperText->setText(millisecondsText(upper));
-      window_.live().sendLivePulse(this, channelOf(row.servo), static_cast<std::uint16_t>(upper));
+      parts_.live.sendLivePulse(this, channelOf(row.servo), static_cast<std::uint16_t>(upper));
       return;
     }
   }
@@ -234,22 +272,26 @@ void LimitWindow::followSlider(QSlider* slider) {
   }
 }
 
-// What was read is in the image already; the trackbars show it only once
-// the read has said so and let the port go.
+// What was read is in the copy already; the trackbars show it only once
+// the read has said so and let the port go. The limits read are a step of
+// the configuration at once, as the timer's values.
 void LimitWindow::readLimitsFromTimer() {
-  if (window_.transfers().readLimits(this)) {
-    window_.markUnsavedChanges();
+  if (parts_.transfers.readLimits(this, image_)) {
+    commit("Read limits");
     exchangeLimits(false);
   }
 }
 
+// What is programmed stays in the configuration.
 void LimitWindow::programLimitsIntoTimer() {
   exchangeLimits(true);
-  window_.transfers().programLimits(this);
+  commit("Program limits");
+  parts_.transfers.programLimits(this);
 }
 
 void LimitWindow::accept() {
   exchangeLimits(true);
+  commit("Limits");
   QDialog::accept();
 }
 

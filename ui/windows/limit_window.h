@@ -13,21 +13,28 @@ class QSlider;
 
 namespace vantrel {
 
-class MainWindow;
+class ConfigurationModel;
 class DialogUnits;
+class ImageTransfers;
+class LivePositioning;
 
 // The shortest and the longest pulse each servo may be given, one trackbar
-// per limit. It works on the limits block of the main window's image in
-// place: toward the trackbars on opening and after a Read, toward the image
-// on OK and before Program; limits that change the image there, and a Read,
-// leave the main window a change to save. While Manual Config is on, every trackbar
-// notification moves the servo to the limit being set.
+// per limit. It edits a copy of the configuration's limits: toward the
+// trackbars on opening and after a Read, back into the configuration as one
+// step on OK and before Program, and a Read is a step of its own. Limits
+// stored off the trackbars' grid are named when the window opens, since OK
+// would store them as the trackbars show them. While Manual Config is on,
+// every trackbar notification moves the servo to the limit being set.
 class LimitWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // `image` is the main window's own, which must outlive this window.
-  LimitWindow(MainWindow* parent, TimerImage* image);
+  struct Parts {
+    ConfigurationModel& model;
+    ImageTransfers& transfers;
+    LivePositioning& live;
+  };
+  LimitWindow(const Parts& parts, QWidget* parent);
 
   void exchangeLimits(bool toImage);
   // Shows the values that depend on `slider` and previews its limit; any
@@ -58,10 +65,12 @@ class LimitWindow : public QDialog {
 
   void showLimits();
   void storeLimits();
+  void commit(const QString& step);
+  void tellBroughtIntoRange();
   ServoControls& controls(Servo servo);
 
-  MainWindow& window_;
-  TimerImage* image_;
+  Parts parts_;
+  TimerImage image_;  // the copy being edited
   std::array<ServoControls, ServoCount> servos_{};
 };
 

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -18,10 +17,9 @@
 
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/port_list.h"
-#include "ui/widgets/range_tip.h"
-#include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/data_set_page_template.h"
+#include "ui/windows/shared_fields.h"
 
 // Building the main window: its controls at their places in dialog units,
 // the menus behind its buttons, and the data set pages on the tab control.
@@ -43,9 +41,17 @@ void MainWindow::createControls() {
   setFixedSize(units.x(409 + Wider), units.y(351));
   createButtons(units);
   createTabControl(units);
-  createFlagsAndTimeouts(units);
+  manualConfigBox_ = new QCheckBox("&Manual Config", this);
+  manualConfigBox_->setGeometry(units.rect(236, 33, 57, 10));
+  manualConfigBox_->setAccessibleName("Manual Config");
+  connect(manualConfigBox_, &QCheckBox::stateChanged, this, [this] {
+    if (!writingControls_) {
+      switchManualConfig();
+    }
+  });
+  shared_ = new SharedFields(model_, this, units, Wider);
   createFileAndProgramming(units);
-  createGoToAndVoltages(units);
+  createMenuButtons(units);
   createMenus();
   createShortcuts();
   for (QGroupBox* group : findChildren<QGroupBox*>()) {
@@ -85,66 +91,6 @@ void MainWindow::createTabControl(const DialogUnits& units) {
   connect(tabBar_, &QTabBar::currentChanged, this, &MainWindow::showPage);
 }
 
-QCheckBox* MainWindow::createCheckBox(const DialogUnits& units, const QString& text, QRect rect) {
-  auto* box = new QCheckBox(text, this);
-  box->setGeometry(units.rect(rect.x(), rect.y(), rect.width(), rect.height()));
-  box->setAccessibleName(QString(text).remove('&'));
-  // A box shown half-ticked for a stored 2 becomes a plain two-state box
-  // again as soon as the user changes it.
-  connect(box, &QCheckBox::stateChanged, this, [this, box] {
-    if (!writingControls_) {
-      box->setTristate(false);
-    }
-  });
-  return box;
-}
-
-// The state is followed however the user changes it: a click, the space
-// bar, or an assistive tool working the box through its accessibility. The
-// window's own writes into the box are not the user's.
-void MainWindow::onUserToggle(QCheckBox* box, void (MainWindow::*handler)()) {
-  connect(box, &QCheckBox::stateChanged, this, [this, handler] {
-    if (!writingControls_) {
-      (this->*handler)();
-    }
-  });
-}
-
-SpinEdit* MainWindow::createSpin(const DialogUnits& units, QRect rect, const QString& label,
-                                 QRect labelRect) {
-  auto* spin = new SpinEdit(this, SpinEdit::StyleA);
-  spin->setGeometry(units.rect(rect.x(), rect.y(), rect.width(), rect.height()));
-  spin->setName(label);
-  auto* text = new QLabel(label, this);
-  text->setGeometry(
-      units.rect(labelRect.x(), labelRect.y(), labelRect.width(), labelRect.height()));
-  text->setBuddy(spin->edit());
-  return spin;
-}
-
-void MainWindow::createFlagsAndTimeouts(const DialogUnits& units) {
-  manualConfigBox_ = createCheckBox(units, "&Manual Config", {236, 33, 57, 10});
-  onUserToggle(manualConfigBox_, &MainWindow::switchManualConfig);
-  rdtBox_ = createCheckBox(units, "&RDT", {7, 303, 29, 10});
-  ledBox_ = createCheckBox(units, "L&ED", {7, 313, 28, 10});
-  soundBox_ = createCheckBox(units, "&Sound", {7, 324, 36, 10});
-  powerSaveBox_ = createCheckBox(units, "&Power save", {7, 334, 53, 10});
-  onUserToggle(powerSaveBox_, &MainWindow::applyPowerSave);
-
-  towErrorTimeout_ =
-      createSpin(units, {157, 331, 40, 12}, "Tow error timeout, S", {65, 333, 67, 8});
-  accelerateErrorTimeout_ =
-      createSpin(units, {157, 303, 40, 12}, "Accelerate error timeout, S", {65, 306, 88, 8});
-  powerOffTimeout_ =
-      createSpin(units, {157, 317, 40, 12}, "Power off timeout, S", {65, 319, 67, 8});
-  for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_, powerOffTimeout_}) {
-    connect(spin, &SpinEdit::textChanged, this, [this, spin] { capTimeout(spin); });
-  }
-  towErrorTimeout_->setToolTip(rangeTip("Tow error timeout", "s", 0, 255));
-  accelerateErrorTimeout_->setToolTip(rangeTip("Accelerate error timeout", "s", 0, 255));
-  powerOffTimeout_->setToolTip(rangeTip("Power off timeout", "s", 1, 255));
-}
-
 void MainWindow::createFileAndProgramming(const DialogUnits& units) {
   auto* fileGroup = new QGroupBox("File", this);
   fileGroup->setGeometry(units.rect(7, 7, 221, 42));
@@ -153,7 +99,6 @@ void MainWindow::createFileAndProgramming(const DialogUnits& units) {
   // path shows as much of it as fits; "Do" sits beside Manual Config below.
   portList_->setGeometry(units.x(236), units.y(18), units.x(108), portList_->sizeHint().height());
   portList_->setAccessibleName("Port");
-  portList_->installEventFilter(this);
   // Enter takes the port typed as leaving the list does.
   connect(portList_->lineEdit(), &QLineEdit::returnPressed, this, &MainWindow::storePortChoice);
   // Every exchange opens the stored port: the name shown is stored as it
@@ -166,31 +111,16 @@ void MainWindow::createFileAndProgramming(const DialogUnits& units) {
   fileNameEdit_ = new QLineEdit(this);
   fileNameEdit_->setGeometry(units.rect(14, 17, 211, 12));
   fileNameEdit_->setAccessibleName("File name");
-  goToList_ = new QComboBox(this);
-  goToList_->setGeometry(units.x(221), units.y(303), units.x(56), goToList_->sizeHint().height());
-  goToList_->setAccessibleName("go to:");
-  auto* goToLabel = new QLabel("go to:", this);
-  goToLabel->setGeometry(units.rect(200, 306, 20, 8));
-  goToLabel->setBuddy(goToList_);
   auto* programmingGroup = new QGroupBox("Programming", this);
   programmingGroup->setGeometry(units.rect(231, 7, 116, 42));
 }
 
-void MainWindow::createGoToAndVoltages(const DialogUnits& units) {
-  minFlyVoltage_ = createSpin(units, {362 + Wider, 305, 40, 12}, "Min. fly voltage, mV",
-                              {295 + Wider, 308, 64, 8});
-  alarmVoltage_ =
-      createSpin(units, {362 + Wider, 318, 40, 12}, "Alarm Voltage, mV", {301 + Wider, 322, 59, 8});
-  // A voltage keeps to the converter's steps of 5300 mV / 1023.
-  const QLocale locale;
-  for (const auto& [spin, what] :
-       {std::pair{minFlyVoltage_, "Min. fly voltage"}, std::pair{alarmVoltage_, "Alarm voltage"}}) {
-    spin->setToolTip(rangeTip(what, "mV", locale.toString(3000), locale.toString(5000), "about 5"));
-  }
+// The buttons that open the menus and the limit window.
+void MainWindow::createMenuButtons(const DialogUnits& units) {
   fileButton_ = createButton("&File", units.rect(175, 32, 50, 14));
-  connect(fileButton_, &QPushButton::clicked, this, &MainWindow::popUpFileMenu);
+  connect(fileButton_, &QPushButton::clicked, this, [this] { popUp(*fileMenu_); });
   doButton_ = createButton("&Do", units.rect(294, 31, 50, 14));
-  connect(doButton_, &QPushButton::clicked, this, &MainWindow::popUpDoMenu);
+  connect(doButton_, &QPushButton::clicked, this, [this] { popUp(*doMenu_); });
   limitsButton_ = createButton("&Limits", units.rect(227, 323, 50, 14));
   connect(limitsButton_, &QPushButton::clicked, this, &MainWindow::openLimitWindow);
 }
@@ -215,8 +145,38 @@ void MainWindow::createMenus() {
   item(doMenu_, "Read out!", QKeySequence("Ctrl+R"), [this] { transfers_.readOut(); });
   item(doMenu_, "Program!", QKeySequence("Ctrl+Shift+P"), [this] { transfers_.program(); });
   doMenu_->addAction("Compare with timer...", this, [this] { transfers_.compareWithTimer(); });
-  doMenu_->addAction("Copy data set...", this, [this] { dataSetCopy_.copyShownPage(); });
+  doMenu_->addAction("Copy data set...", this, [this] { dataSetCopy_.copyShownDataSet(); });
   doMenu_->addAction("Check connection", this, [this] { transfers_.checkConnection(); });
+  createHistoryItems();
+}
+
+// Undo and redo name the step they take back or make again, and are greyed
+// when there is none. An edit still being typed in is a step first.
+void MainWindow::createHistoryItems() {
+  QUndoStack& history = model_.history();
+  const auto item = [this](const QList<QKeySequence>& keys, const std::function<void()>& command) {
+    QAction* action = doMenu_->addAction({}, this, [this, command] {
+      finishEdits();
+      command();
+    });
+    action->setShortcuts(keys);
+    addAction(action);
+    return action;
+  };
+  undoAction_ = item({QKeySequence("Ctrl+Z")}, [&history] { history.undo(); });
+  redoAction_ =
+      item({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}, [&history] { history.redo(); });
+  const auto show = [](QAction* action, const QString& verb, bool can, const QString& step) {
+    action->setEnabled(can);
+    action->setText(can ? QString("%1 %2").arg(verb, step) : verb);
+  };
+  const auto showBoth = [this, &history, show] {
+    show(undoAction_, "Undo", history.canUndo(), history.undoText());
+    show(redoAction_, "Redo", history.canRedo(), history.redoText());
+  };
+  connect(&history, &QUndoStack::indexChanged, this, showBoth);
+  connect(&history, &QUndoStack::cleanChanged, this, showBoth);
+  showBoth();
 }
 
 // F1 is Help; Ctrl+Tab and Ctrl+Page Down go to the next data set, with
@@ -240,17 +200,14 @@ void MainWindow::createPages() {
   for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
     const QString title = QString("%1 %2").arg("Data Set").arg(n);
     tabBar_->addTab(title);
-    auto* page = new DataSetPage(tabControl_);
+    auto* page = new DataSetPage(model_, n, tabControl_);
     pages_[static_cast<std::size_t>(n - 1)] = page;
-    page->setTitle(title);
-    page->setRecord(image_.dataSet(n));
-    page->exchangeTitle(false);
     page->move(PageX, PageY);
     auto& pagePort = pagePorts_[static_cast<std::size_t>(n - 1)];
     pagePort = std::make_unique<PortHandle>(settings_, page);
     connect(page, &DataSetPage::positionsToSend, this,
             [this, page, port = pagePort.get()](int stabilizer, int wing, int rudder) {
-              live_.sendLivePositions(*page, *port, stabilizer, wing, rudder);
+              live_.sendLivePositions(page, *port, stabilizer, wing, rudder);
             });
   }
 }
@@ -264,10 +221,9 @@ void MainWindow::setScreenTabOrder() {
   for (const DataSetPage* page : pages_) {
     tabChain_ += page->tabChain();
   }
-  tabChain_ +=
-      {rdtBox_,          ledBox_,          soundBox_, powerSaveBox_, accelerateErrorTimeout_,
-       powerOffTimeout_, towErrorTimeout_, goToList_, limitsButton_, minFlyVoltage_,
-       alarmVoltage_};
+  tabChain_ += shared_->leftColumns();
+  tabChain_ << limitsButton_;
+  tabChain_ += shared_->voltages();
 }
 
 // The chain is walked here rather than left to the widgets' own focus

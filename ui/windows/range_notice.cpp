@@ -28,7 +28,10 @@ QStringList RangeNotice::broughtIntoRange(const QWidget& window) {
 }
 
 bool RangeNotice::show(QWidget& window) {
-  const QStringList fields = broughtIntoRange(window);
+  return show(window, broughtIntoRange(window));
+}
+
+bool RangeNotice::show(QWidget& window, const QStringList& fields) {
   if (fields.isEmpty()) {
     return false;
   }

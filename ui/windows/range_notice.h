@@ -17,6 +17,8 @@ class RangeNotice {
   static QStringList broughtIntoRange(const QWidget& window);
   // Shows the notice when there is anything to name; true when it did.
   static bool show(QWidget& window);
+  // The same for fields named by the window itself.
+  static bool show(QWidget& window, const QStringList& fields);
 };
 
 }  // namespace vantrel

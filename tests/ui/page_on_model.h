@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "config/data_set_record.h"
+#include "config/timer_image.h"
+#include "ui/model/configuration_model.h"
+#include "ui/windows/data_set_page.h"
+
+// A data set page on a configuration of its own, showing data set 1, with
+// `bytes` as the record a test fills it from and reads back what it keeps.
+struct PageOnModel {
+  using Bytes = std::array<std::uint8_t, vantrel::DataSetRecord::Size>;
+
+  // The record's bytes come into the configuration, as a file brings them.
+  void load() {
+    vantrel::TimerImage image;
+    std::ranges::copy(bytes, image.dataSet(1).bytes().begin());
+    model.load(image, {});
+  }
+  // Every edit still being typed in ends; the record gets what the page
+  // then shows, values it had to bring into range included.
+  void store() {
+    page.finishEdits();
+    vantrel::TimerImage image = model.image();
+    page.storeShown(image);
+    std::ranges::copy(image.dataSet(1).bytes(), bytes.begin());
+  }
+
+  Bytes bytes{};
+  vantrel::DataSetRecord record{bytes};
+  vantrel::ConfigurationModel model;
+  vantrel::DataSetPage page{model, 1, nullptr};
+};

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/model/configuration_model.h"
+
+#include <QScopedValueRollback>
+
+#include "ui/model/image_change.h"
+
+namespace vantrel {
+
+ConfigurationModel::ConfigurationModel(QObject* parent) : QObject(parent) {
+  heldImage_ = image_;
+  connect(&history_, &QUndoStack::cleanChanged, this, &ConfigurationModel::tellModified);
+}
+
+ConfigurationModel::~ConfigurationModel() {
+  // The steps point back here; they go first.
+  history_.clear();
+}
+
+void ConfigurationModel::edit(const QString& name, const TimerImage& after,
+                              const StepMerge& merge) {
+  if (after == image_) {
+    return;
+  }
+  const QScopedValueRollback pushing(pushing_, true);
+  history_.push(new ImageChange(*this, name, image_, after, merge.key));
+}
+
+void ConfigurationModel::load(const TimerImage& image, const QString& file, bool fileHoldsAll) {
+  history_.clear();
+  image_ = image;
+  heldImage_ = image;
+  readFromTimerAt_ = {};
+  beyondHeldFile_ = !fileHoldsAll;
+  if (heldFile_ != file) {
+    heldFile_ = file;
+    emit heldFileChanged(file);
+  }
+  emit replaced();
+  tellModified();
+}
+
+void ConfigurationModel::takeFromTimer(const TimerImage& read, const QDateTime& at) {
+  timerImage_ = read;
+  readFromTimerAt_ = at;
+  edit("Read out!", read);
+}
+
+void ConfigurationModel::noteSaved(const QString& file) {
+  heldImage_ = image_;
+  readFromTimerAt_ = {};
+  beyondHeldFile_ = false;
+  if (heldFile_ != file) {
+    heldFile_ = file;
+    emit heldFileChanged(file);
+  }
+  history_.setClean();
+  tellModified();
+}
+
+bool ConfigurationModel::modified() const {
+  return beyondHeldFile_ || !history_.isClean();
+}
+
+void ConfigurationModel::apply(const TimerImage& image) {
+  std::size_t first = TimerImage::Size;
+  std::size_t last = 0;
+  for (std::size_t offset = 0; offset < TimerImage::Size; ++offset) {
+    if (image.byte(offset) != image_.byte(offset)) {
+      first = std::min(first, offset);
+      last = offset;
+    }
+  }
+  image_ = image;
+  if (first < TimerImage::Size) {
+    emit changed(first, last - first + 1, pushing_ ? ChangeOrigin::Step : ChangeOrigin::History);
+  }
+}
+
+void ConfigurationModel::tellModified() {
+  if (modified() != modified_) {
+    modified_ = modified();
+    emit modifiedChanged(modified_);
+  }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <cstddef>
+#include <optional>
+
+#include "config/timer_image.h"
+
+namespace vantrel {
+
+class ImageChange;
+
+// Where a change of the image came from: a step being made (an edit
+// finished, a command), or a step undone or redone from the history.
+enum class ChangeOrigin { Step, History };
+
+// What may join a step to the one before it: steps of the same key made in
+// quick succession become one, as the presses of an up-down's arrow do.
+struct StepMerge {
+  QString key;  // empty: the step stands alone
+};
+
+// The configuration being edited, the one copy of the user's work that
+// every window shows: the timer image, the file it came from and what that
+// file holds, the timer's image as last read or programmed, and the history
+// of the steps that made the image what it is. Windows show it and write
+// into it when an edit is finished; commands work on it. Its modified mark
+// is the history's: back at the state that was opened or saved, nothing is
+// left to save.
+class ConfigurationModel : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ConfigurationModel(QObject* parent = nullptr);
+  ~ConfigurationModel() override;
+
+  const TimerImage& image() const { return image_; }
+
+  // One step of the history that makes `after` the image; none when the
+  // image already is `after`. A new step drops what could be redone.
+  void edit(const QString& name, const TimerImage& after, const StepMerge& merge = {});
+  // A whole new image that no step led to: the start, a file opened. The
+  // history begins again there. `file` is where it came from (empty for
+  // none); `fileHoldsAll` is false when the file held only part of it, so
+  // that the rest is a change no file holds yet.
+  void load(const TimerImage& image, const QString& file, bool fileHoldsAll = true);
+  // Read out!: one step, which undo takes back to the values it replaced.
+  void takeFromTimer(const TimerImage& read, const QDateTime& at);
+  // The timer now holds `image`, as read back after a write.
+  void noteTimerHolds(const TimerImage& image) { timerImage_ = image; }
+  // The image was written to `file`, which now holds it: nothing is left to
+  // save until the next step.
+  void noteSaved(const QString& file);
+
+  bool modified() const;
+  const QString& heldFile() const { return heldFile_; }
+  // What the held file holds, or the image at start when there is none.
+  const TimerImage& heldImage() const { return heldImage_; }
+  const std::optional<TimerImage>& timerImage() const { return timerImage_; }
+  // When the image came out of the timer; invalid once a file was opened or
+  // saved since.
+  const QDateTime& readFromTimerAt() const { return readFromTimerAt_; }
+
+  QUndoStack& history() { return history_; }
+
+ signals:
+  // The bytes from `offset` on, `length` of them, cover every byte that
+  // changed.
+  void changed(std::size_t offset, std::size_t length, ChangeOrigin origin);
+  // A whole new image without a step; the windows show it as it is.
+  void replaced();
+  void modifiedChanged(bool modified);
+  void heldFileChanged(const QString& file);
+
+ private:
+  friend class ImageChange;
+  // The image a step makes, or the one it undoes back to.
+  void apply(const TimerImage& image);
+  void tellModified();
+
+  TimerImage image_;
+  TimerImage heldImage_;
+  QString heldFile_;
+  std::optional<TimerImage> timerImage_;
+  QDateTime readFromTimerAt_;
+  QUndoStack history_;
+  bool pushing_ = false;        // the step being made is applied for the first time
+  bool beyondHeldFile_ = false;  // the image holds bytes the held file never had
+  bool modified_ = false;        // as last told
+};
+
+}  // namespace vantrel

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <cstddef>
+
+#include "config/timer_image.h"
+#include "ui/model/configuration_model.h"
+
+class QCheckBox;
+class QComboBox;
+class QRect;
+class QWidget;
+
+namespace vantrel {
+
+class DialogUnits;
+class SpinEdit;
+
+// The settings the four data sets share, on the main window below the data
+// set pages: the flags, the error and power-off timeouts, the go-to target
+// and the two voltages. The controls show the configuration; a finished
+// edit, a tick or a choice makes a step of it.
+class SharedFields : public QObject {
+  Q_OBJECT
+
+ public:
+  // The controls go onto `window` at their places, shifted right by
+  // `wider` dialog units where they keep to the window's right edge.
+  SharedFields(ConfigurationModel& model, QWidget* window, const DialogUnits& units, int wider);
+
+  void showValues();
+  void finishEdits();
+  // What the edits show, into `image`: after a load, the values some of
+  // them had to bring into range.
+  void storeShown(TimerImage& image) const;
+  // In the order Tab visits them: the columns left of the Limits button,
+  // and the voltages right of it.
+  QList<QWidget*> leftColumns() const;
+  QList<QWidget*> voltages() const;
+
+ private:
+  void createFlags(const DialogUnits& units);
+  void createTimeouts(const DialogUnits& units);
+  void createGoTo(const DialogUnits& units);
+  void createVoltages(const DialogUnits& units, int wider);
+  QCheckBox* createCheckBox(const DialogUnits& units, const QString& text, QRect rect);
+  SpinEdit* createSpin(const DialogUnits& units, QRect rect, const QString& label,
+                       QRect labelRect);
+
+  void showChange(std::size_t offset, std::size_t length);
+  void showFields(std::size_t from, std::size_t to);
+  void showPowerOffTimeout(int timeout);
+  void commit(const QString& what, const TimerImage& after, bool byArrow = false);
+  void commitFlag(QCheckBox* box, std::size_t offset);
+  void commitPowerSave();
+  void commitSpin(SpinEdit* spin, bool byArrow);
+  void capTimeout(SpinEdit* spin);
+
+  ConfigurationModel& model_;
+  QWidget* window_;
+  bool fillingControls_ = false;  // the window's own writes are no user edits
+  QCheckBox* rdtBox_ = nullptr;
+  QCheckBox* ledBox_ = nullptr;
+  QCheckBox* soundBox_ = nullptr;
+  QCheckBox* powerSaveBox_ = nullptr;
+  SpinEdit* towErrorTimeout_ = nullptr;
+  SpinEdit* accelerateErrorTimeout_ = nullptr;
+  SpinEdit* powerOffTimeout_ = nullptr;
+  QComboBox* goToList_ = nullptr;
+  SpinEdit* minFlyVoltage_ = nullptr;
+  SpinEdit* alarmVoltage_ = nullptr;
+};
+
+}  // namespace vantrel
