@@ -16,6 +16,12 @@ TimerImage::TimerImage() {
   setWord(ImageOffset::minFlyVoltage, InitialMinFlyVoltageCode);
 }
 
+TimerImage TimerImage::withLimitDefaults() {
+  TimerImage image;
+  image.applyLimitDefaults();
+  return image;
+}
+
 void TimerImage::applyLimitDefaults() {
   for (Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
     setWord(lowerPulseLimitOffset(servo), DefaultLowerPulseLimit);

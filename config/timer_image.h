@@ -45,6 +45,8 @@ class TimerImage {
 
   // Sets every servo's limits to the defaults (0.70 ms .. 2.30 ms).
   void applyLimitDefaults();
+  // A new configuration: the construction state with the default limits.
+  static TimerImage withLimitDefaults();
 
   static std::size_t dataSetOffset(int n);  // n = 1..4
   static std::size_t lowerPulseLimitOffset(Servo servo);

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "config/memory_settings_store.h"
-#include "ui/widgets/script_chart.h"
 #include "ui/model/configuration_model.h"
+#include "ui/widgets/script_chart.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/main_window.h"
 

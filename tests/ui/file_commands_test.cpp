@@ -219,8 +219,9 @@ TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeIma
 
 TEST_F(FileCommandsTest, CancelInTheOpenChooserChangesNothing) {
   MainWindow& window = start();
-  const Bytes before = bytesOf(imageOf(window));
+  Bytes before = bytesOf(imageOf(window));
   typeInto(spin("Tow error timeout, S"), "99");
+  before[ImageOffset::towErrorTimeout] = 99;  // the edit is the window's, kept before any open
   messages_.answers = {MessageAnswer::No};
   choose("Open...");
 
@@ -307,8 +308,9 @@ TEST_P(OpenFailureTest, ShowsTheFileErrorAndKeepsTheCurrentFile) {
   const QString current = path("a.vtl");
   writeFile(current, pattern(TimerImage::Size));
   MainWindow& window = start(current);
-  const Bytes before = bytesOf(imageOf(window));
+  Bytes before = bytesOf(imageOf(window));
   typeInto(spin("Tow error timeout, S"), "99");
+  before[ImageOffset::towErrorTimeout] = 99;  // the edit is the window's, kept before any open
   const QString target = c.target(dir_);
   dialogs_.answers = {target};
   messages_.answers = {MessageAnswer::No};

@@ -245,7 +245,8 @@ TEST_F(KeyboardTest, TheFileShortcutsOpenTheirChoosersAndTheMenusShowThem) {
   shown.sort();
   EXPECT_EQ(shown.join(" | ").toStdString(),
             (QStringList{"Open... Ctrl+O", "Program! Ctrl+Shift+P", "Read out! Ctrl+R",
-                         "Save Ctrl+S", "Save as... Ctrl+Shift+S"})
+                         "Redo Ctrl+Shift+Z", "Save Ctrl+S", "Save as... Ctrl+Shift+S",
+                         "Undo Power save Ctrl+Z"})
                 .join(" | ")
                 .toStdString());
 }

@@ -256,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Closing{"Ok", true, {"OK"}, true}, Closing{"Cancel", true, {"Cancel"}, false},
                       Closing{"ProgramThenCancel", true, {"Program", "Cancel"}, true},
                       Closing{"FailedProgramThenCancel", false, {"Program", "Cancel"}, true},
-                      Closing{"ReadThenCancel", true, {"Read", "Cancel"}, true},
+                      // The timer holds the window's limits: reading them changes nothing.
+                      Closing{"ReadThenCancel", true, {"Read", "Cancel"}, false},
                       Closing{"FailedReadThenCancel", false, {"Read", "Cancel"}, false}),
     [](const ::testing::TestParamInfo<Closing>& info) { return info.param.name; });
 

@@ -11,10 +11,10 @@
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "message_recorder.h"
-#include "window_image.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/main_window.h"
 #include "widget_finder.h"
+#include "window_image.h"
 
 // Replaces the whole text of an up-down edit by typing, the focus in it.
 inline void typeInto(vantrel::SpinEdit* spin, const QString& text) {

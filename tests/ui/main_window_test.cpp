@@ -130,7 +130,9 @@ TEST_F(MainWindowTest, StoredValuesTheWindowCannotShowAreWrittenBackAsShown) {
   window.session().bringIntoRange();
   image = imageOf(window);
   EXPECT_EQ(image.byte(ImageOffset::goToTarget), 255);
-  EXPECT_EQ(image.byte(ImageOffset::soundFlag), 0);
+  // A flag shown unticked for a state it cannot show is kept until the user
+  // sets it: nothing changes unseen.
+  EXPECT_EQ(image.byte(ImageOffset::soundFlag), 7);
   EXPECT_EQ(image.byte(ImageOffset::ledFlag), 1);
   EXPECT_EQ(image.word(ImageOffset::powerOffTimeout), 255);
   EXPECT_EQ(image.word(ImageOffset::minFlyVoltage), 965);
@@ -150,10 +152,10 @@ TEST_F(MainWindowTest, TheStartUpLoadReplacesOnlyTheFilesLength) {
   bytes[ImageOffset::goToTarget] = 16;
   stored_.setFileName(writeFile(bytes).toStdString());
   MainWindow& window = start();
-  TimerImage expected;
-  expected.applyLimitDefaults();
+  TimerImage expected = TimerImage::withLimitDefaults();
   std::copy(bytes.begin(), bytes.end(), expected.bytes().begin());
-  EXPECT_EQ(imageOf(window), expected);
+  // As loaded, before the values the window had to bring into range.
+  EXPECT_EQ(window.model().heldImage(), expected);
   EXPECT_EQ(control<QComboBox>("go to:")->currentText(), "dethermalize");
   EXPECT_EQ(control<QLineEdit>("File name")->text(), QString::fromStdString(stored_.fileName()));
 }

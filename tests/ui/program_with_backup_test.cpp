@@ -224,8 +224,9 @@ TEST_P(WornCellTest, EndsInAVerifyErrorNamingTheFieldAndTheBackup) {
   ASSERT_NE(wanted_.byte(GetParam().address), old_.byte(GetParam().address));
   timer_.setFaults({.wornAddress = GetParam().address});
   program();
-  EXPECT_EQ(menuItems_, (std::vector<QString>{"Read out!", "Program!", "Compare with timer...",
-                                              "Copy data set...", "Check connection", "Undo", "Redo"}));
+  EXPECT_EQ(menuItems_,
+            (std::vector<QString>{"Read out!", "Program!", "Compare with timer...",
+                                  "Copy data set...", "Check connection", "Undo", "Redo"}));
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Verify Error"});
   EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Critical);
   ASSERT_EQ(backups().size(), 1u);

@@ -29,7 +29,6 @@ using namespace vantrel;
 
 namespace {
 
-
 struct Step {
   std::uint8_t stabilizer, wing, rudder, delay;
 };

@@ -71,7 +71,7 @@ TEST_F(SheetExportTest, ExportSheetWritesWhatTheWindowShowsUnsavedEditsIncluded)
   shown.setByte(ImageOffset::towErrorTimeout, 37);
   EXPECT_TRUE(text.contains("Fingerprint " + Fingerprint(shown)));
   EXPECT_TRUE(window.isWindowModified());
-  EXPECT_EQ(imageOf(window).byte(ImageOffset::towErrorTimeout), 12);
+  EXPECT_EQ(imageOf(window).byte(ImageOffset::towErrorTimeout), 37);
 }
 
 // An HTML page by its name; a name of neither kind is refused with a box

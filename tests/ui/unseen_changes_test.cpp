@@ -116,9 +116,9 @@ TEST_F(UnseenChangesTest, AFileOfAnotherLengthIsOpenedWithAWord) {
     EXPECT_EQ(boxes.seen[0].text,
               QString("%1 holds %2 bytes; a configuration holds 384").arg(name).arg(size));
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
-    // Opened as any other file: its bytes are in the image.
+    // Opened as any other file: its bytes are in the image as loaded.
     for (std::size_t i = 0; i < std::min<std::size_t>(bytes.size(), 8); ++i) {
-      EXPECT_EQ(imageOf(*window_).byte(i), bytes[i]) << name << " byte " << i;
+      EXPECT_EQ(window_->model().heldImage().byte(i), bytes[i]) << name << " byte " << i;
     }
     EXPECT_EQ(window_->session().fileName(), path(name));
   }

@@ -123,7 +123,8 @@ TEST_F(VerifyAndCompareTest, TheLimitWindowsProgramNamesTheLimitsTheTimerDidNotK
 TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
   QTest::mouseClick(control<QCheckBox>("Sound"), Qt::LeftButton);
   towPositionWing2()->setText("41");
-  const TimerImage before = imageOf(*window_);
+  TimerImage before = imageOf(*window_);
+  before.setByte(TowPositionWing2, 41);  // the edit the comparison takes is the window's
   std::vector<std::vector<QString>> rows;
   QString title;
   EventLoopWatcher reader([&] {

@@ -9,10 +9,10 @@
 #include "config/image_difference.h"
 #include "config/image_file.h"
 #include "ui/commands/file_path.h"
-#include "ui/services/file_dialog_service.h"
-#include "ui/services/message_box_service.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
+#include "ui/services/file_dialog_service.h"
+#include "ui/services/message_box_service.h"
 
 namespace vantrel {
 
@@ -25,7 +25,7 @@ bool FileCommands::loadAtStart() {
   if (name.isEmpty()) {
     return false;
   }
-  TimerImage image = model_.image();
+  TimerImage image = TimerImage::withLimitDefaults();
   const FileOutcome read = ReadImageFile(image, toFilePath(name));
   if (!read.done()) {
     showFileError(read.status == FileStatus::NotOpened ? "open" : "read", name, read);
@@ -52,8 +52,10 @@ void FileCommands::open() {
   openFile(path);
 }
 
+// The bytes past a short file are those of a new configuration: nothing
+// of the configuration it replaces lives on in it.
 void FileCommands::openFile(const QString& path) {
-  TimerImage image = model_.image();
+  TimerImage image = TimerImage::withLimitDefaults();
   const FileOutcome read = ReadImageFile(image, toFilePath(path));
   if (!read.done()) {
     showFileError(read.status == FileStatus::NotOpened ? "open" : "read", path, read);
@@ -72,10 +74,10 @@ void FileCommands::tellIfNotImageSize(const QString& path) {
   const QFileInfo file(path);
   if (file.size() != static_cast<qint64>(TimerImage::Size)) {
     MessageBoxService::show(owner_, {QString("%1 holds %2 bytes; a configuration holds %3")
-                                           .arg(file.fileName())
-                                           .arg(file.size())
-                                           .arg(TimerImage::Size),
-                                       MessageIcon::Warning});
+                                         .arg(file.fileName())
+                                         .arg(file.size())
+                                         .arg(TimerImage::Size),
+                                     MessageIcon::Warning});
   }
 }
 
@@ -85,17 +87,16 @@ void FileCommands::openBackup() {
   }
   const BackupStore::Location location = BackupStore::DefaultLocation();
   if (location.folder.empty()) {
-    MessageBoxService::show(
-        owner_, {"There is no folder for backups", MessageIcon::Error, MessageButtons::Ok,
-                   QString::fromStdString(location.problem)});
+    MessageBoxService::show(owner_, {"There is no folder for backups", MessageIcon::Error,
+                                     MessageButtons::Ok, QString::fromStdString(location.problem)});
     return;
   }
   const QString folder = QString::fromStdU16String(location.folder.u16string());
   if (!QFileInfo(folder).isDir()) {
     MessageBoxService::show(
         owner_, {"There are no backups yet", MessageIcon::Information, MessageButtons::Ok,
-                   "Program! keeps the timer's previous image in " +
-                       QDir::toNativeSeparators(folder) + " before it writes."});
+                 "Program! keeps the timer's previous image in " +
+                     QDir::toNativeSeparators(folder) + " before it writes."});
     return;
   }
   const QString path = FileDialogService::getOpenBackupName(owner_, folder);
@@ -187,8 +188,8 @@ FileCommands::Saved FileCommands::chooseAndWrite() {
 bool FileCommands::confirmReplace(const QString& path) {
   const QString question =
       QString("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
-  return MessageBoxService::show(owner_, {question, MessageIcon::Warning,
-                                            MessageButtons::YesNo}) == MessageAnswer::Yes;
+  return MessageBoxService::show(owner_, {question, MessageIcon::Warning, MessageButtons::YesNo}) ==
+         MessageAnswer::Yes;
 }
 
 // Only a file that really holds the image settles the changes; a save that
@@ -218,10 +219,10 @@ bool FileCommands::isBackup(const QString& path) const {
 void FileCommands::tellBackupKept(const QString& path) {
   MessageBoxService::show(
       owner_, {QFileInfo(path).fileName() + " is a backup of the timer's image",
-                 MessageIcon::Information, MessageButtons::Ok,
-                 "Backups stay as they were read, and the oldest go once there are more than " +
-                     QString::number(BackupStore::Kept) +
-                     ". Choose a name of your own for this configuration."});
+               MessageIcon::Information, MessageButtons::Ok,
+               "Backups stay as they were read, and the oldest go once there are more than " +
+                   QString::number(BackupStore::Kept) +
+                   ". Choose a name of your own for this configuration."});
 }
 
 // The folder of the file the window holds while it is there, else the
@@ -246,7 +247,8 @@ bool FileCommands::offerToSaveChanges() {
   if (!model_.modified()) {
     return true;
   }
-  const QString held = model_.heldFile().isEmpty() ? QString() : QFileInfo(model_.heldFile()).fileName();
+  const QString held =
+      model_.heldFile().isEmpty() ? QString() : QFileInfo(model_.heldFile()).fileName();
   MessageRequest question{"Save Changes", MessageIcon::Question, MessageButtons::YesNoCancel,
                           held.isEmpty() ? QString("The changes are in no file yet.")
                                          : QString("The changes to %1 are not saved.").arg(held)};

@@ -13,10 +13,10 @@
 #include "link/changed_blocks.h"
 #include "link/timer_protocol.h"
 #include "ui/commands/image_transfers.h"
+#include "ui/commands/port_handle.h"
 #include "ui/commands/transfer_failure.h"
 #include "ui/services/message_box_service.h"
 #include "ui/services/stop_signal_watcher.h"
-#include "ui/commands/port_handle.h"
 
 namespace vantrel {
 

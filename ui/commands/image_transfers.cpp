@@ -8,14 +8,14 @@
 #include "config/stored_settings.h"
 #include "link/connection_check.h"
 #include "link/timer_protocol.h"
-#include "ui/commands/image_programming.h"
-#include "ui/commands/transfer_failure.h"
-#include "ui/services/message_box_service.h"
-#include "ui/windows/image_comparison_window.h"
 #include "ui/commands/file_commands.h"
+#include "ui/commands/image_programming.h"
 #include "ui/commands/port_handle.h"
+#include "ui/commands/transfer_failure.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
+#include "ui/services/message_box_service.h"
+#include "ui/windows/image_comparison_window.h"
 #include "ui/windows/progress_window.h"
 
 namespace vantrel {
@@ -228,7 +228,8 @@ void ImageTransfers::fail(const Plan& plan, QWidget* owner, const TransferFailur
 
 void ImageTransfers::showDifference(const ImageDifference& difference) {
   if (difference.empty()) {
-    MessageBoxService::show(parts_.owner, {ImageComparisonWindow::SameText, MessageIcon::Information});
+    MessageBoxService::show(parts_.owner,
+                            {ImageComparisonWindow::SameText, MessageIcon::Information});
     return;
   }
   ImageComparisonWindow comparison(difference, parts_.owner);

@@ -4,8 +4,8 @@
 #include "link/timer_protocol.h"
 #include "ui/commands/port_handle.h"
 #include "ui/commands/transfer_failure.h"
-#include "ui/services/message_box_service.h"
 #include "ui/model/edit_session.h"
+#include "ui/services/message_box_service.h"
 
 namespace vantrel {
 

@@ -22,8 +22,7 @@ class LivePositioning {
   // A page's row or step, on the page's own port. A port that does not
   // open, or a timer that does not answer (told on `page`), is shown once
   // and unticks Manual Config.
-  void sendLivePositions(QWidget* page, PortHandle& pagePort, int stabilizer, int wing,
-                         int rudder);
+  void sendLivePositions(QWidget* page, PortHandle& pagePort, int stabilizer, int wing, int rudder);
 
   // A limit preview; a timer that does not answer
   // gives "Connection Error" on `owner`; either that or a port that does not

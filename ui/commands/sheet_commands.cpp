@@ -6,12 +6,12 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "ui/model/configuration_model.h"
+#include "ui/model/edit_session.h"
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
 #include "ui/sheet/configuration_sheet.h"
 #include "ui/sheet/sheet_file.h"
-#include "ui/model/configuration_model.h"
-#include "ui/model/edit_session.h"
 
 namespace vantrel {
 
@@ -25,7 +25,7 @@ QString SheetCommands::origin() const {
     return ConfigurationSheet::originOfTimer(model_.readFromTimerAt());
   }
   return model_.heldFile().isEmpty() ? ConfigurationSheet::originOfNothing()
-                                      : ConfigurationSheet::originOfFile(model_.heldFile());
+                                     : ConfigurationSheet::originOfFile(model_.heldFile());
 }
 
 // The sheet is taken once, when the preview opens: what is printed is what
@@ -50,8 +50,8 @@ bool SheetCommands::exportSheet() {
   if (SheetFile::formatOf(path) != SheetFile::Format::Unknown && QFileInfo::exists(path)) {
     const QString question =
         QString("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
-    if (MessageBoxService::show(owner_, {question, MessageIcon::Warning,
-                                           MessageButtons::YesNo}) != MessageAnswer::Yes) {
+    if (MessageBoxService::show(owner_, {question, MessageIcon::Warning, MessageButtons::YesNo}) !=
+        MessageAnswer::Yes) {
       return false;
     }
   }
@@ -60,7 +60,7 @@ bool SheetCommands::exportSheet() {
     return true;
   }
   MessageBoxService::show(owner_, {QString("Cannot save the sheet %1").arg(path),
-                                     MessageIcon::Error, MessageButtons::Ok, reason});
+                                   MessageIcon::Error, MessageButtons::Ok, reason});
   return false;
 }
 

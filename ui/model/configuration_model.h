@@ -88,7 +88,7 @@ class ConfigurationModel : public QObject {
   std::optional<TimerImage> timerImage_;
   QDateTime readFromTimerAt_;
   QUndoStack history_;
-  bool pushing_ = false;        // the step being made is applied for the first time
+  bool pushing_ = false;         // the step being made is applied for the first time
   bool beyondHeldFile_ = false;  // the image holds bytes the held file never had
   bool modified_ = false;        // as last told
 };

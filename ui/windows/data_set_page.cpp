@@ -227,8 +227,7 @@ void DataSetPage::showChange(std::size_t offset, std::size_t length, ChangeOrigi
     return;
   }
   // The servos follow an undone or redone position as they follow an edit.
-  if (to <= FieldsInRows && rowOf(from) == rowOf(to - 1) &&
-      rowOf(from) != rowOf(Field::towDelay)) {
+  if (to <= FieldsInRows && rowOf(from) == rowOf(to - 1) && rowOf(from) != rowOf(Field::towDelay)) {
     TimerImage image = model_.image();
     const DataSetRecord record = image.dataSet(dataSet_);
     const std::size_t field = rowOf(from) * ServoCount;
@@ -269,9 +268,10 @@ void DataSetPage::storeShown(TimerImage& image) const {
        field += ServoCount) {
     for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
       const int position = servoEdit(field, servo)->position();
-      record.setServoValue(field, servo,
-                           static_cast<std::uint8_t>(
-                               field == Field::towDelay ? position / MillisecondsPerTick : position));
+      record.setServoValue(
+          field, servo,
+          static_cast<std::uint8_t>(field == Field::towDelay ? position / MillisecondsPerTick
+                                                             : position));
     }
   }
   for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
@@ -295,8 +295,7 @@ void DataSetPage::commitServo(std::size_t field, Servo servo, bool byArrow) {
 void DataSetPage::commitDelay(int index, bool byArrow) {
   SpinEdit* edit = delayEdits_[static_cast<std::size_t>(index)];
   TimerImage after = model_.image();
-  after.dataSet(dataSet_).setDethermalizeDelay(index,
-                                               static_cast<std::uint16_t>(edit->position()));
+  after.dataSet(dataSet_).setDethermalizeDelay(index, static_cast<std::uint16_t>(edit->position()));
   commit(edit->accessibleName(), after, byArrow);
 }
 

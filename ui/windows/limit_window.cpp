@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <utility>
 
-#include "ui/widgets/dialog_units.h"
 #include "ui/commands/image_transfers.h"
 #include "ui/commands/live_positioning.h"
 #include "ui/model/configuration_model.h"
+#include "ui/widgets/dialog_units.h"
 #include "ui/windows/range_notice.h"
 
 namespace vantrel {
@@ -205,10 +205,9 @@ void LimitWindow::storeLimits() {
     const ServoControls& servo = controls(row.servo);
     const int lower = lowerLimit(servo.lower->sliderPosition());
     const int upper = upperLimit(servo.upper->sliderPosition());
-    image_.setWord(TimerImage::lowerPulseLimitOffset(row.servo),
-                    static_cast<std::uint16_t>(lower));
+    image_.setWord(TimerImage::lowerPulseLimitOffset(row.servo), static_cast<std::uint16_t>(lower));
     image_.setWord(TimerImage::pulseSpanOffset(row.servo),
-                    static_cast<std::uint16_t>(upper - lower));
+                   static_cast<std::uint16_t>(upper - lower));
   }
 }
 

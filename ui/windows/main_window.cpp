@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QTabBar>
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -75,9 +76,10 @@ void MainWindow::setUpWindow() {
   const StoredSettings stored(settings_);
   session_.setPortName(QString::fromStdString(stored.port()));
   session_.setFileName(QString::fromStdString(stored.fileName()));
-  TimerImage start;
-  start.applyLimitDefaults();
-  model_.load(start, {});
+  model_.load(TimerImage::withLimitDefaults(), {});
+  // Construction values the controls cannot show are shown in range, and
+  // that is where the history starts.
+  model_.load(shownValues(), {});
   bindSession();
   showPort();
   // The construction values of a first start are no one's file to tell of.
@@ -99,14 +101,27 @@ void MainWindow::bindSession() {
   });
   connect(&session_, &EditSession::manualConfigChanged, this, [this](int state) {
     const QScopedValueRollback writing(writingControls_, true);
-    manualConfigBox_->setChecked(state != 0);
+    manualConfigBox_->setCheckState(state != 0 ? Qt::Checked : Qt::Unchecked);
   });
   connect(&session_, &EditSession::shownDataSetChanged, this,
           [this](int n) { tabBar_->setCurrentIndex(n - 1); });
   connect(&session_, &EditSession::finishEditsWanted, this, &MainWindow::finishEdits);
   connect(&session_, &EditSession::bringIntoRangeWanted, this, &MainWindow::bringIntoRange);
   connect(&model_, &ConfigurationModel::heldFileChanged, this, &MainWindow::showTitle);
-  connect(&model_, &ConfigurationModel::modifiedChanged, this, &MainWindow::setWindowModified);
+  connect(&model_, &ConfigurationModel::modifiedChanged, this, &MainWindow::showModified);
+  for (SpinEdit* spin : findChildren<SpinEdit*>()) {
+    connect(spin, &SpinEdit::textChanged, this, &MainWindow::showModified);
+    connect(spin, &SpinEdit::positionChosen, this, &MainWindow::showModified);
+  }
+}
+
+// An edit still being typed in is a change too: the mark comes with the
+// first key, not only once the edit is left.
+void MainWindow::showModified() {
+  const QList<SpinEdit*> spins = findChildren<SpinEdit*>();
+  setWindowModified(model_.modified() ||
+                    std::any_of(spins.cbegin(), spins.cend(),
+                                [](const SpinEdit* spin) { return spin->typing(); }));
 }
 
 void MainWindow::showPort() {
@@ -145,12 +160,16 @@ void MainWindow::bringIntoRange() {
   if (!RangeNotice::show(*this)) {
     return;
   }
+  model_.edit("Bring into range", shownValues());
+}
+
+TimerImage MainWindow::shownValues() const {
   TimerImage shown = model_.image();
   shared_->storeShown(shown);
   for (const DataSetPage* page : pages_) {
     page->storeShown(shown);
   }
-  model_.edit("Bring into range", shown);
+  return shown;
 }
 
 // A step undone or redone in a data set that is not on show brings it into
@@ -309,8 +328,9 @@ void MainWindow::reject() {
 void MainWindow::showTitle() {
   const QString title = "VantrelProg";
   const QString& held = model_.heldFile();
-  setWindowTitle(held.isEmpty() ? title + "[*]"
-                                : QString("%1[*] \u2014 %2").arg(QFileInfo(held).fileName(), title));
+  setWindowTitle(held.isEmpty()
+                     ? title + "[*]"
+                     : QString("%1[*] \u2014 %2").arg(QFileInfo(held).fileName(), title));
 }
 
 // Enter ends the edit it is pressed in (each edit and the step grid see to

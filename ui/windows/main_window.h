@@ -82,10 +82,13 @@ class MainWindow : public QDialog {
   void setScreenTabOrder();
   void bindSession();
   void showTitle();
+  void showModified();
   void showPort();
 
   void finishEdits();
   void bringIntoRange();
+  // The configuration as the controls show it.
+  TimerImage shownValues() const;
   void followHistory(std::size_t offset, std::size_t length, ChangeOrigin origin);
   void showPage(int index);
   void storePortChoice();

@@ -253,8 +253,9 @@ void ScriptEditor::endCellEdit(int step, int column, const QString& previousText
   }
   TimerImage after = model_.image();
   after.dataSet(dataSet_).setStepValue(step, stepColumn(column), *byte);
-  model_.edit(QString("Data Set %1, Step %2, %3").arg(dataSet_).arg(step).arg(GridHeads[column - 1]),
-              after);
+  model_.edit(
+      QString("Data Set %1, Step %2, %3").arg(dataSet_).arg(step).arg(GridHeads[column - 1]),
+      after);
 }
 
 }  // namespace vantrel

@@ -61,8 +61,7 @@ SharedFields::SharedFields(ConfigurationModel& model, QWidget* window, const Dia
 // again as soon as the user changes it. The state is followed however the
 // user changes it: a click, the space bar, or an assistive tool working the
 // box through its accessibility; the window's own writes are not the user's.
-QCheckBox* SharedFields::createCheckBox(const DialogUnits& units, const QString& text,
-                                        QRect rect) {
+QCheckBox* SharedFields::createCheckBox(const DialogUnits& units, const QString& text, QRect rect) {
   auto* box = new QCheckBox(text, window_);
   box->setGeometry(units.rect(rect.x(), rect.y(), rect.width(), rect.height()));
   box->setAccessibleName(QString(text).remove('&'));
@@ -194,9 +193,9 @@ void SharedFields::showFields(std::size_t from, std::size_t to) {
       setCheckState(box, image.byte(offset));
     }
   }
-  for (const auto& [spin, offset] : {std::pair{towErrorTimeout_, ImageOffset::towErrorTimeout},
-                                     std::pair{accelerateErrorTimeout_,
-                                               ImageOffset::accelerateErrorTimeout}}) {
+  for (const auto& [spin, offset] :
+       {std::pair{towErrorTimeout_, ImageOffset::towErrorTimeout},
+        std::pair{accelerateErrorTimeout_, ImageOffset::accelerateErrorTimeout}}) {
     if (overlaps(from, to, offset, 1)) {
       spin->setPosition(image.byte(offset));
     }
@@ -236,6 +235,8 @@ void SharedFields::finishEdits() {
   }
 }
 
+// A flag or go-to target the window cannot show is kept as it is stored
+// until the user sets it: only the edits, whose values are named, change.
 void SharedFields::storeShown(TimerImage& image) const {
   image.setByte(ImageOffset::towErrorTimeout,
                 static_cast<std::uint8_t>(towErrorTimeout_->position()));

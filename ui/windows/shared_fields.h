@@ -46,8 +46,7 @@ class SharedFields : public QObject {
   void createGoTo(const DialogUnits& units);
   void createVoltages(const DialogUnits& units, int wider);
   QCheckBox* createCheckBox(const DialogUnits& units, const QString& text, QRect rect);
-  SpinEdit* createSpin(const DialogUnits& units, QRect rect, const QString& label,
-                       QRect labelRect);
+  SpinEdit* createSpin(const DialogUnits& units, QRect rect, const QString& label, QRect labelRect);
 
   void showChange(std::size_t offset, std::size_t length);
   void showFields(std::size_t from, std::size_t to);
