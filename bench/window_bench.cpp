@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long the main window takes to come up with its four pages and their
-// script charts, and how long a key typed into a step cell takes to reach
-// the chart's picture. The goals: the window up within 300 ms, and a cell
-// edit drawn within one frame of a 60 Hz screen (16.7 ms). Each prints its
-// time as a ratio to its goal.
+// script charts, how long a key typed into a step cell takes to reach the
+// chart's picture, how long a finished edit takes to reach the
+// configuration, its control and the title, and how long undoing a step
+// that replaced the whole configuration (a Read out!) takes to show. The
+// goals: the window up within 300 ms, a cell edit and a finished edit drawn
+// within one frame of a 60 Hz screen (16.7 ms), the undo within 50 ms. Each
+// prints its time as a ratio to its goal.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
 #include "config/memory_settings_store.h"
 #include "ui/widgets/script_chart.h"
+#include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/main_window.h"
@@ -24,6 +29,18 @@ using namespace vantrel;
 
 constexpr double StartGoalSeconds = 0.300;
 constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr double UndoGoalSeconds = 0.050;
+
+// A window on show and active, or a reason why not.
+bool bringUp(MainWindow& window, benchmark::State& state) {
+  window.show();
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) {
+    state.SkipWithError("the window did not come up");
+    return false;
+  }
+  return true;
+}
 
 // Built and shown until its first picture is on the screen.
 void WindowStart(benchmark::State& state) {
@@ -86,7 +103,66 @@ void CellEditRedraw(benchmark::State& state) {
       seconds / static_cast<double>(state.iterations()) / FrameSeconds;
 }
 
+// An up-down edit left with Enter, until the window is drawn again with the
+// step made, the mark in the title.
+void FinishedEditShown(benchmark::State& state) {
+  MemorySettingsStore settings;
+  MainWindow window(settings);
+  if (!bringUp(window, state)) {
+    return;
+  }
+  auto* timeout = window.findChild<SpinEdit*>();
+  timeout->edit()->setFocus();
+  double seconds = 0;
+  int value = 0;
+  for (auto _ : state) {
+    value = value % 250 + 1;
+    QElapsedTimer clock;
+    clock.start();
+    timeout->edit()->selectAll();
+    QTest::keyClicks(timeout->edit(), QString::number(value));
+    QTest::keyClick(timeout->edit(), Qt::Key_Return);
+    window.repaint();
+    if (window.model().history().count() == 0 || !window.isWindowModified()) {
+      state.SkipWithError("the edit made no step");
+      break;
+    }
+    seconds += static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  }
+  state.counters["ratio_to_frame"] =
+      seconds / static_cast<double>(state.iterations()) / FrameSeconds;
+}
+
+// Undoing a step that changed every byte, as a Read out! of another
+// configuration does, until every page and the shared settings show it.
+void UndoWholeConfiguration(benchmark::State& state) {
+  MemorySettingsStore settings;
+  MainWindow window(settings);
+  if (!bringUp(window, state)) {
+    return;
+  }
+  TimerImage read;
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    read.setByte(i, static_cast<std::uint8_t>(i * 7 + 1));
+  }
+  double seconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.model().takeFromTimer(read, QDateTime::currentDateTime());
+    state.ResumeTiming();
+    QElapsedTimer clock;
+    clock.start();
+    window.model().history().undo();
+    window.repaint();
+    seconds += static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  }
+  state.counters["ratio_to_goal"] =
+      seconds / static_cast<double>(state.iterations()) / UndoGoalSeconds;
+}
+
 BENCHMARK(WindowStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(CellEditRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FinishedEditShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(UndoWholeConfiguration)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

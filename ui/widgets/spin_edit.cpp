@@ -101,6 +101,10 @@ void SpinEdit::finishEdit() {
   }
 }
 
+bool SpinEdit::typing() const {
+  return typing_ && edit_->text() != format(position_);
+}
+
 void SpinEdit::setAcceleration(int afterMilliseconds, int increment) {
   accelerateAfter_ = afterMilliseconds;
   accelerateIncrement_ = increment;

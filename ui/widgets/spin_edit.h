@@ -60,8 +60,8 @@ class SpinEdit : public QWidget {
   int position() const;
   // Ends the user's typing: the edit shows the value it keeps.
   void finishEdit();
-  // The text changed since the edit last showed its position.
-  bool typing() const { return typing_; }
+  // The text was changed to something else than the edit last showed.
+  bool typing() const;
 
   // After the arrow has been held for `afterMilliseconds`, each repeat takes
   // `increment` steps instead of 1.

@@ -225,8 +225,8 @@ bool MainWindow::routeHistoryKey(QObject* watched, QEvent* event) {
     return false;
   }
   const auto* spin = qobject_cast<const SpinEdit*>(edit->parentWidget());
-  const bool fieldTakesIt = spin ? spin->typing() && edit->isUndoAvailable()
-                                 : (undo ? edit->isUndoAvailable() : edit->isRedoAvailable());
+  const bool fieldTakesIt =
+      spin ? spin->typing() : (undo ? edit->isUndoAvailable() : edit->isRedoAvailable());
   if (fieldTakesIt) {
     return false;
   }
