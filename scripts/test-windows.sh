@@ -89,19 +89,30 @@ start_wine() {
     echo "== A wine prefix of our own in $WINEPREFIX"
     wineboot --init >/dev/null 2>&1
   fi
+  start_wineserver
+}
+
+# Started here, so that what it prints as it is stopped (a list of its
+# objects) goes to its log, not among the test results.
+start_wineserver() {
+  wineserver --kill >/dev/null 2>&1 || true
+  wineserver --wait >/dev/null 2>&1 || true
+  wineserver --persistent >>"$build/wineserver.log" 2>&1
 }
 
 timers=()
+port_links=()
 stop_timers() {
   local pid
   for pid in "${timers[@]}"; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  stop_display
   if [[ -n "${WINEPREFIX:-}" ]]; then
-    wineserver --kill 2>/dev/null || true
+    wineserver --kill >/dev/null 2>&1 || true
+    wineserver --wait >/dev/null 2>&1 || true
   fi
+  stop_display
 }
 
 # start_timer COM-PORT... -- SIMULATOR-OPTIONS...: a simulated timer on a fresh
@@ -126,7 +137,31 @@ start_timer() {
   local port
   for port in "${ports[@]}"; do
     ln -sfn "$link" "$WINEPREFIX/dosdevices/${port,,}"
+    port_links+=("$port=$link")
   done
+}
+
+# Wine lists as the system's serial ports only those it was told of in its
+# registry, when it starts; a link in dosdevices alone opens, but is not
+# listed. So the ports go there too, and wine starts again to see them.
+register_ports() {
+  local file="$build/timers/ports.reg" entry
+  {
+    # The key is made anew, so that no port of an earlier run stays listed.
+    printf 'REGEDIT4\n\n[-HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\n\n'
+    printf '[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\n'
+    for entry in "${port_links[@]}"; do
+      printf '"%s"="%s"\n' "${entry%%=*}" "${entry#*=}"
+    done
+  } >"$file"
+  wine regedit /S "$(winepath -w "$file")"
+  start_wineserver
+}
+
+# Each run starts with no stored settings in the prefix, as the tests here
+# start with a config folder of their own.
+forget_settings() {
+  wine reg delete 'HKCU\Software\Local AppWizard-Generated Applications' /f >/dev/null 2>&1 || true
 }
 
 # What the Windows tests expect behind each port; see tests/windows/com_port_timers.h.
@@ -142,14 +177,15 @@ start_timers() {
   start_timer COM11 -- --close-after 10
   # The window's own timer keeps its memory in a file the tests look into.
   rm -f "$build/timers/window-timer.vtl"
-  start_timer COM12 -- --eeprom "$build/timers/window-timer.vtl"
+  start_timer COM20 -- --eeprom "$build/timers/window-timer.vtl"
+  register_ports
   export VANTREL_TIMER_PORT=COM5
   export VANTREL_TIMER_PORT_ABOVE_9=COM15
   export VANTREL_SILENT_TIMER_PORT=COM6
   export VANTREL_LATE_TIMER_PORT=COM7
   export VANTREL_STOPPING_TIMER_PORT=COM8
   export VANTREL_BREAKING_TIMER_PORTS=COM9,COM10,COM11
-  export VANTREL_WINDOW_TIMER_PORT=COM12
+  export VANTREL_WINDOW_TIMER_PORT=COM20
   VANTREL_WINDOW_TIMER_MEMORY="$(winepath -w "$build/timers/window-timer.vtl")"
   export VANTREL_WINDOW_TIMER_MEMORY
 }
@@ -170,8 +206,9 @@ start_display() {
   [[ -s "$number_file" ]] || { echo "Xvfb did not start; see $build/xvfb.log" >&2; exit 1; }
   export DISPLAY=":$(tr -d '\n' <"$number_file")"
   # Qt's own platform for Windows, drawn by wine into the display; the
-  # offscreen platform has no fonts under wine.
-  export QT_QPA_PLATFORM=windows
+  # offscreen platform has no fonts under wine. Wine keeps the host's QT_
+  # variables from Windows programs and hands them WINEQT_ ones as QT_.
+  export WINEQT_QPA_PLATFORM=windows
   echo "DISPLAY=$DISPLAY"
 }
 
@@ -219,7 +256,7 @@ if [[ -z "$qt" ]]; then
     echo "No Qt for Windows (VANTREL_WINDOWS_QT is not set and ../shared/qt6-mingw is missing), and the windows are required" >&2
     exit 1
   fi
-  echo "SKIPPED: the windows for Windows and their tests: no Qt for Windows (set VANTREL_WINDOWS_QT to its folder; README.md, \"Windows\", says how to build one)"
+  echo "SKIPPED: the windows for Windows and their tests: no Qt for Windows (set VANTREL_WINDOWS_QT to its folder; README.md, \"Building the Windows program on Linux\", says how to build one)"
 fi
 mkdir -p "$build"
 build_googletest
@@ -229,9 +266,11 @@ trap stop_timers EXIT
 start_wine
 start_timers
 failed=0
+forget_settings
 if [[ -n "$qt" ]]; then
   start_display
   take_screenshot || failed=1
+  forget_settings
 fi
 run_tests || failed=1
 exit "$failed"
