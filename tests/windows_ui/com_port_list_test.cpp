@@ -41,8 +41,8 @@ class ComPortListTest : public MainWindowFixture {};
 
 TEST(ComPortList, TheSystemListsEachComPortWithATimerBehindIt) {
   const QStringList present = PresentNames();
-  for (const char* variable : {"VANTREL_TIMER_PORT", "VANTREL_TIMER_PORT_ABOVE_9",
-                               "VANTREL_WINDOW_TIMER_PORT"}) {
+  for (const char* variable :
+       {"VANTREL_TIMER_PORT", "VANTREL_TIMER_PORT_ABOVE_9", "VANTREL_WINDOW_TIMER_PORT"}) {
     const QString port = QString::fromStdString(TimerPort(variable));
     EXPECT_TRUE(present.contains(port, Qt::CaseInsensitive))
         << variable << "=" << port.toStdString() << " is not among "

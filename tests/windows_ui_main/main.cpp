@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/services/serial_port_list.h"
 #include "windows_skips.h"
@@ -29,7 +32,8 @@ std::vector<WindowsSkips::Skip> Skips() {
       "wine cannot start";
   return {
       {"FileDialogServiceTest.TheChoosersOfferTheProgramsFilesAndTakeANameThatDoesNotExist",
-       cannotAnswerChooser, {}},
+       cannotAnswerChooser,
+       {}},
       {"FileDialogServiceTest.AllFilesListsAFileWithoutADotInItsName", cannotAnswerChooser, {}},
       {"SheetExportTest.ExportSheetWritesWhatTheWindowShowsUnsavedEditsIncluded", noPdfReader, {}},
       {"SheetExportTest.ImageReadFromTheTimerIsNamedSo", noPdfReader, {}},
@@ -42,7 +46,8 @@ std::vector<WindowsSkips::Skip> Skips() {
        "(vantrel_windows_ui_tests checks the registry)",
        {}},
       {"PortListTest.LooksForDevicesAgainEachTimeItDropsDown",
-       "Windows: the test takes /dev/null for a port that is there, and Windows has no /dev", {}},
+       "Windows: the test takes /dev/null for a port that is there, and Windows has no /dev",
+       {}},
       {"DataSetPagePicture.SavesAFilledPageAndKeepsEveryLabelReadable",
        "wine: the dialog font is wine's own stand-in for Tahoma, whose text runs wider than its "
        "average character width, on which dialog units are measured: a few labels come out 1 or 2 "
@@ -69,14 +74,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   ::testing::InitGoogleTest(&argc, argv);
-  auto* skips = new WindowsSkips(Skips());
-  ::testing::UnitTest::GetInstance()->listeners().Append(skips);
-  const int status = RUN_ALL_TESTS();
-  if (GTEST_FLAG_GET(filter) == "*" && !skips->unmatched().empty()) {
-    for (const std::string& name : skips->unmatched()) {
-      std::cerr << "A skip names no test: " << name << "\n";
-    }
+  auto skips = std::make_unique<WindowsSkips>(Skips());
+  const std::vector<std::string> unknown = skips->unknownIn(*::testing::UnitTest::GetInstance());
+  for (const std::string& name : unknown) {
+    std::cerr << "A skip names no test: " << name << "\n";
+  }
+  if (!unknown.empty()) {
     return 1;
   }
-  return status;
+  // The list of listeners owns it from here.
+  ::testing::UnitTest::GetInstance()->listeners().Append(skips.release());
+  return RUN_ALL_TESTS();
 }
