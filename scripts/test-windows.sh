@@ -25,6 +25,7 @@ if [[ -n "$qt" && ! -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]]; then
   echo "VANTREL_WINDOWS_QT=$qt holds no Qt 6 for Windows (lib/cmake/Qt6 is missing)" >&2
   exit 1
 fi
+[[ -z "$qt" ]] || qt="$(cd "$qt" && pwd)"
 
 # GoogleTest from Debian's sources, built with the cross compiler.
 build_googletest() {
@@ -65,6 +66,10 @@ build_for_windows() {
   if [[ -n "$qt" ]]; then
     place_qt_beside "$build/cross/app"
     place_qt_beside "$build/cross/tests"
+  else
+    # Window tests of an earlier build with Qt must not run as if built now.
+    rm -f "$build/cross/app/VantrelProg.exe" "$build/cross/tests/vantrel_ui_tests.exe" \
+      "$build/cross/tests/vantrel_windows_ui_tests.exe"
   fi
 }
 
