@@ -11,9 +11,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   // A sheet is drawn on no screen, and must be made where there is none.
+  // Windows always has its own platform at hand, with the system's fonts;
+  // its offscreen platform may have none, and the sheet would carry no text.
+#ifndef Q_OS_WIN
   if (vantrel::Application::needsNoDisplay(argc, argv)) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+#endif
   QApplication application(argc, argv);
   vantrel::Application app;
   return app.run(QApplication::arguments());

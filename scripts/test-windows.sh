@@ -4,12 +4,28 @@
 # timer link with its Win32 serial backend and the command-line tool, with
 # their tests, for 64-bit Windows, and runs the tests under wine. The serial
 # tests talk through wine's COM ports to simulated timers that run natively on
-# pseudo-terminals. Installs what it needs from Debian's packages first (only
-# what is missing; sudo when not root).
+# pseudo-terminals. With a Qt for Windows (VANTREL_WINDOWS_QT, or else
+# ../shared/qt6-mingw beside the project), VantrelProg.exe and the window tests
+# too: they run on Qt's windows platform inside a virtual X display, where
+# wine draws the windows with its own fonts, and a picture of the main window
+# is kept as build/windows/VantrelProg-windows.png. Without one, it says so and
+# runs the rest; VANTREL_WINDOWS_GUI_REQUIRED=1 (as in CI) makes that a
+# failure. Installs what it needs from Debian's packages first (only what is
+# missing; sudo when not root).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTREL_WINDOWS_BUILD_DIR:-$root/build/windows}"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+
+qt="${VANTREL_WINDOWS_QT:-}"
+if [[ -z "$qt" && -d "$root/../shared/qt6-mingw" ]]; then
+  qt="$(cd "$root/../shared/qt6-mingw" && pwd)"
+fi
+if [[ -n "$qt" && ! -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]]; then
+  echo "VANTREL_WINDOWS_QT=$qt holds no Qt 6 for Windows (lib/cmake/Qt6 is missing)" >&2
+  exit 1
+fi
+[[ -z "$qt" ]] || qt="$(cd "$qt" && pwd)"
 
 # GoogleTest from Debian's sources, built with the cross compiler.
 build_googletest() {
@@ -17,7 +33,7 @@ build_googletest() {
   [[ -f "$prefix/lib/cmake/GTest/GTestConfig.cmake" ]] && return
   echo "== GoogleTest for Windows from /usr/src/googletest"
   cmake -S /usr/src/googletest -B "$build/googletest-build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
     -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
   cmake --build "$build/googletest-build"
   cmake --install "$build/googletest-build" >/dev/null
@@ -27,20 +43,46 @@ build_googletest() {
 build_simulator() {
   echo "== The simulated timer (native)"
   if [[ ! -f "$build/native/build.ninja" ]]; then
-    cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
       -DVANTREL_WERROR=ON -DVANTREL_BUILD_GUI=OFF -DVANTREL_BUILD_TESTS=OFF >/dev/null
   fi
   cmake --build "$build/native" --target vantrelprog-sim
 }
 
+# One cross build: the windows come along when there is a Qt for Windows.
 build_for_windows() {
-  echo "== The configuration, the timer link and the command-line tool for Windows"
-  if [[ ! -f "$build/cross/build.ninja" ]]; then
-    cmake -S "$root" -B "$build/cross" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-      -DCMAKE_BUILD_TYPE=Release -DVANTREL_WERROR=ON -DVANTREL_BUILD_GUI=OFF \
-      -DGTest_DIR="$build/googletest/lib/cmake/GTest" >/dev/null
+  local gui=OFF
+  if [[ -n "$qt" ]]; then
+    gui=ON
+    echo "== The configuration, the timer link, the command-line tool and the windows for Windows (Qt in $qt)"
+  else
+    echo "== The configuration, the timer link and the command-line tool for Windows"
   fi
-  cmake --build "$build/cross"
+  # Configured each time, so that a Qt that came or went since is seen.
+  cmake -S "$root" -B "$build/cross" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DVANTREL_WERROR=ON -DVANTREL_BUILD_GUI="$gui" "${launcher[@]}" \
+    -DVANTREL_WINDOWS_QT="$qt" -DGTest_DIR="$build/googletest/lib/cmake/GTest" >/dev/null
+  nice cmake --build "$build/cross"
+  if [[ -n "$qt" ]]; then
+    place_qt_beside "$build/cross/app"
+    place_qt_beside "$build/cross/tests"
+  else
+    # Window tests of an earlier build with Qt must not run as if built now.
+    rm -f "$build/cross/app/VantrelProg.exe" "$build/cross/tests/vantrel_ui_tests.exe" \
+      "$build/cross/tests/vantrel_windows_ui_tests.exe"
+  fi
+}
+
+# Qt's DLLs, the compiler's runtime DLLs that come with them, and the
+# plugins, laid out beside the programs in FOLDER as windeployqt lays them
+# out on Windows.
+place_qt_beside() {
+  local folder="$1" plugins
+  cp -u "$qt"/bin/*.dll "$folder/"
+  for plugins in "$qt"/plugins/*/; do
+    mkdir -p "$folder/$(basename "$plugins")"
+    cp -u "$plugins"*.dll "$folder/$(basename "$plugins")/"
+  done
 }
 
 start_wine() {
@@ -52,9 +94,19 @@ start_wine() {
     echo "== A wine prefix of our own in $WINEPREFIX"
     wineboot --init >/dev/null 2>&1
   fi
+  start_wineserver
+}
+
+# Started here, so that what it prints as it is stopped (a list of its
+# objects) goes to its log, not among the test results.
+start_wineserver() {
+  wineserver --kill >/dev/null 2>&1 || true
+  wineserver --wait >/dev/null 2>&1 || true
+  wineserver --persistent >>"$build/wineserver.log" 2>&1
 }
 
 timers=()
+port_links=()
 stop_timers() {
   local pid
   for pid in "${timers[@]}"; do
@@ -62,8 +114,10 @@ stop_timers() {
     wait "$pid" 2>/dev/null || true
   done
   if [[ -n "${WINEPREFIX:-}" ]]; then
-    wineserver --kill 2>/dev/null || true
+    wineserver --kill >/dev/null 2>&1 || true
+    wineserver --wait >/dev/null 2>&1 || true
   fi
+  stop_display
 }
 
 # start_timer COM-PORT... -- SIMULATOR-OPTIONS...: a simulated timer on a fresh
@@ -88,7 +142,31 @@ start_timer() {
   local port
   for port in "${ports[@]}"; do
     ln -sfn "$link" "$WINEPREFIX/dosdevices/${port,,}"
+    port_links+=("$port=$link")
   done
+}
+
+# Wine lists as the system's serial ports only those it was told of in its
+# registry, when it starts; a link in dosdevices alone opens, but is not
+# listed. So the ports go there too, and wine starts again to see them.
+register_ports() {
+  local file="$build/timers/ports.reg" entry
+  {
+    # The key is made anew, so that no port of an earlier run stays listed.
+    printf 'REGEDIT4\n\n[-HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\n\n'
+    printf '[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\n'
+    for entry in "${port_links[@]}"; do
+      printf '"%s"="%s"\n' "${entry%%=*}" "${entry#*=}"
+    done
+  } >"$file"
+  wine regedit /S "$(winepath -w "$file")"
+  start_wineserver
+}
+
+# Each run starts with no stored settings in the prefix, as the tests here
+# start with a config folder of their own.
+forget_settings() {
+  wine reg delete 'HKCU\Software\Local AppWizard-Generated Applications' /f >/dev/null 2>&1 || true
 }
 
 # What the Windows tests expect behind each port; see tests/windows/com_port_timers.h.
@@ -102,12 +180,49 @@ start_timers() {
   start_timer COM9 -- --close-after 10
   start_timer COM10 -- --close-after 10
   start_timer COM11 -- --close-after 10
+  # The window's own timer keeps its memory in a file the tests look into.
+  rm -f "$build/timers/window-timer.vtl"
+  start_timer COM20 -- --eeprom "$build/timers/window-timer.vtl"
+  register_ports
   export VANTREL_TIMER_PORT=COM5
   export VANTREL_TIMER_PORT_ABOVE_9=COM15
   export VANTREL_SILENT_TIMER_PORT=COM6
   export VANTREL_LATE_TIMER_PORT=COM7
   export VANTREL_STOPPING_TIMER_PORT=COM8
   export VANTREL_BREAKING_TIMER_PORTS=COM9,COM10,COM11
+  export VANTREL_WINDOW_TIMER_PORT=COM20
+  VANTREL_WINDOW_TIMER_MEMORY="$(winepath -w "$build/timers/window-timer.vtl")"
+  export VANTREL_WINDOW_TIMER_MEMORY
+}
+
+# A virtual X display of our own for the windows: Xvfb picks a free number
+# itself (-displayfd), so that runs side by side never share one.
+display_pid=""
+start_display() {
+  echo "== A virtual display for the windows"
+  local number_file="$build/display-number"
+  rm -f "$number_file"
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$number_file" >"$build/xvfb.log" 2>&1 &
+  display_pid=$!
+  for _ in $(seq 100); do
+    [[ -s "$number_file" ]] && break
+    sleep 0.05
+  done
+  [[ -s "$number_file" ]] || { echo "Xvfb did not start; see $build/xvfb.log" >&2; exit 1; }
+  export DISPLAY=":$(tr -d '\n' <"$number_file")"
+  # Qt's own platform for Windows, drawn by wine into the display; the
+  # offscreen platform has no fonts under wine. Wine keeps the host's QT_
+  # variables from Windows programs and hands them WINEQT_ ones as QT_.
+  export WINEQT_QPA_PLATFORM=windows
+  echo "DISPLAY=$DISPLAY"
+}
+
+stop_display() {
+  if [[ -n "$display_pid" ]]; then
+    kill "$display_pid" 2>/dev/null || true
+    wait "$display_pid" 2>/dev/null || true
+    display_pid=""
+  fi
 }
 
 run_tests() {
@@ -120,8 +235,34 @@ run_tests() {
   return "$failed"
 }
 
-"$root/scripts/install-packages.sh" g++ cmake ninja-build googletest g++-mingw-w64-x86-64-posix \
-  wine wine64
+# The main window as wine shows it, for a look by eye.
+take_screenshot() {
+  local picture="$build/VantrelProg-windows.png"
+  echo "== A picture of the main window under wine"
+  rm -f "$picture"
+  timeout --kill-after=10 120 wine "$build/cross/app/VantrelProg.exe" \
+    --screenshot "$(winepath -w "$picture")" || true
+  if [[ ! -s "$picture" ]]; then
+    echo "VantrelProg.exe wrote no picture of its window under wine" >&2
+    return 1
+  fi
+  echo "The main window under wine: $picture"
+}
+
+packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64)
+if [[ -n "$qt" ]]; then
+  # Qt's code generators of the same version run here; the windows need a display.
+  packages+=(qt6-base-dev qt6-base-dev-tools xvfb)
+fi
+"$root/scripts/install-packages.sh" "${packages[@]}"
+launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+if [[ -z "$qt" ]]; then
+  if [[ "${VANTREL_WINDOWS_GUI_REQUIRED:-0}" == 1 ]]; then
+    echo "No Qt for Windows (VANTREL_WINDOWS_QT is not set and ../shared/qt6-mingw is missing), and the windows are required" >&2
+    exit 1
+  fi
+  echo "SKIPPED: the windows for Windows and their tests: no Qt for Windows (set VANTREL_WINDOWS_QT to its folder; README.md, \"Building the Windows program on Linux\", says how to build one)"
+fi
 mkdir -p "$build"
 build_googletest
 build_simulator
@@ -129,4 +270,12 @@ build_for_windows
 trap stop_timers EXIT
 start_wine
 start_timers
-run_tests
+failed=0
+forget_settings
+if [[ -n "$qt" ]]; then
+  start_display
+  take_screenshot || failed=1
+  forget_settings
+fi
+run_tests || failed=1
+exit "$failed"

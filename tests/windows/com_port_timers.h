@@ -23,6 +23,8 @@ namespace vantrel {
 //   VANTREL_STOPPING_TIMER_PORT  a timer that falls silent after 100 read bytes
 //   VANTREL_BREAKING_TIMER_PORTS timers whose line goes away after 10 data
 //                                bytes, comma-separated: each serves one test
+//   VANTREL_WINDOW_TIMER_PORT    a timer for the window tests, which keeps its
+//                                memory in the file VANTREL_WINDOW_TIMER_MEMORY
 // scripts/test-windows.sh starts them and sets these.
 inline std::string TimerPort(const char* variable) {
   const char* value = std::getenv(variable);
