@@ -118,6 +118,7 @@ DataSetPage::~DataSetPage() {
 
 void DataSetPage::setTitle(const QString& title) {
   title_ = title;
+  chart_->setDataSetName(title);
 }
 
 QString DataSetPage::title() const {
@@ -177,7 +178,7 @@ QList<QWidget*> DataSetPage::tabChain() const {
     chain << delayEdits_[index];
   }
   row(Field::acceleratePosition);
-  chain << grid_;
+  chain << grid_ << chart_;
   row(Field::dethermPosition);
   return chain;
 }

@@ -476,6 +476,7 @@ void MainWindow::holdFile(const QString& path) {
 
 void MainWindow::showTitle() {
   const QString title = "VantrelProg";
+  setWindowFilePath(heldFile_);
   setWindowTitle(heldFile_.isEmpty()
                      ? title + "[*]"
                      : QString("%1[*] \u2014 %2").arg(QFileInfo(heldFile_).fileName(), title));
