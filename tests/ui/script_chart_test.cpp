@@ -112,8 +112,7 @@ TEST_F(ScriptChartTest, DrawsEachServoInItsColourAtItsPositionsOverTime) {
   int n = 1;
   for (const Step& step : KnownSteps) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(colourAt(picture, n, step.stabilizer),
-              chart.servoColor(Servo::Stabilizer).rgb());
+    EXPECT_EQ(colourAt(picture, n, step.stabilizer), chart.servoColor(Servo::Stabilizer).rgb());
     EXPECT_EQ(colourAt(picture, n, step.wing), chart.servoColor(Servo::Wing).rgb());
     EXPECT_EQ(colourAt(picture, n, step.rudder), chart.servoColor(Servo::Rudder).rgb());
     // Between the lines there is nothing.
@@ -142,8 +141,7 @@ TEST_F(ScriptChartTest, FollowsACellAsItIsTypedAndGoesBackWhenTheEditIsDropped) 
   QTest::keyClick(editor, Qt::Key_Escape);
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return chart.script().value(2, StepColumn::Stabilizer) == 200; }));
-  EXPECT_EQ(colourAt(chart.grab().toImage(), 2, 200),
-            chart.servoColor(Servo::Stabilizer).rgb());
+  EXPECT_EQ(colourAt(chart.grab().toImage(), 2, 200), chart.servoColor(Servo::Stabilizer).rgb());
 }
 
 // While a cell is typed in, the chart shows what the cell will keep when

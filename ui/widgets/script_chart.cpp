@@ -42,18 +42,18 @@ std::size_t indexOf(Servo servo) {
   return static_cast<std::size_t>(servo);
 }
 
-// Blue, vermilion and bluish green: hues told apart also by those who
-// cannot tell red from green, who still have the line widths.
+// Blue, vermilion and green, far apart in hue; those who cannot tell red
+// from green still have the line widths.
 QColor hueOf(Servo servo) {
   switch (servo) {
     case Servo::Stabilizer:
-      return QColor(0x00, 0x72, 0xb2);
+      return QColor(0x21, 0x66, 0xc4);
     case Servo::Wing:
       return QColor(0xd5, 0x5e, 0x00);
     case Servo::Rudder:
-      return QColor(0x00, 0x9e, 0x73);
+      return QColor(0x1b, 0x9e, 0x3e);
   }
-  return QColor(0x00, 0x72, 0xb2);
+  return QColor(0x21, 0x66, 0xc4);
 }
 
 // A tick every 0.1, 0.2, 0.5, 1, 2, 5 ... seconds, whichever leaves room
@@ -206,10 +206,10 @@ ScriptChart::Layout ScriptChart::layout(QSize size) const {
   double x = result.plot.left();
   result.edges.push_back(result.plot.left());
   for (int step = 1; step <= steps; ++step) {
-    x += evenWidth > 0                                ? evenWidth
-         : widened[static_cast<std::size_t>(step - 1)] ? least
-                                                       : script_.delaySeconds(step) *
-                                                             result.pixelsPerSecond;
+    x += evenWidth > 0 ? evenWidth
+         : widened[static_cast<std::size_t>(step - 1)]
+             ? least
+             : script_.delaySeconds(step) * result.pixelsPerSecond;
     result.edges.push_back(static_cast<int>(std::lround(x)));
   }
   return result;
@@ -389,8 +389,7 @@ void ScriptChart::paintLegend(QPainter& painter, QSize size) const {
                      Qt::AlignLeft | Qt::AlignVCenter, name);
     x -= swatch + Gap;
     const int width = lineWidth(servo);
-    painter.fillRect(QRect(x, metrics.height() / 2 - width / 2, swatch, width),
-                     servoColor(servo));
+    painter.fillRect(QRect(x, metrics.height() / 2 - width / 2, swatch, width), servoColor(servo));
     x -= 2 * Gap;
   }
 }

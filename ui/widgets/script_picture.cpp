@@ -89,8 +89,7 @@ void ScriptPicture::paint(const ScriptChart& chart, QPainter& painter) {
 QByteArray ScriptPicture::png(const ScriptChart& chart, QString& reason) {
   QImage image(size(chart) * PngScale, QImage::Format_RGB32);
   image.setDevicePixelRatio(PngScale);
-  const int dotsPerMeter =
-      static_cast<int>(std::lround(chart.logicalDpiX() / 0.0254 * PngScale));
+  const int dotsPerMeter = static_cast<int>(std::lround(chart.logicalDpiX() / 0.0254 * PngScale));
   image.setDotsPerMeterX(dotsPerMeter);
   image.setDotsPerMeterY(dotsPerMeter);
   image.setText("Title", chart.pictureTitle());
