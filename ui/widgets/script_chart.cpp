@@ -15,7 +15,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "ui/widgets/colour_contrast.h"
 #include "ui/widgets/script_picture.h"
@@ -454,7 +453,6 @@ void ScriptChart::mousePressEvent(QMouseEvent* event) {
 // step before, right and down to the next, as the grid's rows go.
 void ScriptChart::keyPressEvent(QKeyEvent* event) {
   const int last = drawnSteps();
-  const MenuKey menuKey = std::exchange(menuKey_, MenuKey::None);
   switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -471,10 +469,7 @@ void ScriptChart::keyPressEvent(QKeyEvent* event) {
       pick(last);
       break;
     case Qt::Key_Menu:
-      if (menuKey != MenuKey::SeenAsEvent) {
-        menuKey_ = MenuKey::SeenAsKey;
-        showMenu(keyboardMenuPoint());
-      }
+      showMenu(keyboardMenuPoint());
       break;
     case Qt::Key_F10:
       if (event->modifiers() == Qt::ShiftModifier) {
@@ -487,15 +482,11 @@ void ScriptChart::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+// Where a platform turns the menu key into a context menu event, the key
+// itself then goes to the open menu, so that the menu opens once either way.
 void ScriptChart::contextMenuEvent(QContextMenuEvent* event) {
-  if (event->reason() != QContextMenuEvent::Keyboard) {
-    showMenu(event->globalPos());
-    return;
-  }
-  if (std::exchange(menuKey_, MenuKey::None) != MenuKey::SeenAsKey) {
-    menuKey_ = MenuKey::SeenAsEvent;
-    showMenu(keyboardMenuPoint());
-  }
+  showMenu(event->reason() == QContextMenuEvent::Keyboard ? keyboardMenuPoint()
+                                                          : event->globalPos());
 }
 
 void ScriptChart::showMenu(QPoint globalPosition) {

@@ -83,9 +83,6 @@ class ScriptChart : public QWidget {
     std::vector<int> edges;  // step n runs from edges[n - 1] to edges[n]
     double pixelsPerSecond = 0;
   };
-  // Some platforms send the menu key both as a key and as a context menu
-  // event, in either order; the second of a pair opens nothing.
-  enum class MenuKey { None, SeenAsKey, SeenAsEvent };
 
   QRect plotArea(QSize size) const;
   Layout layout(QSize size) const;
@@ -105,7 +102,6 @@ class ScriptChart : public QWidget {
   StepScript script_;
   int selectedStep_ = 0;
   QString dataSetName_;
-  MenuKey menuKey_ = MenuKey::None;
 };
 
 }  // namespace vantrel
