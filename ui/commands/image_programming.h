@@ -42,7 +42,7 @@ class ImageProgramming {
 
   MainWindow& window_;
   SerialPort& port_;
-  ProgressWindow progress_;
+  ProgressWindow progress_{ProgressWindow::Programming};
   QString backupNote_;
 };
 

@@ -102,7 +102,7 @@ void ImageTransfers::compareWithTimer() {
     return;
   }
   TimerImage stored = values;
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   if (!moveBlock(*port, ReadImage, stored, progress, &window_)) {
     return;
   }
@@ -139,7 +139,7 @@ void ImageTransfers::checkConnection() {
 }
 
 bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, QWidget* owner) {
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   if (!moveBlock(port, plan, window_.image(), progress, owner)) {
     return false;
   }
@@ -156,7 +156,7 @@ bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, QWidget* owner
 // stay as the user made them, whatever the timer kept.
 void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& verify,
                              QWidget* owner) {
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Programming);
   TimerImage readBack = window_.image();
   if (!moveBlock(port, write, window_.image(), progress, owner) ||
       !moveBlock(port, verify, readBack, progress, owner)) {
@@ -195,7 +195,7 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
   int bytesMoved = 0;
   const TransferProgress showProgress = [&progress, &bytesMoved](int address) {
     ++bytesMoved;
-    progress.showProgress(address);
+    progress.showProgress(address + 1);
   };
   const bool moved = plan.command == TimerCommand::ReadBlock
                          ? ReadBlockData(port, image, plan.block, showProgress)
