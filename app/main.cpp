@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
   if (!vantrel::OpenStandardDescriptors()) {
     return 2;
   }
-  // A sheet is drawn on no screen, and must be made where there is none.
+  // The help, the version and a sheet need no screen, and must be given
+  // where there is none.
   if (vantrel::Application::needsNoDisplay(argc, argv)) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
