@@ -4,12 +4,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QSlider>
 #include <cstdint>
 
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/read_only_field.h"
 #include "ui/windows/main_window.h"
 
 namespace vantrel {
@@ -128,14 +128,9 @@ QSlider* LimitWindow::createSlider(const QString& name, QRect rect) {
 }
 
 QLineEdit* LimitWindow::createText(const QString& name, QRect rect) {
-  auto* text = new QLineEdit(this);
+  auto* text = new ReadOnlyField(this);
   text->setGeometry(rect);
   text->setAccessibleName(name);
-  text->setReadOnly(true);
-  // Drawn on the window's own colour, as a field the user cannot type in.
-  QPalette palette = text->palette();
-  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-  text->setPalette(palette);
   return text;
 }
 
