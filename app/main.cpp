@@ -10,9 +10,10 @@ int main(int argc, char** argv) {
   if (!vantrel::OpenStandardDescriptors()) {
     return 2;
   }
-  // A sheet is drawn on no screen, and must be made where there is none.
-  // Windows always has its own platform at hand, with the system's fonts;
-  // its offscreen platform may have none, and the sheet would carry no text.
+  // The help, the version and a sheet need no screen, and must be given
+  // where there is none. Windows always has its own platform at hand, with
+  // the system's fonts; its offscreen platform may have none, and a sheet
+  // would carry no text.
 #ifndef Q_OS_WIN
   if (vantrel::Application::needsNoDisplay(argc, argv)) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -53,6 +53,16 @@ int StepScript::lastStep() const {
   return step;
 }
 
+int StepScript::lastFilledStep() const {
+  int step = StepCount;
+  while (step > 1 && value(step, StepColumn::Stabilizer) == 0 &&
+         value(step, StepColumn::Wing) == 0 && value(step, StepColumn::Rudder) == 0 &&
+         value(step, StepColumn::Delay) == 0) {
+    --step;
+  }
+  return step;
+}
+
 std::size_t StepScript::index(int step, StepColumn column) {
   assert(step >= 1 && step <= StepCount);
   return static_cast<std::size_t>(column) * StepCount + static_cast<std::size_t>(step - 1);

@@ -33,6 +33,10 @@ class StepScript {
   // The script ends with the last step whose delay is not 0; step 1 is
   // always part of it, even when nothing has a delay.
   int lastStep() const;
+  // The last step that holds anything, a position or a delay other than 0:
+  // the steps the timer may still walk after the script's time has run out.
+  // Never before lastStep().
+  int lastFilledStep() const;
   float length() const { return endTime(lastStep()); }
 
   bool operator==(const StepScript&) const = default;

@@ -140,3 +140,32 @@ TEST(StepScript, TakesTheStepsOfARecord) {
   EXPECT_EQ(script.value(1, StepColumn::Delay), 0);
   EXPECT_EQ(script.lastStep(), 16);
 }
+
+// Any byte other than 0 keeps a step: a step that only moves one servo after
+// the last delay has run out is still walked.
+TEST(StepScript, TheFilledStepsRunPastTheLastDelay) {
+  struct Case {
+    const char* name;
+    int step;
+    StepColumn column;
+    int lastStep;
+    int lastFilledStep;
+  };
+  const Case cases[] = {
+      {"nothing after the delays", 0, StepColumn::Delay, 2, 2},
+      {"a stabilizer after them", 5, StepColumn::Stabilizer, 2, 5},
+      {"a wing at the end", 16, StepColumn::Wing, 2, 16},
+      {"a rudder right after", 3, StepColumn::Rudder, 2, 3},
+      {"a delay further on", 7, StepColumn::Delay, 7, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StepScript script = withDelays({50, 25});
+    if (c.step != 0) {
+      script.setValue(c.step, c.column, 1);
+    }
+    EXPECT_EQ(script.lastStep(), c.lastStep);
+    EXPECT_EQ(script.lastFilledStep(), c.lastFilledStep);
+  }
+  EXPECT_EQ(StepScript().lastFilledStep(), 1);
+}

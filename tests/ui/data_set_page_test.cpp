@@ -30,7 +30,7 @@ QString seconds(int ticks) {
   return QString::asprintf("%5.2f", ticks / 50.0);
 }
 
-class DataSetPageTest : public ::testing::Test, public PageOnModel {
+class DataSetPageTest : public ::testing::Test, public PageOnModel<> {
  protected:
   void showPage() {
     page.show();

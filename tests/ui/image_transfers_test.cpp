@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +65,9 @@ class TransfersTest : public WindowWithTimer {
       QDialog* progress = progressWindow();
       progressVisible_.push_back(progress && progress->isVisible());
       percent_.push_back(progress ? findByName<QLabel>(progress, "Percent")->text() : "");
+      title_.push_back(progress ? progress->windowTitle() : "");
+      const auto* bar = progress ? findByName<QProgressBar>(progress, "Progress") : nullptr;
+      barFull_.push_back(bar && bar->value() == bar->maximum());
       ownerEnabled_.push_back(window_->isEnabled());
     };
   }
@@ -74,6 +78,8 @@ class TransfersTest : public WindowWithTimer {
 
   std::vector<bool> progressVisible_;
   std::vector<QString> percent_;
+  std::vector<QString> title_;
+  std::vector<bool> barFull_;
   std::vector<bool> ownerEnabled_;
 };
 
@@ -88,7 +94,10 @@ TEST_F(TransfersTest, ReadOutPutsTheTimersImageIntoEveryControl) {
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Readout compleeted"});
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Warning);
   EXPECT_TRUE(progressVisible_[0]);
-  EXPECT_EQ(percent_[0], "99%");
+  // The last byte fills the bar.
+  EXPECT_EQ(percent_[0], "100%");
+  EXPECT_TRUE(barFull_[0]);
+  EXPECT_EQ(title_[0], "Reading the timer");
   EXPECT_FALSE(ownerEnabled_[0]);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_EQ(progressWindow(), nullptr);
@@ -111,7 +120,9 @@ TEST_F(TransfersTest, ProgramSendsTheControlsIncludingAnEditNotYetTransferred) {
   choose("Program!");
 
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Programming compleeted"});
-  EXPECT_EQ(percent_[0], "99%");
+  EXPECT_EQ(percent_[0], "100%");
+  EXPECT_TRUE(barFull_[0]);
+  EXPECT_EQ(title_[0], "Programming the timer");
   ASSERT_TRUE(timer_.waitUntilIdle(2s));
   EXPECT_EQ(timer_.eeprom(), expected);
   EXPECT_EQ(timer_.tooFastBytes(), 0);
@@ -181,7 +192,9 @@ TEST_F(TransfersTest, TheLimitTransfersMoveBytes372To383Only) {
   TimerImage read = before;
   ASSERT_TRUE(window_->transfers().readLimits(window_.get(), read));
   loadImage(*window_, read);
-  EXPECT_EQ(percent_.back(), "91%");
+  EXPECT_EQ(percent_.back(), "100%");
+  EXPECT_TRUE(barFull_.back());
+  EXPECT_EQ(title_.back(), "Reading the timer");
   for (std::size_t i = 0; i < TimerImage::Size; ++i) {
     ASSERT_EQ(imageOf(*window_).byte(i), i >= 372 ? eeprom.byte(i) : before.byte(i)) << i;
   }
@@ -191,7 +204,9 @@ TEST_F(TransfersTest, TheLimitTransfersMoveBytes372To383Only) {
   eeprom.setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
   window_->transfers().programLimits(window_.get());
   EXPECT_EQ(messages_.texts().back(), "Program compleeted");
-  EXPECT_EQ(percent_.back(), "91%");
+  EXPECT_EQ(percent_.back(), "100%");
+  EXPECT_TRUE(barFull_.back());
+  EXPECT_EQ(title_.back(), "Programming the timer");
   ASSERT_TRUE(timer_.waitUntilIdle(2s));
   EXPECT_EQ(timer_.eeprom(), eeprom);
 }
@@ -213,7 +228,7 @@ TEST_F(TransfersTest, TheCompletionBoxLeavesTheProgressWindowInView) {
   };
   choose("Read out!");
   ASSERT_EQ(boxes.texts, std::vector<QString>{"Readout compleeted"});
-  EXPECT_EQ(percent, "99%");
+  EXPECT_EQ(percent, "100%");
   EXPECT_FALSE(boxFrame.intersects(progressFrame))
       << "box " << boxFrame.x() << "," << boxFrame.y() << " progress " << progressFrame.x() << ","
       << progressFrame.y();

@@ -63,6 +63,7 @@ const QStringList ScreenOrder = {
     "Accelerate position, Wing",
     "Accelerate position, Rudder",
     "Hook Release:",
+    "Script chart",
     "Detherm. position, Stabilizer",
     "Detherm. position, Wing",
     "Detherm. position, Rudder",
@@ -200,14 +201,14 @@ TEST_F(KeyboardTest, TabLeavesTheGridFromACellAndFromItsEditor) {
   QTest::keyClick(grid(), Qt::Key_Down);
   EXPECT_EQ(grid()->currentRow(), 6);  // the arrows move between the cells
   QTest::keyClick(grid(), Qt::Key_Tab);
-  EXPECT_EQ(focusName(), "Detherm. position, Stabilizer");
+  EXPECT_EQ(focusName(), "Script chart");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   EXPECT_EQ(focusName(), "Hook Release:");
 
   QTest::keyClicks(grid(), "5");
   ASSERT_EQ(editingCell(), true);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(focusName(), "Detherm. position, Stabilizer");
+  EXPECT_EQ(focusName(), "Script chart");
   EXPECT_EQ(grid()->itemText(7, 3), "5");
   EXPECT_NE(editingCell(), true);
 }

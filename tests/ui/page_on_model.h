@@ -10,15 +10,17 @@
 #include "ui/model/configuration_model.h"
 #include "ui/windows/data_set_page.h"
 
-// A data set page on a configuration of its own, showing data set 1, with
-// `bytes` as the record a test fills it from and reads back what it keeps.
+// A data set page on a configuration of its own, showing data set
+// `DataSet`, with `bytes` as the record a test fills it from and reads back
+// what it keeps.
+template <int DataSet = 1>
 struct PageOnModel {
   using Bytes = std::array<std::uint8_t, vantrel::DataSetRecord::Size>;
 
   // The record's bytes come into the configuration, as a file brings them.
   void load() {
     vantrel::TimerImage image;
-    std::ranges::copy(bytes, image.dataSet(1).bytes().begin());
+    std::ranges::copy(bytes, image.dataSet(DataSet).bytes().begin());
     model.load(image, {});
   }
   // Every edit still being typed in ends; the record gets what the page
@@ -27,11 +29,11 @@ struct PageOnModel {
     page.finishEdits();
     vantrel::TimerImage image = model.image();
     page.storeShown(image);
-    std::ranges::copy(image.dataSet(1).bytes(), bytes.begin());
+    std::ranges::copy(image.dataSet(DataSet).bytes(), bytes.begin());
   }
 
   Bytes bytes{};
   vantrel::DataSetRecord record{bytes};
   vantrel::ConfigurationModel model;
-  vantrel::DataSetPage page{model, 1, nullptr};
+  vantrel::DataSetPage page{model, DataSet, nullptr};
 };

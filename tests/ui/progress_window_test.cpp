@@ -63,12 +63,12 @@ class ProgressWindowOverMainWindow : public ::testing::Test {
 }  // namespace
 
 TEST_F(ProgressWindowOverMainWindow, OpensHiddenWithItsInitialTexts) {
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   ASSERT_TRUE(progress.open());
   QDialog* window = progress.window();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(progress.isShown());
-  EXPECT_EQ(window->windowTitle(), "Dialog");
+  EXPECT_EQ(window->windowTitle(), "Reading the timer");
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(progress.percentText(), "0%");
   EXPECT_EQ(statusText(progress), "Static");
@@ -91,7 +91,7 @@ TEST_F(ProgressWindowOverMainWindow, OpensHiddenWithItsInitialTexts) {
 }
 
 TEST_F(ProgressWindowOverMainWindow, BoundsSetBeforeOpenAreTheBarsRange) {
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   progress.setBounds(372, 384);
   ASSERT_TRUE(progress.open());
   QProgressBar* bar = findNamed<QProgressBar>(progress.window(), "Progress");
@@ -130,7 +130,7 @@ TEST_F(ProgressWindowOverMainWindow, PercentageOfThePositionBetweenTheBounds) {
       {0, 100, 150, "50%"},
       {0, 100, 200, "0%"},
   };
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   openAndShow(progress);
   for (const Case& c : cases) {
     progress.setBounds(c.lower, c.upper);
@@ -143,7 +143,7 @@ TEST_F(ProgressWindowOverMainWindow, PercentageOfThePositionBetweenTheBounds) {
 }
 
 TEST_F(ProgressWindowOverMainWindow, HoldsTheOwnerDisabledAndEnablesItBeforeTheWindowGoes) {
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   openAndShow(progress);
   EXPECT_EQ(progress.owner(), &mainWindow);
   EXPECT_FALSE(mainWindow.isEnabled());
@@ -161,7 +161,7 @@ TEST_F(ProgressWindowOverMainWindow, HoldsTheOwnerDisabledAndEnablesItBeforeTheW
 
 TEST_F(ProgressWindowOverMainWindow, AnOwnerThatWasAlreadyDisabledStaysDisabled) {
   mainWindow.setEnabled(false);
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   openAndShow(progress);
   EXPECT_EQ(progress.owner(), &mainWindow);
   progress.close();
@@ -173,7 +173,7 @@ TEST_F(ProgressWindowOverMainWindow, TheModalWindowOnTopIsTheOwner) {
   limitSetup.setWindowModality(Qt::ApplicationModal);
   limitSetup.show();
 
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   openAndShow(progress);
   EXPECT_EQ(progress.owner(), &limitSetup);
   EXPECT_FALSE(limitSetup.isEnabled());
@@ -185,7 +185,7 @@ TEST_F(ProgressWindowOverMainWindow, TheModalWindowOnTopIsTheOwner) {
 TEST_F(ProgressWindowOverMainWindow, DestructionClosesAnOpenWindow) {
   QPointer<QDialog> window;
   {
-    ProgressWindow progress;
+    ProgressWindow progress(ProgressWindow::Reading);
     openAndShow(progress);
     window = progress.window();
   }
@@ -194,7 +194,7 @@ TEST_F(ProgressWindowOverMainWindow, DestructionClosesAnOpenWindow) {
 }
 
 TEST_F(ProgressWindowOverMainWindow, EnterDoesNothing) {
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   openAndShow(progress);
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     QTest::keyClick(progress.window()->windowHandle(), key);
@@ -206,7 +206,7 @@ TEST_F(ProgressWindowOverMainWindow, EnterDoesNothing) {
 TEST_F(ProgressWindowOverMainWindow, CancelOnlyHidesTheWindowAndTheTransferGoesOn) {
   for (const Cancel& cancel : kCancels) {
     QSignalSpy mainWindowFinished(&mainWindow, &QDialog::finished);
-    ProgressWindow progress;
+    ProgressWindow progress(ProgressWindow::Reading);
     openAndShow(progress);
     progress.setBounds(0, 384);
     progress.showProgress(10);
@@ -229,7 +229,7 @@ TEST_F(ProgressWindowOverMainWindow, CancelOnlyHidesTheWindowAndTheTransferGoesO
 }
 
 TEST_F(ProgressWindowOverMainWindow, ShowProgressRunsThePendingEvents) {
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   openAndShow(progress);
   bool timerFired = false;
   bool queuedCallRan = false;
@@ -244,7 +244,7 @@ TEST_F(ProgressWindowOverMainWindow, ShowProgressRunsThePendingEvents) {
 TEST(ProgressWindow, WithoutAnyWindowItOpensWithoutAnOwner) {
   ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
   ASSERT_EQ(QApplication::activeWindow(), nullptr);
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   ASSERT_TRUE(progress.open());
   EXPECT_EQ(progress.owner(), nullptr);
   EXPECT_TRUE(progress.window()->isWindow());
@@ -258,7 +258,7 @@ TEST(ProgressWindow, TheActiveWindowIsTheOwnerWhenNoneIsModal) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   ASSERT_TRUE(progress.open());
   EXPECT_EQ(progress.owner(), &window);
   EXPECT_FALSE(window.isEnabled());
@@ -270,7 +270,7 @@ TEST(ProgressWindow, TheActiveWindowIsTheOwnerWhenNoneIsModal) {
 // it when the user cancels it; that only shows while the application runs.
 TEST(ProgressWindow, CancellingAnOwnerlessWindowEndsNothing) {
   QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   ASSERT_TRUE(progress.open());
   ASSERT_EQ(progress.owner(), nullptr);
   QTimer::singleShot(0, [&] {
@@ -289,7 +289,7 @@ TEST(ProgressWindow, CancellingAnOwnerlessWindowEndsNothing) {
 
 // A transfer goes on even if it has no window to show.
 TEST(ProgressWindow, WithoutItsWindowItStillRunsThePendingEvents) {
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   progress.showStatus("Write eeprom");
   progress.setBounds(0, 384);
   bool queuedCallRan = false;

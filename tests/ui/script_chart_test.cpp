@@ -22,6 +22,7 @@
 #include "tests/ui/message_recorder.h"
 #include "tests/ui/page_on_model.h"
 #include "tests/ui/step_grid_driver.h"
+#include "ui/widgets/script_picture.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page.h"
 
@@ -53,7 +54,7 @@ QString accessibleText(QWidget* widget, QAccessible::Text kind) {
 }
 
 // A page on show, filled from a record with the known steps.
-class ScriptChartTest : public ::testing::Test, public PageOnModel {
+class ScriptChartTest : public ::testing::Test, public PageOnModel<> {
  protected:
   void SetUp() override {
     setSteps(record);
@@ -90,9 +91,7 @@ class ScriptChartTest : public ::testing::Test, public PageOnModel {
 
   // The colour drawn where a servo holds its position in the middle of a step.
   QRgb colourAt(const QImage& picture, int step, int position) const {
-    const StepScript& script = chart.script();
-    const float middle = (script.startTime(step) + script.endTime(step)) / 2;
-    return picture.pixel(chart.pointAt(picture.size(), middle, position));
+    return picture.pixel(chart.pointIn(picture.size(), step, position));
   }
 
   StepGrid& grid = *page.findChild<StepGrid*>();
@@ -108,10 +107,9 @@ TEST_F(ScriptChartTest, DrawsEachServoInItsColourAtItsPositionsOverTime) {
   int n = 1;
   for (const Step& step : KnownSteps) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(colourAt(picture, n, step.stabilizer),
-              ScriptChart::servoColor(Servo::Stabilizer).rgb());
-    EXPECT_EQ(colourAt(picture, n, step.wing), ScriptChart::servoColor(Servo::Wing).rgb());
-    EXPECT_EQ(colourAt(picture, n, step.rudder), ScriptChart::servoColor(Servo::Rudder).rgb());
+    EXPECT_EQ(colourAt(picture, n, step.stabilizer), chart.servoColor(Servo::Stabilizer).rgb());
+    EXPECT_EQ(colourAt(picture, n, step.wing), chart.servoColor(Servo::Wing).rgb());
+    EXPECT_EQ(colourAt(picture, n, step.rudder), chart.servoColor(Servo::Rudder).rgb());
     // Between the lines there is nothing.
     EXPECT_EQ(colourAt(picture, n, (step.stabilizer + step.wing) / 2), background);
     ++n;
@@ -119,8 +117,9 @@ TEST_F(ScriptChartTest, DrawsEachServoInItsColourAtItsPositionsOverTime) {
   // The time axis ends with the script: step 3 ends at 2.00 s, at the
   // plot's right edge.
   EXPECT_FLOAT_EQ(chart.script().length(), 2.0f);
-  EXPECT_EQ(picture.pixel(chart.pointAt(picture.size(), 1.99f, 90)),
-            ScriptChart::servoColor(Servo::Stabilizer).rgb());
+  const QRect last = chart.stepArea(picture.size(), 3);
+  EXPECT_EQ(picture.pixel(last.right() - 1, chart.pointIn(picture.size(), 3, 90).y()),
+            chart.servoColor(Servo::Stabilizer).rgb());
 }
 
 TEST_F(ScriptChartTest, FollowsACellAsItIsTypedAndGoesBackWhenTheEditIsDropped) {
@@ -131,14 +130,13 @@ TEST_F(ScriptChartTest, FollowsACellAsItIsTypedAndGoesBackWhenTheEditIsDropped) 
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return chart.script().value(2, StepColumn::Stabilizer) == 120; }));
   const QImage typed = chart.grab().toImage();
-  EXPECT_EQ(colourAt(typed, 2, 120), ScriptChart::servoColor(Servo::Stabilizer).rgb());
-  EXPECT_NE(colourAt(typed, 2, 200), ScriptChart::servoColor(Servo::Stabilizer).rgb());
+  EXPECT_EQ(colourAt(typed, 2, 120), chart.servoColor(Servo::Stabilizer).rgb());
+  EXPECT_NE(colourAt(typed, 2, 200), chart.servoColor(Servo::Stabilizer).rgb());
 
   QTest::keyClick(editor, Qt::Key_Escape);
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return chart.script().value(2, StepColumn::Stabilizer) == 200; }));
-  EXPECT_EQ(colourAt(chart.grab().toImage(), 2, 200),
-            ScriptChart::servoColor(Servo::Stabilizer).rgb());
+  EXPECT_EQ(colourAt(chart.grab().toImage(), 2, 200), chart.servoColor(Servo::Stabilizer).rgb());
 }
 
 // While a cell is typed in, the chart shows what the cell will keep when
@@ -210,34 +208,30 @@ TEST_F(ScriptChartTest, AgreesWithTheWholeColumn) {
 TEST_F(ScriptChartTest, ReadsAsAListOfStepsKeptCurrent) {
   EXPECT_EQ(accessibleText(&chart, QAccessible::Name), "Script chart");
   EXPECT_EQ(accessibleText(&chart, QAccessible::Description),
-            "Step 1 at 0.00 s: stabilizer 30, wing 128, rudder 220\n"
-            "Step 2 at 0.50 s: stabilizer 200, wing 60, rudder 10\n"
-            "Step 3 at 1.50 s: stabilizer 90, wing 250, rudder 160");
+            "Step 1, 0.00 s to 0.50 s: stabilizer 30, wing 128, rudder 220\n"
+            "Step 2, 0.50 s to 1.50 s: stabilizer 200, wing 60, rudder 10\n"
+            "Step 3, 1.50 s to 2.00 s: stabilizer 90, wing 250, rudder 160");
   cells.type("Step 2", "Stabilizer", "17");
   cells.type("Step 2", "Wing", "123");
   cells.type("Step 2", "Rudder", "40");
   EXPECT_TRUE(accessibleText(&chart, QAccessible::Description)
-                  .contains("Step 2 at 0.50 s: stabilizer 17, wing 123, rudder 40"));
+                  .contains("Step 2, 0.50 s to 1.50 s: stabilizer 17, wing 123, rudder 40"));
   cells.type("Step 1", "Delay", "1");
   EXPECT_TRUE(accessibleText(&chart, QAccessible::Description)
-                  .contains("Step 2 at 1.00 s: stabilizer 17, wing 123, rudder 40"));
+                  .contains("Step 2, 1.00 s to 2.00 s: stabilizer 17, wing 123, rudder 40"));
 }
 
 TEST_F(ScriptChartTest, PointingAtAStepTellsItsValues) {
-  const StepScript& script = chart.script();
-  const QPoint point =
-      chart.pointAt(chart.size(), (script.startTime(2) + script.endTime(2)) / 2, 100);
+  const QPoint point = chart.pointIn(chart.size(), 2, 100);
   QHelpEvent help(QEvent::ToolTip, point, chart.mapToGlobal(point));
   QApplication::sendEvent(&chart, &help);
   ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
-  EXPECT_EQ(QToolTip::text(), "Step 2 at 0.50 s: stabilizer 200, wing 60, rudder 10");
+  EXPECT_EQ(QToolTip::text(), "Step 2, 0.50 s to 1.50 s: stabilizer 200, wing 60, rudder 10");
   QToolTip::hideText();
 }
 
 TEST_F(ScriptChartTest, ClickingAStepSelectsItsRowAndTheSelectedRowIsMarked) {
-  const StepScript& script = chart.script();
-  const QPoint inStep3 =
-      chart.pointAt(chart.size(), (script.startTime(3) + script.endTime(3)) / 2, 20);
+  const QPoint inStep3 = chart.pointIn(chart.size(), 3, 20);
   const QRgb background = chart.palette().color(QPalette::Base).rgb();
   EXPECT_EQ(chart.grab().toImage().pixel(inStep3), background);
 
@@ -261,8 +255,10 @@ TEST_F(ScriptChartTest, SavesItsPictureAsPngOrSvgFromItsContextMenu) {
             (QStringList{"Save as PNG...", "Save as SVG..."}));
   EXPECT_EQ(files.asked, std::vector<FileDialogKind>{FileDialogKind::SavePng});
   const QImage saved(png, "png");
-  ASSERT_EQ(saved.size(), chart.size());
-  EXPECT_EQ(colourAt(saved, 2, 10), ScriptChart::servoColor(Servo::Rudder).rgb());
+  ASSERT_EQ(saved.size(), ScriptPicture::size(chart) * ScriptPicture::PngScale);
+  const QPoint rudder =
+      chart.pointIn(chart.size(), 2, 10) + QPoint(0, ScriptPicture::titleHeight(chart));
+  EXPECT_EQ(saved.pixel(rudder * ScriptPicture::PngScale), chart.servoColor(Servo::Rudder).rgb());
 
   const QString svg = folder.filePath("script.svg");
   files.answers = {svg};
@@ -272,7 +268,7 @@ TEST_F(ScriptChartTest, SavesItsPictureAsPngOrSvgFromItsContextMenu) {
   ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
   const QByteArray text = drawing.readAll();
   EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
-  EXPECT_TRUE(text.contains("Step 2 at 0.50 s: stabilizer 200, wing 60, rudder 10"));
+  EXPECT_TRUE(text.contains("Step 2, 0.50 s to 1.50 s: stabilizer 200, wing 60, rudder 10"));
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -298,7 +294,7 @@ TEST_F(ScriptChartTest, AsksBeforeReplacingAPictureAndSaysWhyOneCannotBeSaved) {
   files.answers = {kept};
   messages.answers = {MessageAnswer::Yes};
   pickFromContextMenu("Save as PNG...");
-  EXPECT_EQ(QImage(kept, "png").size(), chart.size());
+  EXPECT_EQ(QImage(kept, "png").size(), ScriptPicture::size(chart) * ScriptPicture::PngScale);
 
   const QString nowhere = folder.filePath("missing/script.svg");
   files.answers = {nowhere};

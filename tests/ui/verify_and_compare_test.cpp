@@ -77,6 +77,7 @@ class VerifyAndCompareTest : public WindowWithTimer {
 TEST_F(VerifyAndCompareTest, ProgramVerifiesInTheSameProgressWindowBeforeItsCompletion) {
   QString status;
   QString percent;
+  QString title;
   int progressWindows = 0;
   QDialog* firstWindow = nullptr;
   EventLoopWatcher counter([&] {
@@ -91,12 +92,14 @@ TEST_F(VerifyAndCompareTest, ProgramVerifiesInTheSameProgressWindowBeforeItsComp
     if (QDialog* progress = progressWindow()) {
       status = findByName<QLabel>(progress, "Status")->text();
       percent = findByName<QLabel>(progress, "Percent")->text();
+      title = progress->windowTitle();
     }
   };
   pickFromDoMenu("Program!");
   EXPECT_EQ(messages_.texts(), std::vector<QString>{"Programming compleeted"});
   EXPECT_EQ(status, "Verify eeprom");
-  EXPECT_EQ(percent, "99%");
+  EXPECT_EQ(percent, "100%");
+  EXPECT_EQ(title, "Programming the timer");
   EXPECT_EQ(progressWindows, 1);
   EXPECT_EQ(commands(), "rwr");
   ASSERT_TRUE(timer_.waitUntilIdle(2s));

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -43,12 +44,13 @@ inline bool chooseCommand(const QWidget* root, const QString& text) {
   return false;
 }
 
-// The progress window of a transfer under way, or null: it carries the
-// caption a new dialog gets.
+// The progress window of a transfer under way, or null: the one window
+// with a progress bar.
 inline QDialog* progressWindow() {
   for (QWidget* widget : QApplication::allWidgets()) {
     auto* dialog = qobject_cast<QDialog*>(widget);
-    if (dialog && dialog->windowTitle() == "Dialog") {
+    if (dialog &&
+        dialog->findChild<QProgressBar*>(QString(), Qt::FindDirectChildrenOnly) != nullptr) {
       return dialog;
     }
   }

@@ -86,7 +86,7 @@ TransferResult ImageProgramming::readImage(TimerImage& image, const char* status
   progress_.showStatus(status);
   progress_.setBounds(WholeImage.start, WholeImage.end());
   const bool read = ReadBlockData(port_, image, WholeImage,
-                                  [this](int address) { progress_.showProgress(address); });
+                                  [this](int address) { progress_.showProgress(address + 1); });
   return read ? TransferResult::Done : TransferResult::DataFailed;
 }
 
@@ -96,7 +96,7 @@ BlockWrites ImageProgramming::writeBlocks(const TimerImage& wanted,
   progress_.showStatus("Write eeprom");
   progress_.setBounds(0, DataBytes(blocks));
   return WriteBlocks(
-      port_, wanted, blocks, [this](int written) { progress_.showProgress(written); },
+      port_, wanted, blocks, [this](int written) { progress_.showProgress(written + 1); },
       &StopSignalWatcher::stopAsked);
 }
 

@@ -47,7 +47,7 @@ class ImageProgramming {
   QWidget* owner_;
   PortHandle& handle_;
   SerialPort& port_;
-  ProgressWindow progress_;
+  ProgressWindow progress_{ProgressWindow::Programming};
   QString backupNote_;
 };
 

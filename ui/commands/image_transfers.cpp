@@ -107,7 +107,7 @@ void ImageTransfers::compareWithTimer() {
     return;
   }
   TimerImage stored = values;
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   if (!moveBlock(*port, ReadImage, stored, progress, parts_.owner)) {
     return;
   }
@@ -145,7 +145,7 @@ void ImageTransfers::checkConnection() {
 
 bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, TimerImage& image,
                               QWidget* owner) {
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Reading);
   if (!moveBlock(port, plan, image, progress, owner)) {
     return false;
   }
@@ -162,7 +162,7 @@ bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, TimerImage& im
 // made it, whatever the timer kept.
 void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& verify,
                              QWidget* owner) {
-  ProgressWindow progress;
+  ProgressWindow progress(ProgressWindow::Programming);
   TimerImage written = parts_.model.image();
   TimerImage readBack = written;
   if (!moveBlock(port, write, written, progress, owner) ||
@@ -202,7 +202,7 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
   int bytesMoved = 0;
   const TransferProgress showProgress = [&progress, &bytesMoved](int address) {
     ++bytesMoved;
-    progress.showProgress(address);
+    progress.showProgress(address + 1);
   };
   const bool moved = plan.command == TimerCommand::ReadBlock
                          ? ReadBlockData(port, image, plan.block, showProgress)

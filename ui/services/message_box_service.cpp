@@ -2,10 +2,13 @@
 #include "ui/services/message_box_service.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
+
+#include "ui/widgets/title_room.h"
 
 namespace vantrel {
 
@@ -60,6 +63,16 @@ void placeBeside(QMessageBox& box, const QWidget& window) {
   box.move(topLeft);
 }
 
+// A box with a short text would be narrower than its title; a spacer
+// across the bottom of its grid keeps it wide enough.
+void keepTitleWhole(QMessageBox& box) {
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(
+        new QSpacerItem(titleRoom(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
+
 }  // namespace
 
 MessageAnswer MessageBoxService::show(QWidget* parent, const MessageRequest& request) {
@@ -84,6 +97,8 @@ MessageAnswer MessageBoxService::showModal(QWidget* parent, const MessageRequest
       list->setWordWrap(false);
     }
   }
+  // Last, since each change of the box's contents lays it out anew.
+  keepTitleWhole(box);
   if (request.keepInView && request.keepInView->isVisible()) {
     placeBeside(box, *request.keepInView);
   }

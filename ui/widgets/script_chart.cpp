@@ -2,6 +2,8 @@
 #include "ui/widgets/script_chart.h"
 
 #include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ui/widgets/colour_contrast.h"
 #include "ui/widgets/script_picture.h"
 
 namespace vantrel {
@@ -23,24 +26,60 @@ namespace {
 constexpr int PositionMaximum = 255;
 constexpr std::array<Servo, ServoCount> Servos = {Servo::Stabilizer, Servo::Wing, Servo::Rudder};
 constexpr const char* ServoNames[] = {"Stabilizer", "Wing", "Rudder"};
-constexpr int LineWidth = 2;
+// Each line is narrower than the one drawn before it, so that three lines
+// on the same position show as three bands, each servo's colour in view.
+constexpr std::array<int, ServoCount> LineWidths = {6, 4, 2};
 constexpr int Gap = 4;  // pixels between a label and what it labels
+// The least contrast the guidelines ask of lines against their background.
+constexpr double LineContrast = 3.0;
 
 StepColumn columnOf(Servo servo) {
   return static_cast<StepColumn>(servo);
 }
 
+std::size_t indexOf(Servo servo) {
+  return static_cast<std::size_t>(servo);
+}
+
+// Blue, vermilion and green, far apart in hue; those who cannot tell red
+// from green still have the line widths.
+QColor hueOf(Servo servo) {
+  switch (servo) {
+    case Servo::Stabilizer:
+      return QColor(0x21, 0x66, 0xc4);
+    case Servo::Wing:
+      return QColor(0xd5, 0x5e, 0x00);
+    case Servo::Rudder:
+      return QColor(0x1b, 0x9e, 0x3e);
+  }
+  return QColor(0x21, 0x66, 0xc4);
+}
+
 // A tick every 0.1, 0.2, 0.5, 1, 2, 5 ... seconds, whichever leaves room
 // for the labels.
-float tickStep(float span, int pixels, int labelWidth) {
-  const float most = std::max(1.0f, static_cast<float>(pixels) / static_cast<float>(labelWidth));
+float tickStep(double pixelsPerSecond, int labelWidth) {
   for (float decade = 0.1f;; decade *= 10.0f) {
     for (const float factor : {1.0f, 2.0f, 5.0f}) {
-      if (span / (decade * factor) <= most) {
+      if (decade * factor * pixelsPerSecond >= labelWidth || decade > 1000.0f) {
         return decade * factor;
       }
     }
   }
+}
+
+// Grid lines every 5, 10, 25, 50, 100 or 250 positions, as close as their
+// labels allow.
+int positionStep(double pixelsPerPosition, int lineHeight) {
+  for (const int step : {5, 10, 25, 50, 100}) {
+    if (step * pixelsPerPosition >= 1.5 * lineHeight) {
+      return step;
+    }
+  }
+  return 250;
+}
+
+QString seconds(float value) {
+  return QString::asprintf("%.2f s", static_cast<double>(value));
 }
 
 }  // namespace
@@ -68,28 +107,46 @@ void ScriptChart::setSelectedStep(int step) {
   }
 }
 
-QColor ScriptChart::servoColor(Servo servo) {
-  switch (servo) {
-    case Servo::Stabilizer:
-      return QColor(0x1f, 0x5f, 0xbf);
-    case Servo::Wing:
-      return QColor(0xd0, 0x30, 0x20);
-    case Servo::Rudder:
-      return QColor(0x20, 0x90, 0x30);
+void ScriptChart::setDataSetName(const QString& name) {
+  dataSetName_ = name;
+}
+
+QString ScriptChart::pictureTitle() const {
+  QStringList parts;
+  const QString file = QFileInfo(window()->windowFilePath()).fileName();
+  if (!file.isEmpty()) {
+    parts << file;
   }
-  return Qt::black;
+  if (!dataSetName_.isEmpty()) {
+    parts << dataSetName_;
+  }
+  return parts.isEmpty() ? QString(Name) : parts.join(", ");
+}
+
+QColor ScriptChart::servoColor(Servo servo) const {
+  return servoColor(servo, palette());
+}
+
+QColor ScriptChart::servoColor(Servo servo, const QPalette& palette) {
+  return standingOut(hueOf(servo), palette.color(QPalette::Base), LineContrast);
+}
+
+int ScriptChart::lineWidth(Servo servo) {
+  return LineWidths[indexOf(servo)];
 }
 
 QString ScriptChart::stepText(int step) const {
-  return QString::asprintf(
-      "Step %d at %.2f s: stabilizer %d, wing %d, rudder %d", step,
-      static_cast<double>(script_.startTime(step)), script_.value(step, StepColumn::Stabilizer),
-      script_.value(step, StepColumn::Wing), script_.value(step, StepColumn::Rudder));
+  return QString("Step %1, %2 to %3: stabilizer %4, wing %5, rudder %6")
+      .arg(step)
+      .arg(seconds(script_.startTime(step)), seconds(script_.endTime(step)))
+      .arg(script_.value(step, StepColumn::Stabilizer))
+      .arg(script_.value(step, StepColumn::Wing))
+      .arg(script_.value(step, StepColumn::Rudder));
 }
 
 QString ScriptChart::description() const {
   QStringList lines;
-  for (int step = 1; step <= script_.lastStep(); ++step) {
+  for (int step = 1; step <= drawnSteps(); ++step) {
     lines << stepText(step);
   }
   return lines.join('\n');
@@ -108,37 +165,120 @@ QRect ScriptChart::plotArea(QSize size) const {
                std::max(1, size.height() - top - bottom));
 }
 
-// A script without any delay still gets a scale.
-float ScriptChart::timeSpan() const {
-  return std::max(script_.length(), 1.0f);
+// Numbers alternate between two rows when steps are narrow: two steps are
+// room enough for the widest number.
+double ScriptChart::leastStepWidth() const {
+  return (fontMetrics().horizontalAdvance("16") + 6) / 2.0;
 }
 
-int ScriptChart::xAt(QSize size, float seconds) const {
-  const QRect plot = plotArea(size);
-  return plot.left() + static_cast<int>(std::lround(seconds / timeSpan() * (plot.width() - 1)));
+// The steps below the least width are given it, and the others share what
+// is left in proportion to their delays, until none falls below it.
+ScriptChart::Layout ScriptChart::layout(QSize size) const {
+  Layout result;
+  result.plot = plotArea(size);
+  const int steps = drawnSteps();
+  const double width = result.plot.width() - 1;
+  const double least = std::min(leastStepWidth(), width / steps);
+  std::vector<bool> widened(static_cast<std::size_t>(steps), false);
+  for (bool changed = true; changed;) {
+    changed = false;
+    double delays = 0;
+    int widenedCount = 0;
+    for (int step = 1; step <= steps; ++step) {
+      if (widened[static_cast<std::size_t>(step - 1)]) {
+        ++widenedCount;
+      } else {
+        delays += script_.delaySeconds(step);
+      }
+    }
+    result.pixelsPerSecond = delays > 0 ? (width - widenedCount * least) / delays : 0;
+    for (int step = 1; step <= steps; ++step) {
+      auto&& isWidened = widened[static_cast<std::size_t>(step - 1)];
+      if (!isWidened && script_.delaySeconds(step) * result.pixelsPerSecond < least) {
+        isWidened = true;
+        changed = true;
+      }
+    }
+  }
+  // Without any delay the steps share the width evenly.
+  const double evenWidth = result.pixelsPerSecond > 0 ? 0 : width / steps;
+  double x = result.plot.left();
+  result.edges.push_back(result.plot.left());
+  for (int step = 1; step <= steps; ++step) {
+    x += evenWidth > 0 ? evenWidth
+         : widened[static_cast<std::size_t>(step - 1)]
+             ? least
+             : script_.delaySeconds(step) * result.pixelsPerSecond;
+    result.edges.push_back(static_cast<int>(std::lround(x)));
+  }
+  return result;
 }
 
-QPoint ScriptChart::pointAt(QSize size, float seconds, int position) const {
-  const QRect plot = plotArea(size);
-  const int y =
-      plot.bottom() - static_cast<int>(std::lround(static_cast<double>(position) / PositionMaximum *
-                                                   (plot.height() - 1)));
-  return QPoint(xAt(size, seconds), y);
+// A time falls in the first step with a delay that ends at or after it.
+int ScriptChart::xAt(const Layout& layout, float time) const {
+  int x = layout.plot.left();
+  for (int step = 1; step <= drawnSteps(); ++step) {
+    const float delay = script_.delaySeconds(step);
+    if (delay <= 0) {
+      continue;
+    }
+    const int left = layout.edges[static_cast<std::size_t>(step - 1)];
+    const int right = layout.edges[static_cast<std::size_t>(step)];
+    const double part = std::clamp((time - script_.startTime(step)) / delay, 0.0f, 1.0f);
+    x = left + static_cast<int>(std::lround(part * (right - left)));
+    if (time <= script_.endTime(step)) {
+      break;
+    }
+  }
+  return x;
+}
+
+// Position 0 and 255 keep clear of the frame by half the widest line, so
+// that no line is hidden under it.
+int ScriptChart::yAt(const QRect& plot, int position) const {
+  const int inset = LineWidths[0] / 2 + 1;
+  const int height = std::max(0, plot.height() - 1 - 2 * inset);
+  return plot.bottom() - inset -
+         static_cast<int>(std::lround(static_cast<double>(position) / PositionMaximum * height));
+}
+
+QRect ScriptChart::stepArea(QSize size, int step) const {
+  const Layout chart = layout(size);
+  const int left = chart.edges[static_cast<std::size_t>(step - 1)];
+  const int right = chart.edges[static_cast<std::size_t>(step)];
+  return QRect(left, chart.plot.top(), std::max(1, right - left), chart.plot.height());
+}
+
+QPoint ScriptChart::pointIn(QSize size, int step, int position) const {
+  const QRect area = stepArea(size, step);
+  return QPoint(area.center().x(), yAt(plotArea(size), position));
+}
+
+std::vector<QRect> ScriptChart::numberRects(QSize size) const {
+  return numberRects(layout(size));
 }
 
 // Each number sits over the middle of its step; a number that would run
-// into the one before it (a step without delay) moves to the other row.
-std::vector<QRect> ScriptChart::numberRects(QSize size) const {
+// into the one before it moves to the other row, and one that fits in
+// neither is left out.
+std::vector<QRect> ScriptChart::numberRects(const Layout& layout) const {
   const QFontMetrics metrics = fontMetrics();
   const int line = metrics.height();
   const int firstRow = line + Gap;
   std::vector<QRect> rects;
   std::array<int, 2> rowEnds = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
-  for (int step = 1; step <= script_.lastStep(); ++step) {
-    const int middle = (xAt(size, script_.startTime(step)) + xAt(size, script_.endTime(step))) / 2;
+  for (int step = 1; step <= drawnSteps(); ++step) {
+    const int middle = (layout.edges[static_cast<std::size_t>(step - 1)] +
+                        layout.edges[static_cast<std::size_t>(step)]) /
+                       2;
     const int width = metrics.horizontalAdvance(QString::number(step)) + 2;
-    const int row = rowEnds[0] < middle - width / 2 ? 0 : rowEnds[1] < middle - width / 2 ? 1 : 0;
-    QRect rect(middle - width / 2, firstRow + row * line, width, line);
+    const int left = middle - width / 2;
+    const int row = rowEnds[0] < left ? 0 : rowEnds[1] < left ? 1 : -1;
+    if (row < 0) {
+      rects.emplace_back();
+      continue;
+    }
+    const QRect rect(left, firstRow + row * line, width, line);
     rowEnds[static_cast<std::size_t>(row)] = rect.right() + 1;
     rects.push_back(rect);
   }
@@ -146,66 +286,87 @@ std::vector<QRect> ScriptChart::numberRects(QSize size) const {
 }
 
 int ScriptChart::stepAt(QPoint point) const {
-  const std::vector<QRect> numbers = numberRects(size());
+  const Layout chart = layout(size());
+  const std::vector<QRect> numbers = numberRects(chart);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (numbers[i].contains(point)) {
       return static_cast<int>(i) + 1;
     }
   }
-  const QRect plot = plotArea(size());
-  if (point.y() < plot.top() || point.y() > plot.bottom()) {
+  if (point.y() < chart.plot.top() || point.y() > chart.plot.bottom()) {
     return 0;
   }
-  for (int step = script_.lastStep(); step >= 1; --step) {
-    const int start = xAt(size(), script_.startTime(step));
-    const int end = xAt(size(), script_.endTime(step));
-    if (point.x() >= start && point.x() <= std::max(end, start + Gap)) {
+  for (int step = 1; step <= drawnSteps(); ++step) {
+    const bool last = step == drawnSteps();
+    if (point.x() >= chart.edges[static_cast<std::size_t>(step - 1)] &&
+        (point.x() < chart.edges[static_cast<std::size_t>(step)] ||
+         (last && point.x() <= chart.edges.back()))) {
       return step;
     }
   }
   return 0;
 }
 
-void ScriptChart::paintChart(QPainter& painter, QSize size) const {
+// The font by the family the system found for it, so that an SVG drawing
+// names a family that exists.
+void ScriptChart::paintChart(QPainter& painter, QSize size, Use use) const {
+  QFont drawn = font();
+  drawn.setFamilies({QFontInfo(font()).family()});
+  painter.setFont(drawn);
   painter.fillRect(QRect(QPoint(0, 0), size), palette().color(QPalette::Base));
-  painter.setFont(font());
-  const QRect plot = plotArea(size);
-  if (selectedStep_ >= 1 && selectedStep_ <= script_.lastStep()) {
-    const int start = xAt(size, script_.startTime(selectedStep_));
-    const int end = std::max(xAt(size, script_.endTime(selectedStep_)), start + Gap);
+  const Layout chart = layout(size);
+  if (use == Use::Screen && selectedStep_ >= 1 && selectedStep_ <= drawnSteps()) {
     QColor shade = palette().color(QPalette::Highlight);
     shade.setAlpha(60);
-    painter.fillRect(QRect(start, plot.top(), end - start + 1, plot.height()), shade);
+    painter.fillRect(stepArea(size, selectedStep_), shade);
   }
-  paintAxes(painter, size);
-  paintSteps(painter, size);
+  paintGrid(painter, chart);
+  paintTimeScale(painter, chart, size);
   for (const Servo servo : Servos) {
-    paintServo(painter, size, servo);
+    paintServo(painter, chart, servo);
   }
+  paintSteps(painter, chart, use);
   paintLegend(painter, size);
 }
 
-void ScriptChart::paintAxes(QPainter& painter, QSize size) const {
-  const QRect plot = plotArea(size);
+// The frame, a line at every few positions with its label, and a thin line
+// where each step begins.
+void ScriptChart::paintGrid(QPainter& painter, const Layout& layout) const {
+  const QRect& plot = layout.plot;
   const QFontMetrics metrics = fontMetrics();
   const QColor text = palette().color(QPalette::Text);
   const QColor grid = palette().color(QPalette::Mid);
-  painter.setPen(grid);
-  painter.drawRect(plot.adjusted(0, 0, -1, -1));
-  for (const int position : {0, 128, 255}) {
-    const int y = pointAt(size, 0.0f, position).y();
+  const double pixelsPerPosition =
+      static_cast<double>(yAt(plot, 0) - yAt(plot, PositionMaximum)) / PositionMaximum;
+  const int step = positionStep(pixelsPerPosition, metrics.height());
+  for (int position = 0; position <= PositionMaximum; position += step) {
+    const int y = yAt(plot, position);
+    painter.setPen(QPen(grid, 1, Qt::DotLine));
+    painter.drawLine(plot.left(), y, plot.right(), y);
     painter.setPen(text);
     painter.drawText(QRect(0, y - metrics.height() / 2, plot.left() - Gap, metrics.height()),
                      Qt::AlignRight | Qt::AlignVCenter, QString::number(position));
   }
-  const float step = tickStep(timeSpan(), plot.width(), metrics.horizontalAdvance("00.0") + Gap);
-  for (int tick = 0; tick * step <= timeSpan() + 1e-4f; ++tick) {
-    const float seconds = static_cast<float>(tick) * step;
-    const int x = xAt(size, seconds);
-    painter.setPen(grid);
+  for (std::size_t edge = 1; edge + 1 < layout.edges.size(); ++edge) {
+    painter.setPen(QPen(grid, 1, Qt::DotLine));
+    painter.drawLine(layout.edges[edge], plot.top(), layout.edges[edge], plot.bottom());
+  }
+  painter.setPen(grid);
+  painter.drawRect(plot.adjusted(0, 0, -1, -1));
+}
+
+void ScriptChart::paintTimeScale(QPainter& painter, const Layout& layout, QSize size) const {
+  const QRect& plot = layout.plot;
+  const QFontMetrics metrics = fontMetrics();
+  const float length = script_.length();
+  const float step = tickStep(layout.pixelsPerSecond, metrics.horizontalAdvance("00.0") + Gap);
+  for (int tick = 0; tick * step <= length + 1e-4f; ++tick) {
+    const float time = static_cast<float>(tick) * step;
+    const int x = xAt(layout, time);
+    painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(x, plot.bottom(), x, plot.bottom() + Gap / 2);
-    painter.setPen(text);
-    const QString label = QString::number(static_cast<double>(seconds), 'g', 3);
+    painter.setPen(palette().color(QPalette::Text));
+    const QString label = QString::number(static_cast<double>(time), 'g', 3);
     const int width = metrics.horizontalAdvance(label);
     painter.drawText(QRect(x - width / 2, plot.bottom() + Gap, width, metrics.height()),
                      Qt::AlignCenter, label);
@@ -219,29 +380,26 @@ void ScriptChart::paintLegend(QPainter& painter, QSize size) const {
   const int swatch = metrics.height();
   int x = size.width() - Gap;
   for (int i = ServoCount - 1; i >= 0; --i) {
+    const Servo servo = Servos[static_cast<std::size_t>(i)];
     const QString name = ServoNames[i];
     x -= metrics.horizontalAdvance(name);
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRect(x, 0, metrics.horizontalAdvance(name), metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, name);
     x -= swatch + Gap;
-    painter.fillRect(QRect(x, metrics.height() / 2 - LineWidth, swatch, 2 * LineWidth),
-                     servoColor(Servos[static_cast<std::size_t>(i)]));
+    const int width = lineWidth(servo);
+    painter.fillRect(QRect(x, metrics.height() / 2 - width / 2, swatch, width), servoColor(servo));
     x -= 2 * Gap;
   }
 }
 
-// A thin line where each step begins, and its number above the plot.
-void ScriptChart::paintSteps(QPainter& painter, QSize size) const {
-  const QRect plot = plotArea(size);
-  const std::vector<QRect> numbers = numberRects(size);
-  for (int step = 1; step <= script_.lastStep(); ++step) {
-    const int x = xAt(size, script_.startTime(step));
-    painter.setPen(QPen(palette().color(QPalette::Midlight), 1, Qt::DotLine));
-    if (step > 1) {
-      painter.drawLine(x, plot.top(), x, plot.bottom());
-    }
-    painter.setPen(palette().color(step == selectedStep_ ? QPalette::Highlight : QPalette::Text));
+// Each step's number above the plot; the selected one in the highlight's
+// colour on the screen.
+void ScriptChart::paintSteps(QPainter& painter, const Layout& layout, Use use) const {
+  const std::vector<QRect> numbers = numberRects(layout);
+  for (int step = 1; step <= drawnSteps(); ++step) {
+    const bool selected = use == Use::Screen && step == selectedStep_;
+    painter.setPen(palette().color(selected ? QPalette::Highlight : QPalette::Text));
     painter.drawText(numbers[static_cast<std::size_t>(step - 1)], Qt::AlignCenter,
                      QString::number(step));
   }
@@ -249,14 +407,15 @@ void ScriptChart::paintSteps(QPainter& painter, QSize size) const {
 
 // Straight lines without smoothing, so that each servo's line is drawn in
 // exactly its own colour.
-void ScriptChart::paintServo(QPainter& painter, QSize size, Servo servo) const {
+void ScriptChart::paintServo(QPainter& painter, const Layout& layout, Servo servo) const {
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QPen(servoColor(servo), LineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.setPen(
+      QPen(servoColor(servo), lineWidth(servo), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   QPolygon line;
-  for (int step = 1; step <= script_.lastStep(); ++step) {
-    const int position = script_.value(step, columnOf(servo));
-    line << pointAt(size, script_.startTime(step), position)
-         << pointAt(size, script_.endTime(step), position);
+  for (int step = 1; step <= drawnSteps(); ++step) {
+    const int y = yAt(layout.plot, script_.value(step, columnOf(servo)));
+    line << QPoint(layout.edges[static_cast<std::size_t>(step - 1)], y)
+         << QPoint(layout.edges[static_cast<std::size_t>(step)], y);
   }
   painter.drawPolyline(line);
 }
@@ -290,15 +449,18 @@ void ScriptChart::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
-// The arrows walk the steps, as the mouse picks them.
+// The arrows walk the steps, as the mouse picks them: left and up to the
+// step before, right and down to the next, as the grid's rows go.
 void ScriptChart::keyPressEvent(QKeyEvent* event) {
-  const int last = script_.lastStep();
+  const int last = drawnSteps();
   switch (event->key()) {
     case Qt::Key_Left:
-      pick(std::max(1, selectedStep_ - 1));
+    case Qt::Key_Up:
+      pick(std::clamp(selectedStep_ - 1, 1, last));
       break;
     case Qt::Key_Right:
-      pick(std::min(last, selectedStep_ + 1));
+    case Qt::Key_Down:
+      pick(std::clamp(selectedStep_ + 1, 1, last));
       break;
     case Qt::Key_Home:
       pick(1);
@@ -306,18 +468,44 @@ void ScriptChart::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End:
       pick(last);
       break;
+    case Qt::Key_Menu:
+      showMenu(keyboardMenuPoint());
+      break;
+    case Qt::Key_F10:
+      if (event->modifiers() == Qt::ShiftModifier) {
+        showMenu(keyboardMenuPoint());
+        break;
+      }
+      [[fallthrough]];
     default:
       QWidget::keyPressEvent(event);
   }
 }
 
+// Where a platform turns the menu key into a context menu event, the key
+// itself then goes to the open menu, so that the menu opens once either way.
 void ScriptChart::contextMenuEvent(QContextMenuEvent* event) {
+  showMenu(event->reason() == QContextMenuEvent::Keyboard ? keyboardMenuPoint()
+                                                          : event->globalPos());
+}
+
+void ScriptChart::showMenu(QPoint globalPosition) {
   QMenu menu(this);
   menu.addAction("Save as PNG...", this,
                  [this] { ScriptPicture::save(*this, PictureFormat::Png); });
   menu.addAction("Save as SVG...", this,
                  [this] { ScriptPicture::save(*this, PictureFormat::Svg); });
-  menu.exec(event->globalPos());
+  menu.exec(globalPosition);
+}
+
+// From the keyboard the menu opens at the selected step, where the user's
+// eyes are, or in the middle of the chart.
+QPoint ScriptChart::keyboardMenuPoint() const {
+  if (selectedStep_ >= 1 && selectedStep_ <= drawnSteps()) {
+    const QRect area = stepArea(size(), selectedStep_);
+    return mapToGlobal(QPoint(area.center().x(), area.top()));
+  }
+  return mapToGlobal(rect().center());
 }
 
 void ScriptChart::pick(int step) {

@@ -12,9 +12,16 @@ namespace vantrel {
 
 // The hook-release script as a picture: the three servo positions as step
 // lines over the running time, each step marked with its number, the
-// selected step shaded. Pointing at a step tells its values, clicking it
-// asks for it to be selected, and the context menu saves the picture. Its
-// accessible description lists the steps, so that the picture also reads.
+// selected step shaded. Pointing at a step tells its values, clicking it or
+// walking to it with the arrow keys asks for it to be selected, and the
+// context menu saves the picture. Its accessible description lists the
+// steps, so that the picture also reads. Its colours come from its palette.
+//
+// Time runs to the right in proportion, except that every step is given
+// room enough to be seen, pointed at and numbered: a step without delay,
+// or one too short for its number, takes that least room and the others
+// share the rest. The steps after the last delay are drawn as long as they
+// hold anything, since the timer still walks them.
 class ScriptChart : public QWidget {
   Q_OBJECT
 
@@ -28,19 +35,36 @@ class ScriptChart : public QWidget {
   // 0 selects no step.
   void setSelectedStep(int step);
   int selectedStep() const { return selectedStep_; }
+  // The saved picture's title names the data set and the file that the
+  // chart's window holds (its window file path).
+  void setDataSetName(const QString& name);
+  QString pictureTitle() const;
 
-  static QColor servoColor(Servo servo);
-  // Where a position held at a time is drawn, in a chart of `size`.
-  QPoint pointAt(QSize size, float seconds, int position) const;
+  // A servo's colour on this chart's background.
+  QColor servoColor(Servo servo) const;
+  static QColor servoColor(Servo servo, const QPalette& palette);
+  static int lineWidth(Servo servo);
+
+  int drawnSteps() const { return script_.lastFilledStep(); }
+  // The columns a step takes in a chart of `size`, from top to bottom of
+  // the plot.
+  QRect stepArea(QSize size, int step) const;
+  // Where the line of a servo at `position` crosses the middle of `step`.
+  QPoint pointIn(QSize size, int step, int position) const;
   // The step drawn at `point`, or 0.
   int stepAt(QPoint point) const;
+  // Each drawn step's number as placed; an empty rectangle for a number
+  // left out where the chart is too narrow for it.
+  std::vector<QRect> numberRects(QSize size) const;
   // One line per step of the script, as the accessible description has it.
   QString stepText(int step) const;
   QString description() const;
 
   // The whole chart on any paint device of `size`: the screen, an image, an
-  // SVG drawing.
-  void paintChart(QPainter& painter, QSize size) const;
+  // SVG drawing. A picture leaves out the selection, which belongs to the
+  // window.
+  enum class Use { Screen, Picture };
+  void paintChart(QPainter& painter, QSize size, Use use = Use::Screen) const;
 
  signals:
   // The user picked a step with the mouse or the keyboard.
@@ -54,18 +78,30 @@ class ScriptChart : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  struct Layout {
+    QRect plot;
+    std::vector<int> edges;  // step n runs from edges[n - 1] to edges[n]
+    double pixelsPerSecond = 0;
+  };
+
   QRect plotArea(QSize size) const;
-  float timeSpan() const;
-  int xAt(QSize size, float seconds) const;
-  std::vector<QRect> numberRects(QSize size) const;
-  void paintAxes(QPainter& painter, QSize size) const;
+  Layout layout(QSize size) const;
+  double leastStepWidth() const;
+  int xAt(const Layout& layout, float seconds) const;
+  int yAt(const QRect& plot, int position) const;
+  std::vector<QRect> numberRects(const Layout& layout) const;
+  void paintGrid(QPainter& painter, const Layout& layout) const;
+  void paintTimeScale(QPainter& painter, const Layout& layout, QSize size) const;
   void paintLegend(QPainter& painter, QSize size) const;
-  void paintSteps(QPainter& painter, QSize size) const;
-  void paintServo(QPainter& painter, QSize size, Servo servo) const;
+  void paintSteps(QPainter& painter, const Layout& layout, Use use) const;
+  void paintServo(QPainter& painter, const Layout& layout, Servo servo) const;
+  void showMenu(QPoint globalPosition);
+  QPoint keyboardMenuPoint() const;
   void pick(int step);
 
   StepScript script_;
   int selectedStep_ = 0;
+  QString dataSetName_;
 };
 
 }  // namespace vantrel

@@ -3,10 +3,12 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <cmath>
 #include <span>
 
 #include "config/write_file_atomically.h"
@@ -57,11 +59,44 @@ QByteArray ScriptPicture::bytes(const ScriptChart& chart, PictureFormat format, 
   return format == PictureFormat::Png ? png(chart, reason) : svg(chart, reason);
 }
 
+QSize ScriptPicture::size(const ScriptChart& chart) {
+  return chart.size() + QSize(0, titleHeight(chart));
+}
+
+int ScriptPicture::titleHeight(const ScriptChart& chart) {
+  return 2 * chart.fontMetrics().height();
+}
+
+// The title in bold, in the chart's text colour on its background.
+void ScriptPicture::paint(const ScriptChart& chart, QPainter& painter) {
+  const QPalette& palette = chart.palette();
+  const int height = titleHeight(chart);
+  painter.fillRect(QRect(0, 0, chart.width(), height), palette.color(QPalette::Base));
+  QFont bold = chart.font();
+  bold.setFamilies({QFontInfo(chart.font()).family()});
+  bold.setBold(true);
+  painter.setFont(bold);
+  painter.setPen(palette.color(QPalette::Text));
+  painter.drawText(QRect(0, 0, chart.width(), height), Qt::AlignCenter | Qt::TextSingleLine,
+                   chart.pictureTitle());
+  painter.translate(0, height);
+  chart.paintChart(painter, chart.size(), ScriptChart::Use::Picture);
+}
+
+// Drawn in the chart's pixels on an image of twice as many, so that text
+// and lines stay sharp where the picture is printed or shown larger. The
+// title also goes into the file's own title.
 QByteArray ScriptPicture::png(const ScriptChart& chart, QString& reason) {
-  QImage image(chart.size(), QImage::Format_RGB32);
+  QImage image(size(chart) * PngScale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(PngScale);
+  const int dotsPerMeter = static_cast<int>(std::lround(chart.logicalDpiX() / 0.0254 * PngScale));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.setText("Title", chart.pictureTitle());
+  image.setText("Description", chart.accessibleDescription());
   {
     QPainter painter(&image);
-    chart.paintChart(painter, image.size());
+    paint(chart, painter);
   }
   QByteArray data;
   QBuffer buffer(&data);
@@ -74,7 +109,7 @@ QByteArray ScriptPicture::png(const ScriptChart& chart, QString& reason) {
   return data;
 }
 
-// The drawing carries the chart's name and its description, so that the
+// The drawing carries the title and the chart's description, so that the
 // file reads as well as the window does.
 QByteArray ScriptPicture::svg(const ScriptChart& chart, QString& reason) {
   QByteArray data;
@@ -82,16 +117,16 @@ QByteArray ScriptPicture::svg(const ScriptChart& chart, QString& reason) {
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator generator;
   generator.setOutputDevice(&buffer);
-  generator.setSize(chart.size());
-  generator.setViewBox(QRect(QPoint(0, 0), chart.size()));
-  generator.setTitle(ScriptChart::Name);
+  generator.setSize(size(chart));
+  generator.setViewBox(QRect(QPoint(0, 0), size(chart)));
+  generator.setTitle(chart.pictureTitle());
   generator.setDescription(chart.accessibleDescription());
   QPainter painter;
   if (!painter.begin(&generator)) {
     reason = "The drawing could not be started.";
     return {};
   }
-  chart.paintChart(painter, chart.size());
+  paint(chart, painter);
   painter.end();
   return data;
 }

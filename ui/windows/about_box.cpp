@@ -20,7 +20,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   icon->setPixmap(AppIcon::make().pixmap(32, 32));
   icon->setAccessibleName("VantrelProg icon");
 
-  auto* text = new QLabel("VantrelProg Version 1.0", this);
+  // The version --version prints.
+  auto* text = new QLabel(QString("VantrelProg Version %1").arg(VANTREL_VERSION), this);
   text->setTextFormat(Qt::PlainText);
   text->setGeometry(units.rect(40, 10, 119, 8));
 

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 
 #include "ui/services/qt_settings_store.h"
@@ -19,9 +18,7 @@ namespace vantrel {
 
 namespace {
 
-// False when the program must end at once: after --help, or on a command
-// line it cannot follow, which is shown on the standard error.
-bool parse(QCommandLineParser& parser, const QStringList& arguments, int& status) {
+void addOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
       "Edits the configuration of a flight timer, keeps it in .vtl files and programs it.");
   parser.addHelpOption();
@@ -33,6 +30,12 @@ bool parse(QCommandLineParser& parser, const QStringList& arguments, int& status
                     "Write the configuration sheet of FILE into OUT (.pdf or .html), then end.",
                     "OUT"});
   parser.addPositionalArgument("file", "The .vtl file to open, as File > Open would.", "[FILE]");
+}
+
+// False when the program must end at once: after --help, or on a command
+// line it cannot follow, which is shown on the standard error.
+bool parse(QCommandLineParser& parser, const QStringList& arguments, int& status) {
+  addOptions(parser);
   if (!parser.parse(arguments)) {
     std::fprintf(stderr, "%s\n%s", qUtf8Printable(parser.errorText()),
                  qUtf8Printable(parser.helpText()));
@@ -75,13 +78,17 @@ void scheduleScreenshot(QWidget* window, const QString& path) {
 
 }  // namespace
 
+// Everything but the window itself ends before a window would open: the
+// help, the version, a command line that cannot be followed and the sheet.
 bool Application::needsNoDisplay(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--sheet") == 0 || std::strncmp(argv[i], "--sheet=", 8) == 0) {
-      return true;
-    }
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    arguments << QString::fromLocal8Bit(argv[i]);
   }
-  return false;
+  QCommandLineParser parser;
+  addOptions(parser);
+  return !parser.parse(arguments) || parser.isSet("help") || parser.isSet("help-all") ||
+         parser.isSet("version") || parser.isSet("sheet");
 }
 
 int Application::run(const QStringList& arguments) {

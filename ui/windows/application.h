@@ -18,7 +18,8 @@ class Application {
   // With --sheet, the sheet of FILE is written and the program ends; no
   // window opens.
   int run(const QStringList& arguments);
-  // Whether the command line asks for nothing a display is needed for.
+  // Whether the command line asks for nothing a display is needed for;
+  // read before there is any application object.
   static bool needsNoDisplay(int argc, char** argv);
 };
 

@@ -5,9 +5,11 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "config/timer_image.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/title_room.h"
 
 namespace vantrel {
 
@@ -38,7 +40,8 @@ CopyDataSetWindow::CopyDataSetWindow(int source, QWidget* parent) : QDialog(pare
   layout->addRow("Copy", from);
   layout->addRow("onto", targets_);
   layout->addRow(buttons);
-  setFixedSize(sizeHint());
+  // Wide enough for the title bar to show the title whole.
+  setFixedSize(std::max(sizeHint().width(), titleRoom(Title)), sizeHint().height());
 }
 
 int CopyDataSetWindow::target() const {

@@ -66,6 +66,7 @@ DataSetPage::DataSetPage(ConfigurationModel& model, int dataSet, QWidget* parent
   createControls(units);
   titleLabel_->setText(title());
   script_ = new ScriptEditor(model, dataSet, this);
+  script_->chart()->setDataSetName(title());
   // The chart's room at the right is not the grid's.
   script_->grid()->setGeometry(30, 160, width() - units.x(DataSetPageTemplate::ChartRoom) - 60,
                                height() - 200);
@@ -118,7 +119,7 @@ QList<QWidget*> DataSetPage::tabChain() const {
     chain << delayEdits_[index];
   }
   row(Field::acceleratePosition);
-  chain << script_->grid();
+  chain << script_->grid() << script_->chart();
   row(Field::dethermPosition);
   return chain;
 }

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QSlider>
 #include <QStringList>
@@ -17,6 +16,7 @@
 #include "ui/commands/live_positioning.h"
 #include "ui/model/configuration_model.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/read_only_field.h"
 #include "ui/windows/range_notice.h"
 
 namespace vantrel {
@@ -137,14 +137,9 @@ QSlider* LimitWindow::createSlider(const QString& name, QRect rect) {
 }
 
 QLineEdit* LimitWindow::createText(const QString& name, QRect rect) {
-  auto* text = new QLineEdit(this);
+  auto* text = new ReadOnlyField(this);
   text->setGeometry(rect);
   text->setAccessibleName(name);
-  text->setReadOnly(true);
-  // Drawn on the window's own colour, as a field the user cannot type in.
-  QPalette palette = text->palette();
-  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-  text->setPalette(palette);
   return text;
 }
 

@@ -328,6 +328,7 @@ void MainWindow::reject() {
 void MainWindow::showTitle() {
   const QString title = "VantrelProg";
   const QString& held = model_.heldFile();
+  setWindowFilePath(held);
   setWindowTitle(held.isEmpty()
                      ? title + "[*]"
                      : QString("%1[*] \u2014 %2").arg(QFileInfo(held).fileName(), title));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <utility>
 
 #include "ui/widgets/dialog_units.h"
 
@@ -23,7 +24,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QString& name, con
 
 }  // namespace
 
-ProgressWindow::ProgressWindow() = default;
+ProgressWindow::ProgressWindow(QString title) : title_(std::move(title)) {}
 
 ProgressWindow::~ProgressWindow() {
   if (window_) {
@@ -58,7 +59,7 @@ void ProgressWindow::createWindow(QWidget* parent) {
   const DialogUnits units(font);
   window_ = new QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  window_->setWindowTitle("Dialog");
+  window_->setWindowTitle(title_);
   window_->setFont(font);
   window_->setFixedSize(units.x(186), units.y(86));
   window_->installEventFilter(this);

@@ -25,7 +25,11 @@ class ProgressWindow : public QObject {
   Q_OBJECT
 
  public:
-  ProgressWindow();
+  // The window's title says what the transfer does.
+  static constexpr const char* Reading = "Reading the timer";
+  static constexpr const char* Programming = "Programming the timer";
+
+  explicit ProgressWindow(QString title);
   ~ProgressWindow() override;
 
   // Disables the window the user is working in and creates this window,
@@ -35,7 +39,8 @@ class ProgressWindow : public QObject {
   void showStatus(const QString& text);
   // Upper must be greater than lower.
   void setBounds(int lower, int upper);
-  // Called once per byte: pumps the pending events first, then moves the bar.
+  // Called once per byte with the position after it, so that the last byte
+  // fills the bar: pumps the pending events first, then moves the bar.
   void showProgress(int position);
   // Enables the owner again before the window goes, so that the owner, not
   // some other program's window, becomes active.
@@ -56,6 +61,7 @@ class ProgressWindow : public QObject {
   static void processPendingEvents();
   void showPercent(int position);
 
+  QString title_;
   int lower_ = 0;
   int upper_ = 100;
   QPointer<QWidget> owner_;
