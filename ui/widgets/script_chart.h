@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <vector>
 
 #include "config/step_script.h"
@@ -78,6 +79,13 @@ class ScriptChart : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  static constexpr int PositionMaximum = 255;
+  static constexpr std::array<Servo, ServoCount> Servos = {Servo::Stabilizer, Servo::Wing,
+                                                           Servo::Rudder};
+  static constexpr const char* ServoNames[] = {"Stabilizer", "Wing", "Rudder"};
+  static constexpr int Gap = 4;  // pixels between a label and what it labels
+  static constexpr StepColumn columnOf(Servo servo) { return static_cast<StepColumn>(servo); }
+
   struct Layout {
     QRect plot;
     std::vector<int> edges;  // step n runs from edges[n - 1] to edges[n]
