@@ -85,7 +85,20 @@ TEST_P(StoredLimitsTest, OpenAsTheTrackbarsCanShowThemAndOkWritesThatBack) {
       const StoredLimits& stored = *held[static_cast<std::size_t>(servo)];
       setLimits(servo, stored.lower, stored.span);
     }
+    messages_.shown.clear();
     open();
+    // A limit the trackbars show otherwise than it is stored is named once
+    // the window is up, before OK could store it unseen.
+    QCoreApplication::processEvents();
+    const StoredLimits& mine = GetParam();
+    if (mine.lower != mine.writtenLower ||
+        mine.lower + mine.span != mine.writtenLower + mine.writtenSpan) {
+      ASSERT_EQ(messages_.texts().size(), 1u);
+      EXPECT_TRUE(messages_.texts()[0].startsWith("Brought into range: " + servoName(tested)))
+          << messages_.texts()[0].toStdString();
+    } else {
+      EXPECT_TRUE(messages_.shown.empty());
+    }
     for (const Servo servo : AllServos) {
       SCOPED_TRACE(servoName(servo).toStdString());
       const StoredLimits& stored = *held[static_cast<std::size_t>(servo)];

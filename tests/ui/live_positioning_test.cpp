@@ -44,16 +44,6 @@ class LivePositioningTest : public WindowWithTimer {
     EXPECT_NE(found, nullptr) << name.toStdString();
     return found;
   }
-  // Every position frame the timer received, in order.
-  std::vector<Positions> sent() const {
-    std::vector<Positions> frames;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      if (exchange.command == 'o' && exchange.received.size() == 4) {
-        frames.push_back({exchange.received[1], exchange.received[2], exchange.received[3]});
-      }
-    }
-    return frames;
-  }
   // Exactly `count` frames: once they are there, the timer has taken in all
   // that came and no further frame follows a short while later. Steps typed
   // into a grid cell go out from the event loop, so it runs while waiting.

@@ -53,15 +53,6 @@ class UndoRedoTest : public WindowWithTimer {
     QTest::keyClick(edit->edit(), Qt::Key_Tab);
   }
   SpinEdit* pageEdit(const QString& name) { return findByName<SpinEdit>(window_->page(1), name); }
-  std::vector<Positions> sent() const {
-    std::vector<Positions> frames;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      if (exchange.command == 'o' && exchange.received.size() == 4) {
-        frames.push_back({exchange.received[1], exchange.received[2], exchange.received[3]});
-      }
-    }
-    return frames;
-  }
   bool lastSentIs(const Positions& positions) const {
     return QTest::qWaitFor(
         [&] { return timer_.waitUntilIdle(0ms) && !sent().empty() && sent().back() == positions; },

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "main_window_fixture.h"
 #include "sim/simulated_timer.h"
 
@@ -18,6 +22,18 @@ class WindowWithTimer : public MainWindowFixture {
     timer_.setEeprom(showable);
     stored_.setPort(timer_.devicePath());
     start();
+  }
+
+  // Every position frame the timer received, in order: stabilizer, wing,
+  // rudder.
+  std::vector<std::array<std::uint8_t, 3>> sent() const {
+    std::vector<std::array<std::uint8_t, 3>> frames;
+    for (const vantrel::SimulatedExchange& exchange : timer_.exchanges()) {
+      if (exchange.command == 'o' && exchange.received.size() == 4) {
+        frames.push_back({exchange.received[1], exchange.received[2], exchange.received[3]});
+      }
+    }
+    return frames;
   }
 
   vantrel::SimulatedTimer timer_;
