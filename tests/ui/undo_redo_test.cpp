@@ -44,11 +44,20 @@ class UndoRedoTest : public WindowWithTimer {
   std::vector<QString> pickFromDoMenu(const QString& item) {
     return pickFromPopupMenu(window_.get(), "Do", item);
   }
+  // The window is active again (a menu or a window that closed hands the
+  // activation back from the event loop) and `widget` has the focus.
+  void focusOn(QWidget* widget) {
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    widget->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([widget] { return widget->hasFocus(); }));
+  }
   void pressKeys(const QKeySequence& keys) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     QTest::keySequence(QApplication::focusWidget(), keys);
   }
   void typeAndLeave(SpinEdit* edit, TextRoute route, const QString& text) {
-    edit->edit()->setFocus(Qt::TabFocusReason);
+    focusOn(edit->edit());
     replaceText(edit->edit(), route, text);
     QTest::keyClick(edit->edit(), Qt::Key_Tab);
   }
@@ -101,7 +110,7 @@ TEST_F(UndoRedoTest, AnUpDownEditIsUndoneAndRedoneByMenuAndKeys) {
     EXPECT_EQ(timeout->text(), "0");
     EXPECT_FALSE(window_->isWindowModified());
 
-    pageEdit("Tow position, Wing")->setFocus();
+    focusOn(pageEdit("Tow position, Wing")->edit());
     pressKeys(QKeySequence("Ctrl+Shift+Z"));
     EXPECT_EQ(timeout->text(), "90");
     pressKeys(QKeySequence("Ctrl+Z"));
