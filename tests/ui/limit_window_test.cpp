@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -317,6 +318,8 @@ TEST_F(LimitWindowTest, EveryControlShowsAboveItsFrameInTabOrder) {
     EXPECT_EQ(limits_->childAt(control->geometry().center()), control) << name.toStdString();
   }
   expected.insert(expected.end(), {"Cancel", "OK", "Read", "Program"});
+  // The fields that only show a limit are no stop of Tab.
+  std::erase_if(expected, [](const QString& name) { return name.endsWith(", ms"); });
 
   std::vector<QString> tabOrder;
   QWidget* first = slider("Stabilizer lower limit");
@@ -331,4 +334,31 @@ TEST_F(LimitWindowTest, EveryControlShowsAboveItsFrameInTabOrder) {
 
   const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("limit_window.png");
   ASSERT_TRUE(limits_->grab().save(path)) << path.toStdString();
+}
+
+// Tab goes from trackbar to trackbar and to the buttons, passing the fields
+// that only show a limit; each button answers Alt and its letter.
+TEST_F(LimitWindowTest, TabPassesThePreviewFieldsAndTheButtonsHaveLetters) {
+  open();
+  QSlider* first = slider("Stabilizer lower limit");
+  limits_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(limits_.get()));
+  first->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([first] { return first->hasFocus(); }));
+  QStringList visited;
+  for (int press = 0; press < 12; ++press) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(focus), nullptr)
+        << focus->accessibleName().toStdString() << " " << focus->metaObject()->className();
+    visited << focus->accessibleName();
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  for (const char* button : {"Read", "Program", "OK", "Cancel"}) {
+    EXPECT_TRUE(visited.contains(button)) << button;
+  }
+  QTest::keySequence(limits_.get(), QKeySequence("Alt+O"));
+  // The letter presses the button as a click does, a moment later.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !limits_->isVisible(); }));
+  EXPECT_EQ(limits_->result(), QDialog::Accepted);
 }

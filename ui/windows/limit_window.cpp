@@ -92,15 +92,15 @@ void LimitWindow::createControls(const DialogUnits& units) {
   for (const ServoRow& row : Rows) {
     createServoControls(units, row.servo, row.sliderTop, row.textTop);
   }
-  QPushButton* cancel = createButton("Cancel", units.rect(56, 209, 50, 14));
+  QPushButton* cancel = createButton("&Cancel", units.rect(56, 209, 50, 14));
   connect(cancel, &QPushButton::clicked, this, &LimitWindow::reject);
-  QPushButton* ok = createButton("OK", units.rect(115, 209, 50, 14));
+  QPushButton* ok = createButton("&OK", units.rect(115, 209, 50, 14));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &LimitWindow::accept);
   createLabelsAndFrames(units);
-  QPushButton* read = createButton("Read", units.rect(7, 7, 50, 14));
+  QPushButton* read = createButton("&Read", units.rect(7, 7, 50, 14));
   connect(read, &QPushButton::clicked, this, &LimitWindow::readLimitsFromTimer);
-  QPushButton* program = createButton("Program", units.rect(65, 7, 50, 14));
+  QPushButton* program = createButton("&Program", units.rect(65, 7, 50, 14));
   connect(program, &QPushButton::clicked, this, &LimitWindow::programLimitsIntoTimer);
 }
 
@@ -140,13 +140,16 @@ QLineEdit* LimitWindow::createText(const QString& name, QRect rect) {
   auto* text = new ReadOnlyField(this);
   text->setGeometry(rect);
   text->setAccessibleName(name);
+  // Only shows what its trackbar holds: Tab passes it by, and a click may
+  // still select its text.
+  text->setFocusPolicy(Qt::ClickFocus);
   return text;
 }
 
 QPushButton* LimitWindow::createButton(const QString& text, QRect rect) {
   auto* button = new QPushButton(text, this);
   button->setGeometry(rect);
-  button->setAccessibleName(text);
+  button->setAccessibleName(QString(text).remove('&'));
   return button;
 }
 

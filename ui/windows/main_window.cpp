@@ -3,12 +3,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCursor>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <algorithm>
@@ -266,8 +266,11 @@ void MainWindow::endManualConfig() {
   }
 }
 
-void MainWindow::popUp(QMenu& menu) {
-  menu.exec(QCursor::pos());
+// Under its button, as a menu bar's menu opens, whether a click, Alt and
+// the button's letter, or the space bar opened it: never at a mouse that
+// may stand anywhere, even outside the window.
+void MainWindow::popUp(QMenu& menu, const QPushButton* under) {
+  menu.exec(under->mapToGlobal(QPoint(0, under->height())));
 }
 
 // The limit window edits a copy of the configuration and hands it back as

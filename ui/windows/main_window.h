@@ -94,7 +94,7 @@ class MainWindow : public QDialog {
   void storePortChoice();
   void switchManualConfig();
   void endManualConfig();
-  void popUp(QMenu& menu);
+  void popUp(QMenu& menu, const QPushButton* under);
   void openLimitWindow();
   void showAboutBox();
   bool routeHistoryKey(QObject* watched, QEvent* event);

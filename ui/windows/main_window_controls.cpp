@@ -118,9 +118,9 @@ void MainWindow::createFileAndProgramming(const DialogUnits& units) {
 // The buttons that open the menus and the limit window.
 void MainWindow::createMenuButtons(const DialogUnits& units) {
   fileButton_ = createButton("&File", units.rect(175, 32, 50, 14));
-  connect(fileButton_, &QPushButton::clicked, this, [this] { popUp(*fileMenu_); });
+  connect(fileButton_, &QPushButton::clicked, this, [this] { popUp(*fileMenu_, fileButton_); });
   doButton_ = createButton("&Do", units.rect(294, 31, 50, 14));
-  connect(doButton_, &QPushButton::clicked, this, [this] { popUp(*doMenu_); });
+  connect(doButton_, &QPushButton::clicked, this, [this] { popUp(*doMenu_, doButton_); });
   limitsButton_ = createButton("&Limits", units.rect(227, 323, 50, 14));
   connect(limitsButton_, &QPushButton::clicked, this, &MainWindow::openLimitWindow);
 }
