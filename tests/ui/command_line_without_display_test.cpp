@@ -27,7 +27,8 @@ ProgramRun runWithoutDisplay(const QStringList& arguments) {
   EXPECT_TRUE(program.waitForFinished(30000));
   ProgramRun run;
   run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-  run.out = QString::fromUtf8(program.readAllStandardOutput());
+  // Windows ends a printed line with a carriage return as well.
+  run.out = QString::fromUtf8(program.readAllStandardOutput()).replace("\r\n", "\n");
   run.err = QString::fromUtf8(program.readAllStandardError());
   return run;
 }
