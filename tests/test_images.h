@@ -18,6 +18,28 @@ inline TimerImage Patterned(std::uint8_t seed) {
   return image;
 }
 
+// An image every control of the windows can show unchanged, different in
+// every data set.
+inline TimerImage ShowableImage() {
+  TimerImage image;
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    image.setByte(i, static_cast<std::uint8_t>(i * 37 + 11));
+  }
+  for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
+    DataSetRecord record = image.dataSet(n);
+    for (int d = 0; d < DataSetRecord::DethermalizeDelayCount; ++d) {
+      record.setDethermalizeDelay(d, static_cast<std::uint16_t>(n * 250 + d * 7));
+    }
+  }
+  const std::uint8_t global[] = {1, 0, 1, 17, 200, 16, 42, 0};
+  for (std::size_t i = 0; i < sizeof global; ++i) {
+    image.setByte(i, global[i]);
+  }
+  image.setWord(ImageOffset::minFlyVoltage, 800);
+  image.setWord(ImageOffset::alarmVoltage, 700);
+  return image;
+}
+
 inline std::vector<std::uint8_t> BytesOf(const TimerImage& image) {
   return {image.bytes().begin(), image.bytes().end()};
 }

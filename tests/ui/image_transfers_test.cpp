@@ -22,6 +22,7 @@
 #include "message_box_closer.h"
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
+#include "tests/test_images.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/main_window.h"
@@ -32,27 +33,6 @@ using namespace vantrel;
 using namespace std::chrono_literals;
 
 namespace {
-
-// An image every control can show unchanged, different in every data set.
-TimerImage sampleImage() {
-  TimerImage image;
-  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
-    image.setByte(i, static_cast<std::uint8_t>(i * 37 + 11));
-  }
-  for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
-    DataSetRecord record = image.dataSet(n);
-    for (int d = 0; d < DataSetRecord::DethermalizeDelayCount; ++d) {
-      record.setDethermalizeDelay(d, static_cast<std::uint16_t>(n * 250 + d * 7));
-    }
-  }
-  const std::uint8_t global[] = {1, 0, 1, 17, 200, 16, 42, 0};
-  for (std::size_t i = 0; i < sizeof global; ++i) {
-    image.setByte(i, global[i]);
-  }
-  image.setWord(ImageOffset::minFlyVoltage, 800);
-  image.setWord(ImageOffset::alarmVoltage, 700);
-  return image;
-}
 
 class TransfersTest : public WindowWithTimer {
  protected:
@@ -86,7 +66,7 @@ class TransfersTest : public WindowWithTimer {
 }  // namespace
 
 TEST_F(TransfersTest, ReadOutPutsTheTimersImageIntoEveryControl) {
-  const TimerImage eeprom = sampleImage();
+  const TimerImage eeprom = ShowableImage();
   timer_.setEeprom(eeprom);
   watchProgressAtEachBox();
   choose("Read out!");
@@ -112,9 +92,9 @@ TEST_F(TransfersTest, ReadOutPutsTheTimersImageIntoEveryControl) {
 }
 
 TEST_F(TransfersTest, ProgramSendsTheControlsIncludingAnEditNotYetTransferred) {
-  loadImage(*window_, sampleImage());
+  loadImage(*window_, ShowableImage());
   findByName<SpinEdit>(window_.get(), "Tow error timeout, S")->setText("99");
-  TimerImage expected = sampleImage();
+  TimerImage expected = ShowableImage();
   expected.setByte(ImageOffset::towErrorTimeout, 99);
   watchProgressAtEachBox();
   choose("Program!");
@@ -159,7 +139,7 @@ TEST_F(TransfersTest, NoAnswerGivesTheErrorAfterThePortIsClosedAndNoProgressWind
 TEST_F(TransfersTest, ATimerThatStopsHalfWayChangesNothing) {
   window_->transferImage(TransferDirection::ToRecord);
   const TimerImage before = imageOf(*window_);
-  timer_.setEeprom(sampleImage());
+  timer_.setEeprom(ShowableImage());
   timer_.setFaults({.stopAfterDataBytes = 200});
   watchProgressAtEachBox();
   choose("Read out!");
@@ -185,7 +165,7 @@ TEST_F(TransfersTest, EscapeHidesTheProgressWindowAndTheTransferGoesOn) {
 }
 
 TEST_F(TransfersTest, TheLimitTransfersMoveBytes372To383Only) {
-  TimerImage eeprom = sampleImage();
+  TimerImage eeprom = ShowableImage();
   timer_.setEeprom(eeprom);
   const TimerImage before = imageOf(*window_);
   watchProgressAtEachBox();
