@@ -16,7 +16,7 @@ namespace vantrel {
 class PortHandle;
 class SerialPort;
 
-// Program! of the main window. The timer's own image comes first: it is
+// "Program!": the timer's own image comes first: it is
 // kept as a backup, and it tells which bytes need writing at all. Only
 // those are written, joined into blocks, and then the whole image is read
 // back and compared, since nothing on the line checks the bytes. One

@@ -33,7 +33,7 @@ class SpinEdit : public QWidget {
     bool arrowKeys = true;  // the Up and Down keys in the edit step the position
     bool thousands = true;  // the text carries the locale's thousands separator
   };
-  static constexpr Style StyleA{true, true};    // stabilizer column, main window
+  static constexpr Style StyleA{true, true};    // stabilizer column, shared settings
   static constexpr Style StyleH{false, true};   // wing and rudder columns
   static constexpr Style StyleB{false, false};  // dethermalize delays
 
