@@ -15,6 +15,7 @@
 #include <chrono>
 
 #include "message_box_answerer.h"
+#include "popup_menu_picker.h"
 #include "step_grid_driver.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/step_grid.h"
@@ -50,7 +51,7 @@ class CopyByHand {
   void act() {
     // Each press is posted: the command it runs may open a modal window,
     // whose loop must not run inside this poll.
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* popup = settledPopupMenu();
     if (popup && menu.isEmpty()) {
       for (QAction* action : popup->actions()) {
         menu << action->text();

@@ -23,7 +23,7 @@ class MenusUnderButtons : public MainWindowFixture {
     EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     QPoint place(-1, -1);
     EventLoopWatcher reader([&place] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QMenu* menu = settledPopupMenu();
       if (menu == nullptr) {
         return false;
       }

@@ -27,6 +27,25 @@ class EventLoopWatcher {
   QTimer timer_;
 };
 
+// The popup menu on screen, once it has stood there for a pass of the event
+// loop. Showing a popup queues its taking of the focus; a key that closes it
+// before that arrives leaves the focus to land, afterwards, on a menu no
+// longer shown, and the window under it inactive for the keys that follow.
+inline QMenu* settledPopupMenu() {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr) {
+    return nullptr;
+  }
+  if (!menu->property("seenOnScreen").toBool()) {
+    menu->setProperty("seenOnScreen", true);
+    QObject::connect(
+        menu, &QMenu::aboutToHide, menu, [menu] { menu->setProperty("seenOnScreen", false); },
+        Qt::SingleShotConnection);
+    return nullptr;
+  }
+  return menu;
+}
+
 // Clicks the push button `button` of `window` and picks `item` from the
 // popup menu that opens, as a user does. Gives the menu's items; returns
 // once the command has run.
@@ -41,7 +60,7 @@ inline std::vector<QString> pickFromPopupMenu(QWidget* window, const QString& bu
     return items;
   }
   EventLoopWatcher picker([&items, item] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = settledPopupMenu();
     if (menu == nullptr) {
       return false;
     }

@@ -72,7 +72,7 @@ class ScriptChartKeysTest : public MainWindowFixture {
   int menusOpenedBy(const std::function<void()>& act) {
     int opened = 0;
     EventLoopWatcher closer([this, &opened] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QMenu* menu = settledPopupMenu();
       if (menu != nullptr) {
         ++opened;
         items_.clear();
@@ -147,7 +147,7 @@ TEST_F(ScriptChartKeysTest, ThePngSavedFromTheMenuIsTwiceTheSizeAndTitled) {
   chart().setFocus();
   press(Qt::Key_End);
   EventLoopWatcher picker([] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = settledPopupMenu();
     if (menu == nullptr) {
       return false;
     }

@@ -21,6 +21,7 @@
 #include "tests/ui/file_dialog_recorder.h"
 #include "tests/ui/message_recorder.h"
 #include "tests/ui/page_on_model.h"
+#include "tests/ui/popup_menu_picker.h"
 #include "tests/ui/step_grid_driver.h"
 #include "ui/widgets/script_picture.h"
 #include "ui/widgets/step_grid.h"
@@ -69,7 +70,7 @@ class ScriptChartTest : public ::testing::Test, public PageOnModel<> {
     QStringList items;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QMenu* menu = settledPopupMenu();
       if (menu && items.isEmpty()) {
         for (QAction* action : menu->actions()) {
           items << action->text();

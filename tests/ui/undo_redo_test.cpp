@@ -71,7 +71,7 @@ class UndoRedoTest : public WindowWithTimer {
   std::vector<QString> doMenuItems() {
     std::vector<QString> items;
     EventLoopWatcher reader([&items] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QMenu* menu = settledPopupMenu();
       if (menu == nullptr) {
         return false;
       }
