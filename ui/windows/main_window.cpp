@@ -10,7 +10,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QStyle>
 #include <QTabBar>
+#include <QWindow>
 #include <algorithm>
 
 #ifdef Q_OS_WIN
@@ -117,6 +120,51 @@ void MainWindow::bindSession() {
 
 // An edit still being typed in is a change too: the mark comes with the
 // first key, not only once the edit is left.
+// The first field of the data set on show has the focus at first, never a
+// button that Enter would press; the window fits the screen it opens on and
+// follows it to another.
+void MainWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (shownOnce_) {
+    return;
+  }
+  shownOnce_ = true;
+  fitToScreen();
+  connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fitToScreen);
+  page(session_.shownDataSet())->tabChain().constFirst()->setFocus(Qt::OtherFocusReason);
+}
+
+// The whole window where the screen has room for it; otherwise as much as
+// the screen's free area holds, the rest a scroll away, and never larger
+// than the whole.
+void MainWindow::fitToScreen() {
+  const QSize whole = content_->size();
+  const QScreen* screen = windowHandle() ? windowHandle()->screen() : this->screen();
+  if (screen == nullptr) {
+    return;
+  }
+  const QRect available = screen->availableGeometry();
+  QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) {
+    const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    frame = QMargins(edge, edge + style()->pixelMetric(QStyle::PM_TitleBarHeight), edge, edge);
+  }
+  const QSize room = available.size().shrunkBy(frame);
+  if (whole.width() <= room.width() && whole.height() <= room.height()) {
+    setFixedSize(whole);
+    return;
+  }
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QSize most = whole + QSize(bar, bar);
+  setMinimumSize(std::min(most.width(), room.width()) / 2,
+                 std::min(most.height(), room.height()) / 2);
+  setMaximumSize(most);
+  resize(std::min(most.width(), room.width()), std::min(most.height(), room.height()));
+  const QPoint inside(std::clamp(x(), available.left(), available.right() - room.width()),
+                      std::clamp(y(), available.top(), available.bottom() - room.height()));
+  move(inside);
+}
+
 void MainWindow::showModified() {
   const QList<SpinEdit*> spins = findChildren<SpinEdit*>();
   setWindowModified(model_.modified() ||

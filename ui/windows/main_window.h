@@ -25,6 +25,7 @@ class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QTabBar;
 
 namespace vantrel {
@@ -61,6 +62,7 @@ class MainWindow : public QDialog {
   void accept() override;
   void reject() override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 #ifdef Q_OS_WIN
@@ -70,6 +72,7 @@ class MainWindow : public QDialog {
  private:
   void setUpWindow();
   void createControls();
+  void createScroller(const DialogUnits& units);
   void createButtons(const DialogUnits& units);
   QPushButton* createButton(const QString& text, QRect rect);
   void createTabControl(const DialogUnits& units);
@@ -81,6 +84,8 @@ class MainWindow : public QDialog {
   void createPages();
   void setScreenTabOrder();
   void bindSession();
+  void fitToScreen();
+  void showFocus(QWidget* focus);
   void showTitle();
   void showModified();
   void showPort();
@@ -116,8 +121,11 @@ class MainWindow : public QDialog {
   SheetCommands sheetCommands_{model_, session_, this};
   // Each page talks to the timer through a handle of its own.
   std::array<std::unique_ptr<PortHandle>, TimerImage::DataSetCount> pagePorts_;
+  bool shownOnce_ = false;
   bool writingControls_ = false;  // the window's own writes are no user edits
 
+  QWidget* content_ = nullptr;  // every control, at its place
+  QScrollArea* scroller_ = nullptr;
   QWidget* tabControl_ = nullptr;
   QTabBar* tabBar_ = nullptr;
   PortList* portList_ = nullptr;

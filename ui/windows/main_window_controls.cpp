@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -38,10 +40,10 @@ constexpr int Wider = DataSetPageTemplate::ChartRoom;
 
 void MainWindow::createControls() {
   const DialogUnits units(font());
-  setFixedSize(units.x(409 + Wider), units.y(351));
+  createScroller(units);
   createButtons(units);
   createTabControl(units);
-  manualConfigBox_ = new QCheckBox("&Manual Config", this);
+  manualConfigBox_ = new QCheckBox("&Manual Config", content_);
   manualConfigBox_->setGeometry(units.rect(236, 33, 57, 10));
   manualConfigBox_->setAccessibleName("Manual Config");
   connect(manualConfigBox_, &QCheckBox::stateChanged, this, [this] {
@@ -49,7 +51,7 @@ void MainWindow::createControls() {
       switchManualConfig();
     }
   });
-  shared_ = new SharedFields(model_, this, units, Wider);
+  shared_ = new SharedFields(model_, content_, units, Wider);
   createFileAndProgramming(units);
   createMenuButtons(units);
   createMenus();
@@ -59,15 +61,62 @@ void MainWindow::createControls() {
   }
 }
 
+// The controls keep their places in dialog units on a surface of their
+// own, which scrolls where the screen is smaller than the window (a small
+// laptop at 150 %) and is shown whole wherever it fits.
+void MainWindow::createScroller(const DialogUnits& units) {
+  content_ = new QWidget;
+  content_->setFixedSize(units.x(409 + Wider), units.y(351));
+  scroller_ = new QScrollArea(this);
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setBackgroundRole(QPalette::Window);
+  scroller_->setWidget(content_);
+  // A click on the window's empty parts, or on a button, leaves the focus
+  // where it was.
+  scroller_->setFocusPolicy(Qt::NoFocus);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroller_);
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { showFocus(now); });
+}
+
+// Whatever brings a control the focus (Tab, its letter, a command) brings
+// all of it into view: an up-down with its arrows, not only the text
+// cursor of its inner edit. A control larger than the view (the step grid)
+// shows the part that has the focus.
+void MainWindow::showFocus(QWidget* focus) {
+  if (focus == nullptr || !content_->isAncestorOf(focus)) {
+    return;
+  }
+  QWidget* control = focus;
+  while (!tabChain_.contains(control) && control->parentWidget() != content_) {
+    control = control->parentWidget();
+  }
+  const QSize room = scroller_->viewport()->size();
+  if (!tabChain_.contains(control) || control->width() > room.width() ||
+      control->height() > room.height()) {
+    control = focus;
+  }
+  const QRect place(control->mapTo(content_, QPoint(0, 0)), control->size());
+  constexpr int Margin = 8;
+  scroller_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + Margin,
+                           place.height() / 2 + Margin);
+}
+
+// Enter finishes an edit and never ends the program (see keyPressEvent): no
+// button takes it, not even the one that has the focus. A click leaves the
+// focus where it was, as a menu bar does, so that it is there again when
+// the menu or the window the button opened closes.
 QPushButton* MainWindow::createButton(const QString& text, QRect rect) {
-  auto* button = new QPushButton(text, this);
+  auto* button = new QPushButton(text, content_);
   button->setGeometry(rect);
   button->setAccessibleName(QString(text).remove('&'));
+  button->setAutoDefault(false);
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 
-// Enter finishes an edit and never ends the program (see keyPressEvent), so
-// OK is not drawn as the button Enter would press.
 void MainWindow::createButtons(const DialogUnits& units) {
   okButton_ = createButton("&OK", units.rect(352 + Wider, 7, 50, 16));
   connect(okButton_, &QPushButton::clicked, this, &MainWindow::accept);
@@ -80,7 +129,7 @@ void MainWindow::createButtons(const DialogUnits& units) {
 }
 
 void MainWindow::createTabControl(const DialogUnits& units) {
-  tabControl_ = new QWidget(this);
+  tabControl_ = new QWidget(content_);
   tabControl_->setGeometry(units.rect(7, 57, 395 + Wider, 244));
   tabControl_->setAccessibleName("Data sets");
   tabBar_ = new QTabBar(tabControl_);
@@ -92,9 +141,9 @@ void MainWindow::createTabControl(const DialogUnits& units) {
 }
 
 void MainWindow::createFileAndProgramming(const DialogUnits& units) {
-  auto* fileGroup = new QGroupBox("File", this);
+  auto* fileGroup = new QGroupBox("File", content_);
   fileGroup->setGeometry(units.rect(7, 7, 221, 42));
-  portList_ = new PortList(this);
+  portList_ = new PortList(content_);
   // As wide as the programming group allows, so that a port named by its
   // path shows as much of it as fits; "Do" sits beside Manual Config below.
   portList_->setGeometry(units.x(236), units.y(18), units.x(108), portList_->sizeHint().height());
@@ -108,10 +157,10 @@ void MainWindow::createFileAndProgramming(const DialogUnits& units) {
       storePortChoice();
     }
   });
-  fileNameEdit_ = new QLineEdit(this);
+  fileNameEdit_ = new QLineEdit(content_);
   fileNameEdit_->setGeometry(units.rect(14, 17, 211, 12));
   fileNameEdit_->setAccessibleName("File name");
-  auto* programmingGroup = new QGroupBox("Programming", this);
+  auto* programmingGroup = new QGroupBox("Programming", content_);
   programmingGroup->setGeometry(units.rect(231, 7, 116, 42));
 }
 
