@@ -101,7 +101,7 @@ TEST(ControlLabels, EachSharedSettingIsNamedByItsLabel) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   std::size_t checked = 0;
   for (const SpinEdit* edit : window.findChildren<SpinEdit*>()) {
-    if (edit->parentWidget() == &window) {
+    if (qobject_cast<const DataSetPage*>(edit->parentWidget()) == nullptr) {
       EXPECT_EQ(edit->accessibleName(), rowLabel(edit, &window));
       ++checked;
     }

@@ -30,6 +30,10 @@ std::vector<WindowsSkips::Skip> Skips() {
   const std::string noPdfReader =
       "wine: the sheet is read back with pdftotext, a Linux program that a Windows program under "
       "wine cannot start";
+  const std::string twoScreens =
+      "wine: the windows run in one virtual X display of one size; the desktop screen and the "
+      "small laptop screen beside it are screens the offscreen platform is given on Linux (the "
+      "program's own run on a small screen is tested here too)";
   return {
       {"FileDialogServiceTest.TheChoosersOfferTheProgramsFilesAndTakeANameThatDoesNotExist",
        cannotAnswerChooser,
@@ -53,6 +57,8 @@ std::vector<WindowsSkips::Skip> Skips() {
        "average character width, on which dialog units are measured: a few labels come out 1 or 2 "
        "pixels short (to be seen on Windows itself)",
        {}},
+      {"WindowFitsScreen.ALargeScreenShowsTheWholeWindow", twoScreens, {}},
+      {"WindowFitsScreen.OnASmallScreenTheWindowFitsAndScrollsToTheFocus", twoScreens, {}},
       {"MainWindowTest.StartsWithNoStoredSettings",
        "the system has a COM1 (under wine: this machine's /dev/ttyS0), and the port list shows the "
        "stored Com1 as the system spells it, COM1",
