@@ -19,6 +19,7 @@ namespace {
 
 constexpr int PositionMaximum = 255;
 constexpr double StepDelayMaximum = 5.1;  // 255 ticks, in seconds
+constexpr int StepDelayHundredthsMaximum = 510;
 constexpr double TicksPerSecond = 50.0;
 
 // Grid rows count the header row; step n is row n.
@@ -97,9 +98,10 @@ void ScriptEditor::createGrid() {
   }
   for (int step = 1; step < GridRows; ++step) {
     for (int column = StabilizerColumn; column <= RudderColumn; ++column) {
-      grid_->setNumeric(step, column);
+      grid_->setNumeric(step, column, PositionMaximum);
       grid_->setCellToolTip(step, column, rangeTip(GridHeads[column - 1], {}, 0, PositionMaximum));
     }
+    grid_->setNumeric(step, DelayColumn, StepDelayHundredthsMaximum, 2);
     grid_->setCellToolTip(step, DelayColumn,
                           rangeTip("Delay", "s", "0.00", QString::number(StepDelayMaximum, 'f', 2),
                                    QString::number(1 / TicksPerSecond, 'f', 2)));
