@@ -323,7 +323,10 @@ TEST_F(StepCellRangeTest, ATextPastTheRangeIsRefusedOnEveryRouteAndNeverSent) {
     press({"Return"});
     const int column = QString(c.column) == "Delay" ? 4 : 2;
     EXPECT_EQ(grid().itemText(2, column), c.shown) << what;
-    ASSERT_TRUE(sentCount(before + c.sentWing.size())) << what;
+    if (!sentCount(before + c.sentWing.size())) {
+      ADD_FAILURE() << what << ": " << sent().size() - before << " frames";
+      continue;
+    }
     const std::vector<Positions> all = sent();
     std::vector<int> wings;
     for (auto frame = all.begin() + static_cast<long>(before); frame != all.end(); ++frame) {
