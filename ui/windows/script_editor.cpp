@@ -41,7 +41,9 @@ QString secondsText(double seconds) {
 // of the cell ends, so that a store keeps exactly what the cell then shows:
 // positions above 255 (or negative) become 255; delays are cut down to the
 // 20 ms grid after adding 1 ms, at most 5.10 s, a negative one counting as
-// no delay. Empty when the text holds no number.
+// no delay. Empty when the text holds no number. The cells' editors take
+// no number past the range; the bounds here keep the byte right whatever
+// text a cell is given.
 std::optional<std::uint8_t> cellByte(int column, const QString& text) {
   if (column == DelayColumn) {
     const std::optional<float> typed = scanDecimal(text);
