@@ -158,20 +158,23 @@ TEST_F(DataSetPageTest, EnteredStepDelayIsCutToTheTwentyMillisecondGrid) {
     const char* shown;
     int ticks;
   };
+  // A key that would take the delay past 5.10 s, or to a third decimal, or
+  // that is no part of a number, is refused as it is typed.
   const Case cases[] = {
-      {"5.2", " 5.10", 255},
-      {"9", " 5.10", 255},
+      {"5.2", " 5.00", 250},
+      {"5.1", " 5.10", 255},
       {"4.22", " 4.22", 211},
       {"0.03", " 0.02", 1},
       {"0.038", " 0.02", 1},
-      {"0.039", " 0.04", 2},
+      {"0.04", " 0.04", 2},
       {"1.5s", " 1.50", 75},
       {"  .5", " 0.50", 25},
-      {"-1", " 0.00", 0},
+      {"-1", " 1.00", 50},
       {"0,5", " 0.50", 25},
       {"1,5s", " 1.50", 75},
-      {"1e400", " 5.10", 255},
+      {"1e400", " 1.00", 50},
       // A text that is no number keeps the delay the cell had.
+      {"9", " 2.00", 100},
       {"abc", " 2.00", 100},
       {"", " 2.00", 100},
       {"nan", " 2.00", 100},
@@ -195,9 +198,10 @@ TEST_F(DataSetPageTest, EnteredStepPositionIsAWholeNumberWithinRange) {
     const char* typed;
     const char* shown;
   };
-  // An emptied cell gets back the number it held.
-  const Case cases[] = {
-      {"300", "255"}, {"007", "7"}, {"0", "0"}, {"", "12"}, {"99999999999", "255"}};
+  // A digit that would take the number past 255 is refused as it is typed;
+  // an emptied cell gets back the number it held.
+  const Case cases[] = {{"300", "30"}, {"007", "7"},  {"0", "0"},
+                        {"", "12"},    {"256", "25"}, {"99999999999", "99"}};
   showPage();
   for (const Case& c : cases) {
     record.setStepValue(3, StepColumn::Rudder, 12);

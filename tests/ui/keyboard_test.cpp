@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window worked from the keyboard: Enter finishes an edit and never
-// ends the program, Tab follows the screen and leaves the step grid, the
+// ends the program, Tab follows the screen and leaves the step grid from a
+// cell (in a cell's editor it goes on to the next cell), the
 // mnemonics and shortcuts reach their commands, and Alt+letter types nothing.
 #include <gtest/gtest.h>
 
@@ -21,18 +22,6 @@
 using namespace vantrel;
 
 namespace {
-
-// The name a screen reader gives the control that has the focus: an inner
-// field (an up-down's edit, the port list's edit) speaks for its control.
-QString focusName() {
-  for (const QWidget* widget = QApplication::focusWidget(); widget != nullptr;
-       widget = widget->parentWidget()) {
-    if (!widget->accessibleName().isEmpty()) {
-      return widget->accessibleName();
-    }
-  }
-  return {};
-}
 
 const QStringList ScreenOrder = {
     "File name",
@@ -195,7 +184,7 @@ TEST_F(KeyboardTest, TabVisitsEveryControlOnceInScreenOrder) {
   EXPECT_EQ(backward.join(" | ").toStdString(), ScreenOrder.join(" | ").toStdString());
 }
 
-TEST_F(KeyboardTest, TabLeavesTheGridFromACellAndFromItsEditor) {
+TEST_F(KeyboardTest, TabLeavesTheGridFromACellAndGoesOnFromItsEditor) {
   grid()->setFocus();
   grid()->setCurrentCell(5, 2);
   QTest::keyClick(grid(), Qt::Key_Down);
@@ -205,12 +194,13 @@ TEST_F(KeyboardTest, TabLeavesTheGridFromACellAndFromItsEditor) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   EXPECT_EQ(focusName(), "Hook Release:");
 
+  // In a cell's editor Tab keeps what was typed and opens the next cell.
   QTest::keyClicks(grid(), "5");
   ASSERT_EQ(editingCell(), true);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(focusName(), "Script chart");
   EXPECT_EQ(grid()->itemText(7, 3), "5");
-  EXPECT_NE(editingCell(), true);
+  EXPECT_EQ(editingCell(), true);
+  EXPECT_EQ(grid()->currentColumn(), 3);
 }
 
 TEST_F(KeyboardTest, CtrlTabTurnsToTheNextDataSet) {

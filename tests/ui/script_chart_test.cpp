@@ -152,9 +152,9 @@ TEST_F(ScriptChartTest, ShowsWhatATypedCellWillKeep) {
   // A text without a number keeps what the cell held: for the last case,
   // the 4.22 s the case before left in the record.
   const Case cases[] = {
-      {"Rudder", "300", StepColumn::Rudder, 255}, {"Wing", "", StepColumn::Wing, 60},
-      {"Delay", "0.038", StepColumn::Delay, 1},   {"Delay", "9", StepColumn::Delay, 255},
-      {"Delay", "4.22", StepColumn::Delay, 211},  {"Delay", "x", StepColumn::Delay, 211},
+      {"Rudder", "300", StepColumn::Rudder, 30}, {"Wing", "", StepColumn::Wing, 60},
+      {"Delay", "0.038", StepColumn::Delay, 1},  {"Delay", "5.2", StepColumn::Delay, 250},
+      {"Delay", "4.22", StepColumn::Delay, 211}, {"Delay", "x", StepColumn::Delay, 211},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.column) + " " + c.typed);

@@ -27,7 +27,7 @@ class StepGridTest : public ::testing::Test {
       grid.setItemText(row, 0, QString("Row %1").arg(row));
       grid.setItemText(row, 1, "a");
       grid.setItemText(row, 2, "7");
-      grid.setNumeric(row, 2);
+      grid.setNumeric(row, 2, 255);
     }
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));

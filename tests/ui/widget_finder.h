@@ -20,6 +20,18 @@ Widget* findByName(const QWidget* root, const QString& name) {
   return nullptr;
 }
 
+// The name a screen reader gives the control that has the focus: an inner
+// field (an up-down's edit, the port list's edit) speaks for its control.
+inline QString focusName() {
+  for (const QWidget* widget = QApplication::focusWidget(); widget != nullptr;
+       widget = widget->parentWidget()) {
+    if (!widget->accessibleName().isEmpty()) {
+      return widget->accessibleName();
+    }
+  }
+  return {};
+}
+
 // Finds a push button of `root`'s own window (not of a dialog it owns) by its
 // caption as it reads, the mnemonic's `&` left out ("&Limits" is "Limits"),
 // or null.

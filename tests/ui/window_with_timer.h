@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +36,20 @@ class WindowWithTimer : public MainWindowFixture {
       }
     }
     return frames;
+  }
+  // Exactly `count` frames: once they are there, the timer has taken in all
+  // that came and no further frame follows a short while later. Steps typed
+  // into a grid cell go out from the event loop, so it runs while waiting.
+  bool sentCount(std::size_t count) const {
+    return QTest::qWaitFor([&] { return sent().size() >= count; }, 5000) && quiet() &&
+           sent().size() == count;
+  }
+  // Nothing more arrives: the timer is idle, and stays so for a while.
+  bool quiet() const {
+    const std::size_t seen = timer_.receivedBytes().size();
+    return QTest::qWaitFor([&] { return timer_.waitUntilIdle(std::chrono::milliseconds(0)); },
+                           5000) &&
+           !QTest::qWaitFor([&] { return timer_.receivedBytes().size() > seen; }, 300);
   }
 
   vantrel::SimulatedTimer timer_;

@@ -82,9 +82,10 @@ void StepGrid::setItemText(int row, int column, const QString& text) {
   }
 }
 
-void StepGrid::setNumeric(int row, int column) {
+void StepGrid::setNumeric(int row, int column, int largest, int decimals) {
   if (QTableWidgetItem* item = cell(row, column)) {
-    item->setData(StepGridDelegate::NumericRole, true);
+    item->setData(StepGridDelegate::LargestRole, largest);
+    item->setData(StepGridDelegate::DecimalsRole, decimals);
   }
 }
 
@@ -121,8 +122,9 @@ void StepGrid::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-// The editor's Tab asks for the next cell's editor; the grid is left
-// instead, as Tab on a cell leaves it.
+// The editor's Tab (or Shift+Tab) asks for the next (or previous) cell's
+// editor once the edit has ended; past the last cell (or before the first)
+// the grid is left instead, as Tab on a cell leaves it.
 void StepGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   if (hint == QAbstractItemDelegate::RevertModelCache) {
     const QModelIndex index = currentIndex();
@@ -135,8 +137,32 @@ void StepGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     QTableWidget::closeEditor(editor, hint);
     return;
   }
+  const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+  const QModelIndex next = editableNeighbour(currentIndex(), forward);
   QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-  focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+  if (!next.isValid()) {
+    focusNextPrevChild(forward);
+    return;
+  }
+  setCurrentIndex(next);
+  edit(next);
+}
+
+QModelIndex StepGrid::editableNeighbour(const QModelIndex& from, bool forward) {
+  const QAbstractItemModel* cells = from.model();
+  if (cells == nullptr) {
+    return {};
+  }
+  const int columns = cells->columnCount();
+  const int step = forward ? 1 : -1;
+  for (int at = from.row() * columns + from.column() + step;
+       at >= 0 && at < cells->rowCount() * columns; at += step) {
+    const QModelIndex index = cells->index(at / columns, at % columns);
+    if (index.flags() & Qt::ItemIsEditable) {
+      return index;
+    }
+  }
+  return {};
 }
 
 void StepGrid::finishEdit() {

@@ -12,10 +12,14 @@ namespace vantrel {
 // so the table's own accessibility names each cell by its row and column
 // headers.
 //
-// The arrow keys move between the cells; Tab and Shift+Tab leave the grid,
-// from a cell's editor too, which keeps what was typed. Enter on a cell
-// starts editing it, and in the editor ends the edit; either way the key
-// goes no further, so it never presses a window's default button.
+// The arrow keys move between the cells, and Tab and Shift+Tab leave the
+// grid. In a cell's editor, Tab and Shift+Tab end the edit and open the next
+// or the previous cell that can be edited, row after row, as a spreadsheet
+// does; so do Right at the end of the text and Left at its start. Tab after
+// the last such cell, and Shift+Tab before the first, end the edit and leave
+// the grid. Enter on a cell starts editing it, and in the editor ends the
+// edit; either way the key goes no further, so it never presses a window's
+// default button.
 class StepGrid : public QTableWidget {
   Q_OBJECT
 
@@ -32,8 +36,11 @@ class StepGrid : public QTableWidget {
   QString itemText(int row, int column) const;
   void setItemText(int row, int column, const QString& text);
 
-  // The cell's editor then takes digits only.
-  void setNumeric(int row, int column);
+  // The cell's editor then takes only numbers from 0 up to `largest`, with
+  // at most `decimals` digits after the decimal mark; `largest` counts in
+  // units of the last decimal (510 with two decimals is 5.10). A key, a
+  // paste or any other text that would go past it is refused.
+  void setNumeric(int row, int column, int largest, int decimals = 0);
   // The grid then never opens an editor on the cell.
   void setReadOnly(int row, int column);
   void redrawCell(int row, int column);
@@ -41,6 +48,10 @@ class StepGrid : public QTableWidget {
   // Ends an edit still open as leaving the cell would: the text goes into the
   // cell, so that a store reads what the editor shows.
   void finishEdit();
+
+  // The next (or previous) cell after `from` that the user may edit, row
+  // after row; none past the last one (or before the first).
+  static QModelIndex editableNeighbour(const QModelIndex& from, bool forward);
 
  signals:
   // The user ended an edit that changed the cell's text; the new text is

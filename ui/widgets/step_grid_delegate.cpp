@@ -1,47 +1,77 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/step_grid_delegate.h"
 
-#include <QLineEdit>
-#include <QPersistentModelIndex>
-#include <QSignalBlocker>
+#include <QKeyEvent>
+#include <optional>
 
-#include "ui/widgets/digits_validator.h"
+#include "ui/widgets/step_cell_edit.h"
+#include "ui/widgets/step_cell_validator.h"
+#include "ui/widgets/step_grid.h"
 
 namespace vantrel {
+
+namespace {
+
+// The Tab key that an arrow past the text's end (or start) stands for.
+std::optional<Qt::Key> tabForArrow(const StepCellEdit& editor, const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || editor.hasSelectedText()) {
+    return std::nullopt;
+  }
+  if (key.key() == Qt::Key_Right && editor.cursorPosition() == editor.text().size() &&
+      StepGrid::editableNeighbour(editor.cell(), true).isValid()) {
+    return Qt::Key_Tab;
+  }
+  if (key.key() == Qt::Key_Left && editor.cursorPosition() == 0 &&
+      StepGrid::editableNeighbour(editor.cell(), false).isValid()) {
+    return Qt::Key_Backtab;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 StepGridDelegate::StepGridDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 QWidget* StepGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                         const QModelIndex& index) const {
-  auto* editor = new QLineEdit(parent);
+  auto* editor = new StepCellEdit(index, parent);
   editor->setFrame(false);
-  if (index.data(NumericRole).toBool()) {
-    // A validator refuses a pasted non-digit as firmly as a typed one.
-    editor->setValidator(new DigitsValidator(editor));
+  if (const QVariant largest = index.data(LargestRole); largest.isValid()) {
+    editor->setValidator(
+        new StepCellValidator(largest.toInt(), index.data(DecimalsRole).toInt(), editor));
   }
-  // textChanged, not textEdited: an assistive tool sets the text without a
-  // key. The cell's own text coming in is held back in setEditorData.
-  connect(editor, &QLineEdit::textChanged, this,
-          [this, cell = QPersistentModelIndex(index)](const QString& text) {
-            emit editTextChanged(cell, text);
-          });
+  connect(editor, &StepCellEdit::keptTextChanged, this,
+          [this, editor](const QString& text) { emit editTextChanged(editor->cell(), text); });
   return editor;
 }
 
 void StepGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-  const QSignalBlocker loading(editor);
-  QStyledItemDelegate::setEditorData(editor, index);
+  static_cast<StepCellEdit*>(editor)->showCellText(index.data(Qt::EditRole).toString());
 }
 
 void StepGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                     const QModelIndex& index) const {
-  const QString text = static_cast<QLineEdit*>(editor)->text();
+  const QString text = static_cast<StepCellEdit*>(editor)->text();
   const QString previous = index.data(Qt::EditRole).toString();
   if (text == previous) {
     return;
   }
   model->setData(index, text, Qt::EditRole);
   emit textCommitted(index, previous);
+}
+
+// The arrow is handed on as the Tab key it stands for, so that the edit ends
+// exactly as Tab ends it.
+bool StepGridDelegate::eventFilter(QObject* object, QEvent* event) {
+  const auto* editor = qobject_cast<StepCellEdit*>(object);
+  if (editor && event->type() == QEvent::KeyPress) {
+    if (const std::optional<Qt::Key> tab = tabForArrow(*editor, *static_cast<QKeyEvent*>(event))) {
+      QKeyEvent asTab(QEvent::KeyPress, *tab,
+                      *tab == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      return QStyledItemDelegate::eventFilter(object, &asTab);
+    }
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
 }
 
 }  // namespace vantrel

@@ -5,16 +5,20 @@
 
 namespace vantrel {
 
-// The in-place editor of the step grid: a plain line edit that takes digits
-// only from keys, pastes and drops in cells marked numeric, tells of every
-// change of its text but the cell's own text coming in, and tells of a
-// commit only when the text really changed.
+// The in-place editor of the step grid: a plain line edit that, in cells
+// marked numeric, holds only numbers within the cell's range, whatever route
+// the text takes; that tells of every change of its text but the cell's own
+// text coming in, and of a commit only when the text really changed. Right
+// at the end of the text, and Left at its start, end the edit as Tab and
+// Shift+Tab do, when there is a cell to go to.
 class StepGridDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
-  // Item data role that marks a cell as numeric.
-  static constexpr int NumericRole = Qt::UserRole + 1;
+  // Item data roles of a numeric cell: the largest number it takes, in units
+  // of its last decimal, and how many decimals it takes (none if unset).
+  static constexpr int LargestRole = Qt::UserRole + 1;
+  static constexpr int DecimalsRole = Qt::UserRole + 2;
 
   explicit StepGridDelegate(QObject* parent);
 
@@ -28,6 +32,9 @@ class StepGridDelegate : public QStyledItemDelegate {
   void editTextChanged(const QModelIndex& index, const QString& text) const;
   // The new text is already in the cell when this arrives.
   void textCommitted(const QModelIndex& index, const QString& previousText) const;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
 };
 
 }  // namespace vantrel

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int PositionMaximum = 255;
 constexpr double StepDelayMaximum = 5.1;  // 255 ticks, in seconds
+constexpr int StepDelayHundredthsMaximum = 510;
 constexpr double TicksPerSecond = 50.0;
 
 // Grid rows count the header row; step n is row n.
@@ -40,7 +41,9 @@ QString secondsText(double seconds) {
 // of the cell ends, so that a store keeps exactly what the cell then shows:
 // positions above 255 (or negative) become 255; delays are cut down to the
 // 20 ms grid after adding 1 ms, at most 5.10 s, a negative one counting as
-// no delay. Empty when the text holds no number.
+// no delay. Empty when the text holds no number. The cells' editors take
+// no number past the range; the bounds here keep the byte right whatever
+// text a cell is given.
 std::optional<std::uint8_t> cellByte(int column, const QString& text) {
   if (column == DelayColumn) {
     const std::optional<float> typed = scanDecimal(text);
@@ -97,9 +100,10 @@ void ScriptEditor::createGrid() {
   }
   for (int step = 1; step < GridRows; ++step) {
     for (int column = StabilizerColumn; column <= RudderColumn; ++column) {
-      grid_->setNumeric(step, column);
+      grid_->setNumeric(step, column, PositionMaximum);
       grid_->setCellToolTip(step, column, rangeTip(GridHeads[column - 1], {}, 0, PositionMaximum));
     }
+    grid_->setNumeric(step, DelayColumn, StepDelayHundredthsMaximum, 2);
     grid_->setCellToolTip(step, DelayColumn,
                           rangeTip("Delay", "s", "0.00", QString::number(StepDelayMaximum, 'f', 2),
                                    QString::number(1 / TicksPerSecond, 'f', 2)));

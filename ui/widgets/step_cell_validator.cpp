@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/step_cell_validator.h"
+
+#include <QRegularExpression>
+
+namespace vantrel {
+
+namespace {
+
+// More significant digits than any cell's number has: past every range.
+constexpr qsizetype DigitsPastEveryRange = 9;
+
+}  // namespace
+
+StepCellValidator::StepCellValidator(int largest, int decimals, QObject* parent)
+    : QValidator(parent), largest_(largest), decimals_(decimals) {}
+
+QValidator::State StepCellValidator::validate(QString& input, int&) const {
+  static const QRegularExpression whole("^([0-9]*)$");
+  static const QRegularExpression decimal("^ *([0-9]*)(?:[.,]([0-9]*))?$");
+  const QRegularExpressionMatch match = (decimals_ > 0 ? decimal : whole).match(input);
+  if (!match.hasMatch()) {
+    return Invalid;
+  }
+  const QString fraction = match.captured(2);
+  if (fraction.size() > decimals_) {
+    return Invalid;
+  }
+  // Leading zeros add nothing: "007" is 7.
+  QString digits = match.captured(1);
+  digits.remove(QRegularExpression("^0+"));
+  if (digits.size() > DigitsPastEveryRange) {
+    return Invalid;
+  }
+  qlonglong value = digits.toLongLong();
+  for (int place = 0; place < decimals_; ++place) {
+    value = value * 10 + (place < fraction.size() ? fraction[place].digitValue() : 0);
+  }
+  return value <= largest_ ? Acceptable : Invalid;
+}
+
+}  // namespace vantrel
