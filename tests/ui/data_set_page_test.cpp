@@ -158,8 +158,8 @@ TEST_F(DataSetPageTest, EnteredStepDelayIsCutToTheTwentyMillisecondGrid) {
     const char* shown;
     int ticks;
   };
-  // A key that would take the delay past 5.10 s, or to a third decimal, or
-  // that is no part of a number, is refused as it is typed.
+  // A key that would take the delay past 5.10 s, or that is no part of a
+  // number, is refused as it is typed; a third decimal is taken and cut.
   const Case cases[] = {
       {"5.2", " 5.00", 250},
       {"5.1", " 5.10", 255},

@@ -15,17 +15,6 @@ using namespace vantrel;
 
 namespace {
 
-// The control the focus is in, by the name a screen reader gives it.
-QString focusName() {
-  for (const QWidget* widget = QApplication::focusWidget(); widget != nullptr;
-       widget = widget->parentWidget()) {
-    if (!widget->accessibleName().isEmpty()) {
-      return widget->accessibleName();
-    }
-  }
-  return {};
-}
-
 class FirstFocusTest : public MainWindowFixture {
  protected:
   bool stillRunning() const { return window_->isVisible() && window_->result() == 0; }

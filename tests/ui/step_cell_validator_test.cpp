@@ -46,11 +46,12 @@ TEST(StepCellValidatorTest, APositionIsAWholeNumberUpTo255) {
                           {"x", false}});
 }
 
-TEST(StepCellValidatorTest, ADelayHasTwoDecimalsUpTo5Point10) {
+TEST(StepCellValidatorTest, ADelayIsUpTo5Point10WithAsManyDecimalsAsTyped) {
   const StepCellValidator validator(510, 2, nullptr);
   expectCases(validator, {{"", true},       {" 2.00", true}, {"   .5", true}, {".", true},
                           {"5.", true},     {"5.1", true},   {"5.10", true},  {"5,10", true},
                           {"05.10", true},  {"5.11", false}, {"5.2", false},  {"6", false},
-                          {"0.038", false}, {"0.04", true},  {"1.5s", false}, {"1e0", false},
-                          {"-1", false},    {"1.2.", false}, {"1 .5", false}, {"2.00 ", false}});
+                          {"0.038", true},  {"0.04", true},  {"5.100", true}, {"5.1000001", false},
+                          {"5.101", false}, {"1.5s", false}, {"1e0", false},  {"-1", false},
+                          {"1.2.", false},  {"1 .5", false}, {"2.00 ", false}});
 }

@@ -22,10 +22,11 @@ QValidator::State StepCellValidator::validate(QString& input, int&) const {
   if (!match.hasMatch()) {
     return Invalid;
   }
+  // Digits past the cell's decimals are taken, as the cell rounds them
+  // away when the edit ends ("0.038" keeps 0.02 s), but they count toward
+  // the range: "5.101" is past 5.10.
   const QString fraction = match.captured(2);
-  if (fraction.size() > decimals_) {
-    return Invalid;
-  }
+  const bool moreThanShown = fraction.mid(decimals_).contains(QRegularExpression("[1-9]"));
   // Leading zeros add nothing: "007" is 7.
   QString digits = match.captured(1);
   digits.remove(QRegularExpression("^0+"));
@@ -36,7 +37,7 @@ QValidator::State StepCellValidator::validate(QString& input, int&) const {
   for (int place = 0; place < decimals_; ++place) {
     value = value * 10 + (place < fraction.size() ? fraction[place].digitValue() : 0);
   }
-  return value <= largest_ ? Acceptable : Invalid;
+  return value < largest_ || (value == largest_ && !moreThanShown) ? Acceptable : Invalid;
 }
 
 }  // namespace vantrel

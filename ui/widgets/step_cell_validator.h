@@ -5,10 +5,9 @@
 
 namespace vantrel {
 
-// Takes the texts of a number from 0 up to a largest value, written with at
-// most so many digits after the decimal mark ("." or ","), and every text on
-// the way to one. A digit that would take the number past the largest value,
-// or that the cell could not keep, is refused there and then, rather than the
+// Takes the texts of a number from 0 up to a largest value, with "." or ","
+// as the decimal mark, and every text on the way to one. A digit that would
+// take the number past the largest value is refused there and then, rather than the
 // number being brought down once the edit ends: a servo following the text
 // never sees a number the user did not type. An empty text, or one without a
 // digit, is taken too; the cell then keeps the number it had.
