@@ -222,3 +222,18 @@ TEST_F(LimitTypingTest, TabGoesFromEachTrackbarToItsEdit) {
   }
   EXPECT_EQ(visited, expected);
 }
+
+// Program's letter presses it with the focus still in the edit: the limit
+// typed is what goes into the timer.
+TEST_F(LimitTypingTest, ProgramTakesWhatIsTypedFirst) {
+  open();
+  typeInto("Stabilizer lower limit", "0,8");
+  QTest::keySequence(limits_.get(), QKeySequence("Alt+P"));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !messages_.shown.empty(); }, Generous));
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Program compleeted"});
+  EXPECT_EQ(edit("Stabilizer lower limit")->text(), "0.80");
+  EXPECT_EQ(lower(Servo::Stabilizer), 3200);
+  const std::size_t offset = TimerImage::lowerPulseLimitOffset(Servo::Stabilizer);
+  EXPECT_TRUE(timer_.waitFor([&] { return timer_.eeprom().word(offset) == 3200; },
+                             std::chrono::seconds(3)));
+}
