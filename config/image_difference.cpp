@@ -14,17 +14,19 @@ void TellApart(std::array<std::string, 2>& texts, int first, int second) {
 
 }  // namespace
 
-ImageDifference::ImageDifference(const TimerImage& first, const TimerImage& second) {
+ImageDifference::ImageDifference(const TimerImage& first, const TimerImage& second,
+                                 std::string_view decimalMark) {
   for (const ImageField& field : ImageField::All()) {
     const int firstValue = field.value(first);
     const int secondValue = field.value(second);
     if (firstValue == secondValue) {
       continue;
     }
-    FieldDifference difference{field.name(),
-                               field.label(),
-                               {field.listedValue(first), field.listedValue(second)},
-                               {field.shownValue(first), field.shownValue(second)}};
+    FieldDifference difference{
+        field.name(),
+        field.label(),
+        {field.listedValue(first), field.listedValue(second)},
+        {field.shownValue(first, decimalMark), field.shownValue(second, decimalMark)}};
     TellApart(difference.listed, firstValue, secondValue);
     TellApart(difference.shown, firstValue, secondValue);
     fields_.push_back(std::move(difference));

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/image_field.h"
@@ -24,7 +25,10 @@ struct FieldDifference {
 // Two images compared field by field, in the order of the listing.
 class ImageDifference {
  public:
-  ImageDifference(const TimerImage& first, const TimerImage& second);
+  // The shown values write decimals with `decimalMark`; the listed ones
+  // always with ".".
+  ImageDifference(const TimerImage& first, const TimerImage& second,
+                  std::string_view decimalMark = ".");
 
   bool empty() const { return fields_.empty(); }
   const std::vector<FieldDifference>& fields() const { return fields_; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/image_field.h"
 
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <utility>
 
@@ -38,10 +40,17 @@ constexpr ServoRow ServoRows[] = {
     {DataSetOffset::dethermPosition, "detherm_position", "Detherm. position", Kind::Position},
 };
 
-std::string TwoDecimals(double value) {
-  char text[32];
-  std::snprintf(text, sizeof(text), "%.2f", value);
-  return text;
+// Never the C library's locale: a program with windows takes the user's
+// locale into it, and a file or listing written there must read as anywhere.
+std::string TwoDecimals(double value, std::string_view decimalMark) {
+  std::array<char, 32> text{};
+  const auto end =
+      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 2).ptr;
+  std::string written(text.data(), end);
+  if (const std::size_t point = written.find('.'); point != std::string::npos) {
+    written.replace(point, 1, decimalMark);
+  }
+  return written;
 }
 
 std::string GoToEntry(int value) {
@@ -143,7 +152,7 @@ int ImageField::value(const TimerImage& image) const {
   }
 }
 
-std::string ImageField::shownValue(const TimerImage& image) const {
+std::string ImageField::shownValue(const TimerImage& image, std::string_view decimalMark) const {
   const int stored = value(image);
   switch (kind_) {
     case Kind::Flag:
@@ -157,10 +166,10 @@ std::string ImageField::shownValue(const TimerImage& image) const {
     case Kind::TowDelay:
       return std::to_string(stored * TowDelayMillisecondsPerUnit);
     case Kind::StepDelay:
-      return TwoDecimals(stored / StepDelayUnitsPerSecond);
+      return TwoDecimals(stored / StepDelayUnitsPerSecond, decimalMark);
     case Kind::LowerPulseLimit:
     case Kind::UpperPulseLimit:
-      return TwoDecimals(stored * MillisecondsPerPulseUnit);
+      return TwoDecimals(stored * MillisecondsPerPulseUnit, decimalMark);
     default:
       return std::to_string(stored);
   }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/timer_image.h"
@@ -40,8 +41,9 @@ class ImageField {
   // The field's stored value as one number; two images hold the field alike
   // exactly when these are equal.
   int value(const TimerImage& image) const;
-  // As the windows show it, without its unit: "40", "0.50", "Step 3", "on".
-  std::string shownValue(const TimerImage& image) const;
+  // As the windows show it, without its unit: "40", "0.50", "Step 3", "on";
+  // decimals with the decimal mark given.
+  std::string shownValue(const TimerImage& image, std::string_view decimalMark = ".") const;
   // As the listing shows it, with its unit: "5100 ms", "0.50 s", "4031 mV".
   std::string listedValue(const TimerImage& image) const;
   // The unit the listing puts after the value, "" for none: "ms", "s", "mV".

@@ -7,8 +7,9 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-serialport-dev libgl-dev libgtest-dev
           libgmock-dev libbenchmark-dev fonts-dejavu-core)
-# The tests read the printed sheet back as text.
-packages+=(poppler-utils)
+# The tests read the printed sheet back as text, and build a German locale
+# where the machine has none.
+packages+=(poppler-utils locales)
 # The desktop's own tools check the installed tree; dpkg-dev lets CPack find
 # the Debian package's dependencies.
 packages+=(desktop-file-utils appstream shared-mime-info groff-base man-db file dpkg-dev lintian)

@@ -309,6 +309,7 @@ TEST_F(LimitWindowTest, EveryControlShowsAboveItsFrameInTabOrder) {
   for (const Servo servo : AllServos) {
     for (const char* limit : {" lower limit", " upper limit"}) {
       expected.push_back(servoName(servo) + limit);
+      expected.push_back(servoName(servo) + limit + " in ms");
       expected.push_back(servoName(servo) + limit + ", ms");
     }
   }
@@ -336,7 +337,7 @@ TEST_F(LimitWindowTest, EveryControlShowsAboveItsFrameInTabOrder) {
   ASSERT_TRUE(limits_->grab().save(path)) << path.toStdString();
 }
 
-// Tab goes from trackbar to trackbar and to the buttons, passing the fields
+// Tab goes from trackbar to edit and to the buttons, passing the fields
 // that only show a limit; each button answers Alt and its letter.
 TEST_F(LimitWindowTest, TabPassesThePreviewFieldsAndTheButtonsHaveLetters) {
   open();
@@ -346,10 +347,11 @@ TEST_F(LimitWindowTest, TabPassesThePreviewFieldsAndTheButtonsHaveLetters) {
   first->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(QTest::qWaitFor([first] { return first->hasFocus(); }));
   QStringList visited;
-  for (int press = 0; press < 12; ++press) {
+  for (int press = 0; press < 18; ++press) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(focus), nullptr)
+    const auto* field = qobject_cast<QLineEdit*>(focus);
+    EXPECT_FALSE(field != nullptr && field->isReadOnly())
         << focus->accessibleName().toStdString() << " " << focus->metaObject()->className();
     visited << focus->accessibleName();
     QTest::keyClick(focus, Qt::Key_Tab);

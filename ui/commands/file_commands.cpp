@@ -13,6 +13,7 @@
 #include "ui/model/edit_session.h"
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
+#include "ui/widgets/number_text.h"
 
 namespace vantrel {
 
@@ -266,7 +267,8 @@ bool FileCommands::offerToSaveChanges() {
 // The fields in which the window differs from its file, named as the
 // comparison with the timer names them.
 QString FileCommands::changesInDetail() const {
-  const ImageDifference difference(model_.heldImage(), model_.image());
+  const ImageDifference difference(model_.heldImage(), model_.image(),
+                                   NumberText().decimalMark().toStdString());
   QStringList lines;
   for (const FieldDifference& field : difference.fields()) {
     lines << QString("%1: %2 \u2192 %3")

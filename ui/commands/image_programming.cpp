@@ -17,6 +17,7 @@
 #include "ui/commands/transfer_failure.h"
 #include "ui/services/message_box_service.h"
 #include "ui/services/stop_signal_watcher.h"
+#include "ui/widgets/number_text.h"
 
 namespace vantrel {
 
@@ -63,7 +64,7 @@ bool ImageProgramming::run(const TimerImage& wanted) {
     fail("Read Error", QString(ReadBackNote) + '\n' + reason(read));
     return false;
   }
-  const ImageDifference difference(values, readBack);
+  const ImageDifference difference(values, readBack, NumberText().decimalMark().toStdString());
   if (!difference.empty()) {
     fail("Verify Error", VerifyDetail(difference), true);
     return false;

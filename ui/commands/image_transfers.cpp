@@ -15,6 +15,7 @@
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
 #include "ui/services/message_box_service.h"
+#include "ui/widgets/number_text.h"
 #include "ui/windows/image_comparison_window.h"
 #include "ui/windows/progress_window.h"
 
@@ -114,7 +115,7 @@ void ImageTransfers::compareWithTimer() {
   progress.close();
   parts_.port.closePort();
   parts_.model.noteTimerHolds(stored);
-  showDifference(ImageDifference(values, stored));
+  showDifference(ImageDifference(values, stored, NumberText().decimalMark().toStdString()));
 }
 
 // The port typed into the list is stored first, as for "Program!", so the
@@ -169,7 +170,7 @@ void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& ve
       !moveBlock(port, verify, readBack, progress, owner)) {
     return;
   }
-  const ImageDifference difference(written, readBack);
+  const ImageDifference difference(written, readBack, NumberText().decimalMark().toStdString());
   if (difference.empty()) {
     MessageBoxService::show(owner, {verify.completion, MessageIcon::Warning});
   }

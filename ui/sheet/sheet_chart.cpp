@@ -2,6 +2,7 @@
 #include "ui/sheet/sheet_chart.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 #include <QSvgGenerator>
@@ -85,12 +86,14 @@ void SheetChart::drawObject(QPainter* painter, const QRectF& rect, QTextDocument
 
 // A chart widget of its own, never shown, lends its drawing; its font is
 // given in pixels of the drawing so that text keeps its size in points
-// whatever the paint device's resolution is.
+// whatever the paint device's resolution is. The sheet writes its numbers
+// one way in every locale, its chart with them.
 void SheetChart::paint(QPainter& painter, int dataSet, QSizeF points) const {
   if (dataSet < 1 || dataSet > TimerImage::DataSetCount) {
     return;
   }
   ScriptChart chart(nullptr);
+  chart.setLocale(QLocale::c());
   QFont font = chart.font();
   font.setPixelSize(static_cast<int>(std::lround(TextPoints * UnitsPerPoint)));
   chart.setFont(font);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/range_tip.h"
 
-#include <QLocale>
+#include "ui/widgets/number_text.h"
 
 namespace vantrel {
 
@@ -16,9 +16,9 @@ QString rangeTip(const QString& what, const QString& unit, const QString& from, 
 }
 
 QString rangeTip(const QString& what, const QString& unit, int from, int to, int step) {
-  const QLocale locale;
-  return rangeTip(what, unit, locale.toString(from), locale.toString(to),
-                  step == 1 ? QString() : locale.toString(step));
+  const NumberText numbers;
+  return rangeTip(what, unit, numbers.grouped(from), numbers.grouped(to),
+                  step == 1 ? QString() : numbers.grouped(step));
 }
 
 }  // namespace vantrel

@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "ui/widgets/colour_contrast.h"
+#include "ui/widgets/number_text.h"
 #include "ui/widgets/script_picture.h"
 
 namespace vantrel {
@@ -47,8 +48,8 @@ QColor hueOf(Servo servo) {
   return QColor(0x21, 0x66, 0xc4);
 }
 
-QString seconds(float value) {
-  return QString::asprintf("%.2f s", static_cast<double>(value));
+QString seconds(const NumberText& numbers, float value) {
+  return numbers.decimal(static_cast<double>(value), 2) + " s";
 }
 
 }  // namespace
@@ -105,9 +106,10 @@ int ScriptChart::lineWidth(Servo servo) {
 }
 
 QString ScriptChart::stepText(int step) const {
+  const NumberText numbers(locale());
   return QString("Step %1, %2 to %3: stabilizer %4, wing %5, rudder %6")
       .arg(step)
-      .arg(seconds(script_.startTime(step)), seconds(script_.endTime(step)))
+      .arg(seconds(numbers, script_.startTime(step)), seconds(numbers, script_.endTime(step)))
       .arg(script_.value(step, StepColumn::Stabilizer))
       .arg(script_.value(step, StepColumn::Wing))
       .arg(script_.value(step, StepColumn::Rudder));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/widgets/number_text.h"
 #include "ui/widgets/script_chart.h"
 
 // Drawing the chart, on the screen or into a picture: the grid, the time
@@ -89,13 +90,14 @@ void ScriptChart::paintTimeScale(QPainter& painter, const Layout& layout, QSize 
   const QFontMetrics metrics = fontMetrics();
   const float length = script_.length();
   const float step = tickStep(layout.pixelsPerSecond, metrics.horizontalAdvance("00.0") + Gap);
+  const NumberText numbers(locale());
   for (int tick = 0; tick * step <= length + 1e-4f; ++tick) {
     const float time = static_cast<float>(tick) * step;
     const int x = xAt(layout, time);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(x, plot.bottom(), x, plot.bottom() + Gap / 2);
     painter.setPen(palette().color(QPalette::Text));
-    const QString label = QString::number(static_cast<double>(time), 'g', 3);
+    const QString label = numbers.brief(static_cast<double>(time), 3);
     const int width = metrics.horizontalAdvance(label);
     painter.drawText(QRect(x - width / 2, plot.bottom() + Gap, width, metrics.height()),
                      Qt::AlignCenter, label);

@@ -5,12 +5,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
 #include <utility>
+
+#include "ui/widgets/number_text.h"
 
 namespace vantrel {
 
@@ -83,7 +84,7 @@ void SpinEdit::setPosition(int position) {
   typing_ = false;
   position_ = kept(position);
   broughtFrom_ = position_ != position ? std::optional<int>(position) : std::nullopt;
-  writeOwnText(format(position_));
+  writeOwnText(shownText(position_));
 }
 
 int SpinEdit::position() const {
@@ -102,7 +103,7 @@ void SpinEdit::finishEdit() {
 }
 
 bool SpinEdit::typing() const {
-  return typing_ && edit_->text() != format(position_);
+  return typing_ && edit_->text() != shownText(position_);
 }
 
 void SpinEdit::setAcceleration(int afterMilliseconds, int increment) {
@@ -191,20 +192,18 @@ bool SpinEdit::arrowKeyPressed(const QKeyEvent& key) {
   return true;
 }
 
+// A grouped edit reads its text with or without the thousands separators,
+// as the up-down reads its buddy: "5.100" in German is 5100.
 std::optional<int> SpinEdit::parse(const QString& text) const {
-  QString digits = text.trimmed();
-  if (style_.thousands) {
-    digits.remove(QLocale().groupSeparator());
-  }
   // A number too long for an int is still a number beyond the range.
-  bool ok = false;
-  const qlonglong value = digits.toLongLong(&ok, 10);
-  return ok ? std::optional<int>(static_cast<int>(std::clamp<qlonglong>(value, INT_MIN, INT_MAX)))
-            : std::nullopt;
+  const std::optional<qlonglong> value = NumberText().readWhole(text, style_.thousands);
+  return value
+             ? std::optional<int>(static_cast<int>(std::clamp<qlonglong>(*value, INT_MIN, INT_MAX)))
+             : std::nullopt;
 }
 
-QString SpinEdit::format(int value) const {
-  return style_.thousands ? QLocale().toString(value) : QString::number(value);
+QString SpinEdit::shownText(int value) const {
+  return style_.thousands ? NumberText().grouped(value) : QString::number(value);
 }
 
 bool SpinEdit::keyIsRefused(const QString& keyText) const {

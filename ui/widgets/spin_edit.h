@@ -75,6 +75,8 @@ class SpinEdit : public QWidget {
   // position stays as it was.
   void showInPlace(const QString& text);
   void setName(const QString& accessibleName);
+  // A value as the edit writes it.
+  QString shownText(int value) const;
 
   QLineEdit* edit() const { return edit_; }
   QToolButton* upButton() const { return up_; }
@@ -103,7 +105,6 @@ class SpinEdit : public QWidget {
   int kept(int value) const;
   int neighbour(int value, int direction) const;
   std::optional<int> parse(const QString& text) const;
-  QString format(int value) const;
   bool keyIsRefused(const QString& keyText) const;
 
   QLineEdit* edit_;

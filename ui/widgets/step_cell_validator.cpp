@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 
+#include "ui/widgets/number_text.h"
+
 namespace vantrel {
 
 namespace {
@@ -18,7 +20,10 @@ StepCellValidator::StepCellValidator(int largest, int decimals, QObject* parent)
 QValidator::State StepCellValidator::validate(QString& input, int&) const {
   static const QRegularExpression whole("^([0-9]*)$");
   static const QRegularExpression decimal("^ *([0-9]*)(?:[.,]([0-9]*))?$");
-  const QRegularExpressionMatch match = (decimals_ > 0 ? decimal : whole).match(input);
+  // The cell shows its number with the locale's decimal mark, whatever that
+  // is; "." and "," are taken too.
+  const QRegularExpressionMatch match =
+      (decimals_ > 0 ? decimal : whole).match(NumberText().pointed(input));
   if (!match.hasMatch()) {
     return Invalid;
   }

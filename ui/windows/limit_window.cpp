@@ -9,13 +9,16 @@
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
 #include "ui/commands/image_transfers.h"
 #include "ui/commands/live_positioning.h"
 #include "ui/model/configuration_model.h"
+#include "ui/widgets/decimal_edit.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/number_text.h"
 #include "ui/widgets/read_only_field.h"
 #include "ui/windows/range_notice.h"
 
@@ -28,6 +31,11 @@ constexpr int LowestLowerLimit = 2800;  // 0.70 ms
 constexpr int LowestUpperLimit = 7200;  // 1.80 ms
 constexpr int UnitsPerStep = 40;        // 10 microseconds
 constexpr double MillisecondsPerUnit = 0.00025;
+constexpr int ShownDecimals = 2;  // one trackbar step
+// The edits beside the trackbars widen the window by this many dialog
+// units; the upper trackbar and its field move right by UpperShift.
+constexpr int Wider = 54;
+constexpr int UpperShift = 25;
 
 struct ServoRow {
   Servo servo;
@@ -63,8 +71,22 @@ int positionOf(int limit, int lowestLimit) {
   return (limit - lowestLimit) / UnitsPerStep;
 }
 
+double milliseconds(int limit) {
+  return limit * MillisecondsPerUnit;
+}
+
+// Five characters wide, as the timer's tools have always shown a limit.
 QString millisecondsText(int limit) {
-  return QString::asprintf("%5.2f", limit * MillisecondsPerUnit);
+  return NumberText().decimal(milliseconds(limit), ShownDecimals, 5);
+}
+
+// The trackbar position nearest to a limit typed in milliseconds; halfway
+// between two goes up. Past either end it is the end.
+int nearestPosition(double typed, int lowestLimit) {
+  constexpr double Tolerance = 1e-6;  // of a step, for the binary fraction
+  const double steps = (typed / MillisecondsPerUnit - lowestLimit) / UnitsPerStep;
+  return static_cast<int>(
+      std::clamp(std::floor(steps + 0.5 + Tolerance), 0.0, static_cast<double>(LastPosition)));
 }
 
 std::uint8_t channelOf(Servo servo) {
@@ -88,13 +110,13 @@ LimitWindow::LimitWindow(const Parts& parts, QWidget* parent)
 
 // Made in the order the user tabs through them.
 void LimitWindow::createControls(const DialogUnits& units) {
-  setFixedSize(units.x(172), units.y(230));
+  setFixedSize(units.x(172 + Wider), units.y(230));
   for (const ServoRow& row : Rows) {
     createServoControls(units, row.servo, row.sliderTop, row.textTop);
   }
-  QPushButton* cancel = createButton("&Cancel", units.rect(56, 209, 50, 14));
+  QPushButton* cancel = createButton("&Cancel", units.rect(56 + Wider, 209, 50, 14));
   connect(cancel, &QPushButton::clicked, this, &LimitWindow::reject);
-  QPushButton* ok = createButton("&OK", units.rect(115, 209, 50, 14));
+  QPushButton* ok = createButton("&OK", units.rect(115 + Wider, 209, 50, 14));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &LimitWindow::accept);
   createLabelsAndFrames(units);
@@ -109,9 +131,18 @@ void LimitWindow::createServoControls(const DialogUnits& units, Servo servo, int
   const QString name = servoName(servo);
   ServoControls& servoControls = controls(servo);
   servoControls.lower = createSlider(name + " lower limit", units.rect(13, sliderTop, 68, 15));
+  servoControls.lowerEdit =
+      createEdit(name + " lower limit in ms", units.rect(83, sliderTop, 26, 14),
+                 servoControls.lower, LowestLowerLimit);
   servoControls.lowerText = createText(name + " lower limit, ms", units.rect(35, textTop, 40, 14));
-  servoControls.upper = createSlider(name + " upper limit", units.rect(92, sliderTop, 68, 15));
-  servoControls.upperText = createText(name + " upper limit, ms", units.rect(97, textTop, 40, 14));
+  const int upperLeft = 92 + UpperShift;
+  servoControls.upper =
+      createSlider(name + " upper limit", units.rect(upperLeft, sliderTop, 68, 15));
+  servoControls.upperEdit =
+      createEdit(name + " upper limit in ms", units.rect(upperLeft + 70, sliderTop, 26, 14),
+                 servoControls.upper, LowestUpperLimit);
+  servoControls.upperText =
+      createText(name + " upper limit, ms", units.rect(97 + UpperShift, textTop, 40, 14));
 }
 
 // Every scroll notification of a trackbar previews its limit, whatever its
@@ -136,6 +167,18 @@ QSlider* LimitWindow::createSlider(const QString& name, QRect rect) {
   return slider;
 }
 
+DecimalEdit* LimitWindow::createEdit(const QString& name, QRect rect, QSlider* slider,
+                                     int lowestLimit) {
+  const int highestLimit = lowestLimit + UnitsPerStep * LastPosition;
+  auto* edit = new DecimalEdit(milliseconds(highestLimit), ShownDecimals, this);
+  edit->setGeometry(rect);
+  edit->setAccessibleName(name);
+  edit->showValue(milliseconds(lowestLimit));
+  connect(edit, &DecimalEdit::typed, this,
+          [this, slider, lowestLimit](double typed) { takeTyped(slider, lowestLimit, typed); });
+  return edit;
+}
+
 QLineEdit* LimitWindow::createText(const QString& name, QRect rect) {
   auto* text = new ReadOnlyField(this);
   text->setGeometry(rect);
@@ -156,11 +199,11 @@ QPushButton* LimitWindow::createButton(const QString& text, QRect rect) {
 void LimitWindow::createLabelsAndFrames(const DialogUnits& units) {
   for (const ServoRow& row : Rows) {
     auto* ms = new QLabel("ms", this);
-    ms->setGeometry(units.rect(82, row.labelTop, 10, 8));
+    ms->setGeometry(units.rect(82 + UpperShift / 2, row.labelTop, 10, 8));
   }
   for (const ServoRow& row : Rows) {
     auto* frame = new QGroupBox(row.name, this);
-    frame->setGeometry(units.rect(7, row.frameTop, 158, 47));
+    frame->setGeometry(units.rect(7, row.frameTop, 158 + Wider, 47));
     frame->lower();  // a frame only: it must not cover the controls inside it
   }
 }
@@ -234,8 +277,7 @@ void LimitWindow::tellBroughtIntoRange() {
     for (const auto& [which, values] : limits) {
       if (values[0] != values[1]) {
         fields << QString("%1%2 %3 \u2192 %4")
-                      .arg(row.name, which,
-                           QString::number(values[0] * MillisecondsPerUnit, 'g', 6),
+                      .arg(row.name, which, NumberText().brief(milliseconds(values[0]), 6),
                            millisecondsText(values[1]).trimmed());
       }
     }
@@ -251,11 +293,14 @@ void LimitWindow::applyLimitSlider(QSlider* slider) {
       const int lower = lowerLimit(slider->sliderPosition());
       servo.lowerText->setText(millisecondsText(lower));
       servo.upperText->setText(millisecondsText(upper));
+      servo.lowerEdit->showValue(milliseconds(lower));
+      servo.upperEdit->showValue(milliseconds(upper));
       parts_.live.sendLivePulse(this, channelOf(row.servo), static_cast<std::uint16_t>(lower));
       return;
     }
     if (slider == servo.upper) {
       servo.upperText->setText(millisecondsText(upper));
+      servo.upperEdit->showValue(milliseconds(upper));
       parts_.live.sendLivePulse(this, channelOf(row.servo), static_cast<std::uint16_t>(upper));
       return;
     }
@@ -269,10 +314,32 @@ void LimitWindow::followSlider(QSlider* slider) {
   }
 }
 
+// A limit typed moves its trackbar to the nearest step and then does what
+// the trackbar moving does: the fields show it and, with Manual Config on,
+// the servo goes there. A limit that lands where the trackbar stands
+// sends nothing.
+void LimitWindow::takeTyped(QSlider* slider, int lowestLimit, double typed) {
+  const int position = nearestPosition(typed, lowestLimit);
+  if (position != slider->sliderPosition()) {
+    slider->setValue(position);
+    applyLimitSlider(slider);
+  }
+}
+
+// A button's letter presses it with the focus still in an edit: what is
+// typed there counts first.
+void LimitWindow::finishTyping() {
+  for (ServoControls& servo : servos_) {
+    servo.lowerEdit->finishTyping();
+    servo.upperEdit->finishTyping();
+  }
+}
+
 // What was read is in the copy already; the trackbars show it only once
 // the read has said so and let the port go. The limits read are a step of
 // the configuration at once, as the timer's values.
 void LimitWindow::readLimitsFromTimer() {
+  finishTyping();
   if (parts_.transfers.readLimits(this, image_)) {
     commit("Read limits");
     exchangeLimits(false);
@@ -281,12 +348,14 @@ void LimitWindow::readLimitsFromTimer() {
 
 // What is programmed stays in the configuration.
 void LimitWindow::programLimitsIntoTimer() {
+  finishTyping();
   exchangeLimits(true);
   commit("Program limits");
   parts_.transfers.programLimits(this);
 }
 
 void LimitWindow::accept() {
+  finishTyping();
   exchangeLimits(true);
   commit("Limits");
   QDialog::accept();

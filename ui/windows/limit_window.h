@@ -16,6 +16,7 @@ namespace vantrel {
 class ConfigurationModel;
 class DialogUnits;
 class ImageTransfers;
+class DecimalEdit;
 class LivePositioning;
 
 // The shortest and the longest pulse each servo may be given, one trackbar
@@ -47,19 +48,24 @@ class LimitWindow : public QDialog {
  private:
   struct ServoControls {
     QSlider* lower = nullptr;
+    DecimalEdit* lowerEdit = nullptr;
     QLineEdit* lowerText = nullptr;
     QSlider* upper = nullptr;
+    DecimalEdit* upperEdit = nullptr;
     QLineEdit* upperText = nullptr;
   };
 
   void createControls(const DialogUnits& units);
   void createServoControls(const DialogUnits& units, Servo servo, int sliderTop, int textTop);
   QSlider* createSlider(const QString& name, QRect rect);
+  DecimalEdit* createEdit(const QString& name, QRect rect, QSlider* slider, int lowestLimit);
   QLineEdit* createText(const QString& name, QRect rect);
   QPushButton* createButton(const QString& text, QRect rect);
   void createLabelsAndFrames(const DialogUnits& units);
   void setUpWindow();
   void followSlider(QSlider* slider);
+  void takeTyped(QSlider* slider, int lowestLimit, double milliseconds);
+  void finishTyping();
   void readLimitsFromTimer();
   void programLimitsIntoTimer();
 

@@ -21,7 +21,8 @@ QStringList RangeNotice::broughtIntoRange(const QWidget& window) {
   QStringList fields;
   for (const SpinEdit* edit : window.findChildren<SpinEdit*>()) {
     if (const std::optional<int> before = edit->broughtFrom()) {
-      fields << QString("%1 %2 \u2192 %3").arg(fieldName(*edit)).arg(*before).arg(edit->text());
+      fields << QString("%1 %2 \u2192 %3")
+                    .arg(fieldName(*edit), edit->shownText(*before), edit->text());
     }
   }
   return fields;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ui/widgets/number_scan.h"
+#include "ui/widgets/number_text.h"
 #include "ui/widgets/range_tip.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/step_grid.h"
@@ -33,8 +34,10 @@ StepColumn stepColumn(int gridColumn) {
   return static_cast<StepColumn>(gridColumn - StabilizerColumn);
 }
 
+// Five characters wide, as the timer's tools have always written a delay,
+// with the locale's decimal mark.
 QString secondsText(double seconds) {
-  return QString::asprintf("%5.2f", seconds);
+  return NumberText().decimal(seconds, 2, 5);
 }
 
 // The byte a step cell's text stands for, by the rules with which an edit
@@ -46,7 +49,7 @@ QString secondsText(double seconds) {
 // text a cell is given.
 std::optional<std::uint8_t> cellByte(int column, const QString& text) {
   if (column == DelayColumn) {
-    const std::optional<float> typed = scanDecimal(text);
+    const std::optional<float> typed = scanDecimal(NumberText().pointed(text));
     if (!typed) {
       return std::nullopt;
     }
@@ -98,15 +101,17 @@ void ScriptEditor::createGrid() {
   for (int column = StabilizerColumn; column < GridColumns; ++column) {
     grid_->setItemText(0, column, GridHeads[column - 1]);
   }
+  const NumberText numbers;
   for (int step = 1; step < GridRows; ++step) {
     for (int column = StabilizerColumn; column <= RudderColumn; ++column) {
       grid_->setNumeric(step, column, PositionMaximum);
       grid_->setCellToolTip(step, column, rangeTip(GridHeads[column - 1], {}, 0, PositionMaximum));
     }
     grid_->setNumeric(step, DelayColumn, StepDelayHundredthsMaximum, 2);
-    grid_->setCellToolTip(step, DelayColumn,
-                          rangeTip("Delay", "s", "0.00", QString::number(StepDelayMaximum, 'f', 2),
-                                   QString::number(1 / TicksPerSecond, 'f', 2)));
+    grid_->setCellToolTip(
+        step, DelayColumn,
+        rangeTip("Delay", "s", numbers.decimal(0, 2), numbers.decimal(StepDelayMaximum, 2),
+                 numbers.decimal(1 / TicksPerSecond, 2)));
     grid_->setReadOnly(step, WholeColumn);
   }
   // The last step's delay only ends the script; it is not the user's to set.

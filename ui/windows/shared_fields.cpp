@@ -5,13 +5,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QScopedValueRollback>
 #include <utility>
 
 #include "config/voltage_code.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/number_scan.h"
+#include "ui/widgets/number_text.h"
 #include "ui/widgets/range_tip.h"
 #include "ui/widgets/spin_edit.h"
 
@@ -153,10 +153,10 @@ void SharedFields::createVoltages(const DialogUnits& units, int wider) {
                               {295 + wider, 308, 64, 8});
   alarmVoltage_ =
       createSpin(units, {362 + wider, 318, 40, 12}, "Alarm Voltage, mV", {301 + wider, 322, 59, 8});
-  const QLocale locale;
+  const NumberText numbers;
   for (const auto& [spin, what] :
        {std::pair{minFlyVoltage_, "Min. fly voltage"}, std::pair{alarmVoltage_, "Alarm voltage"}}) {
-    spin->setToolTip(rangeTip(what, "mV", locale.toString(3000), locale.toString(5000), "about 5"));
+    spin->setToolTip(rangeTip(what, "mV", numbers.grouped(3000), numbers.grouped(5000), "about 5"));
     spin->setRange(3000, 5000);
     spin->setHoldable(
         [](int millivolts) { return MillivoltsFromCode(CodeFromMillivolts(millivolts)); });
