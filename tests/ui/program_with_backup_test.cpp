@@ -32,6 +32,7 @@
 #include "main_window_fixture.h"
 #include "message_box_answerer.h"
 #include "popup_menu_picker.h"
+#include "scoped_variable.h"
 #include "sim/simulated_timer.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
@@ -59,29 +60,6 @@ struct Frame {
 std::ostream& operator<<(std::ostream& out, const Frame& frame) {
   return out << static_cast<char>(frame.command) << ' ' << frame.start << '+' << frame.length;
 }
-
-// Sets an environment variable for the life of the object.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const QByteArray& value)
-      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-    qputenv(name, value);
-  }
-  ~ScopedVariable() {
-    if (had_) {
-      qputenv(name_, old_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  bool had_;
-  QByteArray old_;
-};
 
 // The window shows `wanted_`; the timer holds `old_`, which differs in two
 // fields: data set 2's tow position for the wing (215 there, 40 here) and
