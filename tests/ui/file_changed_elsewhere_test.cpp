@@ -106,7 +106,9 @@ TEST_F(FileChangedElsewhereTest, TheSecondWindowOnAFileAsksBeforeItSaves) {
   boxes_.answers = {QMessageBox::Cancel};
   EXPECT_FALSE(save(second));
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{ChangedElsewhere});
-  EXPECT_EQ(boxes_.seen[0].buttonTexts, (QStringList{"Overwrite", "Save as...", "Cancel"}));
+  QStringList offered = boxes_.seen[0].buttonTexts;
+  offered.sort();  // in the order the platform's style lays them out
+  EXPECT_EQ(offered, (QStringList{"Cancel", "Overwrite", "Save as..."}));
   EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Warning);
   EXPECT_EQ(readFile(path("a.vtl")), firstSaved);
   EXPECT_TRUE(second.isWindowModified());

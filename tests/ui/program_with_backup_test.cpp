@@ -159,6 +159,26 @@ TEST_F(ProgramWithBackupTest, ReadsKeepsTheBackupWritesTheChangedBlocksAndReadsB
   EXPECT_TRUE(portIsFree());
 }
 
+// The backup tells which model it came before; a timer put back to what
+// the newest backup holds gets no second copy of it.
+TEST_F(ProgramWithBackupTest, ABackupIsNamedAfterTheWindowsFileAndNotKeptTwice) {
+  QTemporaryDir files;
+  const QString glider = files.filePath("glider.vtl");
+  WriteBytes(glider.toStdString(), BytesOf(wanted_));
+  window_->fileCommands().openFile(glider);
+  program();
+  ASSERT_EQ(backups().size(), 1u);
+  const fs::path first = backups()[0];
+  EXPECT_EQ(first.filename().string().rfind("glider_", 0), 0u) << first;
+
+  timer_.setEeprom(old_);
+  program();
+  EXPECT_EQ(backups(), std::vector<fs::path>{first});
+  EXPECT_EQ(ReadBytes(first), BytesOf(old_));
+  EXPECT_EQ(timer_.eeprom(), wanted_);
+  EXPECT_EQ(boxes_.texts(), std::vector<QString>(2, "Programming compleeted"));
+}
+
 TEST_F(ProgramWithBackupTest, ATimerThatHoldsTheValuesAlreadyIsNotWrittenAndTheBoxSaysSo) {
   timer_.setEeprom(wanted_);
   program();
