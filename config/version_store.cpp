@@ -248,8 +248,8 @@ bool FileHolds(const fs::path& path, std::span<const std::uint8_t> bytes) {
 }
 
 bool IsForbiddenInName(unsigned char c) {
-  return c < 0x20 || c == 0x7f || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) !=
-                                      std::string_view::npos;
+  return c < 0x20 || c == 0x7f ||
+         std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ Bytes Contents(const fs::path& path) {
 class FileHistoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("vantrel-history-" + std::to_string(std::random_device{}()));
+    root_ =
+        fs::temp_directory_path() / ("vantrel-history-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_ / "models");
     file_ = root_ / "models" / "glider.vtl";
   }

@@ -129,7 +129,8 @@ TEST_F(FileVersionsTest, AVersionThatCannotBeKeptIsAskedAbout) {
   ASSERT_EQ(messages_.texts(),
             std::vector<QString>{"What a.vtl holds now cannot be kept as an earlier version."});
   EXPECT_EQ(messages_.shown[0].buttons, MessageButtons::YesNo);
-  EXPECT_TRUE(messages_.shown[0].detail.contains("in-the-way")) << messages_.shown[0].detail.toStdString();
+  EXPECT_TRUE(messages_.shown[0].detail.contains("in-the-way"))
+      << messages_.shown[0].detail.toStdString();
   EXPECT_EQ(readFile(path("a.vtl")), original_);
   EXPECT_TRUE(window_->model().modified());
 

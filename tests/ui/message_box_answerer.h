@@ -25,16 +25,16 @@ class MessageBoxAnswerer {
     QString detail;
     QStringList buttonTexts;  // every button, as shown, without its "&"
   };
-  // A standard button, or a button of the program's own by its text.
+  // A standard button, or a button of the program's own by its text; made
+  // from either without a word, so that one list of answers mixes both.
   struct Answer {
-    Answer(QMessageBox::StandardButton button) : button(button) {}  // NOLINT: implicit
-    Answer(const char* text) : text(text) {}                         // NOLINT: implicit
+    Answer(QMessageBox::StandardButton button) : button(button) {}
+    Answer(const char* text) : text(text) {}
     QMessageBox::StandardButton button = QMessageBox::NoButton;
     QString text;
   };
 
-  explicit MessageBoxAnswerer(std::deque<Answer> answers = {})
-      : answers(std::move(answers)) {
+  explicit MessageBoxAnswerer(std::deque<Answer> answers = {}) : answers(std::move(answers)) {
     vantrel::MessageBoxService::setHandler({});
     QObject::connect(&poll_, &QTimer::timeout, [this] { answerShownBox(); });
     poll_.start(10);

@@ -37,13 +37,15 @@ bool FileVersions::keepReplaced(const QString& path, const std::optional<QByteAr
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                             static_cast<std::size_t>(content->size()));
   VersionStore::Kept kept;
-  const FileOutcome outcome = FileHistory(location.folder)
-                                  .keep(toFilePath(path), bytes, std::chrono::system_clock::now(), kept);
+  const FileOutcome outcome =
+      FileHistory(location.folder)
+          .keep(toFilePath(path), bytes, std::chrono::system_clock::now(), kept);
   if (outcome.done()) {
     return true;
   }
-  return saveAnyway(path, QString("It cannot be kept in %1: %2.")
-                              .arg(shownFolder(location.folder), QString::fromLocal8Bit(outcome.reason)));
+  return saveAnyway(path,
+                    QString("It cannot be kept in %1: %2.")
+                        .arg(shownFolder(location.folder), QString::fromLocal8Bit(outcome.reason)));
 }
 
 // No is the answer that loses nothing: the window keeps its changes, and
@@ -73,9 +75,9 @@ void FileVersions::openEarlierVersion() {
   TimerImage image = TimerImage::withLimitDefaults();
   const FileOutcome read = ReadImageFile(image, toFilePath(path));
   if (!read.done()) {
-    MessageBoxService::show(owner_, {QString("Cannot open the file %1").arg(path),
-                                     MessageIcon::Error, MessageButtons::Ok,
-                                     QString::fromLocal8Bit(read.reason)});
+    MessageBoxService::show(owner_,
+                            {QString("Cannot open the file %1").arg(path), MessageIcon::Error,
+                             MessageButtons::Ok, QString::fromLocal8Bit(read.reason)});
     return;
   }
   if (image == model_.image()) {
@@ -98,9 +100,8 @@ QString FileVersions::versionsFolder() {
   }
   const VersionStore::Location location = FileHistory::DefaultLocation();
   if (location.folder.empty()) {
-    MessageBoxService::show(owner_,
-                            {"There is no folder for earlier versions", MessageIcon::Error,
-                             MessageButtons::Ok, QString::fromStdString(location.problem)});
+    MessageBoxService::show(owner_, {"There is no folder for earlier versions", MessageIcon::Error,
+                                     MessageButtons::Ok, QString::fromStdString(location.problem)});
     return {};
   }
   const FileHistory history(location.folder);

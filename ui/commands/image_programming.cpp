@@ -111,8 +111,9 @@ bool ImageProgramming::keepBackup(const TimerImage& stored) {
     return false;
   }
   VersionStore::Kept kept;
-  const FileOutcome outcome = BackupStore(location.folder)
-                                  .save(stored, toFilePath(madeFor_), std::chrono::system_clock::now(), kept);
+  const FileOutcome outcome =
+      BackupStore(location.folder)
+          .save(stored, toFilePath(madeFor_), std::chrono::system_clock::now(), kept);
   if (!outcome.done()) {
     fail("Backup Error", QString("The backup cannot be kept in %1: %2.\n%3")
                              .arg(shownPath(location.folder),
