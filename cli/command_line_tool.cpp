@@ -54,8 +54,9 @@ too short, 1 for one that does not open.
 
 First the timer's image is read and kept as a backup in
 $XDG_DATA_HOME/VantrelProg/backups (~/.local/share/VantrelProg/backups when
-XDG_DATA_HOME is not set); its path goes to standard error, and the newest
-100 backups are kept. Then only the bytes that differ are written, and the
+XDG_DATA_HOME is not set), named after FILE and the time; its path goes to
+standard error, and the newest 100 backups are kept. When the newest backup
+already holds the timer's image, no second one is kept and its path is told. Then only the bytes that differ are written, and the
 image is read back and compared with FILE. A difference is a "Verify Error",
 with one line per field: its name as "show" gives it, the value written and
 the value read. Exit status 0 when the timer holds FILE, 1 when it does not
@@ -71,7 +72,14 @@ holds a partly written image") and where the backup is, and ends with exit
 status 130, 131, 143 or 129. Once the timer was programmed, output that
 cannot be written ends with exit status 1.
 
+With --dry-run, the timer is read and nothing is written and no backup is
+kept: one line per field that would be written, as "verify" lists it (its
+name as "show" gives it, its value in FILE, then its value in the timer),
+and the exit status "verify" gives: 0 when the timer already holds FILE, 1
+when fields would be written, 2 on trouble.
+
 Options:
+  --dry-run    list what would be written, and write nothing
   --full       write all 384 bytes
   --no-backup  do not keep a backup
   --no-verify  do not read the image back
@@ -182,8 +190,9 @@ int CommandLineTool::run(const std::vector<std::string>& arguments) {
         return usageError("--format takes csv or text", name);
       }
       format = value == "csv" ? ListingFormat::Csv : ListingFormat::Text;
-    } else if (name == "program" &&
-               (*word == "--full" || *word == "--no-backup" || *word == "--no-verify")) {
+    } else if (name == "program" && (*word == "--full" || *word == "--no-backup" ||
+                                     *word == "--no-verify" || *word == "--dry-run")) {
+      options.dryRun = options.dryRun || *word == "--dry-run";
       options.full = options.full || *word == "--full";
       options.backup = options.backup && *word != "--no-backup";
       options.verify = options.verify && *word != "--no-verify";

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/stop_signals.h"
+#include "cli/verify_command.h"
 #include "config/backup_store.h"
 #include "config/printable_text.h"
 #include "link/block_writes.h"
@@ -39,7 +40,8 @@ std::string StoppedWriting(const BlockWrites& written, int total) {
          ") and is waiting inside a write: switch the timer off and on before the next command";
 }
 
-bool SaveBackup(ToolContext& tool, const TimerImage& image,
+// Named after FILE, so that the backup tells which model it came before.
+bool SaveBackup(ToolContext& tool, const TimerImage& image, const std::string& fileName,
                 std::optional<std::filesystem::path>& saved) {
   const BackupStore::Location location = BackupStore::DefaultLocation();
   if (location.folder.empty()) {
@@ -47,16 +49,17 @@ bool SaveBackup(ToolContext& tool, const TimerImage& image,
                << "; nothing was written (--no-backup programs without one)\n";
     return false;
   }
-  std::filesystem::path path;
+  VersionStore::Kept kept;
   const FileOutcome outcome =
-      BackupStore(location.folder).save(image, std::chrono::system_clock::now(), path);
+      BackupStore(location.folder).save(image, fileName, std::chrono::system_clock::now(), kept);
   if (!outcome.done()) {
     tool.err() << "Cannot keep the backup in " << PrintablePath(location.folder) << ": "
                << outcome.reason << "; nothing was written (--no-backup programs without one)\n";
     return false;
   }
-  saved = path;
-  tool.err() << "Backup: " << PrintablePath(path) << '\n';
+  saved = kept.path;
+  tool.err() << "Backup: " << PrintablePath(kept.path)
+             << (kept.alreadyKept ? " (the newest backup already held the timer's image)\n" : "\n");
   return true;
 }
 
@@ -85,7 +88,8 @@ int ReadBackAndCompare(ToolContext& tool, SerialPort& port, const TimerImage& wa
 // bytes need writing at all. The read back afterwards is what proves the
 // write, since nothing on the line checks the bytes.
 int ProgramOnOpenPort(ToolContext& tool, SerialPort& port, const TimerImage& wanted,
-                      const ProgramOptions& options, std::optional<std::filesystem::path>& backup) {
+                      const std::string& fileName, const ProgramOptions& options,
+                      std::optional<std::filesystem::path>& backup) {
   std::optional<TimerImage> stored;
   if (!options.full || options.backup) {
     stored.emplace();
@@ -97,7 +101,7 @@ int ProgramOnOpenPort(ToolContext& tool, SerialPort& port, const TimerImage& wan
       return tool.transferFailure("Read Error", port);
     }
   }
-  if (options.backup && !SaveBackup(tool, *stored, backup)) {
+  if (options.backup && !SaveBackup(tool, *stored, fileName, backup)) {
     return Exit::Failure;
   }
   if (Stopping()) {
@@ -126,8 +130,13 @@ int ProgramOnOpenPort(ToolContext& tool, SerialPort& port, const TimerImage& wan
 
 }  // namespace
 
+// A dry run is a comparison: the fields that differ are the fields a
+// program would write, and nothing else would change.
 int ProgramCommand(ToolContext& tool, const std::string& portName, const std::string& fileName,
                    const ProgramOptions& options) {
+  if (options.dryRun) {
+    return VerifyCommand(tool, portName, fileName);
+  }
   TimerImage wanted;
   FileOutcome read;
   if (const int status = tool.loadImage(wanted, fileName, Exit::Failure, read);
@@ -143,7 +152,7 @@ int ProgramCommand(ToolContext& tool, const std::string& portName, const std::st
     return Exit::Failure;
   }
   std::optional<std::filesystem::path> backup;
-  const int status = ProgramOnOpenPort(tool, port, wanted, options, backup);
+  const int status = ProgramOnOpenPort(tool, port, wanted, fileName, options, backup);
   port.close();
   if (status != Exit::Success && backup) {
     tool.err() << "The timer's previous image is in " << PrintablePath(*backup) << '\n';

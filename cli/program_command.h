@@ -11,6 +11,8 @@ struct ProgramOptions {
   bool full = false;
   bool backup = true;
   bool verify = true;
+  // Lists what would be written, as "verify" does, and writes nothing.
+  bool dryRun = false;
 };
 
 // "program PORT FILE": keeps the timer's image as a backup, writes the

@@ -673,10 +673,17 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     std::copy_if(backups.begin(), backups.end(), std::back_inserter(added), [&](const auto& path) {
       return std::find(backupsBefore.begin(), backupsBefore.end(), path) == backupsBefore.end();
     });
-    ASSERT_EQ(added.size(), 1u) << outcome.run.err;
-    EXPECT_EQ(contents(added.front()), BytesOf(memoryBefore, WholeImage));
-    EXPECT_EQ(err, "Backup: " + added.front().string() + "\n" + partly +
-                       "The timer's previous image is in " + added.front().string() + "\n");
+    // A timer that still holds what the newest backup holds gets no second
+    // one: that backup is named.
+    ASSERT_LE(added.size(), 1u) << outcome.run.err;
+    ASSERT_FALSE(backups.empty());
+    const std::filesystem::path named = backups.front();
+    EXPECT_TRUE(added.empty() || named == added.front());
+    EXPECT_EQ(contents(named), BytesOf(memoryBefore, WholeImage));
+    const std::string alreadyKept =
+        added.empty() ? " (the newest backup already held the timer's image)" : "";
+    EXPECT_EQ(err, "Backup: " + named.string() + alreadyKept + "\n" + partly +
+                       "The timer's previous image is in " + named.string() + "\n");
   }
 
   // Neither the exclusive flag nor the lock outlives the tool: another

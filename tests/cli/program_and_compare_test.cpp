@@ -245,6 +245,62 @@ TEST_F(ProgramAndCompareTest, VerifyTroubleIsStatusTwo) {
                                          ": the timer did not answer the command)\nHint: "));
 }
 
+// A dry run is what verify says, to the byte and the exit status, whatever
+// the timer and the file hold, and nothing reaches the timer but reads.
+TEST_F(ProgramAndCompareTest, ADryRunListsWhatProgramWouldWriteAsVerifyDoes) {
+  TimerImage different = before_;
+  different.setByte(TowPositionWing2, 40);
+  different.setByte(300, 1);
+  const struct {
+    const char* name;
+    std::string port;
+    std::string file;
+    int status;
+  } cases[] = {
+      {"same", timer_.devicePath(), fileHolding(before_), 0},
+      {"different", timer_.devicePath(), fileHolding(different, "b.vtl"), 1},
+      {"no port", "ttyVantrelNoSuchPort", fileHolding(different, "b.vtl"), 2},
+      {"no file", timer_.devicePath(), (dir_ / "none.vtl").string(), 2},
+      {"short file", timer_.devicePath(), put("short.vtl", {1, 2, 3}).string(), 2},
+  };
+  for (const auto& c : cases) {
+    const CommandRun dryRun = run({"program", "--dry-run", c.port, c.file});
+    const CommandRun verified = run({"verify", c.port, c.file});
+    EXPECT_EQ(dryRun.status, c.status) << c.name << ": " << dryRun.err;
+    EXPECT_EQ(dryRun.status, verified.status) << c.name;
+    EXPECT_EQ(dryRun.out, verified.out) << c.name;
+  }
+  const CommandRun listed =
+      run({"program", timer_.devicePath(), fileHolding(different, "b.vtl"), "--dry-run"});
+  EXPECT_THAT(listed.out, StartsWith("dataset2.tow_position.wing: 40, 215\n"));
+  EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 2) << listed.out;
+  EXPECT_EQ(commands().find_first_not_of('r'), std::string::npos) << commands();
+  EXPECT_EQ(timer_.eeprom(), before_);
+  EXPECT_TRUE(backups().empty());
+}
+
+// The timer still holds what the newest backup holds: no second backup, and
+// the tool names the one there is. Each backup tells the file it was for.
+TEST_F(ProgramAndCompareTest, BackupsAreNamedAfterTheFileAndNotKeptTwice) {
+  TimerImage wanted = before_;
+  wanted.setByte(TowPositionWing2, 40);
+  const std::string file = fileHolding(wanted, "glider.vtl");
+  ASSERT_EQ(run({"program", timer_.devicePath(), file}).status, 0);
+  ASSERT_EQ(run({"program", timer_.devicePath(), file}).status, 0);
+  const CommandRun third = run({"program", timer_.devicePath(), file});
+  EXPECT_EQ(third.status, 0) << third.err;
+
+  const std::vector<std::filesystem::path> kept = BackupStore(backupFolder()).list();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(contents(kept[0]), BytesOf(wanted));
+  EXPECT_EQ(contents(kept[1]), BytesOf(before_));
+  for (const std::filesystem::path& backup : kept) {
+    EXPECT_EQ(backup.filename().string().rfind("glider_", 0), 0u) << backup;
+  }
+  EXPECT_THAT(third.err, StartsWith("Backup: " + kept[0].string() +
+                                    " (the newest backup already held the timer's image)\n"));
+}
+
 TEST_F(ProgramAndCompareTest, DiffComparesTwoFilesFieldByField) {
   TimerImage first = before_;
   first.setWord(ImageOffset::alarmVoltage, 579);

@@ -30,6 +30,15 @@ using Bytes = std::vector<std::uint8_t>;
 // 2026-11-30 00:53:20 UTC
 const auto TakenAt = std::chrono::system_clock::from_time_t(1796000000);
 
+// A backup made for no file, as the window makes one before any file is open.
+FileOutcome Save(const fs::path& folder, const TimerImage& image,
+                 std::chrono::system_clock::time_point at, fs::path& saved) {
+  VersionStore::Kept kept;
+  const FileOutcome outcome = BackupStore(folder).save(image, {}, at, kept);
+  saved = kept.path;
+  return outcome;
+}
+
 class BackupStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,6 +80,7 @@ class BackupStoreTest : public ::testing::Test {
 
   fs::path folder_;
   const TimerImage image_ = Patterned(5);
+  const TimerImage other_ = Patterned(6);
 };
 
 }  // namespace
@@ -85,8 +95,8 @@ TEST_F(BackupStoreTest, KeepsTheNewestHundredAndNeverOverwrites) {
   std::ofstream(folder_ / "notes.txt") << "mine";
   fs::path first;
   fs::path second;
-  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt, first).done());
-  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt, second).done());
+  ASSERT_TRUE(Save(folder_, image_, TakenAt, first).done());
+  ASSERT_TRUE(Save(folder_, other_, TakenAt, second).done());
 
   EXPECT_EQ(first.filename(), "2026-11-30_00-53-20.vtl");
   EXPECT_EQ(second.filename(), "2026-11-30_00-53-20_2.vtl");
@@ -95,7 +105,7 @@ TEST_F(BackupStoreTest, KeepsTheNewestHundredAndNeverOverwrites) {
   EXPECT_EQ(kept.front(), "2026-02-04_02-00-00.vtl");
   EXPECT_EQ(kept.back(), "notes.txt");
   EXPECT_EQ(Contents(first), BytesOf(image_));
-  EXPECT_EQ(Contents(second), BytesOf(image_));
+  EXPECT_EQ(Contents(second), BytesOf(other_));
 }
 
 // A flat clock battery, a clock set back: every backup already there is
@@ -109,9 +119,9 @@ TEST_F(BackupStoreTest, TheNewestStayWhateverTheClockSays) {
   const fs::path oldestByName = folder_ / Named(1, 0);
   const fs::path oldestByTime = folder_ / Named(1 + 99 % 28, 99 / 28);
   std::vector<fs::path> saved(3);
-  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt, saved[0]).done());
-  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt - 24h * 365 * 10, saved[1]).done());
-  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt - 24h * 365 * 20, saved[2]).done());
+  ASSERT_TRUE(Save(folder_, image_, TakenAt, saved[0]).done());
+  ASSERT_TRUE(Save(folder_, other_, TakenAt - 24h * 365 * 10, saved[1]).done());
+  ASSERT_TRUE(Save(folder_, image_, TakenAt - 24h * 365 * 20, saved[2]).done());
 
   EXPECT_EQ(saved[1].filename(), "2016-12-02_00-53-20.vtl");
   const std::vector<fs::path> listed = BackupStore(folder_).list();
@@ -133,7 +143,8 @@ TEST_F(BackupStoreTest, ListsInTheOrderSavedThenByName) {
   std::vector<fs::path> sameSecond;
   for (int i = 0; i < 11; ++i) {
     sameSecond.emplace_back();
-    ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt, sameSecond.back()).done());
+    ASSERT_TRUE(
+        Save(folder_, Patterned(static_cast<std::uint8_t>(i)), TakenAt, sameSecond.back()).done());
   }
   const auto when = fs::file_time_type::clock::now() - 2h;
   for (const fs::path& path : sameSecond) {
@@ -154,7 +165,7 @@ TEST_F(BackupStoreTest, ListsInTheOrderSavedThenByName) {
 TEST_F(BackupStoreTest, AFolderThatIsADanglingLinkIsNamedAsSuch) {
   fs::create_directory_symlink(folder_ / "unplugged", folder_ / "backups");
   fs::path saved;
-  const FileOutcome outcome = BackupStore(folder_ / "backups").save(image_, TakenAt, saved);
+  const FileOutcome outcome = Save(folder_ / "backups", image_, TakenAt, saved);
   EXPECT_EQ(outcome.status, FileStatus::NotOpened);
   EXPECT_EQ(outcome.reason, (folder_ / "backups").string() + " is a link to " +
                                 (folder_ / "unplugged").string() + ", which does not exist");
@@ -175,7 +186,7 @@ TEST_F(BackupStoreTest, OnlyBackupsAreListedOrPruned) {
     old(Named(1 + i % 28, i / 28), std::chrono::minutes(1 + i));
   }
   fs::path saved;
-  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt, saved).done());
+  ASSERT_TRUE(Save(folder_, image_, TakenAt, saved).done());
   for (const std::string& name : others) {
     EXPECT_TRUE(fs::exists(folder_ / name)) << name;
   }
@@ -214,7 +225,7 @@ TEST_F(BackupStoreTest, ANameThatIsTakenIsNeverWrittenThrough) {
   const fs::path elsewhere = folder_.string() + "-elsewhere.vtl";
   fs::create_symlink(elsewhere, folder_ / "2026-11-30_00-53-20.vtl");
   fs::path saved;
-  ASSERT_TRUE(BackupStore(folder_).save(image_, TakenAt, saved).done());
+  ASSERT_TRUE(Save(folder_, image_, TakenAt, saved).done());
   EXPECT_EQ(saved.filename(), "2026-11-30_00-53-20_2.vtl");
   EXPECT_FALSE(fs::exists(elsewhere));
   EXPECT_EQ(Contents(saved), BytesOf(image_));
@@ -229,10 +240,10 @@ TEST_F(BackupStoreTest, SavesInTheSameSecondNeverShareAName) {
   std::vector<std::thread> savers;
   for (int s = 0; s < Savers; ++s) {
     savers.emplace_back([&, s] {
-      const TimerImage image = Patterned(static_cast<std::uint8_t>(s));
       for (int i = 0; i < SavesEach; ++i) {
         fs::path path;
-        if (BackupStore(folder_).save(image, TakenAt, path).done()) {
+        if (Save(folder_, Patterned(static_cast<std::uint8_t>(s * SavesEach + i)), TakenAt, path)
+                .done()) {
           saved[s].push_back(path);
         }
       }
@@ -244,10 +255,65 @@ TEST_F(BackupStoreTest, SavesInTheSameSecondNeverShareAName) {
   EXPECT_EQ(names().size(), static_cast<std::size_t>(Savers * SavesEach));
   for (int s = 0; s < Savers; ++s) {
     ASSERT_EQ(saved[s].size(), static_cast<std::size_t>(SavesEach));
-    for (const fs::path& path : saved[s]) {
-      EXPECT_EQ(Contents(path), BytesOf(Patterned(static_cast<std::uint8_t>(s)))) << path;
+    for (int i = 0; i < SavesEach; ++i) {
+      EXPECT_EQ(Contents(saved[s][i]),
+                BytesOf(Patterned(static_cast<std::uint8_t>(s * SavesEach + i))))
+          << saved[s][i];
     }
   }
+}
+
+// The timer still holds what the newest backup holds: a second copy would
+// only push an older, different backup out sooner. An image some older
+// backup holds is kept again: the order tells what the timer held last.
+TEST_F(BackupStoreTest, TheImageTheNewestBackupHoldsIsNotKeptTwice) {
+  const BackupStore store(folder_);
+  VersionStore::Kept kept[4];
+  ASSERT_TRUE(store.save(image_, "glider.vtl", TakenAt, kept[0]).done());
+  ASSERT_TRUE(store.save(image_, "other.vtl", TakenAt + 1s, kept[1]).done());
+  ASSERT_TRUE(store.save(other_, "glider.vtl", TakenAt + 2s, kept[2]).done());
+  ASSERT_TRUE(store.save(image_, "glider.vtl", TakenAt + 3s, kept[3]).done());
+
+  EXPECT_FALSE(kept[0].alreadyKept);
+  EXPECT_TRUE(kept[1].alreadyKept);
+  EXPECT_EQ(kept[1].path, kept[0].path);
+  EXPECT_FALSE(kept[2].alreadyKept);
+  EXPECT_FALSE(kept[3].alreadyKept);
+  EXPECT_EQ(store.list(), (std::vector<fs::path>{kept[3].path, kept[2].path, kept[0].path}));
+  EXPECT_EQ(Contents(kept[3].path), BytesOf(image_));
+}
+
+// "Which model was this?": the name tells the file programmed, whatever
+// characters its name holds, next to backups named before that.
+TEST_F(BackupStoreTest, ABackupIsNamedAfterItsFileBesideOldNames) {
+  old("2026-02-01_00-00-00.vtl", 2h);
+  old("2026-02-01_00-00-00_2.vtl", 1h);
+  const BackupStore store(folder_);
+  const struct {
+    fs::path madeFor;
+    fs::path name;
+  } cases[] = {
+      {"/models/glider.vtl", "glider_2026-11-30_00-53-20.vtl"},
+      {fs::path(u8"relative/Höhe 3.VTL"), fs::path(u8"Höhe 3_2026-11-30_00-53-20.vtl")},
+      {"/models/.hidden.vtl", "-hidden_2026-11-30_00-53-20.vtl"},
+      {"/models/a:b*c.bin", "a-b-c.bin_2026-11-30_00-53-20.vtl"},
+      {"/models/glider_2026-01-01_00-00-00.vtl",
+       "glider_2026-01-01_00-00-00_2026-11-30_00-53-20.vtl"},
+      {"/models/glider.vtl", "glider_2026-11-30_00-53-20_2.vtl"},
+  };
+  std::vector<fs::path> saved;
+  std::uint8_t seed = 20;
+  for (const auto& c : cases) {
+    VersionStore::Kept kept;
+    ASSERT_TRUE(store.save(Patterned(seed++), c.madeFor, TakenAt, kept).done()) << c.name;
+    EXPECT_EQ(kept.path.filename(), c.name);
+    EXPECT_TRUE(store.holds(kept.path)) << c.name;
+    saved.insert(saved.begin(), kept.path);
+  }
+  saved.push_back(folder_ / "2026-02-01_00-00-00_2.vtl");
+  saved.push_back(folder_ / "2026-02-01_00-00-00.vtl");
+  EXPECT_EQ(store.list(), saved);
+  EXPECT_TRUE(store.holds(folder_ / "2026-02-01_00-00-00_2.vtl"));
 }
 
 #ifdef __linux__
@@ -257,7 +323,7 @@ TEST_F(BackupStoreTest, AFailedSaveLeavesNoFile) {
   FileOutcome outcome;
   {
     const FileSizeLimit diskFullAfter(100);
-    outcome = BackupStore(folder_).save(image_, TakenAt, saved);
+    outcome = Save(folder_, image_, TakenAt, saved);
   }
   EXPECT_EQ(outcome.status, FileStatus::Failed);
   EXPECT_EQ(outcome.reason, "File too large");

@@ -352,7 +352,9 @@ TEST_P(FailedWriteTest, ShowsTheFileErrorAndLeavesTheOldFileAsItWas) {
   writeFile(current, original);
   start(current);
   typeInto(spin("Tow error timeout, S"), "99");
-  messages_.answers = {MessageAnswer::Yes};
+  // Yes to replacing it (Save as... asks), and Yes to saving although the
+  // full disk has no room for its earlier version either.
+  messages_.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
   dialogs_.answers = {current};
   {
     const FileSizeLimit diskFullAfter(100);
@@ -360,7 +362,9 @@ TEST_P(FailedWriteTest, ShowsTheFileErrorAndLeavesTheOldFileAsItWas) {
   }
 
   const std::vector<QString> texts = messages_.texts();
-  ASSERT_FALSE(texts.empty());
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[texts.size() - 2],
+            "What long.vtl holds now cannot be kept as an earlier version.");
   EXPECT_EQ(texts.back(), "Cannot write the file " + current);
   EXPECT_EQ(messages_.shown.back().icon, MessageIcon::Error);
   EXPECT_EQ(messages_.shown.back().detail, "File too large");

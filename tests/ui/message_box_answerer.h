@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -22,10 +23,18 @@ class MessageBoxAnswerer {
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     QString detail;
+    QStringList buttonTexts;  // every button, as shown, without its "&"
+  };
+  // A standard button, or a button of the program's own by its text; made
+  // from either without a word, so that one list of answers mixes both.
+  struct Answer {
+    Answer(QMessageBox::StandardButton button) : button(button) {}
+    Answer(const char* text) : text(text) {}
+    QMessageBox::StandardButton button = QMessageBox::NoButton;
+    QString text;
   };
 
-  explicit MessageBoxAnswerer(std::deque<QMessageBox::StandardButton> answers = {})
-      : answers(std::move(answers)) {
+  explicit MessageBoxAnswerer(std::deque<Answer> answers = {}) : answers(std::move(answers)) {
     vantrel::MessageBoxService::setHandler({});
     QObject::connect(&poll_, &QTimer::timeout, [this] { answerShownBox(); });
     poll_.start(10);
@@ -41,7 +50,7 @@ class MessageBoxAnswerer {
     return result;
   }
 
-  std::deque<QMessageBox::StandardButton> answers;
+  std::deque<Answer> answers;
   std::vector<Seen> seen;
   // Called for each box once it is up, before it is answered.
   std::function<void(const Seen&)> whileShown;
@@ -53,7 +62,12 @@ class MessageBoxAnswerer {
       return;
     }
     answered_ = box;
-    seen.push_back({box->text(), box->icon(), box->standardButtons(), box->informativeText()});
+    QStringList texts;
+    for (const QAbstractButton* button : box->buttons()) {
+      texts << button->text().remove('&');
+    }
+    seen.push_back(
+        {box->text(), box->icon(), box->standardButtons(), box->informativeText(), texts});
     if (whileShown) {
       whileShown(seen.back());
     }
@@ -61,13 +75,25 @@ class MessageBoxAnswerer {
       QTest::keyClick(box, Qt::Key_Escape);
       return;
     }
-    QAbstractButton* button = box->button(answers.front());
+    QAbstractButton* button = find(*box, answers.front());
     answers.pop_front();
     if (button == nullptr) {
       QTest::keyClick(box, Qt::Key_Escape);
       return;
     }
     QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  static QAbstractButton* find(const QMessageBox& box, const Answer& answer) {
+    if (answer.text.isEmpty()) {
+      return box.button(answer.button);
+    }
+    for (QAbstractButton* button : box.buttons()) {
+      if (button->text().remove('&') == answer.text) {
+        return button;
+      }
+    }
+    return nullptr;
   }
 
   QTimer poll_;

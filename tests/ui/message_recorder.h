@@ -67,6 +67,7 @@ class MessageRecorder {
         ADD_FAILURE() << "an unplanned question: " << request.text.toStdString();
         return vantrel::MessageAnswer::No;
       case vantrel::MessageButtons::YesNoCancel:
+      case vantrel::MessageButtons::OverwriteSaveAsCancel:
         break;
     }
     ADD_FAILURE() << "an unplanned question: " << request.text.toStdString();

@@ -32,6 +32,7 @@
 #include "main_window_fixture.h"
 #include "message_box_answerer.h"
 #include "popup_menu_picker.h"
+#include "scoped_variable.h"
 #include "sim/simulated_timer.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
@@ -59,29 +60,6 @@ struct Frame {
 std::ostream& operator<<(std::ostream& out, const Frame& frame) {
   return out << static_cast<char>(frame.command) << ' ' << frame.start << '+' << frame.length;
 }
-
-// Sets an environment variable for the life of the object.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const QByteArray& value)
-      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-    qputenv(name, value);
-  }
-  ~ScopedVariable() {
-    if (had_) {
-      qputenv(name_, old_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  bool had_;
-  QByteArray old_;
-};
 
 // The window shows `wanted_`; the timer holds `old_`, which differs in two
 // fields: data set 2's tow position for the wing (215 there, 40 here) and
@@ -179,6 +157,26 @@ TEST_F(ProgramWithBackupTest, ReadsKeepsTheBackupWritesTheChangedBlocksAndReadsB
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(portIsFree());
+}
+
+// The backup tells which model it came before; a timer put back to what
+// the newest backup holds gets no second copy of it.
+TEST_F(ProgramWithBackupTest, ABackupIsNamedAfterTheWindowsFileAndNotKeptTwice) {
+  QTemporaryDir files;
+  const QString glider = files.filePath("glider.vtl");
+  WriteBytes(glider.toStdString(), BytesOf(wanted_));
+  window_->fileCommands().openFile(glider);
+  program();
+  ASSERT_EQ(backups().size(), 1u);
+  const fs::path first = backups()[0];
+  EXPECT_EQ(first.filename().string().rfind("glider_", 0), 0u) << first;
+
+  timer_.setEeprom(old_);
+  program();
+  EXPECT_EQ(backups(), std::vector<fs::path>{first});
+  EXPECT_EQ(ReadBytes(first), BytesOf(old_));
+  EXPECT_EQ(timer_.eeprom(), wanted_);
+  EXPECT_EQ(boxes_.texts(), std::vector<QString>(2, "Programming compleeted"));
 }
 
 TEST_F(ProgramWithBackupTest, ATimerThatHoldsTheValuesAlreadyIsNotWrittenAndTheBoxSaysSo) {

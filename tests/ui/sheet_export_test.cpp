@@ -59,8 +59,9 @@ TEST_F(SheetExportTest, ExportSheetWritesWhatTheWindowShowsUnsavedEditsIncluded)
 
   const std::vector<QString> items = pickFromPopupMenu(&window, "File", "Export sheet...");
 
-  EXPECT_EQ(items, (std::vector<QString>{"Open...", "Save", "Save as...", "Open backup...",
-                                         "Print...", "Export sheet..."}));
+  EXPECT_EQ(items,
+            (std::vector<QString>{"Open...", "Save", "Save as...", "Open backup...", "Print...",
+                                  "Export sheet...", "Open earlier version..."}));
   EXPECT_EQ(dialogs_.asked, std::vector<FileDialogKind>{FileDialogKind::SaveSheet});
   EXPECT_TRUE(messages_.shown.empty());
   const QString text = PdfText(sheet);

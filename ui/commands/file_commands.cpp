@@ -3,11 +3,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include "config/backup_store.h"
 #include "config/image_difference.h"
 #include "config/image_file.h"
+#include "ui/commands/file_content.h"
 #include "ui/commands/file_path.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
@@ -34,7 +36,7 @@ bool FileCommands::loadAtStart() {
     return false;
   }
   // The bytes past a short file are in no file.
-  model_.load(image, name, read.bytesRead >= TimerImage::Size);
+  model_.load(image, name, read.bytesRead >= TimerImage::Size, fileContent(name));
   return true;
 }
 
@@ -63,7 +65,8 @@ void FileCommands::openFile(const QString& path) {
     return;
   }
   session_.setFileName(path);
-  model_.load(image, path, read.bytesRead >= TimerImage::Size);
+  declined_.reset();
+  model_.load(image, path, read.bytesRead >= TimerImage::Size, fileContent(path));
   tellIfNotImageSize(path);
   session_.bringIntoRange();
 }
@@ -131,11 +134,13 @@ void FileCommands::saveAs() {
 // The chooser comes only when there is no name, or the file cannot be
 // written where it is named.
 FileCommands::Saved FileCommands::saveImage(const QString& name) {
-  Saved saved{SaveStep::NotHere, name};
+  Saved saved{SaveStep::NotHere, name, {}};
   if (isBackup(name)) {
     tellBackupKept(name);
+  } else if (changedElsewhere(name)) {
+    saved.step = askBeforeOverwriting(saved);
   } else if (!name.isEmpty()) {
-    saved.step = writeTo(name, FileTail::Keep);
+    saved.step = writeTo(name, FileTail::Keep, saved.content);
   }
   if (saved.step == SaveStep::NotHere) {
     saved = chooseAndWrite();
@@ -144,11 +149,55 @@ FileCommands::Saved FileCommands::saveImage(const QString& name) {
   return saved;
 }
 
+// Whether the file the window holds no longer holds what it held when it
+// was opened or last saved: another window, another program or the
+// command-line tool wrote it since. Its content tells, since a copy or a
+// coarse clock can leave its time as it was.
+bool FileCommands::changedElsewhere(const QString& path) const {
+  const std::optional<QByteArray>& held = model_.heldContent();
+  if (!held || path.isEmpty() || path != model_.heldFile()) {
+    return false;
+  }
+  const std::optional<QByteArray> now = fileContent(path);
+  return now && *now != *held;
+}
+
+QString FileCommands::changedElsewhereText(const QString& path) {
+  return QString("%1 was changed by another program since it was opened.")
+      .arg(QFileInfo(path).fileName());
+}
+
+// Save as... goes on as a save without a name; Cancel writes nothing.
+FileCommands::SaveStep FileCommands::askBeforeOverwriting(Saved& saved) {
+  MessageRequest question{changedElsewhereText(saved.path), MessageIcon::Warning,
+                          MessageButtons::OverwriteSaveAsCancel,
+                          "Overwrite replaces what it holds now with the window's values; that "
+                          "content is kept as an earlier version of the file."};
+  switch (MessageBoxService::show(owner_, question)) {
+    case MessageAnswer::Overwrite:
+      return writeTo(saved.path, FileTail::Keep, saved.content);
+    case MessageAnswer::SaveAs:
+      return SaveStep::NotHere;
+    default:
+      return SaveStep::Cancelled;
+  }
+}
+
 // What is written is what the user sees, an edit still being typed in
-// included.
-FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail) {
+// included. What the file held goes into its history first, unless the
+// save leaves it as it was.
+FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail,
+                                             QByteArray& content) {
   const bool existed = QFileInfo(path).isFile();
+  const std::optional<QByteArray> replaced = fileContent(path);
   session_.finishEdits();
+  content = imageContent(model_.image());
+  if (replaced && tail == FileTail::Keep && replaced->size() > content.size()) {
+    content += replaced->mid(content.size());
+  }
+  if (existed && replaced != content && !versions_.keepReplaced(path, replaced)) {
+    return SaveStep::Cancelled;
+  }
   const FileOutcome written = WriteFileAtomically(toFilePath(path), model_.image().bytes(), tail);
   switch (written.status) {
     case FileStatus::Done:
@@ -169,7 +218,7 @@ FileCommands::Saved FileCommands::chooseAndWrite() {
   for (;;) {
     const QString path = FileDialogService::getSaveFileName(owner_, chooserFolder());
     if (path.isEmpty()) {
-      return {SaveStep::Cancelled, path};
+      return {SaveStep::Cancelled, path, {}};
     }
     if (isBackup(path)) {
       tellBackupKept(path);
@@ -179,9 +228,10 @@ FileCommands::Saved FileCommands::chooseAndWrite() {
     if (QFileInfo(path).isFile() && !confirmReplace(path)) {
       continue;
     }
-    const SaveStep step = writeTo(path, FileTail::Drop);
+    QByteArray content;
+    const SaveStep step = writeTo(path, FileTail::Drop, content);
     if (step != SaveStep::NotHere) {
-      return {step, path};
+      return {step, path, content};
     }
   }
 }
@@ -197,7 +247,8 @@ bool FileCommands::confirmReplace(const QString& path) {
 // wrote nothing shows the window's file again.
 void FileCommands::settle(const Saved& saved) {
   if (saved.step == SaveStep::Written || saved.step == SaveStep::Created) {
-    model_.noteSaved(saved.path);
+    declined_.reset();
+    model_.noteSaved(saved.path, saved.content);
   }
   session_.setFileName(model_.heldFile());
 }
@@ -261,6 +312,35 @@ bool FileCommands::offerToSaveChanges() {
       return true;
     default:
       return false;
+  }
+}
+
+// Only a window with nothing unsaved offers to load: one with changes asks
+// when it is saved. An edit still being typed in counts as a change; it is
+// finished only once the file is known to have changed, so that coming
+// back to the window does not end every edit.
+void FileCommands::noticeChangesElsewhere() {
+  const std::optional<QByteArray>& held = model_.heldContent();
+  if (offering_ || !held || model_.modified()) {
+    return;
+  }
+  const QString path = model_.heldFile();
+  const std::optional<QByteArray> now = fileContent(path);
+  if (!now || *now == *held || now == declined_) {
+    return;
+  }
+  session_.finishEdits();
+  if (model_.modified()) {
+    return;
+  }
+  const QScopedValueRollback offering(offering_, true);
+  const MessageRequest offer{changedElsewhereText(path), MessageIcon::Question,
+                             MessageButtons::YesNo,
+                             "The window has no unsaved changes. Load what the file holds now?"};
+  if (MessageBoxService::show(owner_, offer) == MessageAnswer::Yes) {
+    openFile(path);
+  } else {
+    declined_ = now;
   }
 }
 

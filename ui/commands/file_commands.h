@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
 #include "config/file_outcome.h"
 #include "config/write_file_atomically.h"
+#include "ui/commands/file_versions.h"
 
 namespace vantrel {
 
@@ -19,7 +22,7 @@ class EditSession;
 class FileCommands {
  public:
   FileCommands(ConfigurationModel& model, EditSession& session, QWidget* owner)
-      : model_(model), session_(session), owner_(owner) {}
+      : model_(model), session_(session), owner_(owner), versions_(model, session, owner) {}
 
   // The start-up load of the file the window names; true when it read one.
   bool loadAtStart();
@@ -36,6 +39,11 @@ class FileCommands {
   // Asks before an action drops unsaved changes ("Save Changes"); false
   // when the action must not go on.
   bool offerToSaveChanges();
+  // When another program changed the file the window holds and the window
+  // has nothing unsaved, offers to load what the file holds now; for when
+  // the window becomes active again.
+  void noticeChangesElsewhere();
+  FileVersions& versions() { return versions_; }
 
  private:
   // Written replaced a file, Created made a new one; NotHere: the file
@@ -44,10 +52,13 @@ class FileCommands {
   struct Saved {
     SaveStep step;
     QString path;
+    QByteArray content;  // what the file holds once written
   };
 
   Saved saveImage(const QString& name);
-  SaveStep writeTo(const QString& path, FileTail tail);
+  bool changedElsewhere(const QString& path) const;
+  SaveStep askBeforeOverwriting(Saved& saved);
+  SaveStep writeTo(const QString& path, FileTail tail, QByteArray& content);
   Saved chooseAndWrite();
   bool confirmReplace(const QString& path);
   // The saved file becomes the window's file; a save that wrote nothing
@@ -60,11 +71,16 @@ class FileCommands {
   QString chooserFolder() const;
   void remember(const QString& chosen);
   QString changesInDetail() const;
+  static QString changedElsewhereText(const QString& path);
 
   ConfigurationModel& model_;
   EditSession& session_;
   QWidget* owner_;
+  FileVersions versions_;
   QString lastFolder_;  // of the last file chosen
+  // What the held file held when the user last chose not to load it.
+  std::optional<QByteArray> declined_;
+  bool offering_ = false;  // the offer to load is on the screen
 };
 
 }  // namespace vantrel

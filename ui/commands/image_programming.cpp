@@ -12,6 +12,7 @@
 #include "link/block_writes.h"
 #include "link/changed_blocks.h"
 #include "link/timer_protocol.h"
+#include "ui/commands/file_path.h"
 #include "ui/commands/image_transfers.h"
 #include "ui/commands/port_handle.h"
 #include "ui/commands/transfer_failure.h"
@@ -110,16 +111,17 @@ bool ImageProgramming::keepBackup(const TimerImage& stored) {
                              .arg(QString::fromStdString(location.problem), NothingWritten));
     return false;
   }
-  std::filesystem::path saved;
+  VersionStore::Kept kept;
   const FileOutcome outcome =
-      BackupStore(location.folder).save(stored, std::chrono::system_clock::now(), saved);
+      BackupStore(location.folder)
+          .save(stored, toFilePath(madeFor_), std::chrono::system_clock::now(), kept);
   if (!outcome.done()) {
     fail("Backup Error", QString("The backup cannot be kept in %1: %2.\n%3")
                              .arg(shownPath(location.folder),
                                   QString::fromLocal8Bit(outcome.reason), NothingWritten));
     return false;
   }
-  backupNote_ = "The timer's previous image is in " + shownPath(saved);
+  backupNote_ = "The timer's previous image is in " + shownPath(kept.path);
   return true;
 }
 

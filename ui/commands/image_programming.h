@@ -4,6 +4,7 @@
 #include <QString>
 
 class QWidget;
+#include <utility>
 #include <vector>
 
 #include "config/timer_image.h"
@@ -24,9 +25,10 @@ class SerialPort;
 // says where the backup is, so that what the timer held is never lost.
 class ImageProgramming {
  public:
-  // `port` is the open port of `handle`; boxes open on `owner`.
-  ImageProgramming(QWidget* owner, PortHandle& handle, SerialPort& port)
-      : owner_(owner), handle_(handle), port_(port) {}
+  // `port` is the open port of `handle`; boxes open on `owner`; the backup
+  // is named after `madeFor`, the file the window holds (empty for none).
+  ImageProgramming(QWidget* owner, PortHandle& handle, SerialPort& port, QString madeFor)
+      : owner_(owner), handle_(handle), port_(port), madeFor_(std::move(madeFor)) {}
 
   // Programs `wanted`; ends with the port closed and one box shown. True
   // when the timer was read back holding `wanted`.
@@ -47,6 +49,7 @@ class ImageProgramming {
   QWidget* owner_;
   PortHandle& handle_;
   SerialPort& port_;
+  QString madeFor_;
   ProgressWindow progress_{ProgressWindow::Programming};
   QString backupNote_;
 };

@@ -84,7 +84,7 @@ void ImageTransfers::program() {
     return;
   }
   const TimerImage wanted = parts_.model.image();
-  if (ImageProgramming(parts_.owner, parts_.port, *port).run(wanted)) {
+  if (ImageProgramming(parts_.owner, parts_.port, *port, parts_.model.heldFile()).run(wanted)) {
     parts_.model.noteTimerHolds(wanted);
   }
 }

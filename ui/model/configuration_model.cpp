@@ -26,10 +26,12 @@ void ConfigurationModel::edit(const QString& name, const TimerImage& after,
   history_.push(new ImageChange(*this, name, image_, after, merge.key));
 }
 
-void ConfigurationModel::load(const TimerImage& image, const QString& file, bool fileHoldsAll) {
+void ConfigurationModel::load(const TimerImage& image, const QString& file, bool fileHoldsAll,
+                              const std::optional<QByteArray>& content) {
   history_.clear();
   image_ = image;
   heldImage_ = image;
+  heldContent_ = content;
   readFromTimerAt_ = {};
   beyondHeldFile_ = !fileHoldsAll;
   if (heldFile_ != file) {
@@ -46,8 +48,9 @@ void ConfigurationModel::takeFromTimer(const TimerImage& read, const QDateTime& 
   edit("Read out!", read);
 }
 
-void ConfigurationModel::noteSaved(const QString& file) {
+void ConfigurationModel::noteSaved(const QString& file, const std::optional<QByteArray>& content) {
   heldImage_ = image_;
+  heldContent_ = content;
   readFromTimerAt_ = {};
   beyondHeldFile_ = false;
   if (heldFile_ != file) {

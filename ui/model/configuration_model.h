@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -46,20 +47,25 @@ class ConfigurationModel : public QObject {
   // A whole new image that no step led to: the start, a file opened. The
   // history begins again there. `file` is where it came from (empty for
   // none); `fileHoldsAll` is false when the file held only part of it, so
-  // that the rest is a change no file holds yet.
-  void load(const TimerImage& image, const QString& file, bool fileHoldsAll = true);
+  // that the rest is a change no file holds yet. `content` is every byte the
+  // file held, which tells later whether someone else changed it.
+  void load(const TimerImage& image, const QString& file, bool fileHoldsAll = true,
+            const std::optional<QByteArray>& content = std::nullopt);
   // Read out!: one step, which undo takes back to the values it replaced.
   void takeFromTimer(const TimerImage& read, const QDateTime& at);
   // The timer now holds `image`, as read back after a write.
   void noteTimerHolds(const TimerImage& image) { timerImage_ = image; }
   // The image was written to `file`, which now holds it: nothing is left to
-  // save until the next step.
-  void noteSaved(const QString& file);
+  // save until the next step. `content` is every byte the file now holds.
+  void noteSaved(const QString& file, const std::optional<QByteArray>& content = std::nullopt);
 
   bool modified() const;
   const QString& heldFile() const { return heldFile_; }
   // What the held file holds, or the image at start when there is none.
   const TimerImage& heldImage() const { return heldImage_; }
+  // Every byte the held file held when it was opened or last saved; none
+  // when that is not known.
+  const std::optional<QByteArray>& heldContent() const { return heldContent_; }
   const std::optional<TimerImage>& timerImage() const { return timerImage_; }
   // When the image came out of the timer; invalid once a file was opened or
   // saved since.
@@ -85,6 +91,7 @@ class ConfigurationModel : public QObject {
   TimerImage image_;
   TimerImage heldImage_;
   QString heldFile_;
+  std::optional<QByteArray> heldContent_;
   std::optional<TimerImage> timerImage_;
   QDateTime readFromTimerAt_;
   QUndoStack history_;

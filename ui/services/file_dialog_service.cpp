@@ -50,6 +50,10 @@ QString FileDialogService::getOpenBackupName(QWidget* parent, const QString& fol
   return choose(parent, FileDialogKind::OpenBackup, folder);
 }
 
+QString FileDialogService::getOpenVersionName(QWidget* parent, const QString& folder) {
+  return choose(parent, FileDialogKind::OpenVersion, folder);
+}
+
 void FileDialogService::setHandler(Handler handler) {
   installedHandler() = std::move(handler);
 }
@@ -80,7 +84,7 @@ QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const
     dialog.setDefaultSuffix("vtl");
   }
   dialog.setFileMode(QFileDialog::AnyFile);
-  if (kind == FileDialogKind::OpenBackup) {
+  if (kind == FileDialogKind::OpenBackup || kind == FileDialogKind::OpenVersion) {
     showNewestFirst(dialog, folder);
   } else if (kind != FileDialogKind::Open) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -92,8 +96,8 @@ QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const
   return QDir::toNativeSeparators(dialog.selectedFiles().value(0));
 }
 
-// A backup is looked for by when it was taken. Only Qt's own chooser can be
-// told how to sort, so the backups get that one, in its detail view with the
+// A backup or a version is looked for by when it was taken. Only Qt's own chooser can be
+// told how to sort, so these get that one, in its detail view with the
 // newest first.
 void FileDialogService::showNewestFirst(QFileDialog& dialog, const QString& folder) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -10,8 +10,9 @@ class QWidget;
 namespace vantrel {
 
 // SavePng and SaveSvg choose where a picture goes, SaveSheet where a
-// configuration sheet goes; OpenBackup picks one of the timer's backups.
-enum class FileDialogKind { Open, Save, SavePng, SaveSvg, OpenBackup, SaveSheet };
+// configuration sheet goes; OpenBackup picks one of the timer's backups,
+// OpenVersion one of the earlier versions of a file.
+enum class FileDialogKind { Open, Save, SavePng, SaveSvg, OpenBackup, SaveSheet, OpenVersion };
 
 // Every file chooser of the program goes through here, so that a test can
 // pick a file without a modal window blocking it. Each returns the chosen
@@ -33,6 +34,8 @@ class FileDialogService {
   static QString getSheetFileName(QWidget* parent, const QString& folder = {});
   // An existing file in `folder`, the newest first.
   static QString getOpenBackupName(QWidget* parent, const QString& folder);
+  // The same, for an earlier version of a file.
+  static QString getOpenVersionName(QWidget* parent, const QString& folder);
   // The folder the last chooser was to open in, empty for the default.
   static QString lastFolder();
 

@@ -5,8 +5,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ui/widgets/title_room.h"
 
@@ -39,10 +42,22 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
       return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
       return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::OverwriteSaveAsCancel:
+      return QMessageBox::Cancel;
     case MessageButtons::Ok:
       break;
   }
   return QMessageBox::Ok;
+}
+
+// The buttons that are no standard ones, each with the answer it gives.
+std::vector<std::pair<QAbstractButton*, MessageAnswer>> addOwnButtons(QMessageBox& box,
+                                                                      MessageButtons buttons) {
+  if (buttons != MessageButtons::OverwriteSaveAsCancel) {
+    return {};
+  }
+  return {{box.addButton("&Overwrite", QMessageBox::DestructiveRole), MessageAnswer::Overwrite},
+          {box.addButton("&Save as...", QMessageBox::AcceptRole), MessageAnswer::SaveAs}};
 }
 
 // Below the window when the screen has room there, else above it; a box
@@ -89,6 +104,11 @@ void MessageBoxService::setHandler(Handler handler) {
 MessageAnswer MessageBoxService::showModal(QWidget* parent, const MessageRequest& request) {
   QMessageBox box(qtIcon(request.icon), QApplication::applicationName(), request.text,
                   qtButtons(request.buttons), parent);
+  const auto ownButtons = addOwnButtons(box, request.buttons);
+  if (!ownButtons.empty()) {
+    // Enter must not write over what someone else saved.
+    box.setDefaultButton(QMessageBox::Cancel);
+  }
   box.setInformativeText(request.detail);
   box.setDetailedText(request.details);
   if (request.detailIsList) {
@@ -102,7 +122,13 @@ MessageAnswer MessageBoxService::showModal(QWidget* parent, const MessageRequest
   if (request.keepInView && request.keepInView->isVisible()) {
     placeBeside(box, *request.keepInView);
   }
-  switch (box.exec()) {
+  const int answer = box.exec();
+  for (const auto& [button, ownAnswer] : ownButtons) {
+    if (box.clickedButton() == button) {
+      return ownAnswer;
+    }
+  }
+  switch (answer) {
     case QMessageBox::Yes:
       return MessageAnswer::Yes;
     case QMessageBox::No:
@@ -117,6 +143,7 @@ MessageAnswer MessageBoxService::showModal(QWidget* parent, const MessageRequest
     case MessageButtons::YesNo:
       return MessageAnswer::No;
     case MessageButtons::YesNoCancel:
+    case MessageButtons::OverwriteSaveAsCancel:
       return MessageAnswer::Cancel;
     case MessageButtons::Ok:
       break;

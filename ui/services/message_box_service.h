@@ -10,8 +10,9 @@ class QWidget;
 namespace vantrel {
 
 enum class MessageIcon { Error, Warning, Information, Question };
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
-enum class MessageAnswer { Ok, Yes, No, Cancel };
+// OverwriteSaveAsCancel: a file to be saved over changed since it was read.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, OverwriteSaveAsCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel, Overwrite, SaveAs };
 
 struct MessageRequest {
   MessageRequest(QString text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok,

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -395,6 +396,21 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+// Coming back to the window is when a change another program made to its
+// file is noticed. The look waits until the activation is over, and is
+// left out while a box or chooser of the program's own is up.
+void MainWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    QTimer::singleShot(0, this, [this] {
+      const QWidget* modal = QApplication::activeModalWidget();
+      if (isActiveWindow() && (modal == nullptr || modal == this)) {
+        fileCommands_.noticeChangesElsewhere();
+      }
+    });
+  }
 }
 
 }  // namespace vantrel

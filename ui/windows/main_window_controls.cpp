@@ -190,6 +190,8 @@ void MainWindow::createMenus() {
   fileMenu_->addAction("Open backup...", this, [this] { fileCommands_.openBackup(); });
   fileMenu_->addAction("Print...", this, [this] { sheetCommands_.print(); });
   fileMenu_->addAction("Export sheet...", this, [this] { sheetCommands_.exportSheet(); });
+  fileMenu_->addAction("Open earlier version...", this,
+                       [this] { fileCommands_.versions().openEarlierVersion(); });
   doMenu_ = new QMenu(this);
   item(doMenu_, "Read out!", QKeySequence("Ctrl+R"), [this] { transfers_.readOut(); });
   item(doMenu_, "Program!", QKeySequence("Ctrl+Shift+P"), [this] { transfers_.program(); });

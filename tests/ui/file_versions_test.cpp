@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "config/file_history.h"
+#include "file_commands_fixture.h"
+#include "message_box_answerer.h"
+#include "popup_menu_picker.h"
+#include "scoped_variable.h"
+#include "tests/test_files.h"
+#include "ui/commands/file_path.h"
+#include "ui/model/configuration_model.h"
+
+using namespace vantrel;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Timeout = "Tow error timeout, S";
+
+std::vector<fs::path> versionsOf(const QString& file) {
+  return FileHistory(FileHistory::DefaultLocation().folder).versionsOf(toFilePath(file));
+}
+
+Bytes bytesIn(const fs::path& path) {
+  return ReadBytes(path);
+}
+
+// A file of the user's, opened in the window.
+class FileVersionsTest : public FileCommandsTest {
+ protected:
+  void openA() {
+    writeFile(path("a.vtl"), original_);
+    start(path("a.vtl"));
+  }
+  Bytes withTimeout(Bytes bytes, std::uint8_t timeout) const {
+    bytes[ImageOffset::towErrorTimeout] = timeout;
+    return bytes;
+  }
+
+  const Bytes original_ = pattern(TimerImage::Size);
+};
+
+struct Replacing {
+  const char* name;
+  const char* replaced;  // the file the route saves over
+  std::function<void(FileVersionsTest&)> save;
+};
+
+void PrintTo(const Replacing& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ReplacingSaveTest : public FileVersionsTest,
+                          public ::testing::WithParamInterface<Replacing> {};
+
+const Replacing Savers[] = {
+    {"Save", "a.vtl", [](FileVersionsTest& t) { t.choose("Save"); }},
+    {"SaveAsOverAFile", "b.vtl",
+     [](FileVersionsTest& t) {
+       t.dialogs_.answers = {t.path("b.vtl")};
+       t.messages_.answers = {MessageAnswer::Yes};
+       t.choose("Save as...");
+     }},
+    {"YesAtSaveChanges", "a.vtl",
+     [](FileVersionsTest& t) {
+       writeFile(t.path("c.vtl"), pattern(TimerImage::Size));
+       t.dialogs_.answers = {t.path("c.vtl")};
+       t.messages_.answers = {MessageAnswer::Yes};
+       t.choose("Open...");
+     }},
+};
+
+}  // namespace
+
+// Whatever route replaces a file, what it held is its newest version, byte
+// for byte, before the new content is there.
+TEST_P(ReplacingSaveTest, KeepsWhatTheFileHeldAsItsNewestVersion) {
+  writeFile(path("b.vtl"), pattern(500));
+  openA();
+  typeInto(spin(Timeout), "99");
+  const QString replaced = path(GetParam().replaced);
+  const Bytes before = readFile(replaced);
+  const std::size_t versionsBefore = versionsOf(replaced).size();
+
+  GetParam().save(*this);
+
+  const std::vector<fs::path> versions = versionsOf(replaced);
+  ASSERT_EQ(versions.size(), versionsBefore + 1);
+  EXPECT_EQ(bytesIn(versions.front()), before);
+  EXPECT_EQ(readFile(replaced)[ImageOffset::towErrorTimeout], 99);
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(versions.front().string()))
+                  .fileName()
+                  .startsWith(QFileInfo(replaced).completeBaseName() + "_"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileVersions, ReplacingSaveTest, ::testing::ValuesIn(Savers),
+                         [](const ::testing::TestParamInfo<Replacing>& info) {
+                           return info.param.name;
+                         });
+
+// A save that leaves the file as it was replaces nothing: no version.
+TEST_F(FileVersionsTest, ASaveThatChangesNothingKeepsNoVersion) {
+  openA();
+  choose("Save");
+  choose("Save");
+  EXPECT_TRUE(versionsOf(path("a.vtl")).empty());
+  EXPECT_EQ(readFile(path("a.vtl")), original_);
+}
+
+// The store out of reach: the user decides, and No writes nothing and keeps
+// the window's change.
+TEST_F(FileVersionsTest, AVersionThatCannotBeKeptIsAskedAbout) {
+  QTemporaryDir home;
+  writeFile(home.filePath("in-the-way"), {1});
+  const ScopedVariable dataHome("XDG_DATA_HOME", home.filePath("in-the-way").toLocal8Bit());
+  openA();
+  typeInto(spin(Timeout), "99");
+  messages_.answers = {MessageAnswer::No};
+  EXPECT_FALSE(window_->fileCommands().save());
+
+  ASSERT_EQ(messages_.texts(),
+            std::vector<QString>{"What a.vtl holds now cannot be kept as an earlier version."});
+  EXPECT_EQ(messages_.shown[0].buttons, MessageButtons::YesNo);
+  EXPECT_TRUE(messages_.shown[0].detail.contains("in-the-way"))
+      << messages_.shown[0].detail.toStdString();
+  EXPECT_EQ(readFile(path("a.vtl")), original_);
+  EXPECT_TRUE(window_->model().modified());
+
+  messages_.shown.clear();
+  messages_.answers = {MessageAnswer::Yes};
+  EXPECT_TRUE(window_->fileCommands().save());
+  EXPECT_EQ(readFile(path("a.vtl")), withTimeout(original_, 99));
+  EXPECT_FALSE(window_->model().modified());
+}
+
+// Without a file there are no versions to look in; the user is told why.
+TEST_F(FileVersionsTest, WithoutAFileTheWindowSaysWhy) {
+  start();
+  pickFromPopupMenu(window_.get(), "File", "Open earlier version...");
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"The window holds no file"});
+  EXPECT_TRUE(dialogs_.asked.empty());
+}
+
+// The real menu and boxes: two saves keep two versions; the oldest comes
+// back as a change to a.vtl, one step of the history, and Save puts it back
+// byte for byte, keeping what it replaces in turn.
+TEST_F(FileVersionsTest, AnEarlierVersionComesBackAsAChangeThatSaveWrites) {
+  openA();
+  MessageBoxAnswerer boxes;
+  typeInto(spin(Timeout), "99");
+  choose("Save");
+  typeInto(spin(Timeout), "77");
+  choose("Save");
+  const std::vector<fs::path> kept = versionsOf(path("a.vtl"));
+  ASSERT_EQ(kept.size(), 2u);
+  ASSERT_EQ(bytesIn(kept.back()), original_);
+  dialogs_.answers = {QString::fromStdString(kept.back().string())};
+
+  const std::vector<QString> items =
+      pickFromPopupMenu(window_.get(), "File", "Open earlier version...");
+
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.back(), "Open earlier version...");
+  EXPECT_EQ(dialogs_.asked, std::vector<FileDialogKind>{FileDialogKind::OpenVersion});
+  EXPECT_EQ(toFilePath(dialogs_.folders.at(0)),
+            FileHistory(FileHistory::DefaultLocation().folder).folderOf(toFilePath(path("a.vtl"))));
+  EXPECT_EQ(window_->model().heldFile(), path("a.vtl"));
+  EXPECT_TRUE(window_->windowTitle().startsWith("a.vtl"));
+  EXPECT_TRUE(window_->isWindowModified());
+  EXPECT_EQ(window_->model().history().undoText(), "Open earlier version");
+  EXPECT_EQ(window_->model().image().byte(ImageOffset::towErrorTimeout),
+            original_[ImageOffset::towErrorTimeout]);
+
+  choose("Save");
+  EXPECT_EQ(readFile(path("a.vtl")), original_);
+  EXPECT_FALSE(window_->isWindowModified());
+  const std::vector<fs::path> after = versionsOf(path("a.vtl"));
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(bytesIn(after.front()), withTimeout(original_, 77));
+  EXPECT_EQ(boxes.texts(), std::vector<QString>(3, "File Saved"));
+}

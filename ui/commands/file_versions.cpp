@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/commands/file_versions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <chrono>
+#include <cstdint>
+#include <span>
+
+#include "config/file_history.h"
+#include "config/image_file.h"
+#include "ui/commands/file_path.h"
+#include "ui/model/configuration_model.h"
+#include "ui/model/edit_session.h"
+#include "ui/services/file_dialog_service.h"
+#include "ui/services/message_box_service.h"
+
+namespace vantrel {
+
+namespace {
+
+QString shownFolder(const std::filesystem::path& folder) {
+  return QDir::toNativeSeparators(QString::fromStdU16String(folder.u16string()));
+}
+
+}  // namespace
+
+bool FileVersions::keepReplaced(const QString& path, const std::optional<QByteArray>& content) {
+  if (!content) {
+    return saveAnyway(path, "It cannot be read.");
+  }
+  const VersionStore::Location location = FileHistory::DefaultLocation();
+  if (location.folder.empty()) {
+    return saveAnyway(path, "There is no folder for earlier versions: " +
+                                QString::fromStdString(location.problem) + '.');
+  }
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
+                                            static_cast<std::size_t>(content->size()));
+  VersionStore::Kept kept;
+  const FileOutcome outcome =
+      FileHistory(location.folder)
+          .keep(toFilePath(path), bytes, std::chrono::system_clock::now(), kept);
+  if (outcome.done()) {
+    return true;
+  }
+  return saveAnyway(path,
+                    QString("It cannot be kept in %1: %2.")
+                        .arg(shownFolder(location.folder), QString::fromLocal8Bit(outcome.reason)));
+}
+
+// No is the answer that loses nothing: the window keeps its changes, and
+// Save as... can put them elsewhere.
+bool FileVersions::saveAnyway(const QString& path, const QString& reason) {
+  const QString name = QFileInfo(path).fileName();
+  MessageRequest question{
+      QString("What %1 holds now cannot be kept as an earlier version.").arg(name),
+      MessageIcon::Warning, MessageButtons::YesNo,
+      reason + QString("\nSave over %1 all the same? Its present content is then gone.").arg(name)};
+  return MessageBoxService::show(owner_, question) == MessageAnswer::Yes;
+}
+
+// The version's values come in as one step on the file the window holds,
+// so that the title still names that file, undo takes the step back, and
+// Save writes it into the file.
+void FileVersions::openEarlierVersion() {
+  session_.finishEdits();
+  const QString folder = versionsFolder();
+  if (folder.isEmpty()) {
+    return;
+  }
+  const QString path = FileDialogService::getOpenVersionName(owner_, folder);
+  if (path.isEmpty()) {
+    return;
+  }
+  TimerImage image = TimerImage::withLimitDefaults();
+  const FileOutcome read = ReadImageFile(image, toFilePath(path));
+  if (!read.done()) {
+    MessageBoxService::show(owner_,
+                            {QString("Cannot open the file %1").arg(path), MessageIcon::Error,
+                             MessageButtons::Ok, QString::fromLocal8Bit(read.reason)});
+    return;
+  }
+  if (image == model_.image()) {
+    MessageBoxService::show(owner_, {QFileInfo(path).fileName() + " holds what the window shows",
+                                     MessageIcon::Information});
+    return;
+  }
+  model_.edit("Open earlier version", image);
+  session_.bringIntoRange();
+}
+
+QString FileVersions::versionsFolder() {
+  const QString held = model_.heldFile();
+  if (held.isEmpty()) {
+    MessageBoxService::show(
+        owner_, {"The window holds no file", MessageIcon::Information, MessageButtons::Ok,
+                 "Earlier versions are kept of a file each time a save replaces it. Open or "
+                 "save a file first."});
+    return {};
+  }
+  const VersionStore::Location location = FileHistory::DefaultLocation();
+  if (location.folder.empty()) {
+    MessageBoxService::show(owner_, {"There is no folder for earlier versions", MessageIcon::Error,
+                                     MessageButtons::Ok, QString::fromStdString(location.problem)});
+    return {};
+  }
+  const FileHistory history(location.folder);
+  if (history.versionsOf(toFilePath(held)).empty()) {
+    MessageBoxService::show(
+        owner_, {QString("There are no earlier versions of %1 yet").arg(QFileInfo(held).fileName()),
+                 MessageIcon::Information, MessageButtons::Ok,
+                 "A version is kept in " + shownFolder(history.folderOf(toFilePath(held))) +
+                     " each time a save replaces the file."});
+    return {};
+  }
+  return shownFolder(history.folderOf(toFilePath(held)));
+}
+
+}  // namespace vantrel
