@@ -34,12 +34,18 @@ class ImageField {
   // byte of the image, so two images differ exactly when a field does.
   static const std::vector<ImageField>& All();
 
+  Kind kind() const { return kind_; }
   const std::string& name() const { return name_; }
   const std::string& label() const { return label_; }
 
   // The field's stored value as one number; two images hold the field alike
   // exactly when these are equal.
   int value(const TimerImage& image) const;
+  // Makes value(image) `stored`, leaving every byte outside the field as it
+  // was; false, with the image unchanged, when the field cannot hold it. An
+  // upper pulse limit is kept as its span above the lower limit, so it can
+  // hold no value below that limit.
+  bool setValue(TimerImage& image, int stored) const;
   // As the windows show it, without its unit: "40", "0.50", "Step 3", "on".
   std::string shownValue(const TimerImage& image) const;
   // As the listing shows it, with its unit: "5100 ms", "0.50 s", "4031 mV".
