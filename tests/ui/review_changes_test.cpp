@@ -260,10 +260,28 @@ TEST_F(ReviewChangesTest, CancelWritesNothing) {
 // two bytes) and read back, and the window keeps its own values, which
 // Compare with timer then shows.
 TEST_F(ReviewChangesTest, AnUntickedFieldKeepsTheTimersValueAndTheTickedOnesAreWritten) {
+  // What the progress window said, and whether the window under it took
+  // commands meanwhile.
+  std::vector<QString> statuses;
+  bool enabledUnderProgress = false;
+  EventLoopWatcher progressWatcher(
+      [&] {
+        if (QDialog* progress = progressWindow()) {
+          const QString status = findByName<QLabel>(progress, "Status")->text();
+          if (statuses.empty() || statuses.back() != status) {
+            statuses.push_back(status);
+          }
+          enabledUnderProgress |= window_->isEnabled();
+        }
+        return false;
+      },
+      1);
   reviewAndProgram([](ReviewChangesWindow& review) {
     spaceOnRow(review.table(), TowPositionRow);
     press(review, "Program");
   });
+  EXPECT_EQ(statuses, (std::vector<QString>{"Read eeprom", "Write eeprom", "Verify eeprom"}));
+  EXPECT_FALSE(enabledUnderProgress);
   TimerImage expected = held_;
   expected.setByte(ImageOffset::soundFlag, 0);
   expected.dataSet(4).setDethermalizeDelay(1, 300);
@@ -331,6 +349,51 @@ TEST_F(ReviewChangesTest, SpaceAndAClickTurnATickAndScreenReadersHearIt) {
     EXPECT_EQ(heard[i].checked, seen[i]) << i;
     EXPECT_EQ(heard[i].name, "Data Set 2, Tow position, Wing") << i;
   }
+  EXPECT_EQ(commands(), "r");
+}
+
+// The timer holds the wing's limits at 2.00 and 2.80 ms, the window at 0.70
+// and 1.80: the window's upper limit beside the timer's lower one would lie
+// below it, and the review says so rather than program a span that wraps.
+TEST_F(ReviewChangesTest, LimitsThatCannotBeHeldTogetherWaitForBothTicks) {
+  const std::size_t wingLower = TimerImage::lowerPulseLimitOffset(Servo::Wing);
+  held_.setWord(wingLower, 8000);
+  held_.setWord(WingSpan, 3200);
+  timer_.setEeprom(held_);
+  wanted_.setWord(wingLower, 2800);
+  wanted_.setWord(WingSpan, 4400);
+  loadImage(*window_, wanted_);
+  std::vector<bool> programEnabled;
+  std::vector<QString> notes;
+  reviewAndProgram([&](ReviewChangesWindow& review) {
+    QTableWidget* table = review.table();
+    QPushButton* program = findByName<QPushButton>(&review, "Program");
+    QLabel* note = findByName<QLabel>(&review, "Cannot be programmed");
+    const auto seen = [&] {
+      programEnabled.push_back(program->isEnabled());
+      notes.push_back(note->isVisible() ? note->text() : QString());
+    };
+    seen();
+    spaceOnRow(table, 3);
+    seen();
+    spaceOnRow(table, 4);
+    seen();
+    spaceOnRow(table, 4);
+    seen();
+    spaceOnRow(table, 3);
+    seen();
+    press(review, "Cancel");
+  });
+  ASSERT_EQ(rows_.size(), 5u);
+  EXPECT_EQ(rows_[3],
+            (std::vector<QString>{"Limits", "Wing lower limit, ms", "2.00 ms", "0.70 ms"}));
+  EXPECT_EQ(rows_[4],
+            (std::vector<QString>{"Limits", "Wing upper limit, ms", "2.80 ms", "1.80 ms"}));
+  const QString cannot =
+      "Limit Setup, Wing upper limit, ms would lie below the lower limit: tick both limits of the "
+      "servo, or neither.";
+  EXPECT_EQ(programEnabled, (std::vector<bool>{true, false, true, false, true}));
+  EXPECT_EQ(notes, (std::vector<QString>{"", cannot, "", cannot, ""}));
   EXPECT_EQ(commands(), "r");
 }
 
@@ -509,8 +572,7 @@ TEST_F(ReviewChangesTest, ALineGonePartWayIsAWriteErrorThatSaysSo) {
   EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Critical);
   const QString detail = boxes_.seen[0].detail;
   EXPECT_TRUE(detail.contains("The line went away.")) << detail.toStdString();
-  EXPECT_TRUE(detail.contains("\nThe timer is now partly written: "))
-      << detail.toStdString();
+  EXPECT_TRUE(detail.contains("\nThe timer is now partly written: ")) << detail.toStdString();
   EXPECT_TRUE(
       detail.contains(" changed bytes went out. Program! again, or program the backup, "
                       "puts it right.\n" +
@@ -546,6 +608,8 @@ TEST_F(ReviewChangesTest, ALongReviewFitsASmallScreenAndScrolls) {
   EXPECT_LE(smallest.width(), 911);
   EXPECT_LE(smallest.height(), 470);
   EXPECT_TRUE(room.contains(frame)) << frame.width() << 'x' << frame.height();
+  EXPECT_LE(frame.width(), 911);
+  EXPECT_LE(frame.height(), 470);
   EXPECT_TRUE(scrolls);
   EXPECT_EQ(commands(), "r");
 }
