@@ -34,7 +34,6 @@ class ImageField {
   // byte of the image, so two images differ exactly when a field does.
   static const std::vector<ImageField>& All();
 
-  Kind kind() const { return kind_; }
   const std::string& name() const { return name_; }
   const std::string& label() const { return label_; }
 
