@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -24,7 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "config/backup_store.h"
 #include "config/image_field.h"
+#include "config/printable_text.h"
 #include "link/serial_port.h"
 #include "message_box_answerer.h"
 #include "popup_menu_picker.h"
@@ -413,6 +416,36 @@ TEST_F(ReviewChangesTest, NothingDifferingShowsNoReviewButTheBox) {
   EXPECT_EQ(commands(), "r");
   EXPECT_EQ(timer_.eeprom(), wanted_);
   EXPECT_TRUE(portIsFree());
+}
+
+// A data home whose name holds a newline and an escape: both completion
+// boxes name the backup with them written out, as every message names a
+// file, and the backup named is there.
+TEST_F(ReviewChangesTest, TheCompletionBoxesNameTheBackupWithControlCharactersWrittenOut) {
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const QByteArray oddHome = (scratch.path() + "/home\nwith\x1b").toLocal8Bit();
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", oddHome);
+  const std::filesystem::path folder = BackupStore::DefaultLocation().folder;
+  reviewAndProgram([](ReviewChangesWindow& review) { press(review, "Program"); });
+  const std::filesystem::path afterReview = BackupStore(folder).list().front();
+  pickFromPopupMenu(window_.get(), "Do", "Program!");
+  const std::filesystem::path afterProgram = BackupStore(folder).list().front();
+  qputenv("XDG_DATA_HOME", dataHome);
+
+  EXPECT_NE(folder.string().find("home\nwith\x1b"), std::string::npos);
+  ASSERT_EQ(boxes_.texts(),
+            (std::vector<QString>{"Programming compleeted", "Programming compleeted"}));
+  const auto named = [](const std::filesystem::path& backup) {
+    return (BackupNote + QString::fromStdString(PrintablePath(backup))).toStdString();
+  };
+  EXPECT_EQ(boxes_.seen[0].detail.toStdString(), named(afterReview));
+  EXPECT_EQ(boxes_.seen[1].detail.toStdString(),
+            "The timer already held these values: nothing was written.\n" + named(afterProgram));
+  EXPECT_NE(named(afterReview).find("/home\\nwith\\x1b/"), std::string::npos);
+  EXPECT_EQ(ReadBytes(afterReview), BytesOf(held_));
+  EXPECT_EQ(ReadBytes(afterProgram), BytesOf(wanted_));
 }
 
 struct VerifyCase {
