@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 
 #include "config/image_difference.h"
 #include "config/image_field.h"
@@ -24,8 +25,8 @@ namespace {
 
 enum Column { Tick, Part, Field, InTheTimer, InTheWindow, ColumnCount };
 
-// Every value the table shows passes here, so that numbers are written one
-// way throughout.
+// Every number the window shows passes here, so that numbers are written
+// one way throughout.
 QString valueText(const std::string& value) {
   return QString::fromStdString(value);
 }
@@ -56,7 +57,7 @@ QTableWidgetItem* readOnlyItem(const QString& text) {
 }
 
 QString countText(int count, const char* one, const char* many) {
-  return QString(count == 1 ? one : many).arg(count);
+  return QString(count == 1 ? one : many).arg(valueText(std::to_string(count)));
 }
 
 QPushButton* createButton(const QString& text, const QString& name, QWidget* parent) {
