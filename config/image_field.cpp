@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -149,6 +150,36 @@ int ImageField::value(const TimerImage& image) const {
       return image.word(offset_) + image.word(offset_ + 2);
     default:
       return image.byte(offset_);
+  }
+}
+
+bool ImageField::setValue(TimerImage& image, int stored) const {
+  constexpr int MostInWord = 0xFFFF;
+  constexpr int MostInByte = 0xFF;
+  switch (kind_) {
+    case Kind::PowerOffTimeout:
+    case Kind::Voltage:
+    case Kind::DethermalizeDelay:
+    case Kind::LowerPulseLimit:
+      if (stored < 0 || stored > MostInWord) {
+        return false;
+      }
+      image.setWord(offset_, static_cast<std::uint16_t>(stored));
+      return true;
+    case Kind::UpperPulseLimit: {
+      const int span = stored - image.word(offset_);
+      if (span < 0 || span > MostInWord) {
+        return false;
+      }
+      image.setWord(offset_ + 2, static_cast<std::uint16_t>(span));
+      return true;
+    }
+    default:
+      if (stored < 0 || stored > MostInByte) {
+        return false;
+      }
+      image.setByte(offset_, static_cast<std::uint8_t>(stored));
+      return true;
   }
 }
 

@@ -41,6 +41,11 @@ class ImageField {
   // The field's stored value as one number; two images hold the field alike
   // exactly when these are equal.
   int value(const TimerImage& image) const;
+  // Makes value(image) `stored`, leaving every byte outside the field as it
+  // was; false, with the image unchanged, when the field cannot hold it. An
+  // upper pulse limit is kept as its span above the lower limit, so it can
+  // hold no value below that limit.
+  bool setValue(TimerImage& image, int stored) const;
   // As the windows show it, without its unit: "40", "0.50", "Step 3", "on";
   // decimals with the decimal mark given.
   std::string shownValue(const TimerImage& image, std::string_view decimalMark = ".") const;

@@ -48,8 +48,8 @@ class CheckConnectionTest : public WindowWithTimer {
 TEST_F(CheckConnectionTest, SaysHowFastTheTimerAnsweredAndWritesNothing) {
   const TimerImage before = timer_.eeprom();
   const std::vector<QString> items = check();
-  ASSERT_GE(items.size(), 3u);
-  EXPECT_EQ(items[items.size() - 3], "Check connection");
+  ASSERT_GE(items.size(), 4u);
+  EXPECT_EQ(items[items.size() - 4], "Check connection");
   ASSERT_EQ(boxes_->seen.size(), 1u);
   const QString expected = "The timer answered on " +
                            QRegularExpression::escape(QString::fromStdString(timer_.devicePath())) +

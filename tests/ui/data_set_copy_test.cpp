@@ -114,8 +114,9 @@ class DataSetCopyTest : public WindowWithTimer {
 TEST_F(DataSetCopyTest, IsTheLastItemOfTheDoMenu) {
   MessageBoxAnswerer answerer;
   CopyByHand copy(*window_, 2);
-  EXPECT_EQ(copy.menu, (QStringList{"Read out!", "Program!", "Compare with timer...",
-                                    "Copy data set...", "Check connection", "Undo", "Redo"}));
+  EXPECT_EQ(copy.menu,
+            (QStringList{"Read out!", "Program!", "Compare with timer...", "Copy data set...",
+                         "Check connection", "Review and program...", "Undo", "Redo"}));
 }
 
 TEST_F(DataSetCopyTest, ReplacesADifferingPageAfterYesAndMarksTheWindowChanged) {

@@ -142,7 +142,8 @@ TEST_F(ProgramWithBackupTest, ReadsKeepsTheBackupWritesTheChangedBlocksAndReadsB
 
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Programming compleeted"});
   EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Warning);
-  EXPECT_EQ(boxes_.seen[0].detail, "");
+  ASSERT_EQ(backups().size(), 1u);
+  EXPECT_EQ(boxes_.seen[0].detail, backupNote(backups()[0]));
   EXPECT_EQ(frames(), (std::vector<Frame>{{'r', 0, 384},
                                           {'w', TowPositionWing2, 1},
                                           {'w', static_cast<int>(DethermalizeDelay1Of4), 2},
@@ -184,9 +185,10 @@ TEST_F(ProgramWithBackupTest, ATimerThatHoldsTheValuesAlreadyIsNotWrittenAndTheB
   program();
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Programming compleeted"});
   EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Warning);
-  EXPECT_EQ(boxes_.seen[0].detail, "The timer already held these values: nothing was written.");
-  EXPECT_EQ(frames(), (std::vector<Frame>{{'r', 0, 384}}));
   ASSERT_EQ(backups().size(), 1u);
+  EXPECT_EQ(boxes_.seen[0].detail, "The timer already held these values: nothing was written.\n" +
+                                       backupNote(backups()[0]));
+  EXPECT_EQ(frames(), (std::vector<Frame>{{'r', 0, 384}}));
   EXPECT_EQ(ReadBytes(backups()[0]), BytesOf(wanted_));
 }
 
@@ -222,9 +224,9 @@ TEST_P(WornCellTest, EndsInAVerifyErrorNamingTheFieldAndTheBackup) {
   ASSERT_NE(wanted_.byte(GetParam().address), old_.byte(GetParam().address));
   timer_.setFaults({.wornAddress = GetParam().address});
   program();
-  EXPECT_EQ(menuItems_,
-            (std::vector<QString>{"Read out!", "Program!", "Compare with timer...",
-                                  "Copy data set...", "Check connection", "Undo", "Redo"}));
+  EXPECT_EQ(menuItems_, (std::vector<QString>{"Read out!", "Program!", "Compare with timer...",
+                                              "Copy data set...", "Check connection",
+                                              "Review and program...", "Undo", "Redo"}));
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Verify Error"});
   EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Critical);
   ASSERT_EQ(backups().size(), 1u);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QMessageBox>
 #include <QTest>
 #include <cstdlib>
@@ -78,11 +79,14 @@ TEST_F(WindowComPortTest, ReadsTheTimerShowsItsValuesAndProgramsAChangeWithABack
   pickFromPopupMenu(window_.get(), "Do", "Program!");
 
   ASSERT_EQ(boxes_.texts(), (std::vector<QString>{"Readout compleeted", "Programming compleeted"}));
-  EXPECT_EQ(boxes_.seen[1].detail, "");
   EXPECT_EQ(imageOf(*window_), wanted);
   EXPECT_EQ(ReadBytes(TimerMemoryFile()), BytesOf(wanted));
   const std::vector<fs::path> backups = BackupStore(BackupStore::DefaultLocation().folder).list();
   ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(
+      boxes_.seen[1].detail.toStdString(),
+      "The timer's previous image is in " +
+          QDir::toNativeSeparators(QString::fromStdString(backups[0].string())).toStdString());
   EXPECT_EQ(ReadBytes(backups[0]), BytesOf(held_));
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());

@@ -33,21 +33,48 @@ QString shownPath(const std::filesystem::path& path) {
 }  // namespace
 
 bool ImageProgramming::run(const TimerImage& wanted) {
-  const TimerImage values = wanted;
-  TimerImage stored;
-  if (const TransferResult read = readImage(stored, "Read eeprom"); read != TransferResult::Done) {
+  TimerImage held;
+  return readHeld(held) && programOver(held, wanted, wanted);
+}
+
+// The port stays open while the user chooses, so that nothing else can
+// write the timer between the read and the writes; the progress window goes
+// meanwhile, since it holds the window the choice is made over disabled.
+bool ImageProgramming::review(const TimerImage& wanted, const Choice& choose) {
+  TimerImage held;
+  if (!readHeld(held)) {
+    return false;
+  }
+  if (held == wanted) {
+    return programOver(held, wanted, wanted);
+  }
+  progress_.close();
+  const std::optional<TimerImage> chosen = choose(held);
+  if (!chosen) {
+    handle_.closePort();
+    return false;
+  }
+  return programOver(held, *chosen, wanted);
+}
+
+bool ImageProgramming::readHeld(TimerImage& held) {
+  if (const TransferResult read = readImage(held, "Read eeprom"); read != TransferResult::Done) {
     fail("Read Error", reason(read) + '\n' + NothingWritten);
     return false;
   }
-  if (!keepBackup(stored)) {
-    return false;
-  }
-  const std::vector<ImageBlock> blocks = ChangedBlocks(stored, values);
+  timerHolds_ = held;
+  return keepBackup(held);
+}
+
+bool ImageProgramming::programOver(const TimerImage& held, const TimerImage& chosen,
+                                   const TimerImage& wanted) {
+  const std::vector<ImageBlock> blocks = ChangedBlocks(held, chosen);
   if (blocks.empty()) {
     complete("The timer already held these values: nothing was written.");
     return true;
   }
-  const BlockWrites written = writeBlocks(values, blocks);
+  timerHolds_.reset();
+  const BlockWrites written = writeBlocks(chosen, blocks);
   if (written.stopped) {
     // The program is ending: every block begun is whole, and no one is
     // left to read a box.
@@ -65,12 +92,13 @@ bool ImageProgramming::run(const TimerImage& wanted) {
     fail("Read Error", QString(ReadBackNote) + '\n' + reason(read));
     return false;
   }
+  timerHolds_ = readBack;
   const ImageDifference difference(values, readBack, NumberText().decimalMark().toStdString());
   if (!difference.empty()) {
     fail("Verify Error", VerifyDetail(difference), true);
     return false;
   }
-  complete({});
+  complete(fieldsLeft(chosen, wanted));
   return true;
 }
 
@@ -81,10 +109,7 @@ TransferResult ImageProgramming::readImage(TimerImage& image, const char* status
   if (!WriteBlockFrame(port_, WholeImage.start, WholeImage.length)) {
     return TransferResult::DataFailed;
   }
-  if (!progress_.window()) {
-    progress_.open();
-    progress_.show();
-  }
+  showProgressWindow();
   progress_.showStatus(status);
   progress_.setBounds(WholeImage.start, WholeImage.end());
   const bool read = ReadBlockData(port_, image, WholeImage,
@@ -92,9 +117,19 @@ TransferResult ImageProgramming::readImage(TimerImage& image, const char* status
   return read ? TransferResult::Done : TransferResult::DataFailed;
 }
 
+// Opened once the timer has answered, and again for the writes after a
+// choice.
+void ImageProgramming::showProgressWindow() {
+  if (!progress_.window()) {
+    progress_.open(owner_);
+    progress_.show();
+  }
+}
+
 // One bar over all the blocks, as the command-line tool counts them.
 BlockWrites ImageProgramming::writeBlocks(const TimerImage& wanted,
                                           const std::vector<ImageBlock>& blocks) {
+  showProgressWindow();
   progress_.showStatus("Write eeprom");
   progress_.setBounds(0, DataBytes(blocks));
   return WriteBlocks(
@@ -144,9 +179,29 @@ QString ImageProgramming::reason(TransferResult result) const {
       {result, link.bytesMoved, link.bytesAsked, port_.failureReason(), link, port_.portName()});
 }
 
-// Beside the progress window, so that its last percentage stays in view.
+// The fields of the window the timer was not given, so that the window
+// showing other values than the timer's is no surprise.
+QString ImageProgramming::fieldsLeft(const TimerImage& chosen, const TimerImage& wanted) {
+  const auto left = static_cast<int>(ImageDifference(chosen, wanted).fields().size());
+  if (left == 0) {
+    return {};
+  }
+  return left == 1
+             ? QString("1 field was left as the timer held it; Compare with timer... shows it.")
+             : QString(
+                   "%1 fields were left as the timer held them; Compare with timer... "
+                   "shows them.")
+                   .arg(left);
+}
+
+// Beside the progress window, so that its last percentage stays in view;
+// the backup's place comes last, as in a failure.
 void ImageProgramming::complete(const QString& detail) {
-  MessageRequest done{"Programming compleeted", MessageIcon::Warning, MessageButtons::Ok, detail};
+  QString said = detail;
+  if (!backupNote_.isEmpty()) {
+    said += (said.isEmpty() ? "" : "\n") + backupNote_;
+  }
+  MessageRequest done{"Programming compleeted", MessageIcon::Warning, MessageButtons::Ok, said};
   done.keepInView = progress_.window();
   MessageBoxService::show(owner_, done);
   progress_.close();

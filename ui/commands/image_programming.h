@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
 
 class QWidget;
 #include <utility>
@@ -30,11 +33,32 @@ class ImageProgramming {
   ImageProgramming(QWidget* owner, PortHandle& handle, SerialPort& port, QString madeFor)
       : owner_(owner), handle_(handle), port_(port), madeFor_(std::move(madeFor)) {}
 
+  // Given what the timer holds, the image to program instead of the whole
+  // of `wanted`, or none to write nothing.
+  using Choice = std::function<std::optional<TimerImage>(const TimerImage& held)>;
+
   // Programs `wanted`; ends with the port closed and one box shown. True
   // when the timer was read back holding `wanted`.
   bool run(const TimerImage& wanted);
+  // As run(), but once the timer is read and its backup kept, `choose`
+  // decides what is written; nothing is asked when the timer already holds
+  // `wanted`. Ends with the port closed, and one box shown unless nothing
+  // was chosen. True when the timer was read back holding what was chosen.
+  bool review(const TimerImage& wanted, const Choice& choose);
+
+  // What the timer is known to hold now: what was read from it last; none
+  // when nothing was read, or the writes began and no read back followed.
+  const std::optional<TimerImage>& timerHolds() const { return timerHolds_; }
 
  private:
+  // The timer's image, read and kept as a backup; false once a failure was
+  // shown.
+  bool readHeld(TimerImage& held);
+  // Writes the bytes in which `chosen` differs from `held`, reads back and
+  // compares; `wanted` is the window's image, of which `chosen` may keep
+  // only some fields.
+  bool programOver(const TimerImage& held, const TimerImage& chosen, const TimerImage& wanted);
+  void showProgressWindow();
   // A whole-image read under the progress window, which opens once the
   // timer has answered the first command.
   TransferResult readImage(TimerImage& image, const char* status);
@@ -43,6 +67,7 @@ class ImageProgramming {
   bool keepBackup(const TimerImage& stored);
   QString reason(TransferResult result) const;
   static QString partlyWritten(const BlockWrites& written, int total);
+  static QString fieldsLeft(const TimerImage& chosen, const TimerImage& wanted);
   void complete(const QString& detail);
   void fail(const QString& text, const QString& detail, bool detailIsList = false);
 
@@ -52,6 +77,7 @@ class ImageProgramming {
   QString madeFor_;
   ProgressWindow progress_{ProgressWindow::Programming};
   QString backupNote_;
+  std::optional<TimerImage> timerHolds_;
 };
 
 }  // namespace vantrel

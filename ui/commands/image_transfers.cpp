@@ -18,6 +18,7 @@
 #include "ui/widgets/number_text.h"
 #include "ui/windows/image_comparison_window.h"
 #include "ui/windows/progress_window.h"
+#include "ui/windows/review_changes_window.h"
 
 namespace vantrel {
 
@@ -76,16 +77,42 @@ void ImageTransfers::readOut() {
 }
 
 // The port typed into the list is stored first, so it is the one opened.
-void ImageTransfers::program() {
+SerialPort* ImageTransfers::openPortToProgram() {
   parts_.session.finishEdits();
   StoredSettings(parts_.settings).setPort(parts_.session.portName().toStdString());
-  SerialPort* port = parts_.port.openPort();
+  return parts_.port.openPort();
+}
+
+void ImageTransfers::program() {
+  SerialPort* port = openPortToProgram();
+  if (!port) {
+    return;
+  }
+  ImageProgramming programming(parts_.owner, parts_.port, *port, parts_.model.heldFile());
+  programming.run(parts_.model.image());
+  if (programming.timerHolds()) {
+    parts_.model.noteTimerHolds(*programming.timerHolds());
+  }
+}
+
+// The fields left unticked keep the window's values: the model is not
+// changed, and Compare with timer shows them.
+void ImageTransfers::reviewAndProgram() {
+  SerialPort* port = openPortToProgram();
   if (!port) {
     return;
   }
   const TimerImage wanted = parts_.model.image();
-  if (ImageProgramming(parts_.owner, parts_.port, *port, parts_.model.heldFile()).run(wanted)) {
-    parts_.model.noteTimerHolds(wanted);
+  ImageProgramming programming(parts_.owner, parts_.port, *port, parts_.model.heldFile());
+  programming.review(wanted, [this, &wanted](const TimerImage& held) -> std::optional<TimerImage> {
+    ReviewChangesWindow review(held, wanted, parts_.owner);
+    if (review.exec() != QDialog::Accepted) {
+      return std::nullopt;
+    }
+    return review.chosen();
+  });
+  if (programming.timerHolds()) {
+    parts_.model.noteTimerHolds(*programming.timerHolds());
   }
 }
 

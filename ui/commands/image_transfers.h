@@ -29,7 +29,8 @@ inline constexpr const char* ReadBackNote =
 QString VerifyDetail(const ImageDifference& difference);
 
 // The transfers between the configuration being edited and the timer: the
-// whole image ("Read out!", and "Program!" through ImageProgramming) and
+// whole image ("Read out!", and "Program!" and its review through
+// ImageProgramming) and
 // the limits block alone (the limit setup window's "Read" and "Program"),
 // and the comparison of the configuration with the timer's. Each runs from
 // its open to its close inside the handler that started it, on one port
@@ -49,6 +50,10 @@ class ImageTransfers {
 
   void readOut();
   void program();
+  // As program(), but the fields the timer holds otherwise are listed
+  // first, and only those the user leaves ticked are written. The window's
+  // values stay as they are.
+  void reviewAndProgram();
   // Reads the timer's limits into `image`; true when they were read to the
   // end. `owner` is the window whose messages these are.
   bool readLimits(QWidget* owner, TimerImage& image);
@@ -88,6 +93,8 @@ class ImageTransfers {
                  QWidget* owner);
   void fail(const Plan& plan, QWidget* owner, const TransferFailure& failure);
   void showDifference(const ImageDifference& difference);
+  // The open port of programming from the window, or null.
+  SerialPort* openPortToProgram();
 
   Parts parts_;
 };

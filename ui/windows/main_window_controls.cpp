@@ -198,6 +198,7 @@ void MainWindow::createMenus() {
   doMenu_->addAction("Compare with timer...", this, [this] { transfers_.compareWithTimer(); });
   doMenu_->addAction("Copy data set...", this, [this] { dataSetCopy_.copyShownDataSet(); });
   doMenu_->addAction("Check connection", this, [this] { transfers_.checkConnection(); });
+  doMenu_->addAction("Review and program...", this, [this] { transfers_.reviewAndProgram(); });
   createHistoryItems();
 }
 

@@ -32,8 +32,8 @@ ProgressWindow::~ProgressWindow() {
   }
 }
 
-bool ProgressWindow::open() {
-  owner_ = findOwner();
+bool ProgressWindow::open(QWidget* owner) {
+  owner_ = owner ? owner : findOwner();
   if (owner_ && owner_->isEnabled()) {
     owner_->setEnabled(false);
     ownerDisabled_ = true;

@@ -32,9 +32,10 @@ class ProgressWindow : public QObject {
   explicit ProgressWindow(QString title);
   ~ProgressWindow() override;
 
-  // Disables the window the user is working in and creates this window,
-  // hidden, as its child. Returns whether the window was created.
-  bool open();
+  // Disables the window the user is working in (`owner`, or the active
+  // window when null) and creates this window, hidden, as its child.
+  // Returns whether the window was created.
+  bool open(QWidget* owner = nullptr);
   void show();
   void showStatus(const QString& text);
   // Upper must be greater than lower.

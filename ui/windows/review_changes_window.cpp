@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windows/review_changes_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+
+#include "config/image_difference.h"
+#include "config/image_field.h"
+#include "config/image_mix.h"
+#include "ui/widgets/dialog_units.h"
+#include "ui/widgets/number_text.h"
+#include "ui/widgets/title_room.h"
+
+namespace vantrel {
+
+namespace {
+
+enum Column { Tick, Part, Field, InTheTimer, InTheWindow, ColumnCount };
+
+// Every number the window shows passes here, so that numbers are written
+// as the rest of the window writes them. A listed value writes a point only
+// as its decimal mark ("0.50 s"; whole numbers go ungrouped), so the point
+// is the one character to give the desktop's mark.
+QString valueText(const std::string& value) {
+  return QString::fromStdString(value).replace(QLatin1Char('.'), NumberText().decimalMark());
+}
+
+// "Data Set 2, Tow position, Wing" is data set 2's "Tow position, Wing";
+// the limit window's fields are the limits, any other a shared setting.
+struct FieldPlace {
+  QString part;
+  QString field;
+};
+
+FieldPlace placeOf(const QString& label) {
+  const QString limits = "Limit Setup, ";
+  if (label.startsWith(limits)) {
+    return {"Limits", label.mid(limits.size())};
+  }
+  const qsizetype comma = label.indexOf(", ");
+  if (label.startsWith("Data Set ") && comma > 0) {
+    return {label.left(comma), label.mid(comma + 2)};
+  }
+  return {"Shared", label};
+}
+
+QTableWidgetItem* readOnlyItem(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+QString countText(int count, const char* one, const char* many) {
+  return QString(count == 1 ? one : many).arg(valueText(std::to_string(count)));
+}
+
+QPushButton* createButton(const QString& text, const QString& name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setAccessibleName(name);
+  return button;
+}
+
+}  // namespace
+
+ReviewChangesWindow::ReviewChangesWindow(const TimerImage& held, const TimerImage& wanted,
+                                         QWidget* parent)
+    : QDialog(parent), held_(held), wanted_(wanted) {
+  setWindowTitle(Title);
+  setModal(true);
+  setFont(DialogUnits::dialogFont());
+  const ImageDifference difference(held, wanted);
+  const auto differing = static_cast<int>(difference.fields().size());
+  const auto same = static_cast<int>(ImageField::All().size()) - differing;
+  auto* summary = new QLabel(countText(differing, "%1 field differs", "%1 fields differ") + ", " +
+                                 countText(same, "%1 is the same", "%1 are the same"),
+                             this);
+  summary->setAccessibleName("Summary");
+  table_ = new QTableWidget(differing, ColumnCount, this);
+  table_->setAccessibleName("Fields to program");
+  fillTable(difference);
+  unheld_ = new QLabel(this);
+  unheld_->setAccessibleName("Cannot be programmed");
+  unheld_->setWordWrap(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(summary);
+  layout->addWidget(table_, 1);
+  layout->addWidget(unheld_);
+  layout->addWidget(createButtons());
+  connect(table_, &QTableWidget::itemChanged, this, &ReviewChangesWindow::showChoice);
+  table_->installEventFilter(this);
+  showChoice();
+  fitScreen();
+}
+
+void ReviewChangesWindow::fillTable(const ImageDifference& difference) {
+  table_->setHorizontalHeaderLabels(
+      {"Write", "Data set", "Field", "In the timer", "In the window"});
+  table_->verticalHeader()->hide();
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setWordWrap(false);
+  table_->setAlternatingRowColors(true);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  int row = 0;
+  for (const FieldDifference& field : difference.fields()) {
+    const QString label = QString::fromStdString(field.label);
+    const FieldPlace place = placeOf(label);
+    auto* tick = new QTableWidgetItem;
+    tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    tick->setCheckState(Qt::Checked);
+    // A screen reader names the tick by its field, not by an empty cell.
+    tick->setData(Qt::AccessibleTextRole, label);
+    table_->setItem(row, Tick, tick);
+    table_->setItem(row, Part, readOnlyItem(place.part));
+    table_->setItem(row, Field, readOnlyItem(place.field));
+    table_->setItem(row, InTheTimer, readOnlyItem(valueText(field.listed[0])));
+    table_->setItem(row, InTheWindow, readOnlyItem(valueText(field.listed[1])));
+    names_.push_back(field.name);
+    ++row;
+  }
+  table_->setCurrentCell(0, Tick);
+}
+
+QWidget* ReviewChangesWindow::createButtons() {
+  auto* buttons = new QWidget(this);
+  auto* all = createButton("Tick &all", "Tick all", buttons);
+  auto* none = createButton("Tick &none", "Tick none", buttons);
+  program_ = createButton("&Program", "Program", buttons);
+  auto* cancel = createButton("Cancel", "Cancel", buttons);
+  program_->setDefault(true);
+  connect(all, &QPushButton::clicked, this, [this] { tickAll(true); });
+  connect(none, &QPushButton::clicked, this, [this] { tickAll(false); });
+  connect(program_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* row = new QHBoxLayout(buttons);
+  row->setContentsMargins({});
+  row->addWidget(all);
+  row->addWidget(none);
+  row->addStretch(1);
+  row->addWidget(program_);
+  row->addWidget(cancel);
+  return buttons;
+}
+
+TimerImage ReviewChangesWindow::chosen() const {
+  return ImageMix(held_, wanted_, ticked()).image();
+}
+
+// Space ticks or unticks the row of whichever cell is current, not only the
+// tick's own cell.
+bool ReviewChangesWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && table_->currentRow() >= 0) {
+    QTableWidgetItem* tick = table_->item(table_->currentRow(), Tick);
+    tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+std::set<std::string> ReviewChangesWindow::ticked() const {
+  std::set<std::string> names;
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    if (table_->item(row, Tick)->checkState() == Qt::Checked) {
+      names.insert(names_[static_cast<std::size_t>(row)]);
+    }
+  }
+  return names;
+}
+
+void ReviewChangesWindow::tickAll(bool ticked) {
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    table_->item(row, Tick)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+// A servo's limits are kept as the lower one and the span above it, so an
+// upper limit ticked without its lower one (or the other way round) may
+// have nowhere to go: nothing is programmed until the ticks agree.
+void ReviewChangesWindow::showChoice() {
+  const std::set<std::string> names = ticked();
+  const ImageMix mix(held_, wanted_, names);
+  QStringList unheld;
+  for (const std::string& label : mix.unheld()) {
+    unheld << QString::fromStdString(label);
+  }
+  unheld_->setText(unheld.isEmpty() ? QString()
+                                    : QString("%1 would lie below the lower limit: tick both "
+                                              "limits of the servo, or neither.")
+                                          .arg(unheld.join(", ")));
+  unheld_->setVisible(!unheld.isEmpty());
+  program_->setEnabled(!names.empty() && unheld.isEmpty());
+}
+
+// Every column in full where the screen has room, and no taller than the
+// screen: the table scrolls.
+void ReviewChangesWindow::fitScreen() {
+  table_->resizeColumnsToContents();
+  int width = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < table_->columnCount(); ++column) {
+    width += table_->columnWidth(column);
+  }
+  const QMargins margins = layout()->contentsMargins();
+  width += margins.left() + margins.right();
+  const DialogUnits units(font());
+  // The frame is not known before the window shows: a tenth of the screen
+  // leaves room for it.
+  const QRect screenRoom = screen()->availableGeometry();
+  const QSize room = screenRoom.size() - screenRoom.size() / 10;
+  resize(std::min(std::max({width, titleRoom(Title), units.x(300)}), room.width()),
+         std::min(std::max(sizeHint().height(), units.y(250)), room.height()));
+}
+
+}  // namespace vantrel
