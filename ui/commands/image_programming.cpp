@@ -93,7 +93,7 @@ bool ImageProgramming::programOver(const TimerImage& held, const TimerImage& cho
     return false;
   }
   timerHolds_ = readBack;
-  const ImageDifference difference(values, readBack, NumberText().decimalMark().toStdString());
+  const ImageDifference difference(chosen, readBack, NumberText().decimalMark().toStdString());
   if (!difference.empty()) {
     fail("Verify Error", VerifyDetail(difference), true);
     return false;
