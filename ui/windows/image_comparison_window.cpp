@@ -4,13 +4,13 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "config/image_difference.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/table_room.h"
 
 namespace vantrel {
 
@@ -59,13 +59,7 @@ ImageComparisonWindow::ImageComparisonWindow(const ImageDifference& difference, 
 
 // Wide enough for every column in full, as far as the screen allows.
 void ImageComparisonWindow::fitTableWidth() {
-  table_->resizeColumnsToContents();
-  int width = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
-  for (int column = 0; column < table_->columnCount(); ++column) {
-    width += table_->columnWidth(column);
-  }
-  const QMargins margins = layout()->contentsMargins();
-  width += margins.left() + margins.right();
+  const int width = tableRoom(*table_, *this);
   const int most = screen()->availableGeometry().width();
   resize(std::min(std::max(this->width(), width), most), height());
 }

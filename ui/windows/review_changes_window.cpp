@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "config/image_mix.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/number_text.h"
+#include "ui/widgets/table_room.h"
 #include "ui/widgets/title_room.h"
 
 namespace vantrel {
@@ -204,13 +204,7 @@ void ReviewChangesWindow::showChoice() {
 // Every column in full where the screen has room, and no taller than the
 // screen: the table scrolls.
 void ReviewChangesWindow::fitScreen() {
-  table_->resizeColumnsToContents();
-  int width = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
-  for (int column = 0; column < table_->columnCount(); ++column) {
-    width += table_->columnWidth(column);
-  }
-  const QMargins margins = layout()->contentsMargins();
-  width += margins.left() + margins.right();
+  const int width = tableRoom(*table_, *this);
   const DialogUnits units(font());
   // The frame is not known before the window shows: a tenth of the screen
   // leaves room for it.
