@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -79,6 +82,37 @@ void MainWindow::createScroller(const DialogUnits& units) {
   layout->addWidget(scroller_);
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { showFocus(now); });
+}
+
+// The whole window where the screen has room for it; otherwise as much as
+// the screen's free area holds, the rest a scroll away, and never larger
+// than the whole.
+void MainWindow::fitToScreen() {
+  const QSize whole = content_->size();
+  const QScreen* screen = windowHandle() ? windowHandle()->screen() : this->screen();
+  if (screen == nullptr) {
+    return;
+  }
+  const QRect available = screen->availableGeometry();
+  QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) {
+    const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    frame = QMargins(edge, edge + style()->pixelMetric(QStyle::PM_TitleBarHeight), edge, edge);
+  }
+  const QSize room = available.size().shrunkBy(frame);
+  if (whole.width() <= room.width() && whole.height() <= room.height()) {
+    setFixedSize(whole);
+    return;
+  }
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QSize most = whole + QSize(bar, bar);
+  setMinimumSize(std::min(most.width(), room.width()) / 2,
+                 std::min(most.height(), room.height()) / 2);
+  setMaximumSize(most);
+  resize(std::min(most.width(), room.width()), std::min(most.height(), room.height()));
+  const QPoint inside(std::clamp(x(), available.left(), available.right() - room.width()),
+                      std::clamp(y(), available.top(), available.bottom() - room.height()));
+  move(inside);
 }
 
 // Whatever brings a control the focus (Tab, its letter, a command) brings
