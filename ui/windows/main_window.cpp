@@ -57,6 +57,8 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
+  // The focus moves as the controls go, and must bring nothing into view.
+  disconnect(qApp, nullptr, this, nullptr);
   // The controls go after the configuration: an edit a control finishes as
   // it loses the focus on the way must reach nothing.
   for (QObject* child : findChildren<QObject*>()) {
