@@ -133,12 +133,15 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
     ::close(fd);
     return Failed(portName, FaultOf(error), SystemReason(error));
   }
+  // The keeper is there before the flag is: a program killed at any moment
+  // after the flag went up leaves someone to take it down.
+  keeper_.keep(fd);
   if (::ioctl(fd, TIOCEXCL) != 0) {
     const int error = errno;
+    keeper_.release();
     ::close(fd);
     return Failed(portName, FaultOf(error), SystemReason(error));
   }
-  keeper_.keep(fd);
   if (!ApplyLineSettings(fd)) {
     const int error = errno;
     ::ioctl(fd, TIOCNXCL);
