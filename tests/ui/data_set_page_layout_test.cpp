@@ -71,10 +71,14 @@ TEST(DataSetPageLayout, TheChartStandsBesideTheFormInsideTheWindow) {
           << control->metaObject()->className() << " " << control->accessibleName().toStdString();
     }
   }
-  EXPECT_TRUE(window.rect().contains(page->parentWidget()->geometry()));
-  for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  // The window's controls stand on one surface, which scrolls where the
+  // screen is smaller than the window.
+  const QWidget* surface = page->parentWidget()->parentWidget();
+  ASSERT_TRUE(window.isAncestorOf(surface));
+  EXPECT_TRUE(surface->rect().contains(page->parentWidget()->geometry()));
+  for (const QWidget* control : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (control->isVisible()) {
-      EXPECT_TRUE(window.rect().contains(control->geometry()))
+      EXPECT_TRUE(surface->rect().contains(control->geometry()))
           << control->metaObject()->className() << " " << control->accessibleName().toStdString();
     }
   }
