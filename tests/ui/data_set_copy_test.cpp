@@ -17,9 +17,9 @@
 #include "message_box_answerer.h"
 #include "popup_menu_picker.h"
 #include "step_grid_driver.h"
+#include "ui/dialogs/copy_data_set_window.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/step_grid.h"
-#include "ui/windows/copy_data_set_window.h"
 #include "ui/windows/data_set_page.h"
 #include "window_with_timer.h"
 

@@ -33,8 +33,8 @@
 #include "popup_menu_picker.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
-#include "ui/windows/image_comparison_window.h"
-#include "ui/windows/review_changes_window.h"
+#include "ui/dialogs/image_comparison_window.h"
+#include "ui/dialogs/review_changes_window.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
 

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "message_box_closer.h"
+#include "ui/dialogs/copy_data_set_window.h"
 #include "ui/services/message_box_service.h"
 #include "ui/widgets/title_room.h"
-#include "ui/windows/copy_data_set_window.h"
 
 using namespace vantrel;
 

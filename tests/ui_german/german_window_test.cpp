@@ -18,12 +18,12 @@
 #include "limit_window_fixture.h"
 #include "popup_menu_picker.h"
 #include "step_grid_driver.h"
+#include "ui/dialogs/image_comparison_window.h"
 #include "ui/sheet/configuration_sheet.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/script_picture.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page.h"
-#include "ui/windows/image_comparison_window.h"
 #include "ui/windows/transfer_direction.h"
 
 // The program started in German: every number the window, its tooltips, the

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "ui/dialogs/copy_data_set_window.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
 #include "ui/services/message_box_service.h"
-#include "ui/windows/copy_data_set_window.h"
 
 namespace vantrel {
 

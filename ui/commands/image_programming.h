@@ -13,7 +13,7 @@ class QWidget;
 #include "config/timer_image.h"
 #include "link/block_writes.h"
 #include "link/image_transfer.h"
-#include "ui/windows/progress_window.h"
+#include "ui/dialogs/progress_window.h"
 
 namespace vantrel {
 

@@ -12,13 +12,13 @@
 #include "ui/commands/image_programming.h"
 #include "ui/commands/port_handle.h"
 #include "ui/commands/transfer_failure.h"
+#include "ui/dialogs/image_comparison_window.h"
+#include "ui/dialogs/progress_window.h"
+#include "ui/dialogs/review_changes_window.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
 #include "ui/services/message_box_service.h"
 #include "ui/widgets/number_text.h"
-#include "ui/windows/image_comparison_window.h"
-#include "ui/windows/progress_window.h"
-#include "ui/windows/review_changes_window.h"
 
 namespace vantrel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/review_changes_window.h"
+#include "ui/dialogs/review_changes_window.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

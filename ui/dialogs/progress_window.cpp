@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/progress_window.h"
+#include "ui/dialogs/progress_window.h"
 
 #include <QApplication>
 #include <QDialog>

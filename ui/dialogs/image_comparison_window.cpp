@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/image_comparison_window.h"
+#include "ui/dialogs/image_comparison_window.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

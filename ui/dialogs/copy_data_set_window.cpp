@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/copy_data_set_window.h"
+#include "ui/dialogs/copy_data_set_window.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
