@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -64,13 +66,17 @@ inline std::vector<QString> pickFromPopupMenu(QWidget* window, const QString& bu
     if (menu == nullptr) {
       return false;
     }
+    bool found = false;
     for (QAction* action : menu->actions()) {
       items.push_back(action->text());
-      if (action->text() == item) {
+      if (action->text() == item && action->isEnabled()) {
         menu->setActiveAction(action);
+        found = true;
       }
     }
-    QTest::keyClick(menu, Qt::Key_Return);
+    // A menu without the item would otherwise stay open, and the test with it.
+    EXPECT_TRUE(found) << "no item to pick: " << item.toStdString();
+    QTest::keyClick(menu, found ? Qt::Key_Return : Qt::Key_Escape);
     return true;
   });
   QTest::mouseClick(pushButton, Qt::LeftButton);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -10,9 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "config/timer_image.h"
@@ -311,4 +314,201 @@ TEST_F(UndoRedoTest, WithManualConfigTheServosFollowUndoAndEscape) {
   EXPECT_TRUE(lastSentIs({0, 0, 0}));
   EXPECT_EQ(byteAt(TimerImage::dataSetOffset(1) + DataSetRecord::stepOffset(3, StepColumn::Rudder)),
             0);
+}
+
+namespace {
+
+// A field left with typing still open, as the Do menu or a key finds it.
+struct OpenTyping {
+  const char* name;
+  const char* step;  // the step the typing becomes
+  std::size_t offset;
+  bool inStepCell;
+};
+
+void PrintTo(const OpenTyping& typing, std::ostream* out) {
+  *out << typing.name;
+}
+
+const std::size_t StepTwoWing =
+    TimerImage::dataSetOffset(1) + DataSetRecord::stepOffset(2, StepColumn::Wing);
+const std::size_t TowWing = TimerImage::dataSetOffset(1) +
+                            DataSetRecord::servoOffset(DataSetOffset::towPosition, Servo::Wing);
+
+const OpenTyping OpenTypings[] = {
+    {"UpDown", "Data Set 1, Tow position, Wing", TowWing, false},
+    {"StepCell", "Data Set 1, Step 2, Wing", StepTwoWing, true},
+};
+
+class OpenTypingTest : public UndoRedoTest, public ::testing::WithParamInterface<OpenTyping> {
+ protected:
+  // Replaces the field's text along `route` and leaves the typing open,
+  // the focus in the field; gives the field's text.
+  std::function<QString()> typeWithoutLeaving(TextRoute route, const QString& text) {
+    if (GetParam().inStepCell) {
+      StepGridDriver cells(*window_->page(1)->findChild<StepGrid*>());
+      QLineEdit* editor = cells.open("Step 2", "Wing");
+      EXPECT_NE(editor, nullptr);
+      replaceText(editor, route, text);
+      StepGrid* grid = window_->page(1)->findChild<StepGrid*>();
+      return [grid] { return grid->itemText(2, 2); };
+    }
+    QLineEdit* edit = pageEdit("Tow position, Wing")->edit();
+    focusOn(edit);
+    replaceText(edit, route, text);
+    return [edit] { return edit->text(); };
+  }
+};
+
+}  // namespace
+
+// The Do menu's Undo names what it takes back: typing still open when the
+// menu opens is that step, and the step made before it stays.
+TEST_P(OpenTypingTest, TheDoMenuNamesTypingStillOpenAsTheStepItTakesBack) {
+  typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "90");
+  const std::function<QString()> shown = typeWithoutLeaving(TextRoute::Keys, "77");
+  const QString undo = QString("Undo ") + GetParam().step;
+  ASSERT_EQ(undoItem(), undo);
+  pickFromDoMenu(undo);
+  EXPECT_EQ(byteAt(GetParam().offset), 0);
+  EXPECT_EQ(shown(), "0");
+  EXPECT_EQ(byteAt(TowErrorTimeout), 90);
+  EXPECT_EQ(doMenuItems().back(), QString("Redo ") + GetParam().step);
+}
+
+// Ctrl+Z in a field with typing open takes back the typing, whichever way
+// it came, and only the typing.
+TEST_P(OpenTypingTest, CtrlZTakesBackOpenTypingFromEveryRoute) {
+  const TimerImage start = imageOf(*window_);
+  for (const TextRoute route :
+       {TextRoute::Keys, TextRoute::Paste, TextRoute::Drop, TextRoute::Accessibility}) {
+    SCOPED_TRACE(routeName(route));
+    loadImage(*window_, start);
+    typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "90");
+    const std::function<QString()> shown = typeWithoutLeaving(route, "77");
+    pressKeys(QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(shown(), "0");
+    window_->session().finishEdits();
+    EXPECT_EQ(byteAt(GetParam().offset), 0);
+    EXPECT_EQ(byteAt(TowErrorTimeout), 90);
+    EXPECT_EQ(window_->model().history().undoText(), "Tow error timeout, S");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, OpenTypingTest, ::testing::ValuesIn(OpenTypings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+class OtherStepTest;
+
+// A step that comes of something other than a field left.
+struct OtherStep {
+  const char* name;
+  const char* step;
+  std::function<void(OtherStepTest&)> make;
+};
+
+void PrintTo(const OtherStep& step, std::ostream* out) {
+  *out << step.name;
+}
+
+class OtherStepTest : public UndoRedoTest, public ::testing::WithParamInterface<OtherStep> {
+ public:
+  // Acts in the limit window, opened from the main window's Limits button
+  // as a user does, then closes it with Cancel.
+  void inLimitWindow(std::function<void(QWidget*)> act) {
+    bool acted = false;
+    EventLoopWatcher user([&] {
+      auto* limits = qobject_cast<LimitWindow*>(QApplication::activeModalWidget());
+      if (limits == nullptr || !limits->isVisible()) {
+        return false;
+      }
+      act(limits);
+      findButton(limits, "Cancel")->click();
+      acted = true;
+      return true;
+    });
+    QTest::mouseClick(findButton(window_.get(), "Limits"), Qt::LeftButton);
+    EXPECT_TRUE(acted);
+  }
+  MainWindow& mainWindow() { return *window_; }
+  void setEeprom(const TimerImage& eeprom) { timer_.setEeprom(eeprom); }
+};
+
+const OtherStep OtherSteps[] = {
+    {"GoToList", "Go to",
+     [](OtherStepTest& test) {
+       auto* goTo = findByName<QComboBox>(&test.mainWindow(), "go to:");
+       goTo->setFocus(Qt::TabFocusReason);
+       QTest::keyClick(goTo, Qt::Key_Down);
+     }},
+    {"LimitWindowProgram", "Program limits",
+     [](OtherStepTest& test) {
+       test.inLimitWindow([](QWidget* limits) {
+         QTest::keyClick(findByName<QSlider>(limits, "Wing lower limit"), Qt::Key_Right);
+         findButton(limits, "Program")->click();
+       });
+     }},
+    {"LimitWindowRead", "Read limits",
+     [](OtherStepTest& test) {
+       TimerImage eeprom = imageOf(test.mainWindow());
+       eeprom.setWord(TimerImage::lowerPulseLimitOffset(Servo::Rudder), 3000);
+       test.setEeprom(eeprom);
+       test.inLimitWindow([](QWidget* limits) { findButton(limits, "Read")->click(); });
+     }},
+};
+
+}  // namespace
+
+TEST_P(OtherStepTest, IsOneStepThatUndoTakesBackAndRedoMakesAgain) {
+  const TimerImage before = imageOf(*window_);
+  GetParam().make(*this);
+  const TimerImage after = imageOf(*window_);
+  ASSERT_NE(after, before);
+  ASSERT_EQ(undoItem(), QString("Undo ") + GetParam().step);
+  pickFromDoMenu(QString("Undo ") + GetParam().step);
+  EXPECT_EQ(imageOf(*window_), before);
+  EXPECT_EQ(window_->model().history().count(), 1);
+  focusOn(pageEdit("Tow position, Wing")->edit());
+  pressKeys(QKeySequence("Ctrl+Y"));
+  EXPECT_EQ(imageOf(*window_), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OtherStepTest, ::testing::ValuesIn(OtherSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a load had to bring into range is a step after the load's own, so
+// that undo gives back exactly what the timer held, then what was before.
+TEST_F(UndoRedoTest, ValuesALoadBroughtIntoRangeAreAStepOfTheirOwn) {
+  const TimerImage before = imageOf(*window_);
+  TimerImage eeprom = before;
+  eeprom.setWord(ImageOffset::alarmVoltage, 0);
+  eeprom.setByte(TowErrorTimeout, 33);
+  timer_.setEeprom(eeprom);
+  pickFromDoMenu("Read out!");
+  ASSERT_EQ(messages_.texts().size(), 2u);
+  EXPECT_TRUE(messages_.texts()[1].startsWith("Brought into range: Alarm Voltage, mV"));
+  EXPECT_EQ(undoItem(), "Undo Bring into range");
+  EXPECT_NE(imageOf(*window_).word(ImageOffset::alarmVoltage), 0);
+
+  pickFromDoMenu("Undo Bring into range");
+  EXPECT_EQ(imageOf(*window_), eeprom);
+  pickFromDoMenu("Undo Read out!");
+  EXPECT_EQ(imageOf(*window_), before);
+}
+
+TEST_F(UndoRedoTest, OpeningAFileStartsTheHistoryAgain) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("wing.vtl");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(reinterpret_cast<const char*>(imageOf(*window_).bytes().data()), TimerImage::Size);
+  out.close();
+  typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "90");
+  messages_.answers = {MessageAnswer::No};
+  window_->fileCommands().openFile(file);
+  EXPECT_EQ(byteAt(TowErrorTimeout), 0);
+  EXPECT_EQ(undoItem(), "Undo (greyed)");
+  EXPECT_EQ(doMenuItems().back(), "Redo (greyed)");
 }

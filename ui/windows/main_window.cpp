@@ -242,9 +242,11 @@ bool MainWindow::routeHistoryKey(QObject* watched, QEvent* event) {
   if (!undo && !redoAction_->shortcuts().contains(keys)) {
     return false;
   }
+  // Typing set whole by an assistive tool leaves the field nothing of its own
+  // to take back; the window's undo then takes that typing back as a step.
   const auto* spin = qobject_cast<const SpinEdit*>(edit->parentWidget());
-  const bool fieldTakesIt =
-      spin ? spin->typing() : (undo ? edit->isUndoAvailable() : edit->isRedoAvailable());
+  const bool fieldTakesIt = undo ? edit->isUndoAvailable() && (!spin || spin->typing())
+                                 : (spin ? spin->typing() : edit->isRedoAvailable());
   if (fieldTakesIt) {
     return false;
   }

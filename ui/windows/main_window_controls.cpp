@@ -263,6 +263,9 @@ void MainWindow::createHistoryItems() {
   connect(&history, &QUndoStack::indexChanged, this, showBoth);
   connect(&history, &QUndoStack::cleanChanged, this, showBoth);
   showBoth();
+  // Typing still open in a field would otherwise be what Undo takes back,
+  // under the name of the step before it: the menu shows it as the step.
+  connect(doMenu_, &QMenu::aboutToShow, this, &MainWindow::finishEdits);
 }
 
 // F1 is Help; Ctrl+Tab and Ctrl+Page Down go to the next data set, with
