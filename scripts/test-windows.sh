@@ -268,12 +268,16 @@ build_googletest
 build_simulator
 build_for_windows
 trap stop_timers EXIT
+# The display comes before the first wine program: wine's desktop process,
+# which that program starts and every later window goes through, takes its
+# display driver from the environment it starts in, and without one no
+# window ever shows.
+[[ -z "$qt" ]] || start_display
 start_wine
 start_timers
 failed=0
 forget_settings
 if [[ -n "$qt" ]]; then
-  start_display
   take_screenshot || failed=1
   forget_settings
 fi

@@ -87,6 +87,14 @@ class UndoRedoTest : public WindowWithTimer {
     QTest::mouseClick(findButton(window_.get(), "Do"), Qt::LeftButton);
     return items;
   }
+  // A file in `dir` that holds what the window shows.
+  QString writeShownImage(const QTemporaryDir& dir) {
+    const QString file = dir.filePath("wing.vtl");
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(reinterpret_cast<const char*>(imageOf(*window_).bytes().data()), TimerImage::Size);
+    return file;
+  }
   QString undoItem() {
     const std::vector<QString> items = doMenuItems();
     return items.size() >= 2 ? items[items.size() - 2] : QString();
@@ -259,11 +267,7 @@ TEST_F(UndoRedoTest, LimitsOkIsOneStepAndCancelIsNone) {
 // loses its mark and Cancel ends the program without a question.
 TEST_F(UndoRedoTest, UndoingBackToTheOpenedFileLeavesNothingToSave) {
   QTemporaryDir dir;
-  const QString file = dir.filePath("wing.vtl");
-  QFile out(file);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write(reinterpret_cast<const char*>(imageOf(*window_).bytes().data()), TimerImage::Size);
-  out.close();
+  const QString file = writeShownImage(dir);
   window_->fileCommands().openFile(file);
   ASSERT_EQ(window_->model().heldFile(), file);
   typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "90");
@@ -500,11 +504,7 @@ TEST_F(UndoRedoTest, ValuesALoadBroughtIntoRangeAreAStepOfTheirOwn) {
 
 TEST_F(UndoRedoTest, OpeningAFileStartsTheHistoryAgain) {
   QTemporaryDir dir;
-  const QString file = dir.filePath("wing.vtl");
-  QFile out(file);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write(reinterpret_cast<const char*>(imageOf(*window_).bytes().data()), TimerImage::Size);
-  out.close();
+  const QString file = writeShownImage(dir);
   typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "90");
   messages_.answers = {MessageAnswer::No};
   window_->fileCommands().openFile(file);

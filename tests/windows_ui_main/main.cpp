@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -71,6 +73,15 @@ std::vector<WindowsSkips::Skip> Skips() {
   };
 }
 
+// Without a display driver (wine's desktop started without a display) no
+// window ever shows, and each test would wait for one until the run's time
+// is up: that is said once, at the start.
+bool WindowsShow() {
+  QWidget probe;
+  probe.show();
+  return QTest::qWaitForWindowExposed(&probe, 10000);
+}
+
 }  // namespace
 
 // The window tests on Windows: the system's own platform, and a data home
@@ -84,6 +95,11 @@ int main(int argc, char** argv) {
   qputenv("LOCALAPPDATA", localAppData.path().toLocal8Bit());
   QApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  if (!WindowsShow()) {
+    std::cerr << "No window shows on this desktop: under wine, the display must be up before "
+                 "the first wine program starts\n";
+    return 1;
+  }
   ::testing::InitGoogleTest(&argc, argv);
   auto skips = std::make_unique<WindowsSkips>(Skips());
   const std::vector<std::string> unknown = skips->unknownIn(*::testing::UnitTest::GetInstance());
