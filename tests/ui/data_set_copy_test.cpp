@@ -147,6 +147,26 @@ TEST_F(DataSetCopyTest, ReplacesADifferingPageAfterYesAndMarksTheWindowChanged) 
   EXPECT_TRUE(holdsChanges(answerer));
 }
 
+// Copied by hand through the real menu, window and box, and taken back
+// with the real Do menu: the page, its chart and the modified mark as
+// they were.
+TEST_F(DataSetCopyTest, ACopyByHandIsOneStepThatTheDoMenuTakesBack) {
+  markSaved(*window_);
+  const std::vector<std::uint8_t> before = bytesOf(3);
+  const auto script = chartOf(3).script();
+  MessageBoxAnswerer answerer({Answer::Yes});
+  CopyByHand copy(*window_, 3);
+  ASSERT_TRUE(copy.chose);
+  ASSERT_EQ(bytesOf(3), bytesOf(1));
+  ASSERT_TRUE(window_->isWindowModified());
+
+  pickFromPopupMenu(window_.get(), "Do", "Undo Copy Data Set 1 onto Data Set 3");
+  EXPECT_EQ(bytesOf(3), before);
+  EXPECT_EQ(chartOf(3).script(), script);
+  EXPECT_FALSE(window_->isWindowModified());
+  EXPECT_FALSE(holdsChanges(answerer));
+}
+
 TEST_F(DataSetCopyTest, NoLeavesThePageAndTheWindowAsTheyWere) {
   markSaved(*window_);
   const std::vector<std::uint8_t> before = bytesOf(2);
