@@ -35,6 +35,9 @@ ProgressWindow::~ProgressWindow() {
 bool ProgressWindow::open(QWidget* owner) {
   owner_ = owner ? owner : findOwner();
   if (owner_ && owner_->isEnabled()) {
+    // Disabling the owner takes the focus from its control, and enabling it
+    // again gives it to the first control of all (OK, in the main window).
+    ownerFocus_ = owner_->focusWidget();
     owner_->setEnabled(false);
     ownerDisabled_ = true;
   }
@@ -112,8 +115,13 @@ void ProgressWindow::showProgress(int position) {
 void ProgressWindow::close() {
   if (ownerDisabled_ && owner_) {
     owner_->setEnabled(true);
+    // Not a focus the user gave: with Manual Config on, it moves no servo.
+    if (ownerFocus_ && ownerFocus_->isEnabled() && ownerFocus_->isVisible()) {
+      ownerFocus_->setFocus(Qt::OtherFocusReason);
+    }
   }
   ownerDisabled_ = false;
+  ownerFocus_ = nullptr;
   // Nothing of this object is to be reached while the window goes.
   QDialog* window = window_;
   if (window) {

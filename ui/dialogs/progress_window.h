@@ -44,7 +44,8 @@ class ProgressWindow : public QObject {
   // fills the bar: pumps the pending events first, then moves the bar.
   void showProgress(int position);
   // Enables the owner again before the window goes, so that the owner, not
-  // some other program's window, becomes active.
+  // some other program's window, becomes active, with the focus back in
+  // the control that had it.
   void close();
 
   QDialog* window() const;
@@ -67,6 +68,7 @@ class ProgressWindow : public QObject {
   int upper_ = 100;
   QPointer<QWidget> owner_;
   bool ownerDisabled_ = false;
+  QPointer<QWidget> ownerFocus_;
   QPointer<QDialog> window_;
   QPointer<QProgressBar> bar_;
   QPointer<QLabel> percent_;
