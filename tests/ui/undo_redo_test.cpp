@@ -502,6 +502,38 @@ TEST_F(UndoRedoTest, ValuesALoadBroughtIntoRangeAreAStepOfTheirOwn) {
   EXPECT_EQ(imageOf(*window_), before);
 }
 
+// With that step undone the window still shows the values brought into
+// range; those, named again, are what reaches the timer, from either way
+// of programming.
+TEST_F(UndoRedoTest, ProgrammingAfterTheBringingWasUndoneWritesWhatTheWindowShows) {
+  const TimerImage start = imageOf(*window_);
+  TimerImage eeprom = start;
+  eeprom.setWord(ImageOffset::alarmVoltage, 0);
+  for (const char* item : {"Program!", "Review and program..."}) {
+    SCOPED_TRACE(item);
+    loadImage(*window_, start);
+    timer_.setEeprom(eeprom);
+    pickFromDoMenu("Read out!");
+    pickFromDoMenu("Undo Bring into range");
+    ASSERT_EQ(imageOf(*window_).word(ImageOffset::alarmVoltage), 0);
+    messages_.shown.clear();
+    EventLoopWatcher reviewer([] {
+      QWidget* review = QApplication::activeModalWidget();
+      if (review == nullptr || review->windowTitle() != "Review changes") {
+        return false;
+      }
+      findButton(review, "Program")->click();
+      return true;
+    });
+    pickFromDoMenu(item);
+    ASSERT_FALSE(messages_.texts().empty());
+    EXPECT_TRUE(messages_.texts()[0].startsWith("Brought into range: Alarm Voltage, mV"));
+    EXPECT_EQ(undoItem(), "Undo Bring into range");
+    EXPECT_NE(timer_.eeprom().word(ImageOffset::alarmVoltage), 0);
+    EXPECT_EQ(timer_.eeprom(), imageOf(*window_));
+  }
+}
+
 TEST_F(UndoRedoTest, OpeningAFileStartsTheHistoryAgain) {
   QTemporaryDir dir;
   const QString file = writeShownImage(dir);

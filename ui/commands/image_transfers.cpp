@@ -77,8 +77,12 @@ void ImageTransfers::readOut() {
 }
 
 // The port typed into the list is stored first, so it is the one opened.
+// What is written is what the window shows: a value it can show only
+// brought into range (that step undone) is brought into range again, and
+// named, before anything reaches the timer.
 SerialPort* ImageTransfers::openPortToProgram() {
   parts_.session.finishEdits();
+  parts_.session.bringIntoRange();
   StoredSettings(parts_.settings).setPort(parts_.session.portName().toStdString());
   return parts_.port.openPort();
 }
