@@ -5,7 +5,7 @@
 # With --run it also brings a virtual display when the machine has none.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-serialport-dev libgl-dev libgtest-dev
+packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-svg-dev qt6-serialport-dev libgl-dev libgtest-dev
           libgmock-dev libbenchmark-dev fonts-dejavu-core)
 # The tests read the printed sheet back as text, and build a German locale
 # where the machine has none.

@@ -17,12 +17,13 @@ flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-po
 # The instrumentation hides value ranges from GCC's format checks, which then
 # warn of truncations the plain build proves impossible: still shown, not fatal.
 warnings="-Wno-error=format-truncation"
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 if [[ ! -f "$build/build.ninja" ]]; then
   # -O1 keeps the instrumented build and its run bearable on a small machine.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS="$flags $warnings" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
-    -DVANTREL_WERROR=ON >/dev/null
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DVANTREL_WERROR=ON >/dev/null
 fi
 cmake --build "$build"
 
