@@ -49,7 +49,8 @@ class SheetExportTest : public MainWindowFixture {
 };
 
 // Through the real popup menu: the sheet holds the edit the window shows
-// and no file holds yet, and the window keeps it unsaved.
+// and no file holds yet, says so on every page, and the window keeps the
+// edit unsaved. Once saved, the sheet names the file as it is.
 TEST_F(SheetExportTest, ExportSheetWritesWhatTheWindowShowsUnsavedEditsIncluded) {
   MainWindow& window = start();
   window.fileCommands().openFile(glider());
@@ -65,14 +66,30 @@ TEST_F(SheetExportTest, ExportSheetWritesWhatTheWindowShowsUnsavedEditsIncluded)
   EXPECT_EQ(dialogs_.asked, std::vector<FileDialogKind>{FileDialogKind::SaveSheet});
   EXPECT_TRUE(messages_.shown.empty());
   const QString text = PdfText(sheet);
-  EXPECT_TRUE(text.startsWith("glider.vtl\n")) << text.left(60).toStdString();
+  const QString unsaved = "glider.vtl, with changes not saved";
+  EXPECT_TRUE(text.startsWith(unsaved + "\n")) << text.left(60).toStdString();
   EXPECT_TRUE(HasRow(text, "Tow error timeout 37 s"));
   EXPECT_FALSE(HasRow(text, "Tow error timeout 12 s"));
   TimerImage shown = imageOf(window);
   shown.setByte(ImageOffset::towErrorTimeout, 37);
   EXPECT_TRUE(text.contains("Fingerprint " + Fingerprint(shown)));
+  const int pages = PdfPages(sheet);
+  ASSERT_GE(pages, 2);
+  for (int page = 1; page <= pages; ++page) {
+    EXPECT_TRUE(PdfText(sheet, page)
+                    .contains(QString("%1 \u00b7 page %2 of %3").arg(unsaved).arg(page).arg(pages)))
+        << page;
+  }
   EXPECT_TRUE(window.isWindowModified());
   EXPECT_EQ(imageOf(window).byte(ImageOffset::towErrorTimeout), 37);
+
+  ASSERT_TRUE(window.fileCommands().save());
+  dialogs_.answers = {sheet};
+  messages_.answers = {MessageAnswer::Yes};
+  pickFromPopupMenu(&window, "File", "Export sheet...");
+  const QString saved = PdfText(sheet);
+  EXPECT_TRUE(saved.startsWith("glider.vtl\n")) << saved.left(60).toStdString();
+  EXPECT_TRUE(saved.contains("Fingerprint " + Fingerprint(shown)));
 }
 
 // An HTML page by its name; a name of neither kind is refused with a box

@@ -24,8 +24,11 @@ QString SheetCommands::origin() const {
   if (model_.readFromTimerAt().isValid()) {
     return ConfigurationSheet::originOfTimer(model_.readFromTimerAt());
   }
-  return model_.heldFile().isEmpty() ? ConfigurationSheet::originOfNothing()
-                                     : ConfigurationSheet::originOfFile(model_.heldFile());
+  if (model_.heldFile().isEmpty()) {
+    return ConfigurationSheet::originOfNothing();
+  }
+  return model_.modified() ? ConfigurationSheet::originOfEditedFile(model_.heldFile())
+                           : ConfigurationSheet::originOfFile(model_.heldFile());
 }
 
 // The sheet is taken once, when the preview opens: what is printed is what

@@ -117,6 +117,10 @@ QString ConfigurationSheet::originOfFile(const QString& path) {
   return QFileInfo(path).fileName();
 }
 
+QString ConfigurationSheet::originOfEditedFile(const QString& path) {
+  return originOfFile(path) + ", with changes not saved";
+}
+
 QString ConfigurationSheet::originOfTimer(const QDateTime& readAt) {
   return "read from the timer, " + readAt.toString("yyyy-MM-dd HH:mm");
 }

@@ -25,6 +25,9 @@ class ConfigurationSheet {
   ConfigurationSheet(const TimerImage& image, QString origin, QDate date);
 
   static QString originOfFile(const QString& path);
+  // A file's values with edits it does not hold: its fingerprint is not the
+  // file's, and the sheet must not pass for it.
+  static QString originOfEditedFile(const QString& path);
   static QString originOfTimer(const QDateTime& readAt);
   // Where the window has its image from, with no file and no read behind it.
   static QString originOfNothing();
