@@ -236,8 +236,8 @@ TEST_F(ReviewChangesTest, ListsExactlyTheDifferingFieldsWithBothValuesAllTicked)
   EXPECT_EQ(title_, "Review changes");
   EXPECT_EQ(rows_, DifferingRows);
   EXPECT_EQ(tickedAtFirst, std::vector<bool>(4, true));
-  EXPECT_EQ(summary_,
-            QString("4 fields differ, %1 are the same").arg(ImageField::All().size() - 4));
+  EXPECT_EQ(summary_, QString("4 fields differ, %1 are the same; 4 ticked to be programmed")
+                          .arg(ImageField::All().size() - 4));
 }
 
 // Cancel after the read: the timer is as it was, no write was begun, the
@@ -317,11 +317,12 @@ TEST_F(ReviewChangesTest, AnUntickedFieldKeepsTheTimersValueAndTheTickedOnesAreW
 
 // Space on any cell of a row, or a click on its box, turns its tick, and a
 // screen reader hears the tick as a check box of the field; Program is
-// greyed while nothing is ticked.
+// greyed while nothing is ticked, and the summary counts the ticks.
 TEST_F(ReviewChangesTest, SpaceAndAClickTurnATickAndScreenReadersHearIt) {
   std::vector<TickForScreenReader> heard;
   std::vector<bool> seen;
   std::vector<bool> programEnabled;
+  std::vector<QString> summaries;
   reviewAndProgram([&](ReviewChangesWindow& review) {
     QTableWidget* table = review.table();
     QPushButton* program = findByName<QPushButton>(&review, "Program");
@@ -329,6 +330,7 @@ TEST_F(ReviewChangesTest, SpaceAndAClickTurnATickAndScreenReadersHearIt) {
       heard.push_back(tickForScreenReader(table, TowPositionRow));
       seen.push_back(ticked(table, TowPositionRow));
       programEnabled.push_back(program->isEnabled());
+      summaries.push_back(findByName<QLabel>(&review, "Summary")->text().section("; ", 1));
     };
     note();
     spaceOnRow(table, TowPositionRow);
@@ -346,6 +348,10 @@ TEST_F(ReviewChangesTest, SpaceAndAClickTurnATickAndScreenReadersHearIt) {
   ASSERT_EQ(reviews_, 1);
   EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false, false, true}));
   EXPECT_EQ(programEnabled, (std::vector<bool>{true, true, true, true, false, true}));
+  const QString four = "4 ticked to be programmed";
+  const QString three = "3 ticked to be programmed";
+  EXPECT_EQ(summaries,
+            (std::vector<QString>{four, three, four, three, "none ticked to be programmed", four}));
   ASSERT_EQ(heard.size(), seen.size());
   for (std::size_t i = 0; i < heard.size(); ++i) {
     EXPECT_TRUE(heard[i].checkable) << i;

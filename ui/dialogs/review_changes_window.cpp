@@ -80,10 +80,10 @@ ReviewChangesWindow::ReviewChangesWindow(const TimerImage& held, const TimerImag
   const ImageDifference difference(held, wanted);
   const auto differing = static_cast<int>(difference.fields().size());
   const auto same = static_cast<int>(ImageField::All().size()) - differing;
-  auto* summary = new QLabel(countText(differing, "%1 field differs", "%1 fields differ") + ", " +
-                                 countText(same, "%1 is the same", "%1 are the same"),
-                             this);
-  summary->setAccessibleName("Summary");
+  counts_ = countText(differing, "%1 field differs", "%1 fields differ") + ", " +
+            countText(same, "%1 is the same", "%1 are the same");
+  summary_ = new QLabel(this);
+  summary_->setAccessibleName("Summary");
   table_ = new QTableWidget(differing, ColumnCount, this);
   table_->setAccessibleName("Fields to program");
   fillTable(difference);
@@ -91,7 +91,7 @@ ReviewChangesWindow::ReviewChangesWindow(const TimerImage& held, const TimerImag
   unheld_->setAccessibleName("Cannot be programmed");
   unheld_->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(summary);
+  layout->addWidget(summary_);
   layout->addWidget(table_, 1);
   layout->addWidget(unheld_);
   layout->addWidget(createButtons());
@@ -185,7 +185,8 @@ void ReviewChangesWindow::tickAll(bool ticked) {
 
 // A servo's limits are kept as the lower one and the span above it, so an
 // upper limit ticked without its lower one (or the other way round) may
-// have nowhere to go: nothing is programmed until the ticks agree.
+// have nowhere to go: nothing is programmed until the ticks agree. The
+// summary counts what Program would write.
 void ReviewChangesWindow::showChoice() {
   const std::set<std::string> names = ticked();
   const ImageMix mix(held_, wanted_, names);
@@ -199,6 +200,11 @@ void ReviewChangesWindow::showChoice() {
                                           .arg(unheld.join(", ")));
   unheld_->setVisible(!unheld.isEmpty());
   program_->setEnabled(!names.empty() && unheld.isEmpty());
+  const auto count = static_cast<int>(names.size());
+  summary_->setText(
+      counts_ + "; " +
+      (count == 0 ? QString("none ticked to be programmed")
+                  : countText(count, "%1 ticked to be programmed", "%1 ticked to be programmed")));
 }
 
 // Every column in full where the screen has room, and no taller than the

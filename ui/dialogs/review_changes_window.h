@@ -47,6 +47,8 @@ class ReviewChangesWindow : public QDialog {
   TimerImage wanted_;
   std::vector<std::string> names_;  // each row's field by its listing name
   QTableWidget* table_ = nullptr;
+  QString counts_;  // how many fields differ and how many are the same
+  QLabel* summary_ = nullptr;
   QLabel* unheld_ = nullptr;
   QPushButton* program_ = nullptr;
 };
