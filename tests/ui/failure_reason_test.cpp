@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 
 #include "file_dialog_recorder.h"
+#include "message_box_answerer.h"
+#include "popup_menu_picker.h"
+#include "tests/test_images.h"
 #include "ui/commands/transfer_failure.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
@@ -117,6 +120,29 @@ INSTANTIATE_TEST_SUITE_P(Faults, TimerFaultReason,
                                                       "Read Error",
                                                       "The line went away."}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A line that goes away while the timer's image comes in: the real box
+// says so, and that the window kept its values, which it did.
+class LineGoneDuringRead : public WindowWithTimer,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LineGoneDuringRead, TheBoxSaysTheWindowsValuesAreUnchanged) {
+  loadImage(*window_, ShowableImage());
+  const TimerImage before = imageOf(*window_);
+  const int steps = window_->model().history().count();
+  timer_.setFaults({.closeAfterDataBytes = 100});
+  MessageBoxAnswerer boxes;
+  pickFromPopupMenu(window_.get(), "Do", GetParam());
+  ASSERT_EQ(boxes.texts(), std::vector<QString>{"Read Error"});
+  EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(boxes.seen[0].detail, QString::fromStdString(timer_.devicePath()) +
+                                      ": The line went away.\nThe window's values are unchanged.");
+  EXPECT_EQ(imageOf(*window_), before);
+  EXPECT_EQ(window_->model().history().count(), steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, LineGoneDuringRead,
+                         ::testing::Values("Read out!", "Compare with timer..."));
 
 class FileFailureReason : public MainWindowFixture {
  protected:

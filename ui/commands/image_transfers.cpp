@@ -28,6 +28,10 @@ namespace {
 // rest are only counted.
 constexpr int MostFieldsNamed = 20;
 
+// A read that fails part way may look as if half the timer's bytes came
+// in: none did.
+constexpr const char* WindowUnchanged = "The window's values are unchanged.";
+
 }  // namespace
 
 QString VerifyDetail(const ImageDifference& difference) {
@@ -45,11 +49,14 @@ QString VerifyDetail(const ImageDifference& difference) {
 }
 
 const ImageTransfers::Plan ImageTransfers::ReadImage{
-    TimerCommand::ReadBlock, WholeImage,   "Read eeprom",
-    "Readout compleeted",    "Read Error", nullptr};
+    TimerCommand::ReadBlock, WholeImage, "Read eeprom", "Readout compleeted", "Read Error", nullptr,
+    WindowUnchanged,
+};
 const ImageTransfers::Plan ImageTransfers::ReadLimitsBlock{
     TimerCommand::ReadBlock, LimitsBlock,  "Read eeprom",
-    "Readout compleeted",    "Read Error", nullptr};
+    "Readout compleeted",    "Read Error", nullptr,
+    WindowUnchanged,
+};
 const ImageTransfers::Plan ImageTransfers::WriteLimitsBlock{
     TimerCommand::WriteBlock, LimitsBlock,   "Write eeprom",
     "Program compleeted",     "Write Error", nullptr};
@@ -252,10 +259,14 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
 // and no progress window is left on the screen.
 void ImageTransfers::fail(const Plan& plan, QWidget* owner, const TransferFailure& failure) {
   parts_.port.closePort();
-  const QString reason = transferFailureReason(failure);
-  MessageBoxService::show(owner,
-                          {plan.failure, MessageIcon::Error, MessageButtons::Ok,
-                           plan.failureNote ? QString(plan.failureNote) + '\n' + reason : reason});
+  QString detail = transferFailureReason(failure);
+  if (plan.failureNote) {
+    detail = plan.failureNote + ('\n' + detail);
+  }
+  if (plan.unchangedNote) {
+    detail += '\n' + QString(plan.unchangedNote);
+  }
+  MessageBoxService::show(owner, {plan.failure, MessageIcon::Error, MessageButtons::Ok, detail});
 }
 
 void ImageTransfers::showDifference(const ImageDifference& difference) {

@@ -75,6 +75,8 @@ class ImageTransfers {
     const char* failure;
     // Told before the reason of a failure: what the timer holds by then.
     const char* failureNote;
+    // Told after it: what the failure left as it was.
+    const char* unchangedNote = nullptr;
   };
   static const Plan ReadImage;
   static const Plan ReadLimitsBlock;
