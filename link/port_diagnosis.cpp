@@ -276,6 +276,21 @@ std::string MissingAdvice(const std::string& portName, const SystemView& system,
   return portName + " is not there. The ports there are:\n" + PortListing(ports);
 }
 
+// "Com1 is /dev/ttyS0, a built-in port. ": a COM name stands here for a
+// device of another name, which is the one the listing shows.
+std::string OtherNameOf(const std::string& portName) {
+#ifdef _WIN32
+  (void)portName;
+  return {};
+#else
+  const std::string device = SerialPort::DeviceName(portName);
+  if (device == portName || device == "/dev/" + portName) {
+    return {};
+  }
+  return portName + " is " + device + ", a built-in port. ";
+#endif
+}
+
 }  // namespace
 
 SystemView SystemView::Live() {
@@ -312,11 +327,15 @@ std::string OpenFailureAdvice(const std::string& portName, PortOpenFault fault,
   }
 }
 
+// A timer is mostly on a USB adapter: those come first.
 std::string NoAnswerAdvice(const std::string& portName, const std::vector<PortEntry>& ports) {
+  std::vector<PortEntry> adaptersFirst = ports;
+  std::stable_partition(adaptersFirst.begin(), adaptersFirst.end(),
+                        [](const PortEntry& port) { return !port.usbId().empty(); });
   return "Is the timer switched on, and the cable seated in the timer? Is " + portName +
-         " the timer's port? " +
+         " the timer's port? " + OtherNameOf(portName) +
          (ports.empty() ? std::string("No serial port is plugged in.")
-                        : "The ports there are:\n" + PortListing(ports));
+                        : "The ports there are:\n" + PortListing(adaptersFirst));
 }
 
 }  // namespace vantrel

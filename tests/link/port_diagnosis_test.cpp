@@ -160,3 +160,14 @@ TEST_F(PortDiagnosisTest, NoAnswerSaysWhatToLookAtWithThePorts) {
             "Is the timer switched on, and the cable seated in the timer? Is /dev/pts/7 the "
             "timer's port? No serial port is plugged in.");
 }
+
+// The port of a first start, Com1, is the built-in ttyS0 under another
+// name: said so, and the adapter the timer is likelier on is named first.
+TEST_F(PortDiagnosisTest, NoAnswerOnComOneSaysWhichDeviceThatIsAndNamesAdaptersFirst) {
+  tree_.builtInPort("ttyS0", true);
+  EXPECT_EQ(NoAnswerAdvice("Com1", ListPorts(tree_.root())),
+            "Is the timer switched on, and the cable seated in the timer? Is Com1 the timer's "
+            "port? Com1 is /dev/ttyS0, a built-in port. The ports there are:\n"
+            "ttyUSB0 \u2014 CP2102 USB to UART Bridge (10c4:ea60, serial 0001)\n"
+            "ttyS0");
+}

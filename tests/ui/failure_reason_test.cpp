@@ -71,6 +71,11 @@ TEST(TransferFailureOnAPort, NamesThePortAndForSilenceWhatToLookAt) {
                         "the cable seated in the timer? Is ttyUSB0 the timer's port? "))
       << silent.toStdString();
   EXPECT_EQ(transferFailureReason({TransferResult::Done, 0, 384, "", {}, "ttyUSB0"}), "");
+  // The port of a first start goes by the device's name in the listing.
+  const QString first =
+      transferFailureReason({TransferResult::EchoFailed, 0, 384, "timed out", {}, "Com1"});
+  EXPECT_TRUE(first.contains("Is Com1 the timer's port? Com1 is /dev/ttyS0, a built-in port. "))
+      << first.toStdString();
 }
 
 struct TimerFault {
