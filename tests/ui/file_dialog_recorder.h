@@ -8,15 +8,16 @@
 #include "ui/services/file_dialog_service.h"
 
 // Stands in for the file choosers while it lives: records which chooser
-// would have been shown, and the folder it would have opened in, and answers
-// with the next of `answers`; an empty answer, or none left, is the user
-// cancelling.
+// would have been shown, the folder it would have opened in and the name it
+// would have offered, and answers with the next of `answers`; an empty
+// answer, or none left, is the user cancelling.
 class FileDialogRecorder {
  public:
   FileDialogRecorder() {
     vantrel::FileDialogService::setHandler([this](QWidget*, vantrel::FileDialogKind kind) {
       asked.push_back(kind);
       folders.push_back(vantrel::FileDialogService::lastFolder());
+      names.push_back(vantrel::FileDialogService::lastName());
       if (answers.empty()) {
         return QString();
       }
@@ -31,5 +32,6 @@ class FileDialogRecorder {
 
   std::vector<vantrel::FileDialogKind> asked;
   std::vector<QString> folders;  // empty: the chooser's own default
+  std::vector<QString> names;    // empty: none
   std::deque<QString> answers;
 };

@@ -19,6 +19,22 @@
 
 namespace vantrel {
 
+namespace {
+
+// The folder itself, or the nearest one above it that is there.
+QString nearestFolder(QString folder) {
+  while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    const QString above = QFileInfo(folder).absolutePath();
+    if (above == folder) {
+      return {};
+    }
+    folder = above;
+  }
+  return folder;
+}
+
+}  // namespace
+
 // A last file that does not open or cannot be read (gone, unreadable, on a
 // stick not yet mounted) is reported, and its name is not kept, so that no
 // later save writes this image over it once it is back. Only a first start,
@@ -277,15 +293,21 @@ void FileCommands::tellBackupKept(const QString& path) {
                    ". Choose a name of your own for this configuration."});
 }
 
-// The folder of the file the window holds while it is there, else the
-// folder of the file last chosen. A backup's folder is not offered: the
-// user's own files do not belong among the backups.
+// A backup's folder is not offered: the user's own files do not belong
+// among the backups. A folder that has gone (a stick pulled out, a folder
+// deleted) is not handed to the chooser, which would take its name for
+// the file's.
 QString FileCommands::chooserFolder() const {
-  const QFileInfo held(model_.heldFile());
-  if (!model_.heldFile().isEmpty() && held.absoluteDir().exists() && !isBackup(model_.heldFile())) {
-    return held.absolutePath();
+  const QString held = model_.heldFile();
+  const QString heldFolder =
+      held.isEmpty() || isBackup(held) ? QString() : QFileInfo(held).absolutePath();
+  if (!heldFolder.isEmpty() && QFileInfo(heldFolder).isDir()) {
+    return heldFolder;
   }
-  return lastFolder_;
+  if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) {
+    return lastFolder_;
+  }
+  return nearestFolder(heldFolder.isEmpty() ? lastFolder_ : heldFolder);
 }
 
 void FileCommands::remember(const QString& chosen) {

@@ -44,6 +44,10 @@ class FileCommands {
   // the window becomes active again.
   void noticeChangesElsewhere();
   FileVersions& versions() { return versions_; }
+  // Where a chooser opens: the folder of the file the window holds while it
+  // is there, else that of the file last chosen, else the nearest folder
+  // above them that is still there.
+  QString chooserFolder() const;
 
  private:
   // Written replaced a file, Created made a new one; NotHere: the file
@@ -68,7 +72,6 @@ class FileCommands {
   void showFileError(const QString& verb, const QString& path, const FileOutcome& outcome);
   bool isBackup(const QString& path) const;
   void tellBackupKept(const QString& path);
-  QString chooserFolder() const;
   void remember(const QString& chosen);
   QString changesInDetail() const;
   static QString changedElsewhereText(const QString& path);

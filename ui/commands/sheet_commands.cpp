@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "ui/commands/file_commands.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
 #include "ui/services/file_dialog_service.h"
@@ -31,6 +32,13 @@ QString SheetCommands::origin() const {
                            : ConfigurationSheet::originOfFile(model_.heldFile());
 }
 
+QString SheetCommands::offeredName() const {
+  if (model_.readFromTimerAt().isValid() || model_.heldFile().isEmpty()) {
+    return {};
+  }
+  return QFileInfo(model_.heldFile()).completeBaseName() + ".pdf";
+}
+
 // The sheet is taken once, when the preview opens: what is printed is what
 // the preview showed.
 void SheetCommands::print() {
@@ -46,7 +54,8 @@ void SheetCommands::print() {
 }
 
 bool SheetCommands::exportSheet() {
-  const QString path = FileDialogService::getSheetFileName(owner_);
+  const QString path =
+      FileDialogService::getSheetFileName(owner_, files_.chooserFolder(), offeredName());
   if (path.isEmpty()) {
     return false;
   }

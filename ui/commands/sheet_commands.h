@@ -10,17 +10,20 @@ namespace vantrel {
 class ConfigurationModel;
 class ConfigurationSheet;
 class EditSession;
+class FileCommands;
 
 // "Print..." and "Export sheet...": the configuration sheet of what the
 // window shows, edits not yet saved included, on paper or in a file.
 class SheetCommands {
  public:
-  SheetCommands(ConfigurationModel& model, EditSession& session, QWidget* owner)
-      : model_(model), session_(session), owner_(owner) {}
+  SheetCommands(ConfigurationModel& model, EditSession& session, const FileCommands& files,
+                QWidget* owner)
+      : model_(model), session_(session), files_(files), owner_(owner) {}
 
   // Qt's print preview, whose print button brings the print dialog.
   void print();
-  // Asks where, asks before replacing a file, writes PDF or HTML by the
+  // Asks where, beside the file the sheet is of and named after it; asks
+  // before replacing a file, writes PDF or HTML by the
   // name's suffix, and says why when the sheet could not be saved. True
   // when the file was written.
   bool exportSheet();
@@ -29,9 +32,12 @@ class SheetCommands {
 
  private:
   QString origin() const;
+  // "glider.pdf" for the sheet of glider.vtl; none for the timer's image.
+  QString offeredName() const;
 
   ConfigurationModel& model_;
   EditSession& session_;
+  const FileCommands& files_;
   QWidget* owner_;
 };
 

@@ -23,6 +23,11 @@ QString& startFolder() {
   return folder;
 }
 
+QString& offeredName() {
+  static QString name;
+  return name;
+}
+
 }  // namespace
 
 QString FileDialogService::getOpenFileName(QWidget* parent, const QString& folder) {
@@ -37,13 +42,18 @@ QString FileDialogService::lastFolder() {
   return startFolder();
 }
 
+QString FileDialogService::lastName() {
+  return offeredName();
+}
+
 QString FileDialogService::getPictureFileName(QWidget* parent, FileDialogKind kind,
                                               const QString& folder) {
   return choose(parent, kind, folder);
 }
 
-QString FileDialogService::getSheetFileName(QWidget* parent, const QString& folder) {
-  return choose(parent, FileDialogKind::SaveSheet, folder);
+QString FileDialogService::getSheetFileName(QWidget* parent, const QString& folder,
+                                            const QString& name) {
+  return choose(parent, FileDialogKind::SaveSheet, folder, name);
 }
 
 QString FileDialogService::getOpenBackupName(QWidget* parent, const QString& folder) {
@@ -58,17 +68,20 @@ void FileDialogService::setHandler(Handler handler) {
   installedHandler() = std::move(handler);
 }
 
-QString FileDialogService::choose(QWidget* parent, FileDialogKind kind, const QString& folder) {
+QString FileDialogService::choose(QWidget* parent, FileDialogKind kind, const QString& folder,
+                                  const QString& name) {
   startFolder() = folder;
+  offeredName() = name;
   if (installedHandler()) {
     return installedHandler()(parent, kind);
   }
-  return showModal(parent, kind, folder);
+  return showModal(parent, kind, folder, name);
 }
 
 // Any file mode in both directions: opening a name that does not exist is
 // the reader's failure to report, not the chooser's to refuse.
-QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const QString& folder) {
+QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const QString& folder,
+                                     const QString& name) {
   QFileDialog dialog(parent, {}, folder);
   if (kind == FileDialogKind::SavePng) {
     dialog.setNameFilters({"PNG pictures (*.png)", "All files (*)"});
@@ -89,6 +102,9 @@ QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const
   } else if (kind != FileDialogKind::Open) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  if (!name.isEmpty()) {
+    dialog.selectFile(name);
   }
   if (dialog.exec() != QDialog::Accepted) {
     return {};

@@ -30,21 +30,27 @@ class FileDialogService {
   // Like the save chooser, for a picture of the given kind.
   static QString getPictureFileName(QWidget* parent, FileDialogKind kind,
                                     const QString& folder = {});
-  // Like the save chooser, for a sheet: a PDF document or an HTML page.
-  static QString getSheetFileName(QWidget* parent, const QString& folder = {});
+  // Like the save chooser, for a sheet: a PDF document or an HTML page,
+  // offered under `name` when one is given.
+  static QString getSheetFileName(QWidget* parent, const QString& folder = {},
+                                  const QString& name = {});
   // An existing file in `folder`, the newest first.
   static QString getOpenBackupName(QWidget* parent, const QString& folder);
   // The same, for an earlier version of a file.
   static QString getOpenVersionName(QWidget* parent, const QString& folder);
   // The folder the last chooser was to open in, empty for the default.
   static QString lastFolder();
+  // The name it was to offer, empty for none.
+  static QString lastName();
 
   // Replaces the real choosers; an empty handler brings them back.
   static void setHandler(Handler handler);
 
  private:
-  static QString choose(QWidget* parent, FileDialogKind kind, const QString& folder);
-  static QString showModal(QWidget* parent, FileDialogKind kind, const QString& folder);
+  static QString choose(QWidget* parent, FileDialogKind kind, const QString& folder,
+                        const QString& name = {});
+  static QString showModal(QWidget* parent, FileDialogKind kind, const QString& folder,
+                           const QString& name);
   static void showNewestFirst(QFileDialog& dialog, const QString& folder);
 };
 

@@ -119,7 +119,7 @@ class MainWindow : public QDialog {
   ImageTransfers transfers_{{model_, session_, fileCommands_, port_, settings_, this}};
   LivePositioning live_{session_, port_};
   DataSetCopy dataSetCopy_{model_, session_, this};
-  SheetCommands sheetCommands_{model_, session_, this};
+  SheetCommands sheetCommands_{model_, session_, fileCommands_, this};
   // Each page talks to the timer through a handle of its own.
   std::array<std::unique_ptr<PortHandle>, TimerImage::DataSetCount> pagePorts_;
   bool shownOnce_ = false;
