@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -16,7 +23,9 @@
 #include "scoped_variable.h"
 #include "tests/test_files.h"
 #include "ui/commands/file_path.h"
+#include "ui/dialogs/earlier_version_window.h"
 #include "ui/model/configuration_model.h"
+#include "widget_finder.h"
 
 using namespace vantrel;
 namespace fs = std::filesystem;
@@ -31,6 +40,51 @@ std::vector<fs::path> versionsOf(const QString& file) {
 
 Bytes bytesIn(const fs::path& path) {
   return ReadBytes(path);
+}
+
+using Rows = std::vector<std::vector<QString>>;
+
+Rows rowsOf(const QTableWidget& table) {
+  Rows rows;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    rows.emplace_back();
+    for (int column = 0; column < table.columnCount(); ++column) {
+      rows.back().push_back(table.item(row, column)->text());
+    }
+  }
+  return rows;
+}
+
+// Every column as wide as its head and the text of each of its cells,
+// with the margins a cell keeps, and all of them in view.
+bool columnsWhole(const QTableWidget& table) {
+  const QHeaderView& header = *table.horizontalHeader();
+  const int margins =
+      2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+  for (int column = 0; column < table.columnCount(); ++column) {
+    int widest = header.sectionSizeHint(column);
+    for (int row = 0; row < table.rowCount(); ++row) {
+      widest = std::max(
+          widest, table.fontMetrics().horizontalAdvance(table.item(row, column)->text()) + margins);
+    }
+    if (header.sectionSize(column) < widest) {
+      return false;
+    }
+  }
+  return table.horizontalScrollBar()->maximum() == 0;
+}
+
+struct ZoneReread {
+  ZoneReread() = default;
+  ZoneReread(const ZoneReread&) = delete;
+  ZoneReread& operator=(const ZoneReread&) = delete;
+  ~ZoneReread() { tzset(); }
+};
+
+void setSavedAt(const fs::path& version, const QDateTime& at) {
+  QFile file(QString::fromStdString(version.string()));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(at, QFileDevice::FileModificationTime));
 }
 
 // A file of the user's, opened in the window.
@@ -186,4 +240,64 @@ TEST_F(FileVersionsTest, AnEarlierVersionComesBackAsAChangeThatSaveWrites) {
   ASSERT_EQ(after.size(), 3u);
   EXPECT_EQ(bytesIn(after.front()), withTimeout(original_, 77));
   EXPECT_EQ(boxes.texts(), std::vector<QString>(3, "File Saved"));
+}
+
+// The real menu and window: the versions newest first, each saved at its
+// time on the clock here, two hours east of UTC; the columns whole; and
+// for each version, as the arrow key reaches it, the fields in which it
+// differs from the window. Enter opens the one chosen.
+TEST_F(FileVersionsTest, TheVersionChooserShowsLocalTimesAndWhatEachWouldChange) {
+  // Made first, gone last: the zone is read again once TZ is restored.
+  const ZoneReread reread;
+  const ScopedVariable zone("TZ", "VTL-2");
+  tzset();
+  openA();
+  MessageBoxAnswerer boxes;
+  typeInto(spin(Timeout), "99");
+  choose("Save");
+  typeInto(spin(Timeout), "77");
+  choose("Save");
+  const std::vector<fs::path> kept = versionsOf(path("a.vtl"));
+  ASSERT_EQ(kept.size(), 2u);
+  setSavedAt(kept[0], QDateTime(QDate(2027, 1, 4), QTime(15, 50, 25), Qt::UTC));
+  setSavedAt(kept[1], QDateTime(QDate(2027, 1, 3), QTime(9, 5, 0), Qt::UTC));
+  FileDialogService::setHandler({});
+
+  QString title;
+  Rows versions;
+  std::vector<Rows> differences;
+  std::vector<QString> summaries;
+  bool whole = false;
+  EventLoopWatcher chooser([&] {
+    auto* window = qobject_cast<EarlierVersionWindow*>(QApplication::activeModalWidget());
+    if (window == nullptr || !window->isActiveWindow()) {
+      return false;
+    }
+    title = window->windowTitle();
+    versions = rowsOf(*window->versions());
+    const auto note = [&] {
+      differences.push_back(rowsOf(*window->differences()));
+      summaries.push_back(findByName<QLabel>(window, "Difference from the window")->text());
+      whole = columnsWhole(*window->versions()) && columnsWhole(*window->differences());
+    };
+    note();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    note();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    return true;
+  });
+  pickFromPopupMenu(window_.get(), "File", "Open earlier version...");
+
+  EXPECT_EQ(title, "Open earlier version");
+  EXPECT_EQ(versions,
+            (Rows{{"2027-01-04 17:50:25", "384 bytes"}, {"2027-01-03 11:05:00", "384 bytes"}}));
+  EXPECT_TRUE(whole);
+  const QString original = QString("%1 s").arg(original_[ImageOffset::towErrorTimeout]);
+  EXPECT_EQ(differences,
+            (std::vector<Rows>{{{"Shared", "Tow error timeout, S", "99 s", "77 s"}},
+                               {{"Shared", "Tow error timeout, S", original, "77 s"}}}));
+  EXPECT_EQ(summaries, std::vector<QString>(2, "1 field differs from the window:"));
+  EXPECT_EQ(window_->model().image().byte(ImageOffset::towErrorTimeout),
+            original_[ImageOffset::towErrorTimeout]);
+  EXPECT_EQ(window_->model().history().undoText(), "Open earlier version");
 }

@@ -68,7 +68,7 @@ void FileVersions::openEarlierVersion() {
   if (folder.isEmpty()) {
     return;
   }
-  const QString path = FileDialogService::getOpenVersionName(owner_, folder);
+  const QString path = FileDialogService::getOpenVersionName(owner_, folder, model_.image());
   if (path.isEmpty()) {
     return;
   }

@@ -15,8 +15,8 @@
 #include "config/image_difference.h"
 #include "config/image_field.h"
 #include "config/image_mix.h"
+#include "ui/dialogs/field_words.h"
 #include "ui/widgets/dialog_units.h"
-#include "ui/widgets/number_text.h"
 #include "ui/widgets/table_room.h"
 #include "ui/widgets/title_room.h"
 
@@ -26,33 +26,6 @@ namespace {
 
 enum Column { Tick, Part, Field, InTheTimer, InTheWindow, ColumnCount };
 
-// Every number the window shows passes here, so that numbers are written
-// as the rest of the window writes them. A listed value writes a point only
-// as its decimal mark ("0.50 s"; whole numbers go ungrouped), so the point
-// is the one character to give the desktop's mark.
-QString valueText(const std::string& value) {
-  return QString::fromStdString(value).replace(QLatin1Char('.'), NumberText().decimalMark());
-}
-
-// "Data Set 2, Tow position, Wing" is data set 2's "Tow position, Wing";
-// the limit window's fields are the limits, any other a shared setting.
-struct FieldPlace {
-  QString part;
-  QString field;
-};
-
-FieldPlace placeOf(const QString& label) {
-  const QString limits = "Limit Setup, ";
-  if (label.startsWith(limits)) {
-    return {"Limits", label.mid(limits.size())};
-  }
-  const qsizetype comma = label.indexOf(", ");
-  if (label.startsWith("Data Set ") && comma > 0) {
-    return {label.left(comma), label.mid(comma + 2)};
-  }
-  return {"Shared", label};
-}
-
 QTableWidgetItem* readOnlyItem(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -60,7 +33,7 @@ QTableWidgetItem* readOnlyItem(const QString& text) {
 }
 
 QString countText(int count, const char* one, const char* many) {
-  return QString(count == 1 ? one : many).arg(valueText(std::to_string(count)));
+  return QString(count == 1 ? one : many).arg(FieldWords::value(std::to_string(count)));
 }
 
 QPushButton* createButton(const QString& text, const QString& name, QWidget* parent) {
@@ -113,17 +86,17 @@ void ReviewChangesWindow::fillTable(const ImageDifference& difference) {
   int row = 0;
   for (const FieldDifference& field : difference.fields()) {
     const QString label = QString::fromStdString(field.label);
-    const FieldPlace place = placeOf(label);
+    const FieldWords words(label);
     auto* tick = new QTableWidgetItem;
     tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     tick->setCheckState(Qt::Checked);
     // A screen reader names the tick by its field, not by an empty cell.
     tick->setData(Qt::AccessibleTextRole, label);
     table_->setItem(row, Tick, tick);
-    table_->setItem(row, Part, readOnlyItem(place.part));
-    table_->setItem(row, Field, readOnlyItem(place.field));
-    table_->setItem(row, InTheTimer, readOnlyItem(valueText(field.listed[0])));
-    table_->setItem(row, InTheWindow, readOnlyItem(valueText(field.listed[1])));
+    table_->setItem(row, Part, readOnlyItem(words.part()));
+    table_->setItem(row, Field, readOnlyItem(words.field()));
+    table_->setItem(row, InTheTimer, readOnlyItem(FieldWords::value(field.listed[0])));
+    table_->setItem(row, InTheWindow, readOnlyItem(FieldWords::value(field.listed[1])));
     names_.push_back(field.name);
     ++row;
   }

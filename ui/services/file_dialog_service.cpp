@@ -6,6 +6,8 @@
 #include <QTreeView>
 #include <utility>
 
+#include "ui/dialogs/earlier_version_window.h"
+
 namespace vantrel {
 
 namespace {
@@ -60,8 +62,15 @@ QString FileDialogService::getOpenBackupName(QWidget* parent, const QString& fol
   return choose(parent, FileDialogKind::OpenBackup, folder);
 }
 
-QString FileDialogService::getOpenVersionName(QWidget* parent, const QString& folder) {
-  return choose(parent, FileDialogKind::OpenVersion, folder);
+QString FileDialogService::getOpenVersionName(QWidget* parent, const QString& folder,
+                                              const TimerImage& shown) {
+  startFolder() = folder;
+  offeredName().clear();
+  if (installedHandler()) {
+    return installedHandler()(parent, FileDialogKind::OpenVersion);
+  }
+  EarlierVersionWindow window(folder, shown, parent);
+  return window.exec() == QDialog::Accepted ? window.chosen() : QString();
 }
 
 void FileDialogService::setHandler(Handler handler) {
@@ -97,7 +106,7 @@ QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const
     dialog.setDefaultSuffix("vtl");
   }
   dialog.setFileMode(QFileDialog::AnyFile);
-  if (kind == FileDialogKind::OpenBackup || kind == FileDialogKind::OpenVersion) {
+  if (kind == FileDialogKind::OpenBackup) {
     showNewestFirst(dialog, folder);
   } else if (kind != FileDialogKind::Open) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -112,9 +121,9 @@ QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const
   return QDir::toNativeSeparators(dialog.selectedFiles().value(0));
 }
 
-// A backup or a version is looked for by when it was taken. Only Qt's own chooser can be
-// told how to sort, so these get that one, in its detail view with the
-// newest first.
+// A backup is looked for by when it was taken. Only Qt's own chooser can be
+// told how to sort, so it gets that one, in its detail view with the newest
+// first.
 void FileDialogService::showNewestFirst(QFileDialog& dialog, const QString& folder) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);

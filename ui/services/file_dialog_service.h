@@ -9,6 +9,8 @@ class QWidget;
 
 namespace vantrel {
 
+class TimerImage;
+
 // SavePng and SaveSvg choose where a picture goes, SaveSheet where a
 // configuration sheet goes; OpenBackup picks one of the timer's backups,
 // OpenVersion one of the earlier versions of a file.
@@ -36,8 +38,10 @@ class FileDialogService {
                                   const QString& name = {});
   // An existing file in `folder`, the newest first.
   static QString getOpenBackupName(QWidget* parent, const QString& folder);
-  // The same, for an earlier version of a file.
-  static QString getOpenVersionName(QWidget* parent, const QString& folder);
+  // One of the earlier versions of a file kept in `folder`, each shown
+  // with the fields in which it differs from `shown`, the window's image.
+  static QString getOpenVersionName(QWidget* parent, const QString& folder,
+                                    const TimerImage& shown);
   // The folder the last chooser was to open in, empty for the default.
   static QString lastFolder();
   // The name it was to offer, empty for none.
