@@ -376,7 +376,8 @@ FileOutcome VersionStore::save(std::span<const std::uint8_t> bytes, const std::s
     return read;
   }
   const std::vector<Copy> copies = CopiesNewestFirst(folder_, record);
-  if (!copies.empty() && FileHolds(copies.front().path, bytes)) {
+  if (!copies.empty() && copies.front().name.label == label &&
+      FileHolds(copies.front().path, bytes)) {
     kept = {copies.front().path, true};
     return {};
   }

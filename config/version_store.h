@@ -65,8 +65,9 @@ class VersionStore {
   // Keeps the bytes under a name no other file has, whole or not at all,
   // records them as the newest copy, and then lets the oldest copies go,
   // never the two newest. Bytes the newest copy already holds are not kept
-  // twice: that copy is the answer. Another program saving into the store
-  // is waited for, a few seconds at most.
+  // twice when it was kept with the same label: that copy is the answer;
+  // under another label its name would tell of another file. Another
+  // program saving into the store is waited for, a few seconds at most.
   // `kept.path` exists and holds the bytes whenever the outcome is done.
   FileOutcome save(std::span<const std::uint8_t> bytes, const std::string& label,
                    std::chrono::system_clock::time_point takenAt, Kept& kept) const;

@@ -284,21 +284,32 @@ TEST_F(BackupStoreTest, SavesInTheSameSecondNeverShareAName) {
 // The timer still holds what the newest backup holds: a second copy would
 // only push an older, different backup out sooner. An image some older
 // backup holds is kept again: the order tells what the timer held last.
+// The newest backup made before another file (a review left unprogrammed)
+// is not the answer either: its name would tell of the wrong file.
 TEST_F(BackupStoreTest, TheImageTheNewestBackupHoldsIsNotKeptTwice) {
   const BackupStore store(folder_);
-  VersionStore::Kept kept[4];
-  ASSERT_TRUE(store.save(image_, "glider.vtl", TakenAt, kept[0]).done());
-  ASSERT_TRUE(store.save(image_, "other.vtl", TakenAt + 1s, kept[1]).done());
-  ASSERT_TRUE(store.save(other_, "glider.vtl", TakenAt + 2s, kept[2]).done());
-  ASSERT_TRUE(store.save(image_, "glider.vtl", TakenAt + 3s, kept[3]).done());
-
-  EXPECT_FALSE(kept[0].alreadyKept);
-  EXPECT_TRUE(kept[1].alreadyKept);
-  EXPECT_EQ(kept[1].path, kept[0].path);
-  EXPECT_FALSE(kept[2].alreadyKept);
-  EXPECT_FALSE(kept[3].alreadyKept);
-  EXPECT_EQ(store.list(), (std::vector<fs::path>{kept[3].path, kept[2].path, kept[0].path}));
-  EXPECT_EQ(Contents(kept[3].path), BytesOf(image_));
+  const struct {
+    const TimerImage& image;
+    const char* madeFor;
+    bool alreadyKept;
+  } saves[] = {
+      {image_, "glider.vtl", false}, {image_, "glider.vtl", true},  {image_, "short.vtl", false},
+      {other_, "glider.vtl", false}, {image_, "glider.vtl", false},
+  };
+  std::vector<fs::path> expected;
+  for (std::size_t i = 0; i < std::size(saves); ++i) {
+    VersionStore::Kept kept;
+    ASSERT_TRUE(store.save(saves[i].image, saves[i].madeFor, TakenAt + i * 1s, kept).done()) << i;
+    EXPECT_EQ(kept.alreadyKept, saves[i].alreadyKept) << i;
+    EXPECT_EQ(kept.path.filename().string().substr(0, kept.path.filename().string().find('_')),
+              fs::path(saves[i].madeFor).stem().string())
+        << i;
+    EXPECT_EQ(Contents(kept.path), BytesOf(saves[i].image)) << i;
+    if (!kept.alreadyKept) {
+      expected.insert(expected.begin(), kept.path);
+    }
+  }
+  EXPECT_EQ(store.list(), expected);
 }
 
 // "Which model was this?": the name tells the file programmed, whatever
