@@ -10,7 +10,7 @@
 #include "config/temporary_file.h"
 
 #ifdef _WIN32
-#include <fstream>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,26 +39,44 @@ FileOutcome NotPlain(const fs::path& path) {
 
 #ifdef _WIN32
 
-FileOutcome ReadWhole(const fs::path& path, std::string& text) {
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (status.type() == fs::file_type::not_found) {
-    return {};
-  }
-  if (error) {
-    return Refused(path, error.message());
-  }
-  if (!fs::is_regular_file(status)) {
+std::string LastError() {
+  return std::system_category().message(static_cast<int>(GetLastError()));
+}
+
+// Shared for deletion as well: a save in another program may put its new
+// record in this one's place while it is read.
+FileOutcome ReadOpened(HANDLE file, const fs::path& path, std::string& text) {
+  if (GetFileType(file) != FILE_TYPE_DISK) {
     return NotPlain(path);
   }
-  std::ifstream file(path, std::ios::binary);
   text.resize(OrderRecord::MostBytes + 1);
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file.bad()) {
-    return Refused(path, "it cannot be read");
+  std::size_t held = 0;
+  while (held < text.size()) {
+    DWORD got = 0;
+    if (!ReadFile(file, text.data() + held, static_cast<DWORD>(text.size() - held), &got,
+                  nullptr)) {
+      return Refused(path, LastError());
+    }
+    if (got == 0) {
+      break;
+    }
+    held += got;
   }
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  return text.size() > OrderRecord::MostBytes ? TooLarge(path) : FileOutcome{};
+  text.resize(held);
+  return held > OrderRecord::MostBytes ? TooLarge(path) : FileOutcome{};
+}
+
+FileOutcome ReadWhole(const fs::path& path, std::string& text) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND ? FileOutcome{} : Refused(path, LastError());
+  }
+  const FileOutcome outcome = ReadOpened(file, path, text);
+  CloseHandle(file);
+  return outcome;
 }
 
 #else
