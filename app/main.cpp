@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 
+#include "config/file_size_signal.h"
 #include "link/standard_descriptors.h"
 #include "ui/windows/application.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   if (!vantrel::OpenStandardDescriptors()) {
     return 2;
   }
+  vantrel::LetWritesPastTheSizeLimitFail();
   // The help, the version and a sheet need no screen, and must be given
   // where there is none. Windows always has its own platform at hand, with
   // the system's fonts; its offscreen platform may have none, and a sheet

@@ -17,6 +17,7 @@
 #include "cli/checked_output.h"
 #include "cli/command_line_tool.h"
 #include "config/file_outcome.h"
+#include "config/file_size_signal.h"
 #include "link/standard_descriptors.h"
 
 namespace {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   if (!vantrel::OpenStandardDescriptors()) {
     return vantrel::CommandLineTool::UsageError;
   }
+  vantrel::LetWritesPastTheSizeLimitFail();
 #ifndef _WIN32
   // A reader that has had enough (| head) ends the output, not the tool,
   // which may still hold the port.

@@ -33,7 +33,8 @@ class BackupStore {
 
   // Keeps the image as the newest backup, named after `madeFor` (the file
   // being programmed; empty for none), unless the newest backup already
-  // holds exactly this image: the timer is then still as that one says.
+  // holds exactly this image and is named after the same file: the timer is
+  // then still as that one says, and its name says what it came before.
   FileOutcome save(const TimerImage& image, const std::filesystem::path& madeFor,
                    std::chrono::system_clock::time_point takenAt, VersionStore::Kept& kept) const;
 

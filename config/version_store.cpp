@@ -2,18 +2,18 @@
 #include "config/version_store.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <tuple>
 
+#include "config/order_record.h"
 #include "config/printable_text.h"
+#include "config/store_lock.h"
 #include "config/temporary_file.h"
 
 namespace vantrel {
@@ -30,6 +30,9 @@ constexpr std::string_view Extension = ".vtl";
 // Room for the stamp, a count and the extension within any system's limit
 // of 255 bytes a name.
 constexpr std::size_t LabelBytes = 64;
+// A save takes milliseconds; a store kept locked this long is held by a
+// program that has stopped.
+constexpr std::chrono::seconds LockWait(10);
 
 // Names are handled as UTF-8 everywhere, so that the record reads the same
 // on every system and a name outside the narrow code page survives.
@@ -191,21 +194,8 @@ bool Newer(const Copy& a, const Copy& b) {
          std::tie(b.name.stamp, b.name.number, b.name.label);
 }
 
-// Each name's last line wins: a name used again (the clock set back to the
-// same second) was saved then.
-std::map<std::string, std::size_t> SavedOrder(const fs::path& folder) {
-  std::map<std::string, std::size_t> order;
-  std::ifstream record(folder / VersionStore::OrderFileName, std::ios::binary);
-  std::string line;
-  for (std::size_t position = 1; std::getline(record, line); ++position) {
-    order[line] = position;
-  }
-  return order;
-}
-
 // Files that are not copies by their name are never touched.
-std::vector<Copy> CopiesNewestFirst(const fs::path& folder) {
-  const std::map<std::string, std::size_t> order = SavedOrder(folder);
+std::vector<Copy> CopiesNewestFirst(const fs::path& folder, const OrderRecord& record) {
   std::vector<Copy> copies;
   std::error_code error;
   fs::directory_iterator entries(folder, error);
@@ -217,21 +207,25 @@ std::vector<Copy> CopiesNewestFirst(const fs::path& folder) {
     if (!parsed || !entry.is_regular_file(entryError)) {
       continue;
     }
-    const auto recorded = order.find(name);
-    copies.push_back({entry.path(), *parsed, recorded == order.end() ? 0 : recorded->second});
+    copies.push_back({entry.path(), *parsed, record.positionOf(name)});
   }
   std::sort(copies.begin(), copies.end(), Newer);
   return copies;
 }
 
-// One line, appended in one write, so that two programs saving at once
-// each add theirs whole.
-bool RecordSaved(const fs::path& folder, const fs::path& name) {
-  std::ofstream record(folder / VersionStore::OrderFileName, std::ios::binary | std::ios::app);
-  const std::string line = Utf8(name.filename()) + '\n';
-  record.write(line.data(), static_cast<std::streamsize>(line.size()));
-  record.close();
-  return !record.fail();
+// The record of what stays: the recorded copies among the first `staying`,
+// in their order, and the new one last. A name the record has no file for
+// any more is left out, so that the record never grows past the copies.
+std::vector<std::string> NamesOldestFirst(const std::vector<Copy>& newestFirst, std::size_t staying,
+                                          const fs::path& added) {
+  std::vector<std::string> names;
+  for (std::size_t i = staying; i-- > 0;) {
+    if (newestFirst[i].saved != 0) {
+      names.push_back(Utf8(newestFirst[i].path.filename()));
+    }
+  }
+  names.push_back(Utf8(added.filename()));
+  return names;
 }
 
 bool FileHolds(const fs::path& path, std::span<const std::uint8_t> bytes) {
@@ -245,6 +239,56 @@ bool FileHolds(const fs::path& path, std::span<const std::uint8_t> bytes) {
   return held.size() == bytes.size() &&
          std::equal(held.begin(), held.end(), bytes.begin(),
                     [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+}
+
+// Under the first free name of its second, whole or not at all.
+FileOutcome PlaceCopy(const fs::path& folder, std::span<const std::uint8_t> bytes,
+                      const std::string& label, std::chrono::system_clock::time_point takenAt,
+                      fs::path& placed) {
+  TemporaryFile temporary(folder);
+  if (!temporary.isOpen()) {
+    return {FileStatus::NotOpened, temporary.reason()};
+  }
+  if (!temporary.write(bytes) || !temporary.close()) {
+    return {FileStatus::Failed, temporary.reason()};
+  }
+  const std::string stamp = UtcStamp(takenAt);
+  for (int number = 1; number <= NamesPerSecond; ++number) {
+    const fs::path name = folder / FromUtf8(CopyFileName(label, stamp, number));
+    const TemporaryFile::Placement placement = temporary.placeAs(name);
+    if (placement == TemporaryFile::Placement::Placed) {
+      placed = name;
+      return {};
+    }
+    if (placement == TemporaryFile::Placement::Failed) {
+      return {FileStatus::Failed, temporary.reason()};
+    }
+  }
+  return {FileStatus::Failed, "every name for " + stamp + " is taken"};
+}
+
+// The copy is recorded before anything is pruned, and the copies that go
+// are no longer in the record: one a removal misses counts as unrecorded,
+// and the next save takes it. Without its place in the order the copy would
+// count as the oldest, so a copy that cannot be recorded is not kept. The
+// two newest are this save's copy and the one before, which must outlive
+// any count.
+FileOutcome RecordAndPrune(const OrderRecord& record, const std::vector<Copy>& copies,
+                           std::size_t keptCount, const fs::path& placed,
+                           VersionStore::Kept& kept) {
+  const std::size_t staying = std::min(copies.size(), std::max<std::size_t>(keptCount, 2) - 1);
+  std::error_code ignored;
+  if (FileOutcome written = record.write(NamesOldestFirst(copies, staying, placed));
+      !written.done()) {
+    fs::remove(placed, ignored);
+    return {FileStatus::Failed,
+            "cannot record the copy in " + PrintablePath(record.path()) + ": " + written.reason};
+  }
+  kept = {placed, false};
+  for (std::size_t i = staying; i < copies.size(); ++i) {
+    fs::remove(copies[i].path, ignored);
+  }
+  return {};
 }
 
 bool IsForbiddenInName(unsigned char c) {
@@ -312,54 +356,44 @@ std::string VersionStore::LabelOf(const fs::path& file) {
   return label;
 }
 
+// One save at a time in a store, from every program: another's prune would
+// take a copy placed here but not yet recorded, and hand its name to the
+// next copy.
 FileOutcome VersionStore::save(std::span<const std::uint8_t> bytes, const std::string& label,
                                std::chrono::system_clock::time_point takenAt, Kept& kept) const {
   kept = {};
   std::error_code error;
-  std::error_code ignoredError;
   fs::create_directories(folder_, error);
   if (error) {
     return {FileStatus::NotOpened, FolderProblem(folder_, error)};
   }
-  if (fs::path newest; newestHolds(bytes, newest)) {
-    kept = {newest, true};
+  const StoreLock lock(folder_ / LockFileName, LockWait);
+  if (!lock.held()) {
+    return {FileStatus::Failed, lock.reason()};
+  }
+  OrderRecord record(folder_ / OrderFileName);
+  if (FileOutcome read = record.read(); !read.done()) {
+    return read;
+  }
+  const std::vector<Copy> copies = CopiesNewestFirst(folder_, record);
+  if (!copies.empty() && copies.front().name.label == label &&
+      FileHolds(copies.front().path, bytes)) {
+    kept = {copies.front().path, true};
     return {};
   }
-  TemporaryFile temporary(folder_);
-  if (!temporary.isOpen()) {
-    return {FileStatus::NotOpened, temporary.reason()};
+  fs::path placed;
+  if (FileOutcome placing = PlaceCopy(folder_, bytes, label, takenAt, placed); !placing.done()) {
+    return placing;
   }
-  if (!temporary.write(bytes) || !temporary.close()) {
-    return {FileStatus::Failed, temporary.reason()};
-  }
-  const std::string stamp = UtcStamp(takenAt);
-  for (int number = 1; number <= NamesPerSecond; ++number) {
-    const fs::path name = folder_ / FromUtf8(CopyFileName(label, stamp, number));
-    const TemporaryFile::Placement placement = temporary.placeAs(name);
-    if (placement == TemporaryFile::Placement::Placed) {
-      // Without its place in the order the copy would count as the
-      // oldest, and the next prune could take it.
-      if (!RecordSaved(folder_, name)) {
-        const int recordError = errno;
-        fs::remove(name, ignoredError);
-        return {FileStatus::Failed, "cannot record the copy in " +
-                                        PrintablePath(folder_ / OrderFileName) + ": " +
-                                        SystemReason(recordError)};
-      }
-      kept = {name, false};
-      prune();
-      return {};
-    }
-    if (placement == TemporaryFile::Placement::Failed) {
-      return {FileStatus::Failed, temporary.reason()};
-    }
-  }
-  return {FileStatus::Failed, "every name for " + stamp + " is taken"};
+  return RecordAndPrune(record, copies, kept_, placed, kept);
 }
 
 std::vector<fs::path> VersionStore::list() const {
+  OrderRecord record(folder_ / OrderFileName);
+  // Without its record the store still lists its copies, by their names.
+  record.read();
   std::vector<fs::path> paths;
-  for (Copy& copy : CopiesNewestFirst(folder_)) {
+  for (Copy& copy : CopiesNewestFirst(folder_, record)) {
     paths.push_back(std::move(copy.path));
   }
   return paths;
@@ -369,26 +403,6 @@ bool VersionStore::holds(const fs::path& file) const {
   std::error_code error;
   return ParseName(Utf8(file.filename())).has_value() &&
          fs::equivalent(fs::absolute(file, error).parent_path(), folder_, error);
-}
-
-bool VersionStore::newestHolds(std::span<const std::uint8_t> bytes, fs::path& newest) const {
-  const std::vector<Copy> copies = CopiesNewestFirst(folder_);
-  if (copies.empty() || !FileHolds(copies.front().path, bytes)) {
-    return false;
-  }
-  newest = copies.front().path;
-  return true;
-}
-
-// Only calls that report by error code: the copy is saved by now, and
-// nothing here may turn that into a failure. The two newest are this
-// save's copy and the one before, which must outlive any count.
-void VersionStore::prune() const {
-  const std::vector<Copy> copies = CopiesNewestFirst(folder_);
-  for (std::size_t i = std::max<std::size_t>(kept_, 2); i < copies.size(); ++i) {
-    std::error_code ignored;
-    fs::remove(copies[i].path, ignored);
-  }
 }
 
 }  // namespace vantrel

@@ -29,6 +29,8 @@ class VersionStore {
   // The record of the order, beside the copies; its leading dot keeps it
   // out of file choosers.
   static constexpr const char* OrderFileName = ".saved-order";
+  // The lock that makes every program save into the store one at a time.
+  static constexpr const char* LockFileName = ".saved-order.lock";
 
   // A folder, or why there is none (`problem`).
   struct Location {
@@ -63,8 +65,10 @@ class VersionStore {
   // Keeps the bytes under a name no other file has, whole or not at all,
   // records them as the newest copy, and then lets the oldest copies go,
   // never the two newest. Bytes the newest copy already holds are not kept
-  // twice: that copy is the answer. `kept.path` exists and holds the bytes
-  // whenever the outcome is done.
+  // twice when it was kept with the same label: that copy is the answer;
+  // under another label its name would tell of another file. Another
+  // program saving into the store is waited for, a few seconds at most.
+  // `kept.path` exists and holds the bytes whenever the outcome is done.
   FileOutcome save(std::span<const std::uint8_t> bytes, const std::string& label,
                    std::chrono::system_clock::time_point takenAt, Kept& kept) const;
 
@@ -75,9 +79,6 @@ class VersionStore {
   bool holds(const std::filesystem::path& file) const;
 
  private:
-  bool newestHolds(std::span<const std::uint8_t> bytes, std::filesystem::path& newest) const;
-  void prune() const;
-
   std::filesystem::path folder_;
   std::size_t kept_;
 };

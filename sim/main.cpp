@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "config/file_size_signal.h"
 #include "config/image_file.h"
 #include "link/standard_descriptors.h"
 #include "link/timer_protocol.h"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
   if (!vantrel::OpenStandardDescriptors()) {
     return 2;
   }
+  vantrel::LetWritesPastTheSizeLimitFail();
   bool help = false;
   const auto arguments = Parse(std::vector<std::string>(argv + 1, argv + argc), help);
   if (help) {

@@ -287,7 +287,8 @@ TEST_F(CliProgramTest, AStopSignalMidProgramReleasesThePortAndSaysWhatTheTimerHo
     SerialPort port;
     EXPECT_TRUE(port.open(timer_.devicePath()).opened);
     for (const auto& entry : std::filesystem::directory_iterator(backupFolder())) {
-      if (entry.path().filename() != BackupStore::OrderFileName) {
+      if (entry.path().filename() != BackupStore::OrderFileName &&
+          entry.path().filename() != VersionStore::LockFileName) {
         EXPECT_EQ(entry.path().extension(), ".vtl") << entry.path();
       }
     }

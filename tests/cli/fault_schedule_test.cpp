@@ -708,7 +708,8 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     }
     std::error_code absent;
     for (const auto& entry : std::filesystem::directory_iterator(backupFolder(), absent)) {
-      if (entry.path().filename() != BackupStore::OrderFileName) {
+      if (entry.path().filename() != BackupStore::OrderFileName &&
+          entry.path().filename() != VersionStore::LockFileName) {
         EXPECT_EQ(entry.path().extension(), ".vtl") << entry.path();
       }
     }

@@ -65,7 +65,8 @@ class ProgramAndCompareTest : public CliTest {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(backupFolder(), error)) {
-      if (entry.path().filename() != BackupStore::OrderFileName) {
+      if (entry.path().filename() != BackupStore::OrderFileName &&
+          entry.path().filename() != VersionStore::LockFileName) {
         files.push_back(entry.path());
       }
     }

@@ -3,10 +3,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,8 +17,10 @@ namespace vantrel {
 
 // One of our programs as a child, as a shell starts it: each of its
 // standard descriptors is the given one, or closed where it is -1
-// (`program >&-`).
-inline pid_t StartProgram(const std::vector<std::string>& words, int in, int out, int err) {
+// (`program >&-`). A file size limit is set as `ulimit -f` sets it, with
+// SIGXFSZ as a shell leaves it, whatever this process does with it.
+inline pid_t StartProgram(const std::vector<std::string>& words, int in, int out, int err,
+                          std::optional<rlim_t> fileSizeLimit = std::nullopt) {
   std::vector<std::string> copies = words;
   std::vector<char*> argv;
   for (std::string& word : copies) {
@@ -38,6 +42,11 @@ inline pid_t StartProgram(const std::vector<std::string>& words, int in, int out
       } else {
         ::dup2(moved[i], i);
       }
+    }
+    if (fileSizeLimit) {
+      const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      ::signal(SIGXFSZ, SIG_DFL);
     }
     ::execv(argv[0], argv.data());
     ::_exit(127);

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/test_files.h"
 #include "tests/test_images.h"
 
 #ifdef __linux__
@@ -62,15 +63,32 @@ class BackupStoreTest : public ::testing::Test {
     return name;
   }
 
+  // Every file in the folder but the store's record and its lock.
   std::vector<std::string> names() const {
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(folder_)) {
-      if (entry.path().filename() != BackupStore::OrderFileName) {
+      if (entry.path().filename() != BackupStore::OrderFileName &&
+          entry.path().filename() != VersionStore::LockFileName) {
         found.push_back(entry.path().filename().string());
       }
     }
     std::sort(found.begin(), found.end());
     return found;
+  }
+
+  // `count` backups, each in the store's record, the oldest first; their
+  // names.
+  std::vector<std::string> fillRecorded(std::size_t count) {
+    std::vector<std::string> filled;
+    std::string record;
+    for (std::size_t i = 0; i < count; ++i) {
+      filled.push_back(Named(1 + static_cast<int>(i % 28), static_cast<int>(i / 28)));
+      old(filled.back(), 1h);
+      record += filled.back() + '\n';
+    }
+    WriteBytes(folder_ / BackupStore::OrderFileName, {record.begin(), record.end()});
+    std::sort(filled.begin(), filled.end());
+    return filled;
   }
 
   static Bytes Contents(const fs::path& path) {
@@ -266,21 +284,32 @@ TEST_F(BackupStoreTest, SavesInTheSameSecondNeverShareAName) {
 // The timer still holds what the newest backup holds: a second copy would
 // only push an older, different backup out sooner. An image some older
 // backup holds is kept again: the order tells what the timer held last.
+// The newest backup made before another file (a review left unprogrammed)
+// is not the answer either: its name would tell of the wrong file.
 TEST_F(BackupStoreTest, TheImageTheNewestBackupHoldsIsNotKeptTwice) {
   const BackupStore store(folder_);
-  VersionStore::Kept kept[4];
-  ASSERT_TRUE(store.save(image_, "glider.vtl", TakenAt, kept[0]).done());
-  ASSERT_TRUE(store.save(image_, "other.vtl", TakenAt + 1s, kept[1]).done());
-  ASSERT_TRUE(store.save(other_, "glider.vtl", TakenAt + 2s, kept[2]).done());
-  ASSERT_TRUE(store.save(image_, "glider.vtl", TakenAt + 3s, kept[3]).done());
-
-  EXPECT_FALSE(kept[0].alreadyKept);
-  EXPECT_TRUE(kept[1].alreadyKept);
-  EXPECT_EQ(kept[1].path, kept[0].path);
-  EXPECT_FALSE(kept[2].alreadyKept);
-  EXPECT_FALSE(kept[3].alreadyKept);
-  EXPECT_EQ(store.list(), (std::vector<fs::path>{kept[3].path, kept[2].path, kept[0].path}));
-  EXPECT_EQ(Contents(kept[3].path), BytesOf(image_));
+  const struct {
+    const TimerImage& image;
+    const char* madeFor;
+    bool alreadyKept;
+  } saves[] = {
+      {image_, "glider.vtl", false}, {image_, "glider.vtl", true},  {image_, "short.vtl", false},
+      {other_, "glider.vtl", false}, {image_, "glider.vtl", false},
+  };
+  std::vector<fs::path> expected;
+  for (std::size_t i = 0; i < std::size(saves); ++i) {
+    VersionStore::Kept kept;
+    ASSERT_TRUE(store.save(saves[i].image, saves[i].madeFor, TakenAt + i * 1s, kept).done()) << i;
+    EXPECT_EQ(kept.alreadyKept, saves[i].alreadyKept) << i;
+    EXPECT_EQ(kept.path.filename().string().substr(0, kept.path.filename().string().find('_')),
+              fs::path(saves[i].madeFor).stem().string())
+        << i;
+    EXPECT_EQ(Contents(kept.path), BytesOf(saves[i].image)) << i;
+    if (!kept.alreadyKept) {
+      expected.insert(expected.begin(), kept.path);
+    }
+  }
+  EXPECT_EQ(store.list(), expected);
 }
 
 // "Which model was this?": the name tells the file programmed, whatever
@@ -331,6 +360,61 @@ TEST_F(BackupStoreTest, AFailedSaveLeavesNoFile) {
   EXPECT_EQ(names(), std::vector<std::string>{});
 }
 #endif
+
+#ifdef __linux__
+// The disk fills up while the record of the order is written: the save
+// fails with the reason and leaves the store exactly as it was, record and
+// all; the next save, with room again, is kept, recorded and listed first.
+TEST_F(BackupStoreTest, ASaveOnAFullDiskLeavesTheStoreAsItWasForTheNext) {
+  const std::vector<std::string> before = fillRecorded(BackupStore::Kept);
+  const Bytes record = Contents(folder_ / BackupStore::OrderFileName);
+  const BackupStore store(folder_);
+  VersionStore::Kept kept;
+  FileOutcome outcome;
+  {
+    const FileSizeLimit diskFullAfter(record.size() + 5);
+    outcome = store.save(image_, "a-rather-long-model-name.vtl", TakenAt, kept);
+  }
+  EXPECT_EQ(outcome.status, FileStatus::Failed);
+  EXPECT_EQ(outcome.reason, "cannot record the copy in " +
+                                (folder_ / BackupStore::OrderFileName).string() +
+                                ": File too large");
+  EXPECT_TRUE(kept.path.empty());
+  EXPECT_EQ(names(), before);
+  EXPECT_EQ(Contents(folder_ / BackupStore::OrderFileName), record);
+
+  ASSERT_TRUE(store.save(image_, "a-rather-long-model-name.vtl", TakenAt, kept).done());
+  EXPECT_EQ(Contents(kept.path), BytesOf(image_));
+  const std::vector<fs::path> listed = store.list();
+  ASSERT_EQ(listed.size(), BackupStore::Kept);
+  EXPECT_EQ(listed.front(), kept.path);
+}
+#endif
+
+// What an older run left: a record that names every copy it ever saved,
+// most of them long gone, and ends in half a line. The half line counts for
+// nothing, and the next save's record names only the copies it keeps.
+TEST_F(BackupStoreTest, TheRecordNamesOnlyTheCopiesKeptAndNoHalfLine) {
+  const std::vector<std::string> kept = fillRecorded(3);
+  std::string record;
+  for (int i = 0; i < 10000; ++i) {
+    record += "2024-01-01_00-00-00_" + std::to_string(i + 2) + ".vtl\n";
+  }
+  for (const std::string& name : kept) {
+    record += name + '\n';
+  }
+  const fs::path halfNamed = old("2025-01-01_00-00-00.vtl", 1h);
+  record += halfNamed.filename().string();
+  WriteBytes(folder_ / BackupStore::OrderFileName, {record.begin(), record.end()});
+  EXPECT_EQ(BackupStore(folder_).list().back(), halfNamed);
+
+  fs::path saved;
+  ASSERT_TRUE(Save(folder_, image_, TakenAt, saved).done());
+  const Bytes written = Contents(folder_ / BackupStore::OrderFileName);
+  ASSERT_LT(written.size(), 1000u);
+  EXPECT_EQ(std::string(written.begin(), written.end()),
+            kept[0] + '\n' + kept[1] + '\n' + kept[2] + '\n' + saved.filename().string() + '\n');
+}
 
 #ifndef _WIN32
 struct LocationCase {

@@ -61,11 +61,13 @@ class FileHistoryTest : public ::testing::Test {
   }
   FileHistory history() const { return FileHistory(root_ / "history"); }
 
-  // Every file in the versions' folder but the record of the order.
+  // Every file in the versions' folder but the record of the order and
+  // its lock.
   std::vector<fs::path> filesIn(const fs::path& folder) const {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
-      if (entry.path().filename() != VersionStore::OrderFileName) {
+      if (entry.path().filename() != VersionStore::OrderFileName &&
+          entry.path().filename() != VersionStore::LockFileName) {
         found.push_back(entry.path());
       }
     }

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,6 +257,28 @@ TEST_F(ReviewChangesTest, CancelWritesNothing) {
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(portIsFree());
+}
+
+// The review of glider.vtl kept the timer's image as the backup before
+// glider.vtl and was cancelled; Program! of short.vtl, with the timer still
+// holding that image, names its backup after short.vtl, not glider.vtl.
+TEST_F(ReviewChangesTest, ProgramAfterACancelledReviewOfAnotherFileNamesItsBackupForItsFile) {
+  QTemporaryDir files;
+  for (const char* name : {"glider.vtl", "short.vtl"}) {
+    WriteBytes(files.filePath(name).toStdString(), BytesOf(wanted_));
+  }
+  window_->fileCommands().openFile(files.filePath("glider.vtl"));
+  reviewAndProgram([](ReviewChangesWindow& review) { press(review, "Cancel"); });
+  window_->fileCommands().openFile(files.filePath("short.vtl"));
+  pickFromPopupMenu(window_.get(), "Do", "Program!");
+  ASSERT_TRUE(timer_.waitUntilIdle(2s));
+
+  ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Programming compleeted"});
+  const QString detail = boxes_.seen[0].detail;
+  const QString backup = detail.mid(detail.lastIndexOf(BackupNote) + QString(BackupNote).size());
+  EXPECT_TRUE(QFileInfo(backup).fileName().startsWith("short_")) << detail.toStdString();
+  expectBackupNamedIn(detail);
+  EXPECT_EQ(timer_.eeprom(), wanted_);
 }
 
 // The tow position is unticked: the timer keeps its value byte for byte,

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <system_error>
+
+#include "config/printable_text.h"
+#include "config/store_lock.h"
+
+namespace vantrel {
+
+namespace {
+
+std::string LastError() {
+  return std::system_category().message(static_cast<int>(GetLastError()));
+}
+
+}  // namespace
+
+// Others may open the file as well; only the lock is exclusive.
+bool StoreLock::open(const std::filesystem::path& file) {
+  handle_ = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle_ == INVALID_HANDLE_VALUE) {
+    reason_ = PrintablePath(file) + ": " + LastError();
+    return false;
+  }
+  return true;
+}
+
+StoreLock::Attempt StoreLock::tryLock(const std::filesystem::path& file) {
+  OVERLAPPED whole{};
+  if (LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
+    return Attempt::Locked;
+  }
+  if (GetLastError() == ERROR_LOCK_VIOLATION) {
+    return Attempt::Busy;
+  }
+  reason_ = "cannot lock " + PrintablePath(file) + ": " + LastError();
+  return Attempt::Failed;
+}
+
+// Closing the handle lets the lock go.
+void StoreLock::release() {
+  if (handle_ != INVALID_HANDLE_VALUE) {
+    CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+  }
+  held_ = false;
+}
+
+}  // namespace vantrel
