@@ -22,7 +22,7 @@ Moves the configuration image of the flight timer between the timer and
 .vtl files, lists what a file holds, and compares images.
 
 Commands:
-  read PORT FILE      read the whole image out of the timer into FILE
+  read PORT FILE      read the whole image out of the timer into FILE (--no-history)
   program PORT FILE   program the image in FILE into the timer
   show FILE           list every field of the image in FILE (--format csv)
   verify PORT FILE    compare the timer with FILE
@@ -35,13 +35,24 @@ PORT is a port name as the windows take it: Com3 (the third serial port,
 "vantrelprog-cli COMMAND --help" tells more about a command.
 )";
 
-constexpr const char* ReadUsage = R"(Usage: vantrelprog-cli read PORT FILE
+constexpr const char* ReadUsage = R"(Usage: vantrelprog-cli read PORT FILE [--no-history]
 
 Reads the whole 384-byte image out of the timer on PORT and stores it in
 FILE, which is created or replaced. FILE must be a plain file or a new name
 in a folder that takes new files; this is checked before the timer is read
 (exit status 2 otherwise), and a backup kept by "program" is never
 replaced. When the read fails or is stopped, FILE stays as it was.
+
+What a FILE that is there held is first kept as its earlier version, where
+the windows keep what a save replaces: in $XDG_DATA_HOME/VantrelProg/history
+(~/.local/share/VantrelProg/history when XDG_DATA_HOME is not set), in a
+folder of FILE's own; its path goes to standard error, and the windows'
+File > Open earlier version... offers it. When it cannot be kept, FILE is
+not replaced: exit status 2 for a FILE that cannot be read or is larger than
+a configuration file (64 KiB), 1 otherwise.
+
+Options:
+  --no-history  replace FILE without keeping what it held
 )";
 
 constexpr const char* ProgramUsage = R"(Usage: vantrelprog-cli program PORT FILE [OPTIONS]
@@ -179,6 +190,7 @@ int CommandLineTool::run(const std::vector<std::string>& arguments) {
   }
   const std::string name = command->name;
   ProgramOptions options;
+  ReadOptions reading;
   ListingFormat format = ListingFormat::Text;
   std::vector<std::string> operands;
   for (auto word = rest.begin(); word != rest.end(); ++word) {
@@ -196,6 +208,8 @@ int CommandLineTool::run(const std::vector<std::string>& arguments) {
       options.full = options.full || *word == "--full";
       options.backup = options.backup && *word != "--no-backup";
       options.verify = options.verify && *word != "--no-verify";
+    } else if (name == "read" && *word == "--no-history") {
+      reading.history = false;
     } else {
       return usageError("unknown option \"" + *word + "\"", name);
     }
@@ -213,7 +227,7 @@ int CommandLineTool::run(const std::vector<std::string>& arguments) {
     return ShowCommand(tool_, operands[0], format);
   }
   if (name == "read") {
-    return ReadCommand(tool_, operands[0], operands[1]);
+    return ReadCommand(tool_, operands[0], operands[1], reading);
   }
   if (name == "program") {
     return ProgramCommand(tool_, operands[0], operands[1], options);
