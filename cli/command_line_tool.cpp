@@ -101,7 +101,9 @@ constexpr const char* ShowUsage = R"(Usage: vantrelprog-cli show FILE [--format 
 Lists every field of the image in FILE, one "name = value" line each, in the
 units the windows show. The first line is the image's fingerprint: the first
 12 hexadecimal digits of the SHA-256 of its 384 bytes, as a printed sheet
-shows it.
+shows it. FILE is taken as "program" takes it: a file shorter than 384 bytes
+is refused with exit status 2, since the rest of a listing would be made up;
+of a longer file the first 384 bytes are listed, and a line says so.
 
 Options:
   --format csv   comma-separated values for a spreadsheet: a "name,value,unit"
