@@ -55,20 +55,46 @@ void FileCommands::open() {
   openFile(path);
 }
 
-// The bytes past a short file are those of a new configuration: nothing
-// of the configuration it replaces lives on in it.
 void FileCommands::openFile(const QString& path) {
-  TimerImage image = TimerImage::withLimitDefaults();
-  const FileOutcome read = ReadImageFile(image, toFilePath(path));
-  if (!read.done()) {
-    showFileError(read.status == FileStatus::NotOpened ? "open" : "read", path, read);
+  TimerImage image;
+  bool holdsAll = false;
+  if (!readFile(path, image, holdsAll)) {
     return;
   }
   session_.setFileName(path);
   declined_.reset();
-  model_.load(image, path, read.bytesRead >= TimerImage::Size, fileContent(path));
+  model_.load(image, path, holdsAll, fileContent(path));
   tellIfNotImageSize(path);
   session_.bringIntoRange();
+}
+
+// What another program wrote comes in as a step, so that Undo brings back
+// what the window showed, which may have been saved nowhere else.
+void FileCommands::reloadHeldFile() {
+  const QString path = model_.heldFile();
+  TimerImage image;
+  bool holdsAll = false;
+  if (!readFile(path, image, holdsAll)) {
+    return;
+  }
+  declined_.reset();
+  model_.reloadHeldFile(QString("Load what %1 holds now").arg(QFileInfo(path).fileName()), image,
+                        holdsAll, fileContent(path));
+  tellIfNotImageSize(path);
+  session_.bringIntoRange();
+}
+
+// The bytes past a short file are those of a new configuration: nothing
+// of the configuration it replaces lives on in it.
+bool FileCommands::readFile(const QString& path, TimerImage& image, bool& holdsAll) {
+  image = TimerImage::withLimitDefaults();
+  const FileOutcome read = ReadImageFile(image, toFilePath(path));
+  if (!read.done()) {
+    showFileError(read.status == FileStatus::NotOpened ? "open" : "read", path, read);
+    return false;
+  }
+  holdsAll = read.bytesRead >= TimerImage::Size;
+  return true;
 }
 
 // A file of another length may be no configuration at all: it is opened as
@@ -338,7 +364,7 @@ void FileCommands::noticeChangesElsewhere() {
                              MessageButtons::YesNo,
                              "The window has no unsaved changes. Load what the file holds now?"};
   if (MessageBoxService::show(owner_, offer) == MessageAnswer::Yes) {
-    openFile(path);
+    reloadHeldFile();
   } else {
     declined_ = now;
   }

@@ -6,9 +6,11 @@
 #include <chrono>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "config/file_history.h"
 #include "config/image_file.h"
+#include "config/read_whole_file.h"
 #include "ui/commands/file_path.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
@@ -27,7 +29,12 @@ QString shownFolder(const std::filesystem::path& folder) {
 
 bool FileVersions::keepReplaced(const QString& path, const std::optional<QByteArray>& content) {
   if (!content) {
-    return saveAnyway(path, "It cannot be read.");
+    std::vector<std::uint8_t> unread;
+    const FileOutcome read = ReadWholeFile(toFilePath(path), unread);
+    return saveAnyway(path,
+                      read.reason.empty()
+                          ? QString("It cannot be read.")
+                          : "It cannot be read: " + QString::fromLocal8Bit(read.reason) + '.');
   }
   const VersionStore::Location location = FileHistory::DefaultLocation();
   if (location.folder.empty()) {
