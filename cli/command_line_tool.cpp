@@ -11,6 +11,7 @@
 #include "cli/read_command.h"
 #include "cli/show_command.h"
 #include "cli/verify_command.h"
+#include "config/printable_text.h"
 
 namespace vantrel {
 
@@ -183,7 +184,7 @@ int CommandLineTool::run(const std::vector<std::string>& arguments) {
   const auto command = std::find_if(std::begin(Commands), std::end(Commands),
                                     [&](const Command& c) { return arguments.front() == c.name; });
   if (command == std::end(Commands)) {
-    return usageError("unknown command \"" + arguments.front() + "\"", {});
+    return usageError("unknown command \"" + PrintableText(arguments.front()) + "\"", {});
   }
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (std::any_of(rest.begin(), rest.end(), IsHelp)) {
@@ -213,7 +214,7 @@ int CommandLineTool::run(const std::vector<std::string>& arguments) {
     } else if (name == "read" && *word == "--no-history") {
       reading.history = false;
     } else {
-      return usageError("unknown option \"" + *word + "\"", name);
+      return usageError("unknown option \"" + PrintableText(*word) + "\"", name);
     }
   }
   if (operands.size() != command->argumentCount) {
