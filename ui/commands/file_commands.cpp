@@ -15,6 +15,7 @@
 #include "ui/model/edit_session.h"
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
+#include "ui/services/outside_text.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {
@@ -78,8 +79,8 @@ void FileCommands::reloadHeldFile() {
     return;
   }
   declined_.reset();
-  model_.reloadHeldFile(QString("Load what %1 holds now").arg(QFileInfo(path).fileName()), image,
-                        holdsAll, fileContent(path));
+  model_.reloadHeldFile(QString("Load what %1 holds now").arg(shownFileName(path)), image, holdsAll,
+                        fileContent(path));
   tellIfNotImageSize(path);
   session_.bringIntoRange();
 }
@@ -104,9 +105,8 @@ void FileCommands::tellIfNotImageSize(const QString& path) {
   const QFileInfo file(path);
   if (file.size() != static_cast<qint64>(TimerImage::Size)) {
     MessageBoxService::show(owner_, {QString("%1 holds %2 bytes; a configuration holds %3")
-                                         .arg(file.fileName())
-                                         .arg(file.size())
-                                         .arg(TimerImage::Size),
+                                         .arg(shownFileName(path), QString::number(file.size()),
+                                              QString::number(TimerImage::Size)),
                                      MessageIcon::Warning});
   }
 }
@@ -125,8 +125,8 @@ void FileCommands::openBackup() {
   if (!QFileInfo(folder).isDir()) {
     MessageBoxService::show(
         owner_, {"There are no backups yet", MessageIcon::Information, MessageButtons::Ok,
-                 "Program! keeps the timer's previous image in " +
-                     QDir::toNativeSeparators(folder) + " before it writes."});
+                 "Program! keeps the timer's previous image in " + shownPath(folder) +
+                     " before it writes."});
     return;
   }
   const QString path = FileDialogService::getOpenBackupName(owner_, folder);
@@ -142,7 +142,8 @@ bool FileCommands::save() {
     return false;
   }
   if (saved.step == SaveStep::Created) {
-    MessageBoxService::show(owner_, {"File Created: " + saved.path, MessageIcon::Warning});
+    MessageBoxService::show(owner_,
+                            {"File Created: " + outsideText(saved.path), MessageIcon::Warning});
   }
   MessageBoxService::show(owner_, {"File Saved", MessageIcon::Information});
   return true;
@@ -151,7 +152,8 @@ bool FileCommands::save() {
 void FileCommands::saveAs() {
   const Saved saved = saveImage({});
   if (saved.step == SaveStep::Created) {
-    MessageBoxService::show(owner_, {"File Created: " + saved.path, MessageIcon::Warning});
+    MessageBoxService::show(owner_,
+                            {"File Created: " + outsideText(saved.path), MessageIcon::Warning});
   } else if (saved.step == SaveStep::Written) {
     MessageBoxService::show(owner_, {"File Saved", MessageIcon::Information});
   }
@@ -189,8 +191,7 @@ bool FileCommands::changedElsewhere(const QString& path) const {
 }
 
 QString FileCommands::changedElsewhereText(const QString& path) {
-  return QString("%1 was changed by another program since it was opened.")
-      .arg(QFileInfo(path).fileName());
+  return QString("%1 was changed by another program since it was opened.").arg(shownFileName(path));
 }
 
 // Save as... goes on as a save without a name; Cancel writes nothing.
@@ -264,7 +265,7 @@ FileCommands::Saved FileCommands::chooseAndWrite() {
 
 bool FileCommands::confirmReplace(const QString& path) {
   const QString question =
-      QString("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+      QString("%1 already exists.\nDo you want to replace it?").arg(shownFileName(path));
   return MessageBoxService::show(owner_, {question, MessageIcon::Warning, MessageButtons::YesNo}) ==
          MessageAnswer::Yes;
 }
@@ -281,9 +282,9 @@ void FileCommands::settle(const Saved& saved) {
 
 void FileCommands::showFileError(const QString& verb, const QString& path,
                                  const FileOutcome& outcome) {
-  MessageBoxService::show(owner_,
-                          {QString("Cannot %1 the file %2").arg(verb, path), MessageIcon::Error,
-                           MessageButtons::Ok, QString::fromLocal8Bit(outcome.reason)});
+  MessageBoxService::show(
+      owner_, {QString("Cannot %1 the file %2").arg(verb, outsideText(path)), MessageIcon::Error,
+               MessageButtons::Ok, QString::fromLocal8Bit(outcome.reason)});
 }
 
 bool FileCommands::isBackup(const QString& path) const {
@@ -296,8 +297,8 @@ bool FileCommands::isBackup(const QString& path) const {
 // edits go to a file of the user's own.
 void FileCommands::tellBackupKept(const QString& path) {
   MessageBoxService::show(
-      owner_, {QFileInfo(path).fileName() + " is a backup of the timer's image",
-               MessageIcon::Information, MessageButtons::Ok,
+      owner_, {shownFileName(path) + " is a backup of the timer's image", MessageIcon::Information,
+               MessageButtons::Ok,
                "Backups stay as they were read, and the oldest go once there are more than " +
                    QString::number(BackupStore::Kept) +
                    ". Choose a name of your own for this configuration."});
@@ -325,8 +326,7 @@ bool FileCommands::offerToSaveChanges() {
   if (!model_.modified()) {
     return true;
   }
-  const QString held =
-      model_.heldFile().isEmpty() ? QString() : QFileInfo(model_.heldFile()).fileName();
+  const QString held = model_.heldFile().isEmpty() ? QString() : shownFileName(model_.heldFile());
   MessageRequest question{"Save Changes", MessageIcon::Question, MessageButtons::YesNoCancel,
                           held.isEmpty() ? QString("The changes are in no file yet.")
                                          : QString("The changes to %1 are not saved.").arg(held)};
