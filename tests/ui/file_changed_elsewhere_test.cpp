@@ -204,15 +204,28 @@ TEST_F(FileChangedElsewhereTest, AWindowWithoutChangesOffersToLoadWhenActivated)
 
 // A file that grew past anything a configuration can be is not read to
 // find out whether it changed: the window neither offers it nor holds it.
-// Sparse, it takes no room on the disk.
+// A save asks first, since what it holds cannot be kept. Sparse, the file
+// takes no room on the disk.
 TEST_F(FileChangedElsewhereTest, AFileGrownPastAnyConfigurationIsNotRead) {
   MainWindow& window = open();
   const std::optional<QByteArray> held = window.model().heldContent();
   ASSERT_TRUE(held.has_value());
-  std::filesystem::resize_file(toFilePath(path("a.vtl")), 300'000'000);
+  constexpr std::uintmax_t Grown = 300'000'000;
+  std::filesystem::resize_file(toFilePath(path("a.vtl")), Grown);
   window.fileCommands().noticeChangesElsewhere();
   EXPECT_TRUE(boxes_.seen.empty());
   EXPECT_EQ(window.model().heldContent(), held);
+
+  change(window, "99");
+  boxes_.answers = {QMessageBox::No};
+  EXPECT_FALSE(save(window));
+  ASSERT_EQ(boxes_.texts(),
+            std::vector<QString>{"What a.vtl holds now cannot be kept as an earlier version."});
+  EXPECT_TRUE(boxes_.seen[0].detail.startsWith(
+      "It cannot be read: it holds 300000000 bytes; a configuration file holds at most 65536.\n"))
+      << boxes_.seen[0].detail.toStdString();
+  EXPECT_EQ(std::filesystem::file_size(toFilePath(path("a.vtl"))), Grown);
+  EXPECT_TRUE(window.isWindowModified());
 }
 
 // Unsaved changes are never replaced by an offer: the question comes at Save.
