@@ -11,6 +11,7 @@
 #include "cli/read_command.h"
 #include "cli/show_command.h"
 #include "cli/verify_command.h"
+#include "config/printable_text.h"
 
 namespace vantrel {
 
@@ -22,7 +23,7 @@ Moves the configuration image of the flight timer between the timer and
 .vtl files, lists what a file holds, and compares images.
 
 Commands:
-  read PORT FILE      read the whole image out of the timer into FILE
+  read PORT FILE      read the whole image out of the timer into FILE (--no-history)
   program PORT FILE   program the image in FILE into the timer
   show FILE           list every field of the image in FILE (--format csv)
   verify PORT FILE    compare the timer with FILE
@@ -35,13 +36,24 @@ PORT is a port name as the windows take it: Com3 (the third serial port,
 "vantrelprog-cli COMMAND --help" tells more about a command.
 )";
 
-constexpr const char* ReadUsage = R"(Usage: vantrelprog-cli read PORT FILE
+constexpr const char* ReadUsage = R"(Usage: vantrelprog-cli read PORT FILE [--no-history]
 
 Reads the whole 384-byte image out of the timer on PORT and stores it in
 FILE, which is created or replaced. FILE must be a plain file or a new name
 in a folder that takes new files; this is checked before the timer is read
 (exit status 2 otherwise), and a backup kept by "program" is never
 replaced. When the read fails or is stopped, FILE stays as it was.
+
+What a FILE that is there held is first kept as its earlier version, where
+the windows keep what a save replaces: in $XDG_DATA_HOME/VantrelProg/history
+(~/.local/share/VantrelProg/history when XDG_DATA_HOME is not set), in a
+folder of FILE's own; its path goes to standard error, and the windows'
+File > Open earlier version... offers it. When it cannot be kept, FILE is
+not replaced: exit status 2 for a FILE that cannot be read or is larger than
+a configuration file (64 KiB), 1 otherwise.
+
+Options:
+  --no-history  replace FILE without keeping what it held
 )";
 
 constexpr const char* ProgramUsage = R"(Usage: vantrelprog-cli program PORT FILE [OPTIONS]
@@ -90,7 +102,9 @@ constexpr const char* ShowUsage = R"(Usage: vantrelprog-cli show FILE [--format 
 Lists every field of the image in FILE, one "name = value" line each, in the
 units the windows show. The first line is the image's fingerprint: the first
 12 hexadecimal digits of the SHA-256 of its 384 bytes, as a printed sheet
-shows it.
+shows it. FILE is taken as "program" takes it: a file shorter than 384 bytes
+is refused with exit status 2, since the rest of a listing would be made up;
+of a longer file the first 384 bytes are listed, and a line says so.
 
 Options:
   --format csv   comma-separated values for a spreadsheet: a "name,value,unit"
@@ -170,7 +184,7 @@ int CommandLineTool::run(const std::vector<std::string>& arguments) {
   const auto command = std::find_if(std::begin(Commands), std::end(Commands),
                                     [&](const Command& c) { return arguments.front() == c.name; });
   if (command == std::end(Commands)) {
-    return usageError("unknown command \"" + arguments.front() + "\"", {});
+    return usageError("unknown command \"" + PrintableText(arguments.front()) + "\"", {});
   }
   const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   if (std::any_of(rest.begin(), rest.end(), IsHelp)) {
@@ -179,6 +193,7 @@ int CommandLineTool::run(const std::vector<std::string>& arguments) {
   }
   const std::string name = command->name;
   ProgramOptions options;
+  ReadOptions reading;
   ListingFormat format = ListingFormat::Text;
   std::vector<std::string> operands;
   for (auto word = rest.begin(); word != rest.end(); ++word) {
@@ -196,8 +211,10 @@ int CommandLineTool::run(const std::vector<std::string>& arguments) {
       options.full = options.full || *word == "--full";
       options.backup = options.backup && *word != "--no-backup";
       options.verify = options.verify && *word != "--no-verify";
+    } else if (name == "read" && *word == "--no-history") {
+      reading.history = false;
     } else {
-      return usageError("unknown option \"" + *word + "\"", name);
+      return usageError("unknown option \"" + PrintableText(*word) + "\"", name);
     }
   }
   if (operands.size() != command->argumentCount) {
@@ -213,7 +230,7 @@ int CommandLineTool::run(const std::vector<std::string>& arguments) {
     return ShowCommand(tool_, operands[0], format);
   }
   if (name == "read") {
-    return ReadCommand(tool_, operands[0], operands[1]);
+    return ReadCommand(tool_, operands[0], operands[1], reading);
   }
   if (name == "program") {
     return ProgramCommand(tool_, operands[0], operands[1], options);

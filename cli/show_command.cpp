@@ -9,11 +9,13 @@ namespace vantrel {
 
 int ShowCommand(ToolContext& tool, const std::string& fileName, ListingFormat format) {
   TimerImage image;
-  image.applyLimitDefaults();
   FileOutcome read;
   if (const int status = tool.loadImage(image, fileName, Exit::Failure, read);
       status != Exit::Success) {
     return status;
+  }
+  if (!tool.holdsWholeImage(fileName, read, "listed")) {
+    return Exit::UsageError;
   }
   if (format == ListingFormat::Csv) {
     WriteCsvListing(tool.out(), image);

@@ -68,12 +68,13 @@ int ToolContext::loadImage(TimerImage& image, const std::string& fileName, int n
   std::error_code error;
   const fs::file_status status = fs::status(fileName, error);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    err_ << "Cannot open " << fileName << ": " << NotAPlainFile(status) << '\n';
+    err_ << "Cannot open " << PrintableText(fileName) << ": " << NotAPlainFile(status) << '\n';
     return Exit::UsageError;
   }
   read = ReadImageFile(image, fileName);
   if (!read.done()) {
-    err_ << (read.status == FileStatus::NotOpened ? "Cannot open " : "Cannot read ") << fileName;
+    err_ << (read.status == FileStatus::NotOpened ? "Cannot open " : "Cannot read ")
+         << PrintableText(fileName);
     if (!read.reason.empty()) {
       err_ << ": " << read.reason;
     }
@@ -86,13 +87,14 @@ int ToolContext::loadImage(TimerImage& image, const std::string& fileName, int n
 bool ToolContext::holdsWholeImage(const std::string& fileName, const FileOutcome& read,
                                   const char* verb) {
   if (read.bytesRead < TimerImage::Size) {
-    err_ << fileName << " holds " << read.bytesRead << (read.bytesRead == 1 ? " byte" : " bytes")
-         << "; a configuration holds " << TimerImage::Size << "; nothing was " << verb << '\n';
+    err_ << PrintableText(fileName) << " holds " << read.bytesRead
+         << (read.bytesRead == 1 ? " byte" : " bytes") << "; a configuration holds "
+         << TimerImage::Size << "; nothing was " << verb << '\n';
     return false;
   }
   if (read.moreFollow) {
-    err_ << fileName << " holds more than " << TimerImage::Size << " bytes; only its first "
-         << TimerImage::Size << " are " << verb << '\n';
+    err_ << PrintableText(fileName) << " holds more than " << TimerImage::Size
+         << " bytes; only its first " << TimerImage::Size << " are " << verb << '\n';
   }
   return true;
 }
@@ -124,7 +126,8 @@ bool ToolContext::openPort(SerialPort& port, const std::string& portName) {
   }
   err_ << "Port busy or not exist!";
   if (!outcome.reason.empty()) {
-    err_ << " (" << SerialPort::DeviceName(portName) << ": " << outcome.reason << ")";
+    err_ << " (" << PrintableText(SerialPort::DeviceName(portName)) << ": " << outcome.reason
+         << ")";
   }
   err_ << '\n';
   if (!outcome.advice.empty()) {
@@ -175,7 +178,7 @@ BlockWrites ToolContext::writeBlocks(SerialPort& port, const TimerImage& image,
 
 int ToolContext::transferFailure(const char* text, const SerialPort& port) {
   const LinkFailure& failure = port.lastFailure();
-  err_ << text << " (" << port.portName() << ": "
+  err_ << text << " (" << PrintableText(port.portName()) << ": "
        << (failure.failed() ? failure.reason() : port.failureReason()) << ")\n";
   if (failure.fault == LinkFault::NoAnswer) {
     err_ << "Hint: " << NoAnswerAdvice(port.portName(), presentPorts()) << '\n';

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "config/printable_text.h"
 #include "link/image_transfer.h"
 
 namespace vantrel {
@@ -31,7 +32,7 @@ ConnectionCheck CheckConnection(SerialPort& port) {
 std::string AnsweredText(const std::string& portName, std::chrono::milliseconds took,
                          const std::vector<PortEntry>& ports) {
   const PortEntry* entry = FindPort(ports, portName);
-  return "The timer answered on " + (entry ? entry->brief() : portName) + " in " +
+  return "The timer answered on " + (entry ? entry->brief() : PrintableText(portName)) + " in " +
          std::to_string(took.count()) + " ms.";
 }
 

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include "config/printable_text.h"
 #include "link/exclusive_flag_keeper.h"
 #include "link/serial_port.h"
 
@@ -85,7 +86,7 @@ std::vector<Holder> Holders(const std::string& device, const fs::path& root, int
     for (const auto& fd : fs::directory_iterator(process.path() / "fd", unreadable)) {
       std::error_code gone;
       if (fs::read_symlink(fd.path(), gone).string() == device) {
-        holders.push_back({std::stoi(pid), command});
+        holders.push_back({std::stoi(pid), PrintableText(command)});
         break;
       }
     }
@@ -139,17 +140,19 @@ std::string BrlttyFix(const fs::path& root, const PortEntry* adapter) {
       "brltty, the driver for braille displays, takes adapters like this one for itself. "
       "Without a braille display, remove it: sudo apt remove brltty. Or keep it off this "
       "adapter: copy " +
-      rules + " to /etc/udev/rules.d/ and delete the line there that names ";
-  text += adapter && !adapter->vendorId.empty() ? adapter->vendorId + "/" + adapter->productId
-                                                : std::string("the adapter's vendor and product");
+      PrintableText(rules) + " to /etc/udev/rules.d/ and delete the line there that names ";
+  text += adapter && !adapter->vendorId.empty()
+              ? PrintableText(adapter->vendorId + "/" + adapter->productId)
+              : std::string("the adapter's vendor and product");
   return text + ", then plug the adapter in again.";
 }
 
 std::string ModemManagerFix(const PortEntry* adapter, const std::string& device) {
-  const std::string match = adapter && !adapter->vendorId.empty()
-                                ? "ATTRS{idVendor}==\"" + adapter->vendorId +
-                                      "\", ATTRS{idProduct}==\"" + adapter->productId + "\""
-                                : "KERNEL==\"" + fs::path(device).filename().string() + "\"";
+  const std::string match =
+      adapter && !adapter->vendorId.empty()
+          ? "ATTRS{idVendor}==\"" + PrintableText(adapter->vendorId) + "\", ATTRS{idProduct}==\"" +
+                PrintableText(adapter->productId) + "\""
+          : "KERNEL==\"" + PrintableText(fs::path(device).filename().string()) + "\"";
   return std::string(
              "ModemManager tries every new adapter as a modem. Keep it off this one with a udev "
              "rule: put the line\n") +
@@ -160,19 +163,20 @@ std::string ModemManagerFix(const PortEntry* adapter, const std::string& device)
 std::string BusyAdvice(const std::string& portName, const SystemView& system,
                        const std::vector<PortEntry>& ports) {
 #ifdef _WIN32
-  return "Another program holds " + portName + ": close it, then try again.";
+  return "Another program holds " + PrintableText(portName) + ": close it, then try again.";
 #endif
   const std::string device = ResolvedDevice(portName, system.root);
   const std::vector<Holder> holders = Holders(device, system.root, system.ownPid);
   if (holders.empty()) {
-    return "Another program holds " + portName + "; sudo fuser -v " + device + " names it.";
+    return "Another program holds " + PrintableText(portName) + "; sudo fuser -v " +
+           PrintableText(device) + " names it.";
   }
   std::string text;
   for (const Holder& holder : holders) {
     text +=
         (text.empty() ? "" : ", ") + holder.command + " (pid " + std::to_string(holder.pid) + ")";
   }
-  text = portName + " is held by " + text + ".";
+  text = PrintableText(portName) + " is held by " + text + ".";
   const PortEntry* adapter = FindPort(ports, portName);
   const std::string holder = holders.front().command;
   if (holder == "ModemManager") {
@@ -224,18 +228,19 @@ std::string DeniedAdvice(const std::string& portName, const SystemView& system) 
   if (!group || group->name == "root" || group->name == "tty") {
     return {};
   }
-  const std::string belongs = portName + " belongs to the group " + group->name + ". ";
+  const std::string groupName = PrintableText(group->name);
+  const std::string belongs = PrintableText(portName) + " belongs to the group " + groupName + ". ";
   const auto& groups = system.groups;
   if (std::find(groups.begin(), groups.end(), gid) != groups.end()) {
     return belongs + "This program has that group, yet the port's permissions keep it out: ls -l " +
-           device + " shows them.";
+           PrintableText(device) + " shows them.";
   }
   const auto& members = group->members;
   if (std::find(members.begin(), members.end(), system.userName) != members.end()) {
-    return belongs + "You are in " + group->name +
+    return belongs + "You are in " + groupName +
            ", but this session started before: log out and in again.";
   }
-  return belongs + "Add yourself: sudo usermod -aG " + group->name + " $USER, then log in again.";
+  return belongs + "Add yourself: sudo usermod -aG " + groupName + " $USER, then log in again.";
 }
 
 // An adapter brltty took has no port, though its USB device is there.
@@ -256,8 +261,8 @@ std::string VanishedAdapter(const SystemView& system, const std::vector<PortEntr
         !BrlttyClaims(system.root, adapter.vendorId, adapter.productId)) {
       continue;
     }
-    const std::string name = adapter.product.empty() ? "" : adapter.product + ", ";
-    return "An adapter (" + name + adapter.usbId() +
+    const std::string name = adapter.product.empty() ? "" : PrintableText(adapter.product) + ", ";
+    return "An adapter (" + name + PrintableText(adapter.usbId()) +
            ") is plugged in but has no port: it vanished as soon as it appeared. " +
            BrlttyFix(system.root, &adapter);
   }
@@ -271,9 +276,9 @@ std::string MissingAdvice(const std::string& portName, const SystemView& system,
     return vanished;
   }
   if (ports.empty()) {
-    return portName + " is not there, and no serial port is plugged in.";
+    return PrintableText(portName) + " is not there, and no serial port is plugged in.";
   }
-  return portName + " is not there. The ports there are:\n" + PortListing(ports);
+  return PrintableText(portName) + " is not there. The ports there are:\n" + PortListing(ports);
 }
 
 // "Com1 is /dev/ttyS0, a built-in port. ": a COM name stands here for a
@@ -287,7 +292,7 @@ std::string OtherNameOf(const std::string& portName) {
   if (device == portName || device == "/dev/" + portName) {
     return {};
   }
-  return portName + " is " + device + ", a built-in port. ";
+  return PrintableText(portName) + " is " + PrintableText(device) + ", a built-in port. ";
 #endif
 }
 
@@ -332,8 +337,8 @@ std::string NoAnswerAdvice(const std::string& portName, const std::vector<PortEn
   std::vector<PortEntry> adaptersFirst = ports;
   std::stable_partition(adaptersFirst.begin(), adaptersFirst.end(),
                         [](const PortEntry& port) { return !port.usbId().empty(); });
-  return "Is the timer switched on, and the cable seated in the timer? Is " + portName +
-         " the timer's port? " + OtherNameOf(portName) +
+  return "Is the timer switched on, and the cable seated in the timer? Is " +
+         PrintableText(portName) + " the timer's port? " + OtherNameOf(portName) +
          (ports.empty() ? std::string("No serial port is plugged in.")
                         : "The ports there are:\n" + PortListing(adaptersFirst));
 }

@@ -7,6 +7,8 @@
 #include <map>
 #include <system_error>
 
+#include "config/printable_text.h"
+
 namespace vantrel {
 
 namespace fs = std::filesystem;
@@ -122,7 +124,8 @@ std::string PortEntry::listed() const {
   for (std::size_t i = 0; i < details.size(); ++i) {
     text += (i == 0 ? (about.empty() ? "(" : " (") : ", ") + details[i];
   }
-  return details.empty() ? text : text + ")";
+  // The adapter names itself: its words reach the terminal and the boxes.
+  return PrintableText(details.empty() ? text : text + ")");
 }
 
 std::string PortEntry::brief() const {
@@ -137,7 +140,7 @@ std::string PortEntry::brief() const {
   for (std::size_t i = 0; i < parts.size(); ++i) {
     text += (i == 0 ? " (" : ", ") + parts[i];
   }
-  return parts.empty() ? text : text + ")";
+  return PrintableText(parts.empty() ? text : text + ")");
 }
 
 std::vector<PortEntry> ListPorts(const fs::path& root) {

@@ -24,7 +24,8 @@ TEST_F(CommandLineToolTest, ReadReplacesTheFileWithExactlyTheImage) {
   const CommandRun result = run({"read", timer_.devicePath(), file.string()});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "Readout compleeted\n");
-  EXPECT_EQ(result.err, "");
+  // What it held is kept elsewhere, out of the user's folder.
+  EXPECT_THAT(result.err, StartsWith("Earlier version: " + dataHome_.string()));
   EXPECT_EQ(contents(file), BytesOf(Patterned(3)));
   EXPECT_EQ(filesInDir(), std::vector<std::filesystem::path>{"timer.vtl"});
 }

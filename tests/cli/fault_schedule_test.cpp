@@ -567,13 +567,14 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
   }
 
   void checkSuccess(const Step& step, const Outcome& outcome, const TimerImage& memoryBefore,
-                    const TimerImage& imageBefore, const TimerImage& written) {
+                    const TimerImage& imageBefore, const TimerImage& written,
+                    const std::vector<std::uint8_t>& readFileBefore) {
     const TimerImage memory = timer().eeprom();
     switch (step.kind) {
       case Kind::ReadImage:
         EXPECT_EQ(contents(readFile_), BytesOf(memory, WholeImage));
         EXPECT_EQ(outcome.run.out, "Readout compleeted\n");
-        EXPECT_EQ(outcome.run.err, "");
+        checkEarlierVersion(outcome.run.err, readFileBefore);
         break;
       case Kind::ProgramImage:
       case Kind::ProgramLimits:
@@ -715,6 +716,19 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     }
   }
 
+  // What the read replaced is kept, and told; a file that already held
+  // the image read needs no version.
+  void checkEarlierVersion(const std::string& err, const std::vector<std::uint8_t>& before) {
+    if (before == contents(readFile_)) {
+      EXPECT_EQ(err, "");
+      return;
+    }
+    const std::string told = "Earlier version: ";
+    ASSERT_EQ(err.rfind(told, 0), 0u) << err;
+    ASSERT_EQ(err.back(), '\n');
+    EXPECT_EQ(contents(err.substr(told.size(), err.size() - told.size() - 1)), before);
+  }
+
   void play(const Step& step) {
     TimerImage written = image_;
     prepare(step, written);
@@ -739,7 +753,7 @@ class FaultScheduleTest : public CliTest, public ::testing::WithParamInterface<S
     }
     EXPECT_EQ(outcome.succeeded, step.mustSucceed(memoryBefore, written));
     if (outcome.succeeded) {
-      checkSuccess(step, outcome, memoryBefore, imageBefore, written);
+      checkSuccess(step, outcome, memoryBefore, imageBefore, written, readFileBefore);
     } else {
       EXPECT_EQ(BytesOf(image_, WholeImage), BytesOf(imageBefore, WholeImage));
       EXPECT_EQ(contents(readFile_), readFileBefore);

@@ -114,8 +114,8 @@ TEST_F(FileArgumentTest, ReadChecksItsTargetBeforeReadingTheTimer) {
   EXPECT_EQ(contents(backupFolder() / "2026-12-14_08-13-27.vtl"), BytesOf(Patterned(5)));
 }
 
-// Only a whole image is compared or programmed: a short file would have the
-// rest made up, and an empty one would pass for the defaults. The length is
+// Only a whole image is compared, programmed or listed: a short file would
+// have the rest made up, and an empty one would pass for the defaults. The length is
 // what the read found; a file of the kernel's says 4096 bytes to stat and
 // holds a few.
 TEST_F(FileArgumentTest, AShortFileIsRefusedByEveryCommandThatUsesTheTimersImage) {
@@ -127,12 +127,12 @@ TEST_F(FileArgumentTest, AShortFileIsRefusedByEveryCommandThatUsesTheTimersImage
   }
   for (const auto& [name, size] : shortFiles) {
     for (std::vector<std::string> command : commandsWith(name)) {
-      if (command[0] == "show") {
-        continue;
-      }
       const CommandRun result = run(command);
-      const std::string verb = command[0] == "program" ? "programmed" : "compared";
+      const std::string verb = command[0] == "program" ? "programmed"
+                               : command[0] == "show"  ? "listed"
+                                                       : "compared";
       EXPECT_EQ(result.status, 2) << command[0] << " " << name;
+      EXPECT_EQ(result.out, "") << command[0];
       EXPECT_EQ(result.err, name + " holds " + std::to_string(size) +
                                 " bytes; a configuration holds 384; nothing was " + verb + "\n");
     }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -233,6 +234,25 @@ TEST_F(ConfigurationSheetTest, OutputNameMustSayPdfOrHtml) {
   }
   EXPECT_EQ(SheetFile::formatOf("a.PDF"), SheetFile::Format::Pdf);
   EXPECT_EQ(SheetFile::formatOf("a.htm"), SheetFile::Format::Html);
+}
+
+// A name with an escape in it must not work on the terminal it is told on.
+TEST_F(ConfigurationSheetTest, NamesAreToldWithTheirControlCharactersWrittenOut) {
+  const QString input = write("glider.vtl", BytesAsQt(Patterned(8)));
+  const QString hostile = "x\x1b[2J\n";
+  const std::pair<QString, QString> runs[] = {
+      {path(hostile + ".txt"), input},
+      {path("sheet.pdf"), path(hostile + "none.vtl")},
+      {path("sheet.pdf"), write(hostile + "short.vtl", QByteArray(5, 1))},
+      {path(hostile + "/sheet.pdf"), input}};
+  for (const auto& [output, file] : runs) {
+    std::ostringstream err;
+    EXPECT_NE(SheetOfFile::write(output, file, err), SheetOfFile::Written);
+    const std::string said = err.str();
+    EXPECT_NE(said.find("x\\x1b[2J\\n"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
 }
 
 // The program itself, with no display to be had: the sheet is written and

@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "config/file_history.h"
@@ -155,7 +157,8 @@ TEST_F(FileChangedElsewhereTest, AnotherProgramsChangeIsNotWrittenOver) {
 
 // A window with nothing unsaved offers the new content when it becomes
 // active again: No keeps what it shows and does not ask again for the same
-// content; Yes loads it.
+// content; Yes loads it, as a step that Undo takes back, the modified mark
+// with it.
 TEST_F(FileChangedElsewhereTest, AWindowWithoutChangesOffersToLoadWhenActivated) {
   MainWindow& window = open();
   QWidget elsewhere;
@@ -187,6 +190,42 @@ TEST_F(FileChangedElsewhereTest, AWindowWithoutChangesOffersToLoadWhenActivated)
   EXPECT_FALSE(window.isWindowModified());
   EXPECT_EQ(window.model().heldContent(), QByteArray(reinterpret_cast<const char*>(again.data()),
                                                      static_cast<qsizetype>(again.size())));
+
+  QUndoStack& history = window.model().history();
+  EXPECT_EQ(history.undoText(), "Load what a.vtl holds now");
+  history.undo();
+  EXPECT_EQ(window.model().image().byte(ImageOffset::towErrorTimeout),
+            original_[ImageOffset::towErrorTimeout]);
+  EXPECT_TRUE(window.isWindowModified());
+  history.redo();
+  EXPECT_EQ(window.model().image().byte(ImageOffset::towErrorTimeout), 12);
+  EXPECT_FALSE(window.isWindowModified());
+}
+
+// A file that grew past anything a configuration can be is not read to
+// find out whether it changed: the window neither offers it nor holds it.
+// A save asks first, since what it holds cannot be kept. Sparse, the file
+// takes no room on the disk.
+TEST_F(FileChangedElsewhereTest, AFileGrownPastAnyConfigurationIsNotRead) {
+  MainWindow& window = open();
+  const std::optional<QByteArray> held = window.model().heldContent();
+  ASSERT_TRUE(held.has_value());
+  constexpr std::uintmax_t Grown = 300'000'000;
+  std::filesystem::resize_file(toFilePath(path("a.vtl")), Grown);
+  window.fileCommands().noticeChangesElsewhere();
+  EXPECT_TRUE(boxes_.seen.empty());
+  EXPECT_EQ(window.model().heldContent(), held);
+
+  change(window, "99");
+  boxes_.answers = {QMessageBox::No};
+  EXPECT_FALSE(save(window));
+  ASSERT_EQ(boxes_.texts(),
+            std::vector<QString>{"What a.vtl holds now cannot be kept as an earlier version."});
+  EXPECT_TRUE(boxes_.seen[0].detail.startsWith(
+      "It cannot be read: it holds 300000000 bytes; a configuration file holds at most 65536.\n"))
+      << boxes_.seen[0].detail.toStdString();
+  EXPECT_EQ(std::filesystem::file_size(toFilePath(path("a.vtl"))), Grown);
+  EXPECT_TRUE(window.isWindowModified());
 }
 
 // Unsaved changes are never replaced by an offer: the question comes at Save.

@@ -15,6 +15,7 @@
 #include "ui/model/edit_session.h"
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
+#include "ui/services/outside_text.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {
@@ -71,20 +72,46 @@ void FileCommands::open() {
   openFile(path);
 }
 
-// The bytes past a short file are those of a new configuration: nothing
-// of the configuration it replaces lives on in it.
 void FileCommands::openFile(const QString& path) {
-  TimerImage image = TimerImage::withLimitDefaults();
-  const FileOutcome read = ReadImageFile(image, toFilePath(path));
-  if (!read.done()) {
-    showFileError(read.status == FileStatus::NotOpened ? "open" : "read", path, read);
+  TimerImage image;
+  bool holdsAll = false;
+  if (!readFile(path, image, holdsAll)) {
     return;
   }
   session_.setFileName(path);
   declined_.reset();
-  model_.load(image, path, read.bytesRead >= TimerImage::Size, fileContent(path));
+  model_.load(image, path, holdsAll, fileContent(path));
   tellIfNotImageSize(path);
   session_.bringIntoRange();
+}
+
+// What another program wrote comes in as a step, so that Undo brings back
+// what the window showed, which may have been saved nowhere else.
+void FileCommands::reloadHeldFile() {
+  const QString path = model_.heldFile();
+  TimerImage image;
+  bool holdsAll = false;
+  if (!readFile(path, image, holdsAll)) {
+    return;
+  }
+  declined_.reset();
+  model_.reloadHeldFile(QString("Load what %1 holds now").arg(shownFileName(path)), image, holdsAll,
+                        fileContent(path));
+  tellIfNotImageSize(path);
+  session_.bringIntoRange();
+}
+
+// The bytes past a short file are those of a new configuration: nothing
+// of the configuration it replaces lives on in it.
+bool FileCommands::readFile(const QString& path, TimerImage& image, bool& holdsAll) {
+  image = TimerImage::withLimitDefaults();
+  const FileOutcome read = ReadImageFile(image, toFilePath(path));
+  if (!read.done()) {
+    showFileError(read.status == FileStatus::NotOpened ? "open" : "read", path, read);
+    return false;
+  }
+  holdsAll = read.bytesRead >= TimerImage::Size;
+  return true;
 }
 
 // A file of another length may be no configuration at all: it is opened as
@@ -94,9 +121,8 @@ void FileCommands::tellIfNotImageSize(const QString& path) {
   const QFileInfo file(path);
   if (file.size() != static_cast<qint64>(TimerImage::Size)) {
     MessageBoxService::show(owner_, {QString("%1 holds %2 bytes; a configuration holds %3")
-                                         .arg(file.fileName())
-                                         .arg(file.size())
-                                         .arg(TimerImage::Size),
+                                         .arg(shownFileName(path), QString::number(file.size()),
+                                              QString::number(TimerImage::Size)),
                                      MessageIcon::Warning});
   }
 }
@@ -115,8 +141,8 @@ void FileCommands::openBackup() {
   if (!QFileInfo(folder).isDir()) {
     MessageBoxService::show(
         owner_, {"There are no backups yet", MessageIcon::Information, MessageButtons::Ok,
-                 "Program! keeps the timer's previous image in " +
-                     QDir::toNativeSeparators(folder) + " before it writes."});
+                 "Program! keeps the timer's previous image in " + shownPath(folder) +
+                     " before it writes."});
     return;
   }
   const QString path = FileDialogService::getOpenBackupName(owner_, folder);
@@ -132,7 +158,8 @@ bool FileCommands::save() {
     return false;
   }
   if (saved.step == SaveStep::Created) {
-    MessageBoxService::show(owner_, {"File Created: " + saved.path, MessageIcon::Warning});
+    MessageBoxService::show(owner_,
+                            {"File Created: " + outsideText(saved.path), MessageIcon::Warning});
   }
   MessageBoxService::show(owner_, {"File Saved", MessageIcon::Information});
   return true;
@@ -141,7 +168,8 @@ bool FileCommands::save() {
 void FileCommands::saveAs() {
   const Saved saved = saveImage({});
   if (saved.step == SaveStep::Created) {
-    MessageBoxService::show(owner_, {"File Created: " + saved.path, MessageIcon::Warning});
+    MessageBoxService::show(owner_,
+                            {"File Created: " + outsideText(saved.path), MessageIcon::Warning});
   } else if (saved.step == SaveStep::Written) {
     MessageBoxService::show(owner_, {"File Saved", MessageIcon::Information});
   }
@@ -179,8 +207,7 @@ bool FileCommands::changedElsewhere(const QString& path) const {
 }
 
 QString FileCommands::changedElsewhereText(const QString& path) {
-  return QString("%1 was changed by another program since it was opened.")
-      .arg(QFileInfo(path).fileName());
+  return QString("%1 was changed by another program since it was opened.").arg(shownFileName(path));
 }
 
 // Save as... goes on as a save without a name; Cancel writes nothing.
@@ -254,7 +281,7 @@ FileCommands::Saved FileCommands::chooseAndWrite() {
 
 bool FileCommands::confirmReplace(const QString& path) {
   const QString question =
-      QString("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+      QString("%1 already exists.\nDo you want to replace it?").arg(shownFileName(path));
   return MessageBoxService::show(owner_, {question, MessageIcon::Warning, MessageButtons::YesNo}) ==
          MessageAnswer::Yes;
 }
@@ -271,9 +298,9 @@ void FileCommands::settle(const Saved& saved) {
 
 void FileCommands::showFileError(const QString& verb, const QString& path,
                                  const FileOutcome& outcome) {
-  MessageBoxService::show(owner_,
-                          {QString("Cannot %1 the file %2").arg(verb, path), MessageIcon::Error,
-                           MessageButtons::Ok, QString::fromLocal8Bit(outcome.reason)});
+  MessageBoxService::show(
+      owner_, {QString("Cannot %1 the file %2").arg(verb, outsideText(path)), MessageIcon::Error,
+               MessageButtons::Ok, QString::fromLocal8Bit(outcome.reason)});
 }
 
 bool FileCommands::isBackup(const QString& path) const {
@@ -286,8 +313,8 @@ bool FileCommands::isBackup(const QString& path) const {
 // edits go to a file of the user's own.
 void FileCommands::tellBackupKept(const QString& path) {
   MessageBoxService::show(
-      owner_, {QFileInfo(path).fileName() + " is a backup of the timer's image",
-               MessageIcon::Information, MessageButtons::Ok,
+      owner_, {shownFileName(path) + " is a backup of the timer's image", MessageIcon::Information,
+               MessageButtons::Ok,
                "Backups stay as they were read, and the oldest go once there are more than " +
                    QString::number(BackupStore::Kept) +
                    ". Choose a name of your own for this configuration."});
@@ -321,8 +348,7 @@ bool FileCommands::offerToSaveChanges() {
   if (!model_.modified()) {
     return true;
   }
-  const QString held =
-      model_.heldFile().isEmpty() ? QString() : QFileInfo(model_.heldFile()).fileName();
+  const QString held = model_.heldFile().isEmpty() ? QString() : shownFileName(model_.heldFile());
   MessageRequest question{"Save Changes", MessageIcon::Question, MessageButtons::YesNoCancel,
                           held.isEmpty() ? QString("The changes are in no file yet.")
                                          : QString("The changes to %1 are not saved.").arg(held)};
@@ -360,7 +386,7 @@ void FileCommands::noticeChangesElsewhere() {
                              MessageButtons::YesNo,
                              "The window has no unsaved changes. Load what the file holds now?"};
   if (MessageBoxService::show(owner_, offer) == MessageAnswer::Yes) {
-    openFile(path);
+    reloadHeldFile();
   } else {
     declined_ = now;
   }

@@ -8,6 +8,7 @@
 class QWidget;
 
 #include "config/file_outcome.h"
+#include "config/timer_image.h"
 #include "config/write_file_atomically.h"
 #include "ui/commands/file_versions.h"
 
@@ -59,6 +60,8 @@ class FileCommands {
     QByteArray content;  // what the file holds once written
   };
 
+  void reloadHeldFile();
+  bool readFile(const QString& path, TimerImage& image, bool& holdsAll);
   Saved saveImage(const QString& name);
   bool changedElsewhere(const QString& path) const;
   SaveStep askBeforeOverwriting(Saved& saved);

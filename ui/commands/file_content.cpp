@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/file_content.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <cstdint>
+#include <vector>
+
+#include "config/read_whole_file.h"
+#include "ui/commands/file_path.h"
 
 namespace vantrel {
 
 std::optional<QByteArray> fileContent(const QString& path) {
-  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+  std::vector<std::uint8_t> bytes;
+  if (path.isEmpty() || !ReadWholeFile(toFilePath(path), bytes).done()) {
     return std::nullopt;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return std::nullopt;
-  }
-  QByteArray content = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    return std::nullopt;
-  }
-  return content;
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()));
 }
 
 QByteArray imageContent(const TimerImage& image) {

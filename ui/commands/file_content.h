@@ -9,8 +9,9 @@
 
 namespace vantrel {
 
-// Every byte of a plain file; none for a file that is not there, is no
-// plain file (a device would never end) or cannot be read.
+// Every byte of a configuration file; none for a file that is not there,
+// is no plain file (a device would never end), cannot be read, or is larger
+// than a configuration file can be, which is not read at all.
 std::optional<QByteArray> fileContent(const QString& path);
 
 // The image's bytes as a file holds them.

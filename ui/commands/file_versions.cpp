@@ -1,33 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/file_versions.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <chrono>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "config/file_history.h"
 #include "config/image_file.h"
+#include "config/read_whole_file.h"
 #include "ui/commands/file_path.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
+#include "ui/services/outside_text.h"
 
 namespace vantrel {
 
 namespace {
 
 QString shownFolder(const std::filesystem::path& folder) {
-  return QDir::toNativeSeparators(QString::fromStdU16String(folder.u16string()));
+  return shownPath(QString::fromStdU16String(folder.u16string()));
 }
 
 }  // namespace
 
 bool FileVersions::keepReplaced(const QString& path, const std::optional<QByteArray>& content) {
   if (!content) {
-    return saveAnyway(path, "It cannot be read.");
+    std::vector<std::uint8_t> unread;
+    const FileOutcome read = ReadWholeFile(toFilePath(path), unread);
+    return saveAnyway(path,
+                      read.reason.empty()
+                          ? QString("It cannot be read.")
+                          : "It cannot be read: " + QString::fromLocal8Bit(read.reason) + '.');
   }
   const VersionStore::Location location = FileHistory::DefaultLocation();
   if (location.folder.empty()) {
@@ -51,7 +57,7 @@ bool FileVersions::keepReplaced(const QString& path, const std::optional<QByteAr
 // No is the answer that loses nothing: the window keeps its changes, and
 // Save as... can put them elsewhere.
 bool FileVersions::saveAnyway(const QString& path, const QString& reason) {
-  const QString name = QFileInfo(path).fileName();
+  const QString name = shownFileName(path);
   MessageRequest question{
       QString("What %1 holds now cannot be kept as an earlier version.").arg(name),
       MessageIcon::Warning, MessageButtons::YesNo,
@@ -75,14 +81,14 @@ void FileVersions::openEarlierVersion() {
   TimerImage image = TimerImage::withLimitDefaults();
   const FileOutcome read = ReadImageFile(image, toFilePath(path));
   if (!read.done()) {
-    MessageBoxService::show(owner_,
-                            {QString("Cannot open the file %1").arg(path), MessageIcon::Error,
-                             MessageButtons::Ok, QString::fromLocal8Bit(read.reason)});
+    MessageBoxService::show(
+        owner_, {QString("Cannot open the file %1").arg(outsideText(path)), MessageIcon::Error,
+                 MessageButtons::Ok, QString::fromLocal8Bit(read.reason)});
     return;
   }
   if (image == model_.image()) {
-    MessageBoxService::show(owner_, {QFileInfo(path).fileName() + " holds what the window shows",
-                                     MessageIcon::Information});
+    MessageBoxService::show(
+        owner_, {shownFileName(path) + " holds what the window shows", MessageIcon::Information});
     return;
   }
   model_.edit("Open earlier version", image);
@@ -107,7 +113,7 @@ QString FileVersions::versionsFolder() {
   const FileHistory history(location.folder);
   if (history.versionsOf(toFilePath(held)).empty()) {
     MessageBoxService::show(
-        owner_, {QString("There are no earlier versions of %1 yet").arg(QFileInfo(held).fileName()),
+        owner_, {QString("There are no earlier versions of %1 yet").arg(shownFileName(held)),
                  MessageIcon::Information, MessageButtons::Ok,
                  "A version is kept in " + shownFolder(history.folderOf(toFilePath(held))) +
                      " each time a save replaces the file."});

@@ -5,13 +5,14 @@
 
 #include "config/stored_settings.h"
 #include "ui/services/message_box_service.h"
+#include "ui/services/outside_text.h"
 
 namespace vantrel {
 
 namespace {
 
 QString failureDetail(const std::string& portName, const PortOpenOutcome& outcome) {
-  QString detail = QString::fromStdString(portName);
+  QString detail = outsideText(portName);
   if (!outcome.reason.empty()) {
     detail += ": " + QString::fromStdString(outcome.reason);
   }

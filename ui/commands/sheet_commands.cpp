@@ -11,6 +11,7 @@
 #include "ui/model/edit_session.h"
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
+#include "ui/services/outside_text.h"
 #include "ui/sheet/configuration_sheet.h"
 #include "ui/sheet/sheet_file.h"
 
@@ -61,7 +62,7 @@ bool SheetCommands::exportSheet() {
   }
   if (SheetFile::formatOf(path) != SheetFile::Format::Unknown && QFileInfo::exists(path)) {
     const QString question =
-        QString("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+        QString("%1 already exists.\nDo you want to replace it?").arg(shownFileName(path));
     if (MessageBoxService::show(owner_, {question, MessageIcon::Warning, MessageButtons::YesNo}) !=
         MessageAnswer::Yes) {
       return false;
@@ -71,7 +72,7 @@ bool SheetCommands::exportSheet() {
   if (SheetFile::write(sheet(), path, reason)) {
     return true;
   }
-  MessageBoxService::show(owner_, {QString("Cannot save the sheet %1").arg(path),
+  MessageBoxService::show(owner_, {QString("Cannot save the sheet %1").arg(outsideText(path)),
                                    MessageIcon::Error, MessageButtons::Ok, reason});
   return false;
 }

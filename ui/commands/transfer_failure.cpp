@@ -2,6 +2,7 @@
 #include "ui/commands/transfer_failure.h"
 
 #include "link/port_diagnosis.h"
+#include "ui/services/outside_text.h"
 
 namespace vantrel {
 
@@ -59,7 +60,7 @@ QString transferFailureReason(const TransferFailure& failure) {
   if (reason.isEmpty() || failure.portName.empty()) {
     return reason;
   }
-  reason = QString::fromStdString(failure.portName) + ": " + reason;
+  reason = outsideText(failure.portName) + ": " + reason;
   if (noAnswer(failure)) {
     reason += '\n' + QString::fromStdString(NoAnswerAdvice(failure.portName, PresentPorts()));
   }

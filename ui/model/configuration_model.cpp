@@ -42,6 +42,18 @@ void ConfigurationModel::load(const TimerImage& image, const QString& file, bool
   tellModified();
 }
 
+void ConfigurationModel::reloadHeldFile(const QString& name, const TimerImage& image,
+                                        bool fileHoldsAll,
+                                        const std::optional<QByteArray>& content) {
+  edit(name, image);
+  heldImage_ = image;
+  heldContent_ = content;
+  readFromTimerAt_ = {};
+  beyondHeldFile_ = !fileHoldsAll;
+  history_.setClean();
+  tellModified();
+}
+
 void ConfigurationModel::takeFromTimer(const TimerImage& read, const QDateTime& at) {
   timerImage_ = read;
   readFromTimerAt_ = at;

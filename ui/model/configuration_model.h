@@ -51,6 +51,12 @@ class ConfigurationModel : public QObject {
   // file held, which tells later whether someone else changed it.
   void load(const TimerImage& image, const QString& file, bool fileHoldsAll = true,
             const std::optional<QByteArray>& content = std::nullopt);
+  // The held file holds `image` now, written by another program: one step,
+  // which undo takes back to the values it replaced, and the state with
+  // nothing left to save is the file's new one. `fileHoldsAll` and
+  // `content` are as for load.
+  void reloadHeldFile(const QString& name, const TimerImage& image, bool fileHoldsAll,
+                      const std::optional<QByteArray>& content);
   // Read out!: one step, which undo takes back to the values it replaced.
   void takeFromTimer(const TimerImage& read, const QDateTime& at);
   // The timer now holds `image`, as read back after a write.

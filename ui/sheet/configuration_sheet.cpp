@@ -309,7 +309,8 @@ bool ConfigurationSheet::print(QPagedPaintDevice& device) const {
     const QRectF footerArea(0, bodyHeight, paper.width(), FooterHeight);
     painter.drawText(footerArea, Qt::AlignLeft | Qt::AlignBottom, footer());
     painter.drawText(footerArea, Qt::AlignRight | Qt::AlignBottom,
-                     QString("%1 \u00b7 page %2 of %3").arg(origin_).arg(page + 1).arg(pages));
+                     QString("%1 \u00b7 page %2 of %3")
+                         .arg(origin_, QString::number(page + 1), QString::number(pages)));
   }
   return painter.end();
 }

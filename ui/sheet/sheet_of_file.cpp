@@ -7,6 +7,7 @@
 
 #include "config/image_file.h"
 #include "config/plain_file.h"
+#include "config/printable_text.h"
 #include "ui/commands/file_path.h"
 #include "ui/sheet/configuration_sheet.h"
 #include "ui/sheet/sheet_file.h"
@@ -22,7 +23,7 @@ namespace {
 // count.
 bool LoadWholeImage(TimerImage& image, const QString& input, std::ostream& err) {
   const fs::path path = toFilePath(input);
-  const std::string name = input.toStdString();
+  const std::string name = PrintableText(input.toStdString());
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
@@ -53,7 +54,7 @@ bool LoadWholeImage(TimerImage& image, const QString& input, std::ostream& err) 
 
 int SheetOfFile::write(const QString& output, const QString& input, std::ostream& err) {
   if (SheetFile::formatOf(output) == SheetFile::Format::Unknown) {
-    err << "Cannot write " << output.toStdString() << ": the sheet's name ends in "
+    err << "Cannot write " << PrintableText(output.toStdString()) << ": the sheet's name ends in "
         << SheetFile::suffixes().toStdString() << '\n';
     return Refused;
   }
@@ -65,7 +66,8 @@ int SheetOfFile::write(const QString& output, const QString& input, std::ostream
                                  QDate::currentDate());
   QString reason;
   if (!SheetFile::write(sheet, output, reason)) {
-    err << "Cannot write " << output.toStdString() << ": " << reason.toStdString() << '\n';
+    err << "Cannot write " << PrintableText(output.toStdString()) << ": " << reason.toStdString()
+        << '\n';
     return NotWritten;
   }
   return Written;

@@ -15,6 +15,7 @@
 #include "ui/commands/file_path.h"
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
+#include "ui/services/outside_text.h"
 #include "ui/widgets/script_chart.h"
 
 namespace vantrel {
@@ -27,7 +28,7 @@ bool ScriptPicture::save(ScriptChart& chart, PictureFormat format) {
   }
   if (QFileInfo(path).exists()) {
     const QString question =
-        QString("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+        QString("%1 already exists.\nDo you want to replace it?").arg(shownFileName(path));
     if (MessageBoxService::show(&chart, {question, MessageIcon::Warning, MessageButtons::YesNo}) !=
         MessageAnswer::Yes) {
       return false;
@@ -50,7 +51,7 @@ bool ScriptPicture::write(ScriptChart& chart, PictureFormat format, const QStrin
     reason = written.reason.empty() ? QString("It is not a file that can be written.")
                                     : QString::fromLocal8Bit(written.reason);
   }
-  MessageBoxService::show(&chart, {QString("Cannot save the picture %1").arg(path),
+  MessageBoxService::show(&chart, {QString("Cannot save the picture %1").arg(outsideText(path)),
                                    MessageIcon::Error, MessageButtons::Ok, reason});
   return false;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "ui/services/outside_text.h"
 #include "ui/services/qt_settings_store.h"
 #include "ui/services/stop_signal_watcher.h"
 #include "ui/sheet/sheet_of_file.h"
@@ -37,7 +38,8 @@ void addOptions(QCommandLineParser& parser) {
 bool parse(QCommandLineParser& parser, const QStringList& arguments, int& status) {
   addOptions(parser);
   if (!parser.parse(arguments)) {
-    std::fprintf(stderr, "%s\n%s", qUtf8Printable(parser.errorText()),
+    // The error names the word it could not take, as the user typed it.
+    std::fprintf(stderr, "%s\n%s", qUtf8Printable(outsideText(parser.errorText())),
                  qUtf8Printable(parser.helpText()));
     status = 2;
     return false;

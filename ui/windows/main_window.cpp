@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 
 #include "config/stored_settings.h"
 #include "link/timer_protocol.h"
+#include "ui/services/outside_text.h"
 #include "ui/widgets/alt_letter_guard.h"
 #include "ui/widgets/app_icon.h"
 #include "ui/widgets/dialog_units.h"
@@ -352,9 +352,8 @@ void MainWindow::showTitle() {
   const QString title = "VantrelProg";
   const QString& held = model_.heldFile();
   setWindowFilePath(held);
-  setWindowTitle(held.isEmpty()
-                     ? title + "[*]"
-                     : QString("%1[*] \u2014 %2").arg(QFileInfo(held).fileName(), title));
+  setWindowTitle(held.isEmpty() ? title + "[*]"
+                                : QString("%1[*] \u2014 %2").arg(shownFileName(held), title));
 }
 
 // Enter ends the edit it is pressed in (each edit and the step grid see to
