@@ -119,22 +119,25 @@ void MainWindow::bindSession() {
   }
 }
 
-// An edit still being typed in is a change too: the mark comes with the
-// first key, not only once the edit is left.
 // The first field of the data set on show has the focus at first, never a
-// button that Enter would press; the window fits the screen it opens on and
-// follows it to another.
+// button that Enter would press. The window fits the screen it opens on,
+// and is centred there at that size unless a caller placed it (the dialog
+// centres itself at the size it has before); it follows the screen it is
+// moved to.
 void MainWindow::showEvent(QShowEvent* event) {
+  const bool placed = testAttribute(Qt::WA_Moved);
   QDialog::showEvent(event);
   if (shownOnce_) {
     return;
   }
   shownOnce_ = true;
-  fitToScreen();
-  connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fitToScreen);
+  fitToScreen(!placed);
+  connect(windowHandle(), &QWindow::screenChanged, this, [this] { fitToScreen(false); });
   page(session_.shownDataSet())->tabChain().constFirst()->setFocus(Qt::OtherFocusReason);
 }
 
+// An edit still being typed in is a change too: the mark comes with the
+// first key, not only once the edit is left.
 void MainWindow::showModified() {
   const QList<SpinEdit*> spins = findChildren<SpinEdit*>();
   setWindowModified(model_.modified() ||

@@ -85,7 +85,7 @@ class MainWindow : public QDialog {
   void createPages();
   void setScreenTabOrder();
   void bindSession();
-  void fitToScreen();
+  void fitToScreen(bool centre);
   void showFocus(QWidget* focus);
   void showTitle();
   void showModified();
