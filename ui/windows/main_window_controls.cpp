@@ -247,20 +247,24 @@ void MainWindow::createHistoryItems() {
   undoAction_ = item({QKeySequence("Ctrl+Z")}, [&history] { history.undo(); });
   redoAction_ =
       item({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}, [&history] { history.redo(); });
-  const auto show = [](QAction* action, const QString& verb, bool can, const QString& step) {
-    action->setEnabled(can);
-    action->setText(can ? QString("%1 %2").arg(verb, step) : verb);
-  };
-  const auto showBoth = [this, &history, show] {
-    show(undoAction_, "Undo", history.canUndo(), history.undoText());
-    show(redoAction_, "Redo", history.canRedo(), history.redoText());
-  };
-  connect(&history, &QUndoStack::indexChanged, this, showBoth);
-  connect(&history, &QUndoStack::cleanChanged, this, showBoth);
-  showBoth();
+  connect(&history, &QUndoStack::indexChanged, this, &MainWindow::showHistoryItems);
+  connect(&history, &QUndoStack::cleanChanged, this, &MainWindow::showHistoryItems);
+  showHistoryItems();
   // Typing still open in a field would otherwise be what Undo takes back,
   // under the name of the step before it: the menu shows it as the step.
   connect(doMenu_, &QMenu::aboutToShow, this, &MainWindow::finishEdits);
+}
+
+// Typing still open is what Undo takes back first, so Undo is there for it
+// even before the history holds a step.
+void MainWindow::showHistoryItems() {
+  const QUndoStack& history = model_.history();
+  const auto show = [](QAction* action, const QString& verb, bool can, const QString& step) {
+    action->setEnabled(can);
+    action->setText(can && !step.isEmpty() ? QString("%1 %2").arg(verb, step) : verb);
+  };
+  show(undoAction_, "Undo", history.canUndo() || typingOpen(), history.undoText());
+  show(redoAction_, "Redo", history.canRedo(), history.redoText());
 }
 
 // F1 is Help; Ctrl+Tab and Ctrl+Page Down go to the next data set, with
