@@ -62,8 +62,7 @@ const AssistedEdit AssistedEdits[] = {
     {"ValueSetInTheFieldUndoneByMenu", Tool::SetValueText, true, false, true},
 };
 
-class AssistedEditUndoTest : public FileCommandsTest,
-                             public ::testing::WithParamInterface<AssistedEdit> {
+class AssistedEditTest : public FileCommandsTest {
  protected:
   void SetUp() override {
     writeFile(path("glider.vtl"), pattern(TimerImage::Size));
@@ -85,6 +84,9 @@ class AssistedEditUndoTest : public FileCommandsTest,
   }
   std::uint8_t byteAt(std::size_t offset) { return imageOf(*window_).byte(offset); }
 };
+
+class AssistedEditUndoTest : public AssistedEditTest,
+                             public ::testing::WithParamInterface<AssistedEdit> {};
 
 }  // namespace
 
@@ -133,3 +135,27 @@ TEST_P(AssistedEditUndoTest, UndoTakesTheEditBackAndTheNextEditAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, AssistedEditUndoTest, ::testing::ValuesIn(AssistedEdits),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A step cell set through the table, as a screen reader sets a cell's
+// value, is kept as an edit of the cell is: a number is a step, and a text
+// the cell's editor would refuse leaves the cell as it was.
+TEST_F(AssistedEditTest, AStepCellSetThroughTheTableIsAStepOrRefused) {
+  StepGrid* grid = window_->page(1)->findChild<StepGrid*>();
+  const std::size_t offset =
+      TimerImage::dataSetOffset(1) + DataSetRecord::stepOffset(3, StepColumn::Stabilizer);
+  const QString kept = grid->itemText(3, 1);
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+  QAccessibleInterface* cell = table->tableInterface()->cellAt(2, 0);
+  ASSERT_NE(cell, nullptr);
+  cell->setText(QAccessible::Value, "abc");
+  EXPECT_EQ(grid->itemText(3, 1), kept);
+  EXPECT_FALSE(window_->isWindowModified());
+
+  cell->setText(QAccessible::Value, "50");
+  EXPECT_EQ(grid->itemText(3, 1), "50");
+  EXPECT_EQ(byteAt(offset), 50);
+  EXPECT_EQ(window_->model().history().undoText(), "Data Set 1, Step 3, Stabilizer");
+  undo(false, {});
+  EXPECT_EQ(grid->itemText(3, 1), kept);
+  EXPECT_FALSE(window_->isWindowModified());
+}
