@@ -115,7 +115,7 @@ void MainWindow::bindSession() {
   connect(&model_, &ConfigurationModel::heldFileChanged, this, &MainWindow::showTitle);
   connect(&model_, &ConfigurationModel::modifiedChanged, this, &MainWindow::showModified);
   for (SpinEdit* spin : findChildren<SpinEdit*>()) {
-    connect(spin, &SpinEdit::textChanged, this, [this, spin] { finishTypingAway(spin); });
+    connect(spin, &SpinEdit::changedAway, this, [this, spin] { finishTypingAway(spin); });
     connect(spin, &SpinEdit::textChanged, this, &MainWindow::showModified);
     connect(spin, &SpinEdit::positionChosen, this, &MainWindow::showModified);
   }
@@ -130,9 +130,6 @@ void MainWindow::bindSession() {
 // no leaving to wait for: it is a step as soon as the tool's change is
 // over, so that the steps keep the order the edits came in.
 void MainWindow::finishTypingAway(SpinEdit* spin) {
-  if (spin->edit()->hasFocus()) {
-    return;
-  }
   QMetaObject::invokeMethod(
       spin,
       [spin] {
