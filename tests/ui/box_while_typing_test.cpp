@@ -4,16 +4,21 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include "config/stored_settings.h"
 #include "message_box_answerer.h"
 #include "step_grid_driver.h"
+#include "ui/services/message_box_service.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page.h"
+#include "ui/windows/limit_window.h"
 #include "window_with_timer.h"
 
 using namespace vantrel;
@@ -143,3 +148,83 @@ INSTANTIATE_TEST_SUITE_P(Fields, BoxWhileTypingTest, ::testing::ValuesIn(typings
                          [](const auto& info) {
                            return std::string(info.param.field.name) + info.param.trouble.name;
                          });
+
+namespace {
+
+class BoxOverTypingTest;
+
+// A field being typed in when a box comes, for whatever reason: how it is
+// entered and the value it keeps behind its text.
+struct FieldUnderBox {
+  const char* name;
+  std::function<QLineEdit*(BoxOverTypingTest&)> enter;
+  std::function<int(BoxOverTypingTest&)> kept;
+};
+
+void PrintTo(const FieldUnderBox& field, std::ostream* out) {
+  *out << field.name;
+}
+
+class BoxOverTypingTest : public MainWindowFixture,
+                          public ::testing::WithParamInterface<FieldUnderBox> {
+ public:
+  QLineEdit* enterTimeout() { return entered(spin("Accelerate error timeout, S")->edit()); }
+  QLineEdit* enterLimit() {
+    limits_ = std::make_unique<LimitWindow>(
+        LimitWindow::Parts{window_->model(), window_->transfers(), window_->live()}, window_.get());
+    limits_->show();
+    limits_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(limits_.get()));
+    return entered(findByName<QLineEdit>(limits_.get(), "Stabilizer upper limit in ms"));
+  }
+  static QLineEdit* entered(QLineEdit* edit) {
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    return edit;
+  }
+  int upperSlider() const {
+    return findByName<QSlider>(limits_.get(), "Stabilizer upper limit")->value();
+  }
+
+ protected:
+  void SetUp() override { start(); }
+
+  std::unique_ptr<LimitWindow> limits_;
+};
+
+const FieldUnderBox FieldsUnderBox[] = {
+    {"TimeoutField", [](BoxOverTypingTest& t) { return t.enterTimeout(); },
+     [](BoxOverTypingTest& t) {
+       return static_cast<int>(imageOf(*t.window_).byte(ImageOffset::accelerateErrorTimeout));
+     }},
+    {"LimitEdit", [](BoxOverTypingTest& t) { return t.enterLimit(); },
+     [](BoxOverTypingTest& t) { return t.upperSlider(); }},
+};
+
+}  // namespace
+
+// A box that comes up over typing, whatever raised it, leaves the typing
+// open: the field keeps its value until the typing ends.
+TEST_P(BoxOverTypingTest, LeavesTheTypingOpen) {
+  QLineEdit* editor = GetParam().enter(*this);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->hasFocus(); }));
+  QWidget* window = editor->window();
+  const int before = GetParam().kept(*this);
+  QTest::keyClick(editor, Qt::Key_1);
+  MessageBoxAnswerer boxes({QMessageBox::Ok});
+  QTimer::singleShot(0, window, [window] {
+    MessageBoxService::show(window, {"Connection Error", MessageIcon::Error});
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty(); }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) == nullptr; }));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_EQ(GetParam().kept(*this), before);
+  EXPECT_EQ(QApplication::focusWidget(), editor);
+  EXPECT_EQ(editor->text(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, BoxOverTypingTest, ::testing::ValuesIn(FieldsUnderBox),
+                         [](const auto& info) { return std::string(info.param.name); });
