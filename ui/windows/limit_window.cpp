@@ -19,6 +19,7 @@
 #include "ui/widgets/decimal_edit.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/number_text.h"
+#include "ui/widgets/range_tip.h"
 #include "ui/widgets/read_only_field.h"
 #include "ui/windows/range_notice.h"
 
@@ -80,13 +81,12 @@ QString millisecondsText(int limit) {
   return NumberText().decimal(milliseconds(limit), ShownDecimals, 5);
 }
 
-// The trackbar position nearest to a limit typed in milliseconds; halfway
-// between two goes up. Past either end it is the end.
-int nearestPosition(double typed, int lowestLimit) {
+// The trackbar step nearest to a limit typed in milliseconds; halfway
+// between two goes up. It may lie past either end of the trackbar.
+double nearestStep(double typed, int lowestLimit) {
   constexpr double Tolerance = 1e-6;  // of a step, for the binary fraction
   const double steps = (typed / MillisecondsPerUnit - lowestLimit) / UnitsPerStep;
-  return static_cast<int>(
-      std::clamp(std::floor(steps + 0.5 + Tolerance), 0.0, static_cast<double>(LastPosition)));
+  return std::floor(steps + 0.5 + Tolerance);
 }
 
 std::uint8_t channelOf(Servo servo) {
@@ -173,6 +173,11 @@ DecimalEdit* LimitWindow::createEdit(const QString& name, QRect rect, QSlider* s
   auto* edit = new DecimalEdit(milliseconds(highestLimit), ShownDecimals, this);
   edit->setGeometry(rect);
   edit->setAccessibleName(name);
+  const NumberText numbers;
+  edit->setToolTip(rangeTip(slider->accessibleName(), "ms",
+                            numbers.decimal(milliseconds(lowestLimit), ShownDecimals),
+                            numbers.decimal(milliseconds(highestLimit), ShownDecimals),
+                            numbers.decimal(milliseconds(UnitsPerStep), ShownDecimals)));
   edit->showValue(milliseconds(lowestLimit));
   connect(edit, &DecimalEdit::typed, this,
           [this, slider, lowestLimit](double typed) { takeTyped(slider, lowestLimit, typed); });
@@ -317,12 +322,20 @@ void LimitWindow::followSlider(QSlider* slider) {
 // A limit typed moves its trackbar to the nearest step and then does what
 // the trackbar moving does: the fields show it and, with Manual Config on,
 // the servo goes there. A limit that lands where the trackbar stands
-// sends nothing.
+// sends nothing. One past the trackbar's ends lands on the end, and the
+// notice names it, as it names the limits a file brought.
 void LimitWindow::takeTyped(QSlider* slider, int lowestLimit, double typed) {
-  const int position = nearestPosition(typed, lowestLimit);
+  const double step = nearestStep(typed, lowestLimit);
+  const int position = static_cast<int>(std::clamp(step, 0.0, static_cast<double>(LastPosition)));
   if (position != slider->sliderPosition()) {
     slider->setValue(position);
     applyLimitSlider(slider);
+  }
+  if (static_cast<double>(position) != step) {
+    RangeNotice::show(
+        *this, {QString("%1, ms %2 \u2192 %3")
+                    .arg(slider->accessibleName(), NumberText().brief(typed, 6),
+                         millisecondsText(lowestLimit + UnitsPerStep * position).trimmed())});
   }
 }
 
