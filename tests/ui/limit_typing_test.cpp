@@ -209,6 +209,24 @@ TEST_F(LimitTypingTest, AnAssistiveToolSetsALimit) {
   EXPECT_EQ(span(Servo::Rudder), 7200 + 40 * 36 - 2800);
 }
 
+// A trackbar set through its accessibility, as a screen reader sets a
+// value, moves as a drag would: its fields show the limit, the servo goes
+// there, and OK stores what they show.
+TEST_F(LimitTypingTest, AnAssistiveToolMovesATrackbar) {
+  switchManualConfigOn();
+  open();
+  const std::size_t sent = pulsesOnceThere(3).size();
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(slider("Wing upper limit"));
+  ASSERT_NE(access, nullptr);
+  ASSERT_NE(access->valueInterface(), nullptr);
+  access->valueInterface()->setCurrentValue(10);
+  EXPECT_EQ(text("Wing upper limit"), " 1.90");
+  EXPECT_EQ(edit("Wing upper limit")->text(), "1.90");
+  EXPECT_EQ(pulsesOnceThere(sent + 1, sent), (std::vector<Pulse>{{'1', 7600}}));
+  click("OK");
+  EXPECT_EQ(span(Servo::Wing), 7600 - 2800);
+}
+
 // Tab goes from each trackbar to its edit and on, passing the fields that
 // only show a limit.
 TEST_F(LimitTypingTest, TabGoesFromEachTrackbarToItsEdit) {

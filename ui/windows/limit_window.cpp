@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QStringList>
 #include <QTimer>
@@ -164,6 +165,7 @@ QSlider* LimitWindow::createSlider(const QString& name, QRect rect) {
   slider->setTickPosition(QSlider::NoTicks);
   connect(slider, &QSlider::actionTriggered, this, [this, slider] { followSlider(slider); });
   connect(slider, &QSlider::sliderReleased, this, [this, slider] { applyLimitSlider(slider); });
+  connect(slider, &QSlider::valueChanged, this, [this, slider] { followValue(slider); });
   return slider;
 }
 
@@ -232,6 +234,7 @@ void LimitWindow::exchangeLimits(bool toImage) {
 // The stored limits are added as plain integers, not 16-bit ones, so that
 // an upper limit past 65535 is clamped rather than wrapped around.
 void LimitWindow::showLimits() {
+  const QScopedValueRollback moving(movingSliders_, true);
   for (const ServoRow& row : Rows) {
     const int lower = image_.word(TimerImage::lowerPulseLimitOffset(row.servo));
     controls(row.servo).lower->setValue(positionOf(lower, LowestLowerLimit));
@@ -312,6 +315,25 @@ void LimitWindow::applyLimitSlider(QSlider* slider) {
   }
 }
 
+// A value set past the trackbar's actions (an assistive tool sets it
+// through the trackbar's accessibility) is shown and previewed as a
+// movement is. The window's own moves, and the actions, have shown theirs.
+void LimitWindow::followValue(QSlider* slider) {
+  if (movingSliders_) {
+    return;
+  }
+  for (const ServoControls& servo : servos_) {
+    if (slider == servo.lower || slider == servo.upper) {
+      const bool lower = slider == servo.lower;
+      const int limit = lower ? lowerLimit(slider->value()) : upperLimit(slider->value());
+      if ((lower ? servo.lowerText : servo.upperText)->text() != millisecondsText(limit)) {
+        applyLimitSlider(slider);
+      }
+      return;
+    }
+  }
+}
+
 void LimitWindow::followSlider(QSlider* slider) {
   applyLimitSlider(slider);
   if (!slider->isSliderDown()) {
@@ -328,6 +350,7 @@ void LimitWindow::takeTyped(QSlider* slider, int lowestLimit, double typed) {
   const double step = nearestStep(typed, lowestLimit);
   const int position = static_cast<int>(std::clamp(step, 0.0, static_cast<double>(LastPosition)));
   if (position != slider->sliderPosition()) {
+    const QScopedValueRollback moving(movingSliders_, true);
     slider->setValue(position);
     applyLimitSlider(slider);
   }
