@@ -187,6 +187,9 @@ TEST(MainWindowOpening, OpensWholeOnEachScreen) {
     QProcessEnvironment environment =
         onOneScreen(folder, screen.width, screen.height, screen.scale);
     environment.insert(OwnScreenVariable, "1");
+    // The one test runs whole, whatever share of the tests this run has.
+    environment.remove("GTEST_SHARD_INDEX");
+    environment.remove("GTEST_TOTAL_SHARDS");
     QProcess run;
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
