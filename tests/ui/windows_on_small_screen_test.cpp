@@ -4,17 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <functional>
-#include <memory>
 #include <ostream>
 
 #include "popup_menu_picker.h"
-#include "ui/dialogs/copy_data_set_window.h"
-#include "ui/dialogs/image_comparison_window.h"
-#include "ui/dialogs/review_changes_window.h"
+#include "ui/dialogs/progress_window.h"
+#include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
@@ -32,28 +32,32 @@ QScreen* laptopScreen() {
   return nullptr;
 }
 
-// A command that opens a window of its own over the main window.
+class WindowsOnSmallScreenTest;
+
+// A command that opens a window of its own over the main window, and the
+// kind of window it opens.
 struct Opener {
   const char* name;
-  const char* button;
-  const char* item;  // of the button's menu; none for a button that opens the window itself
-  const char* title;
+  std::function<void(WindowsOnSmallScreenTest&)> open;
+  const char* kind;
 };
 
 void PrintTo(const Opener& opener, std::ostream* out) {
   *out << opener.name;
 }
 
-const Opener Openers[] = {
-    {"LimitWindow", "Limits", nullptr, "Limit Setup"},
-    {"CopyWindow", "Do", "Copy data set...", CopyDataSetWindow::Title},
-    {"ComparisonWindow", "Do", "Compare with timer...", ImageComparisonWindow::Title},
-    {"ReviewWindow", "Do", "Review and program...", ReviewChangesWindow::Title},
-    {"AboutBox", "Help", nullptr, "About VantrelProg"},
-};
-
 class WindowsOnSmallScreenTest : public WindowWithTimer,
                                  public ::testing::WithParamInterface<Opener> {
+ public:
+  void click(const char* button) {
+    QTest::mouseClick(findButton(window_.get(), button), Qt::LeftButton);
+  }
+  void pick(const char* item) { pickFromPopupMenu(window_.get(), "Do", item); }
+  void chooseVersion() {
+    const QTemporaryDir versions;
+    FileDialogService::getOpenVersionName(window_.get(), versions.path());
+  }
+
  protected:
   void SetUp() override {
     WindowWithTimer::SetUp();
@@ -74,6 +78,20 @@ class WindowsOnSmallScreenTest : public WindowWithTimer,
   QScreen* laptop_ = nullptr;
 };
 
+const Opener Openers[] = {
+    {"LimitWindow", [](WindowsOnSmallScreenTest& t) { t.click("Limits"); }, "vantrel::LimitWindow"},
+    {"CopyWindow", [](WindowsOnSmallScreenTest& t) { t.pick("Copy data set..."); },
+     "vantrel::CopyDataSetWindow"},
+    {"ComparisonWindow", [](WindowsOnSmallScreenTest& t) { t.pick("Compare with timer..."); },
+     "vantrel::ImageComparisonWindow"},
+    {"ReviewWindow", [](WindowsOnSmallScreenTest& t) { t.pick("Review and program..."); },
+     "vantrel::ReviewChangesWindow"},
+    {"AboutBox", [](WindowsOnSmallScreenTest& t) { t.click("Help"); }, "vantrel::AboutBox"},
+    {"VersionChooser", [](WindowsOnSmallScreenTest& t) { t.chooseVersion(); }, "QFileDialog"},
+};
+
+}  // namespace
+
 // Each window that comes over the main window, boxes included, opens on
 // the main window's screen and lies whole in its free area; it is then
 // closed with Escape once it has stood there for a pass of the event loop.
@@ -89,27 +107,32 @@ TEST_P(WindowsOnSmallScreenTest, OpensWholeOnTheScreenOfTheMainWindow) {
       standing = modal;
       return false;
     }
-    seen << modal->windowTitle();
+    seen << modal->metaObject()->className();
     const QRect frame = modal->frameGeometry();
-    EXPECT_EQ(modal->screen(), laptop_) << modal->windowTitle().toStdString();
+    EXPECT_EQ(modal->screen(), laptop_) << seen.last().toStdString();
     EXPECT_TRUE(laptop_->availableGeometry().contains(frame))
-        << modal->windowTitle().toStdString() << ": " << frame.x() << "," << frame.y() << " "
+        << seen.last().toStdString() << ": " << frame.x() << "," << frame.y() << " "
         << frame.width() << "x" << frame.height();
     QTest::keyClick(modal, Qt::Key_Escape);
     standing = nullptr;
     return false;
   });
-  const Opener& opener = GetParam();
-  if (opener.item != nullptr) {
-    pickFromPopupMenu(window_.get(), opener.button, opener.item);
-  } else {
-    QTest::mouseClick(findButton(window_.get(), opener.button), Qt::LeftButton);
-  }
-  EXPECT_TRUE(QTest::qWaitFor([&] { return seen.contains(opener.title); }))
+  GetParam().open(*this);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return seen.contains(GetParam().kind); }))
       << seen.join(", ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowsOnSmallScreenTest, ::testing::ValuesIn(Openers),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+// The progress window of a transfer started there, too.
+TEST_F(WindowsOnSmallScreenTest, TheProgressWindowOpensWholeOnTheScreenOfTheMainWindow) {
+  ProgressWindow progress(ProgressWindow::Reading);
+  ASSERT_TRUE(progress.open(window_.get()));
+  progress.show();
+  QDialog* shown = progress.window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+  EXPECT_EQ(shown->screen(), laptop_);
+  EXPECT_TRUE(laptop_->availableGeometry().contains(shown->frameGeometry()));
+  progress.close();
+}
