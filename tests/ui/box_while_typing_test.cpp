@@ -108,10 +108,10 @@ std::vector<Typing> typings() {
 }  // namespace
 
 // The servos followed the field as it took the focus; then the first key
-// tries to move them and the box says why it cannot;
-// the next key, typed at a normal pace, goes to the box. Once the box is
-// answered, the typing is still open where it was: nothing of it is kept,
-// and the keys that follow go on with it.
+// tries to move them and the box says why it cannot, and the next key,
+// typed at a normal pace, goes to the box. Once the box is answered, the
+// typing is still open where it was: nothing of it is kept, and the keys
+// that follow go on with it.
 TEST_P(BoxWhileTypingTest, TheTypingStaysOpenAndNothingIsKept) {
   const TypedField& field = GetParam().field;
   const std::uint8_t before = byteAt(field.offset);
