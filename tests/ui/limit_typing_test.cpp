@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSlider>
 #include <QTest>
 #include <ostream>
 #include <vector>
 
 #include "limit_window_fixture.h"
+#include "message_box_answerer.h"
 
 // The limits typed in ms, beside their trackbars: what a limit typed stores,
 // where it lands between the trackbar's steps and past its ends, and how
@@ -51,6 +53,7 @@ struct Typed {
   const char* keys;
   int position;
   const char* shown;
+  const char* notice = nullptr;  // the limit brought into range, as the notice names it
 };
 
 void PrintTo(const Typed& typed, std::ostream* out) {
@@ -96,6 +99,10 @@ TEST_P(TypedLimitTest, LandsOnTheNearestStepInRange) {
   EXPECT_EQ(edit(typed.slider)->text(), typed.shown);
   EXPECT_EQ(text(typed.slider), " " + QString(typed.shown));
   EXPECT_TRUE(limits_->isVisible());  // Enter ends the typing, not the window
+  const std::vector<QString> notices =
+      typed.notice ? std::vector<QString>{QString("Brought into range: ") + typed.notice}
+                   : std::vector<QString>{};
+  EXPECT_EQ(messages_.texts(), notices);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,8 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Typed{"AboveHalfAStep", "Stabilizer upper limit", "2.046", 25, "2.05"},
                       Typed{"WithoutDecimals", "Stabilizer upper limit", "2", 20, "2.00"},
                       Typed{"HighestLower", "Wing lower limit", "1.2", 50, "1.20"},
-                      Typed{"BelowTheLowest", "Wing lower limit", "0.5", 0, "0.70"},
-                      Typed{"BelowTheLowestUpper", "Wing upper limit", "1", 0, "1.80"},
+                      Typed{"BelowTheLowest", "Wing lower limit", "0.5", 0, "0.70",
+                            "Wing lower limit, ms 0.5 \u2192 0.70"},
+                      Typed{"BelowTheLowestUpper", "Wing upper limit", "1", 0, "1.80",
+                            "Wing upper limit, ms 1 \u2192 1.80"},
                       // Each key that would take the limit past the highest is refused:
                       // "1.25" ends as "1.2", "2.35" as "2.3", "3" as nothing, "9.9" as ".9".
                       Typed{"PastTheHighestLower", "Rudder lower limit", "1.25", 50, "1.20"},
@@ -200,6 +209,24 @@ TEST_F(LimitTypingTest, AnAssistiveToolSetsALimit) {
   EXPECT_EQ(span(Servo::Rudder), 7200 + 40 * 36 - 2800);
 }
 
+// A trackbar set through its accessibility, as a screen reader sets a
+// value, moves as a drag would: its fields show the limit, the servo goes
+// there, and OK stores what they show.
+TEST_F(LimitTypingTest, AnAssistiveToolMovesATrackbar) {
+  switchManualConfigOn();
+  open();
+  const std::size_t sent = pulsesOnceThere(3).size();
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(slider("Wing upper limit"));
+  ASSERT_NE(access, nullptr);
+  ASSERT_NE(access->valueInterface(), nullptr);
+  access->valueInterface()->setCurrentValue(10);
+  EXPECT_EQ(text("Wing upper limit"), " 1.90");
+  EXPECT_EQ(edit("Wing upper limit")->text(), "1.90");
+  EXPECT_EQ(pulsesOnceThere(sent + 1, sent), (std::vector<Pulse>{{'1', 7600}}));
+  click("OK");
+  EXPECT_EQ(span(Servo::Wing), 7600 - 2800);
+}
+
 // Tab goes from each trackbar to its edit and on, passing the fields that
 // only show a limit.
 TEST_F(LimitTypingTest, TabGoesFromEachTrackbarToItsEdit) {
@@ -236,4 +263,22 @@ TEST_F(LimitTypingTest, ProgramTakesWhatIsTypedFirst) {
   const std::size_t offset = TimerImage::lowerPulseLimitOffset(Servo::Stabilizer);
   EXPECT_TRUE(timer_.waitFor([&] { return timer_.eeprom().word(offset) == 3200; },
                              std::chrono::seconds(3)));
+}
+
+// The limit a flyer types below the upper trackbar's lowest, 1.80 ms: the
+// real notice names it as it is brought into range, and each edit's tip
+// tells its range.
+TEST_F(LimitTypingTest, ALimitTypedBelowTheRangeIsNamedAndTheTipTellsTheRange) {
+  open();
+  EXPECT_EQ(edit("Stabilizer upper limit")->toolTip(),
+            "Stabilizer upper limit, ms: 1.80 to 2.30 in steps of 0.01");
+  EXPECT_EQ(edit("Rudder lower limit")->toolTip(),
+            "Rudder lower limit, ms: 0.70 to 1.20 in steps of 0.01");
+  MessageBoxAnswerer boxes({QMessageBox::Ok});
+  enter("Stabilizer upper limit", "1.5");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(boxes.texts(),
+            std::vector<QString>{"Brought into range: Stabilizer upper limit, ms 1.5 \u2192 1.80"});
+  EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
+  EXPECT_EQ(slider("Stabilizer upper limit")->value(), 0);
 }

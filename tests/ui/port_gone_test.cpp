@@ -60,8 +60,8 @@ TEST_F(PortGoneTest, TypingInAStepCellShowsOneBoxAndUnticksManualConfig) {
   StepGrid* grid = window_->page(1)->findChild<StepGrid*>();
   StepGridDriver driver(*grid);
   driver.goTo("Step 3", "Wing");
-  // The first key opens the cell's editor and tries the port; the box ends
-  // the edit.
+  // The first key opens the cell's editor and tries the port; the box
+  // leaves the edit open.
   QTest::keyClicks(QApplication::focusWidget(), "4");
   ASSERT_TRUE(boxesReach(1));
   EXPECT_EQ(boxes_->texts.back(), "Port busy or not exist!");
@@ -69,12 +69,13 @@ TEST_F(PortGoneTest, TypingInAStepCellShowsOneBoxAndUnticksManualConfig) {
   EXPECT_EQ(window_->session().manualConfig(), 0);
   EXPECT_FALSE(control<QCheckBox>("Manual Config")->isChecked());
 
-  // The first key opens the editor again, the next goes into it.
+  // The keys that follow go on with the typing; the cell takes no number
+  // past 255.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
   EXPECT_TRUE(quietAfter(1));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return grid->itemText(3, 2) == "72"; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return grid->itemText(3, 2) == "47"; }));
   EXPECT_TRUE(window_->isVisible());
 }
 

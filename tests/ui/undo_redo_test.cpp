@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -441,6 +442,12 @@ class OtherStepTest : public UndoRedoTest, public ::testing::WithParamInterface<
 };
 
 const OtherStep OtherSteps[] = {
+    {"FlagToggledByAnAssistiveTool", "RDT",
+     [](OtherStepTest& test) {
+       QAccessibleInterface* box =
+           QAccessible::queryAccessibleInterface(findByName<QCheckBox>(&test.mainWindow(), "RDT"));
+       box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+     }},
     {"GoToList", "Go to",
      [](OtherStepTest& test) {
        auto* goTo = findByName<QComboBox>(&test.mainWindow(), "go to:");

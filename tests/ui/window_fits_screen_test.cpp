@@ -11,7 +11,10 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <cstdlib>
+#include <string>
 
+#include "config/memory_settings_store.h"
 #include "main_window_fixture.h"
 
 using namespace vantrel;
@@ -38,10 +41,11 @@ class WindowFitsScreen : public MainWindowFixture {
   }
 };
 
-// The program on its own, on a screen of `width` x `height` pixels scaled
-// by `scale`, saving the window it opens as `picture`.
-QImage pictureOfProgram(int width, int height, const char* scale, const QString& picture) {
-  QTemporaryDir folder;
+// The offscreen platform with one screen of `width` x `height` pixels, and
+// no window manager: a window stands where the program puts it. Its
+// description is written into `folder`.
+QProcessEnvironment onOneScreen(const QTemporaryDir& folder, int width, int height,
+                                const char* scale) {
   QFile screens(folder.filePath("screens.json"));
   EXPECT_TRUE(screens.open(QIODevice::WriteOnly));
   screens.write(QString(R"({"screens": [{"name": "Only", "x": 0, "y": 0, "width": %1,)"
@@ -50,11 +54,18 @@ QImage pictureOfProgram(int width, int height, const char* scale, const QString&
                     .arg(height)
                     .toUtf8());
   screens.close();
-  QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName());
   environment.insert("QT_SCALE_FACTOR", scale);
-  program.setProcessEnvironment(environment);
+  return environment;
+}
+
+// The program on its own, on a screen of `width` x `height` pixels scaled
+// by `scale`, saving the window it opens as `picture`.
+QImage pictureOfProgram(int width, int height, const char* scale, const QString& picture) {
+  QTemporaryDir folder;
+  QProcess program;
+  program.setProcessEnvironment(onOneScreen(folder, width, height, scale));
   program.start(VANTREL_GUI_EXECUTABLE, {"--screenshot", picture});
   EXPECT_TRUE(program.waitForFinished(60000));
   EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
@@ -119,4 +130,74 @@ TEST(WindowFitsScreenProgram, FitsASmallLaptopScreenAtEachScale) {
     EXPECT_LE(scaled.height(), 768);
   }
   EXPECT_LT(at150.height(), whole.height() * 3 / 2);
+}
+
+namespace {
+
+// Set in the run of this test program that opens the main window on a
+// screen of its own.
+constexpr char OwnScreenVariable[] = "VANTREL_TEST_ON_OWN_SCREEN";
+
+struct OpeningScreen {
+  const char* name;
+  int width;
+  int height;
+  const char* scale;
+};
+
+const OpeningScreen OpeningScreens[] = {
+    {"1366 x 768", 1366, 768, "1"},
+    {"1400 x 1100", 1400, 1100, "1"},
+    {"1366 x 768 at 125 %", 1366, 768, "1.25"},
+};
+
+}  // namespace
+
+// Runs in the runs below, each on a screen of its own, with nothing but
+// the program to place the window: it opens whole, centred on the free
+// area. The frame the style would draw may shift it by that frame.
+TEST(MainWindowOpening, LiesWholeAndCentredOnItsScreen) {
+  if (qEnvironmentVariableIsEmpty(OwnScreenVariable)) {
+    GTEST_SKIP() << "runs on a screen of its own, from OpensWholeOnEachScreen";
+  }
+  MemorySettingsStore store;
+  MainWindow window(store);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect free = window.screen()->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  const std::string where = QString("frame %1,%2 %3x%4 on %5x%6")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(free.width())
+                                .arg(free.height())
+                                .toStdString();
+  EXPECT_TRUE(free.contains(frame)) << where;
+  constexpr int StyleFrame = 40;
+  EXPECT_LE(std::abs(frame.center().x() - free.center().x()), StyleFrame) << where;
+  EXPECT_LE(std::abs(frame.center().y() - free.center().y()), StyleFrame) << where;
+}
+
+TEST(MainWindowOpening, OpensWholeOnEachScreen) {
+  for (const OpeningScreen& screen : OpeningScreens) {
+    SCOPED_TRACE(screen.name);
+    QTemporaryDir folder;
+    QProcessEnvironment environment =
+        onOneScreen(folder, screen.width, screen.height, screen.scale);
+    environment.insert(OwnScreenVariable, "1");
+    // The one test runs whole, whatever share of the tests this run has.
+    environment.remove("GTEST_SHARD_INDEX");
+    environment.remove("GTEST_TOTAL_SHARDS");
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=MainWindowOpening.LiesWholeAndCentredOnItsScreen"});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+  }
 }

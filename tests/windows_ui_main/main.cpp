@@ -66,6 +66,10 @@ std::vector<WindowsSkips::Skip> Skips() {
        "cannot be named by a Windows path (C:/...), and under wine that platform has no fonts; the "
        "window's own fitting is tested on Linux",
        {}},
+      {"MainWindowOpening.OpensWholeOnEachScreen",
+       "Windows: Qt splits the platform's options at ':', so the offscreen platform's screen file "
+       "cannot be named by a Windows path (C:/...); where the window opens is tested on Linux",
+       {}},
       {"MainWindowTest.StartsWithNoStoredSettings",
        "the system has a COM1 (under wine: this machine's /dev/ttyS0), and the port list shows the "
        "stored Com1 as the system spells it, COM1",

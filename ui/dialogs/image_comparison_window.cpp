@@ -3,7 +3,6 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "config/image_difference.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/table_room.h"
+#include "ui/widgets/window_placement.h"
 
 namespace vantrel {
 
@@ -57,10 +57,11 @@ ImageComparisonWindow::ImageComparisonWindow(const ImageDifference& difference, 
   fitTableWidth();
 }
 
-// Wide enough for every column in full, as far as the screen allows.
+// Wide enough for every column in full, as far as the screen allows with
+// the window's frame round it.
 void ImageComparisonWindow::fitTableWidth() {
   const int width = tableRoom(*table_, *this);
-  const int most = screen()->availableGeometry().width();
+  const int most = WindowPlacement(*this).room().width();
   resize(std::min(std::max(this->width(), width), most), height());
 }
 

@@ -6,6 +6,7 @@
 #include <QScopedValueRollback>
 
 #include "ui/widgets/decimal_validator.h"
+#include "ui/widgets/focus_lent.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {
@@ -62,10 +63,9 @@ void DecimalEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-// The edit's own context menu takes the focus without leaving it.
 void DecimalEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  if (event->reason() != Qt::PopupFocusReason) {
+  if (!focusOnlyLent(event->reason())) {
     finishTyping();
   }
 }

@@ -11,6 +11,7 @@
 #include <climits>
 #include <utility>
 
+#include "ui/widgets/focus_lent.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {
@@ -41,6 +42,9 @@ SpinEdit::SpinEdit(QWidget* parent, Style style)
     if (!ownText_) {
       typing_ = true;
       broughtFrom_.reset();
+      if (!edit_->hasFocus()) {
+        emit changedAway();
+      }
     }
     emit textChanged(text);
   });
@@ -237,8 +241,7 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
         emit focusIn(static_cast<QFocusEvent*>(event)->reason());
         break;
       case QEvent::FocusOut:
-        // The edit's own context menu takes the focus without leaving it.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        if (!focusOnlyLent(static_cast<QFocusEvent*>(event)->reason())) {
           finishEdit();
         }
         emit focusOut();

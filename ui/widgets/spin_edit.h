@@ -85,6 +85,10 @@ class SpinEdit : public QWidget {
  signals:
   // Every change of the edit's text, the program's own changes included.
   void textChanged(const QString& text);
+  // Comes before textChanged when the text was not the edit's own and the
+  // edit had not the focus (an assistive tool set it): no leaving the edit
+  // will end that typing.
+  void changedAway();
   // An edit of the user's ended on a position: typing finished (the edit
   // left, Enter, a store), or an arrow stepped.
   void positionChosen(bool byArrow);

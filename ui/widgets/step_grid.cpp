@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "ui/widgets/step_grid_delegate.h"
 
@@ -173,6 +174,11 @@ void StepGrid::finishEdit() {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
+}
+
+bool StepGrid::editorChanged() const {
+  const auto* editor = qobject_cast<const QLineEdit*>(indexWidget(currentIndex()));
+  return editor && editor->text() != currentIndex().data(Qt::EditRole).toString();
 }
 
 // The item behind a cell: a header item for row 0 or column 0, none for the

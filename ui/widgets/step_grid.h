@@ -48,6 +48,8 @@ class StepGrid : public QTableWidget {
   // Ends an edit still open as leaving the cell would: the text goes into the
   // cell, so that a store reads what the editor shows.
   void finishEdit();
+  // An edit is open and its text is not the cell's.
+  bool editorChanged() const;
 
   // The next (or previous) cell after `from` that the user may edit, row
   // after row; none past the last one (or before the first).

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/step_grid_delegate.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <optional>
 
+#include "ui/widgets/focus_lent.h"
 #include "ui/widgets/step_cell_edit.h"
 #include "ui/widgets/step_cell_validator.h"
 #include "ui/widgets/step_grid.h"
@@ -61,9 +63,15 @@ void StepGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 }
 
 // The arrow is handed on as the Tab key it stands for, so that the edit ends
-// exactly as Tab ends it.
+// exactly as Tab ends it. A focus only lent to a box (one the typing itself
+// raised, say) or a menu leaves the edit open, where the item view would
+// end it and keep the half-typed text.
 bool StepGridDelegate::eventFilter(QObject* object, QEvent* event) {
   const auto* editor = qobject_cast<StepCellEdit*>(object);
+  if (editor && event->type() == QEvent::FocusOut &&
+      focusOnlyLent(static_cast<QFocusEvent*>(event)->reason())) {
+    return false;
+  }
   if (editor && event->type() == QEvent::KeyPress) {
     if (const std::optional<Qt::Key> tab = tabForArrow(*editor, *static_cast<QKeyEvent*>(event))) {
       QKeyEvent asTab(QEvent::KeyPress, *tab,

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QStringList>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "ui/widgets/decimal_edit.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/number_text.h"
+#include "ui/widgets/range_tip.h"
 #include "ui/widgets/read_only_field.h"
 #include "ui/windows/range_notice.h"
 
@@ -80,13 +82,12 @@ QString millisecondsText(int limit) {
   return NumberText().decimal(milliseconds(limit), ShownDecimals, 5);
 }
 
-// The trackbar position nearest to a limit typed in milliseconds; halfway
-// between two goes up. Past either end it is the end.
-int nearestPosition(double typed, int lowestLimit) {
+// The trackbar step nearest to a limit typed in milliseconds; halfway
+// between two goes up. It may lie past either end of the trackbar.
+double nearestStep(double typed, int lowestLimit) {
   constexpr double Tolerance = 1e-6;  // of a step, for the binary fraction
   const double steps = (typed / MillisecondsPerUnit - lowestLimit) / UnitsPerStep;
-  return static_cast<int>(
-      std::clamp(std::floor(steps + 0.5 + Tolerance), 0.0, static_cast<double>(LastPosition)));
+  return std::floor(steps + 0.5 + Tolerance);
 }
 
 std::uint8_t channelOf(Servo servo) {
@@ -164,6 +165,7 @@ QSlider* LimitWindow::createSlider(const QString& name, QRect rect) {
   slider->setTickPosition(QSlider::NoTicks);
   connect(slider, &QSlider::actionTriggered, this, [this, slider] { followSlider(slider); });
   connect(slider, &QSlider::sliderReleased, this, [this, slider] { applyLimitSlider(slider); });
+  connect(slider, &QSlider::valueChanged, this, [this, slider] { followValue(slider); });
   return slider;
 }
 
@@ -173,6 +175,11 @@ DecimalEdit* LimitWindow::createEdit(const QString& name, QRect rect, QSlider* s
   auto* edit = new DecimalEdit(milliseconds(highestLimit), ShownDecimals, this);
   edit->setGeometry(rect);
   edit->setAccessibleName(name);
+  const NumberText numbers;
+  edit->setToolTip(rangeTip(slider->accessibleName(), "ms",
+                            numbers.decimal(milliseconds(lowestLimit), ShownDecimals),
+                            numbers.decimal(milliseconds(highestLimit), ShownDecimals),
+                            numbers.decimal(milliseconds(UnitsPerStep), ShownDecimals)));
   edit->showValue(milliseconds(lowestLimit));
   connect(edit, &DecimalEdit::typed, this,
           [this, slider, lowestLimit](double typed) { takeTyped(slider, lowestLimit, typed); });
@@ -227,6 +234,7 @@ void LimitWindow::exchangeLimits(bool toImage) {
 // The stored limits are added as plain integers, not 16-bit ones, so that
 // an upper limit past 65535 is clamped rather than wrapped around.
 void LimitWindow::showLimits() {
+  const QScopedValueRollback moving(movingSliders_, true);
   for (const ServoRow& row : Rows) {
     const int lower = image_.word(TimerImage::lowerPulseLimitOffset(row.servo));
     controls(row.servo).lower->setValue(positionOf(lower, LowestLowerLimit));
@@ -307,6 +315,25 @@ void LimitWindow::applyLimitSlider(QSlider* slider) {
   }
 }
 
+// A value set past the trackbar's actions (an assistive tool sets it
+// through the trackbar's accessibility) is shown and previewed as a
+// movement is. The window's own moves, and the actions, have shown theirs.
+void LimitWindow::followValue(QSlider* slider) {
+  if (movingSliders_) {
+    return;
+  }
+  for (const ServoControls& servo : servos_) {
+    if (slider == servo.lower || slider == servo.upper) {
+      const bool lower = slider == servo.lower;
+      const int limit = lower ? lowerLimit(slider->value()) : upperLimit(slider->value());
+      if ((lower ? servo.lowerText : servo.upperText)->text() != millisecondsText(limit)) {
+        applyLimitSlider(slider);
+      }
+      return;
+    }
+  }
+}
+
 void LimitWindow::followSlider(QSlider* slider) {
   applyLimitSlider(slider);
   if (!slider->isSliderDown()) {
@@ -317,12 +344,21 @@ void LimitWindow::followSlider(QSlider* slider) {
 // A limit typed moves its trackbar to the nearest step and then does what
 // the trackbar moving does: the fields show it and, with Manual Config on,
 // the servo goes there. A limit that lands where the trackbar stands
-// sends nothing.
+// sends nothing. One past the trackbar's ends lands on the end, and the
+// notice names it, as it names the limits a file brought.
 void LimitWindow::takeTyped(QSlider* slider, int lowestLimit, double typed) {
-  const int position = nearestPosition(typed, lowestLimit);
+  const double step = nearestStep(typed, lowestLimit);
+  const int position = static_cast<int>(std::clamp(step, 0.0, static_cast<double>(LastPosition)));
   if (position != slider->sliderPosition()) {
+    const QScopedValueRollback moving(movingSliders_, true);
     slider->setValue(position);
     applyLimitSlider(slider);
+  }
+  if (static_cast<double>(position) != step) {
+    RangeNotice::show(
+        *this, {QString("%1, ms %2 \u2192 %3")
+                    .arg(slider->accessibleName(), NumberText().brief(typed, 6),
+                         millisecondsText(lowestLimit + UnitsPerStep * position).trimmed())});
   }
 }
 

@@ -64,6 +64,7 @@ class LimitWindow : public QDialog {
   void createLabelsAndFrames(const DialogUnits& units);
   void setUpWindow();
   void followSlider(QSlider* slider);
+  void followValue(QSlider* slider);
   void takeTyped(QSlider* slider, int lowestLimit, double milliseconds);
   void finishTyping();
   void readLimitsFromTimer();
@@ -78,6 +79,7 @@ class LimitWindow : public QDialog {
   Parts parts_;
   TimerImage image_;  // the copy being edited
   std::array<ServoControls, ServoCount> servos_{};
+  bool movingSliders_ = false;  // the window moves the trackbars itself
 };
 
 }  // namespace vantrel

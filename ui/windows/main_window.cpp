@@ -26,6 +26,7 @@
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/port_list.h"
 #include "ui/widgets/spin_edit.h"
+#include "ui/widgets/step_grid.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/limit_window.h"
@@ -114,32 +115,65 @@ void MainWindow::bindSession() {
   connect(&model_, &ConfigurationModel::heldFileChanged, this, &MainWindow::showTitle);
   connect(&model_, &ConfigurationModel::modifiedChanged, this, &MainWindow::showModified);
   for (SpinEdit* spin : findChildren<SpinEdit*>()) {
+    connect(spin, &SpinEdit::changedAway, this, [this, spin] { finishTypingAway(spin); });
     connect(spin, &SpinEdit::textChanged, this, &MainWindow::showModified);
     connect(spin, &SpinEdit::positionChosen, this, &MainWindow::showModified);
   }
+  for (StepGrid* grid : findChildren<StepGrid*>()) {
+    connect(grid, &StepGrid::editChange, this, &MainWindow::showHistoryItems);
+    connect(grid, &StepGrid::editReverted, this, &MainWindow::showHistoryItems);
+  }
 }
 
-// An edit still being typed in is a change too: the mark comes with the
-// first key, not only once the edit is left.
+// A text that reaches a field while the focus is elsewhere (an assistive
+// tool sets it, and may move the focus on without entering the field) has
+// no leaving to wait for: it is a step as soon as the tool's change is
+// over, so that the steps keep the order the edits came in.
+void MainWindow::finishTypingAway(SpinEdit* spin) {
+  QMetaObject::invokeMethod(
+      spin,
+      [spin] {
+        if (!spin->edit()->hasFocus()) {
+          spin->finishEdit();
+        }
+      },
+      Qt::QueuedConnection);
+}
+
 // The first field of the data set on show has the focus at first, never a
-// button that Enter would press; the window fits the screen it opens on and
-// follows it to another.
+// button that Enter would press. The window fits the screen it opens on,
+// and is centred there at that size unless a caller placed it (the dialog
+// centres itself at the size it has before); it follows the screen it is
+// moved to.
 void MainWindow::showEvent(QShowEvent* event) {
+  const bool placed = testAttribute(Qt::WA_Moved);
   QDialog::showEvent(event);
   if (shownOnce_) {
     return;
   }
   shownOnce_ = true;
-  fitToScreen();
-  connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fitToScreen);
+  fitToScreen(!placed);
+  connect(windowHandle(), &QWindow::screenChanged, this, [this] { fitToScreen(false); });
   page(session_.shownDataSet())->tabChain().constFirst()->setFocus(Qt::OtherFocusReason);
 }
 
+// An edit still being typed in is a change too: the mark comes with the
+// first key, not only once the edit is left.
 void MainWindow::showModified() {
   const QList<SpinEdit*> spins = findChildren<SpinEdit*>();
   setWindowModified(model_.modified() ||
                     std::any_of(spins.cbegin(), spins.cend(),
                                 [](const SpinEdit* spin) { return spin->typing(); }));
+  showHistoryItems();
+}
+
+bool MainWindow::typingOpen() const {
+  const QList<SpinEdit*> spins = findChildren<SpinEdit*>();
+  const QList<StepGrid*> grids = findChildren<StepGrid*>();
+  return std::any_of(spins.cbegin(), spins.cend(),
+                     [](const SpinEdit* spin) { return spin->typing(); }) ||
+         std::any_of(grids.cbegin(), grids.cend(),
+                     [](const StepGrid* grid) { return grid->editorChanged(); });
 }
 
 void MainWindow::showPort() {

@@ -34,6 +34,7 @@ class DataSetPage;
 class DialogUnits;
 class PortList;
 class SharedFields;
+class SpinEdit;
 
 // The main window: the configuration of the run with its history, the four
 // data set pages and the shared settings that show it, the file and port
@@ -81,14 +82,17 @@ class MainWindow : public QDialog {
   void createMenuButtons(const DialogUnits& units);
   void createMenus();
   void createHistoryItems();
+  void showHistoryItems();
   void createShortcuts();
   void createPages();
   void setScreenTabOrder();
   void bindSession();
-  void fitToScreen();
+  void fitToScreen(bool centre);
   void showFocus(QWidget* focus);
   void showTitle();
   void showModified();
+  bool typingOpen() const;
+  void finishTypingAway(SpinEdit* spin);
   void showPort();
 
   void finishEdits();

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
@@ -22,6 +21,7 @@
 
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/port_list.h"
+#include "ui/widgets/window_placement.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/data_set_page_template.h"
 #include "ui/windows/shared_fields.h"
@@ -86,33 +86,28 @@ void MainWindow::createScroller(const DialogUnits& units) {
 
 // The whole window where the screen has room for it; otherwise as much as
 // the screen's free area holds, the rest a scroll away, and never larger
-// than the whole.
-void MainWindow::fitToScreen() {
+// than the whole. Opening, it is centred at the size it then has; moved to
+// another screen, it moves only where it would not lie whole on it.
+void MainWindow::fitToScreen(bool centre) {
+  WindowPlacement placement(*this);
   const QSize whole = content_->size();
-  const QScreen* screen = windowHandle() ? windowHandle()->screen() : this->screen();
-  if (screen == nullptr) {
-    return;
-  }
-  const QRect available = screen->availableGeometry();
-  QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  if (frame.isNull()) {
-    const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    frame = QMargins(edge, edge + style()->pixelMetric(QStyle::PM_TitleBarHeight), edge, edge);
-  }
-  const QSize room = available.size().shrunkBy(frame);
-  if (whole.width() <= room.width() && whole.height() <= room.height()) {
+  const QSize room = placement.room();
+  const bool fits = whole.width() <= room.width() && whole.height() <= room.height();
+  if (fits) {
     setFixedSize(whole);
-    return;
+  } else {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize most = whole + QSize(bar, bar);
+    setMinimumSize(std::min(most.width(), room.width()) / 2,
+                   std::min(most.height(), room.height()) / 2);
+    setMaximumSize(most);
+    resize(std::min(most.width(), room.width()), std::min(most.height(), room.height()));
   }
-  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const QSize most = whole + QSize(bar, bar);
-  setMinimumSize(std::min(most.width(), room.width()) / 2,
-                 std::min(most.height(), room.height()) / 2);
-  setMaximumSize(most);
-  resize(std::min(most.width(), room.width()), std::min(most.height(), room.height()));
-  const QPoint inside(std::clamp(x(), available.left(), available.right() - room.width()),
-                      std::clamp(y(), available.top(), available.bottom() - room.height()));
-  move(inside);
+  if (centre) {
+    placement.centre();
+  } else if (!fits) {
+    placement.keepInside();
+  }
 }
 
 // Whatever brings a control the focus (Tab, its letter, a command) brings
@@ -252,20 +247,24 @@ void MainWindow::createHistoryItems() {
   undoAction_ = item({QKeySequence("Ctrl+Z")}, [&history] { history.undo(); });
   redoAction_ =
       item({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}, [&history] { history.redo(); });
-  const auto show = [](QAction* action, const QString& verb, bool can, const QString& step) {
-    action->setEnabled(can);
-    action->setText(can ? QString("%1 %2").arg(verb, step) : verb);
-  };
-  const auto showBoth = [this, &history, show] {
-    show(undoAction_, "Undo", history.canUndo(), history.undoText());
-    show(redoAction_, "Redo", history.canRedo(), history.redoText());
-  };
-  connect(&history, &QUndoStack::indexChanged, this, showBoth);
-  connect(&history, &QUndoStack::cleanChanged, this, showBoth);
-  showBoth();
+  connect(&history, &QUndoStack::indexChanged, this, &MainWindow::showHistoryItems);
+  connect(&history, &QUndoStack::cleanChanged, this, &MainWindow::showHistoryItems);
+  showHistoryItems();
   // Typing still open in a field would otherwise be what Undo takes back,
   // under the name of the step before it: the menu shows it as the step.
   connect(doMenu_, &QMenu::aboutToShow, this, &MainWindow::finishEdits);
+}
+
+// Typing still open is what Undo takes back first, so Undo is there for it
+// even before the history holds a step.
+void MainWindow::showHistoryItems() {
+  const QUndoStack& history = model_.history();
+  const auto show = [](QAction* action, const QString& verb, bool can, const QString& step) {
+    action->setEnabled(can);
+    action->setText(can && !step.isEmpty() ? QString("%1 %2").arg(verb, step) : verb);
+  };
+  show(undoAction_, "Undo", history.canUndo() || typingOpen(), history.undoText());
+  show(redoAction_, "Redo", history.canRedo(), history.redoText());
 }
 
 // F1 is Help; Ctrl+Tab and Ctrl+Page Down go to the next data set, with

@@ -117,6 +117,21 @@ void ScriptEditor::createGrid() {
   // The last step's delay only ends the script; it is not the user's to set.
   grid_->setReadOnly(GridRows - 1, DelayColumn);
   connect(grid_, &StepGrid::endLabelEdit, this, &ScriptEditor::endCellEdit);
+  // An assistive tool may set a cell's text through the table, past any
+  // editor: that ends an edit of the cell as well.
+  connect(grid_, &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* item) {
+    const int step = item->row() + 1;
+    const int column = item->column() + 1;
+    if (fillingCells_ || column < StabilizerColumn || column > DelayColumn) {
+      return;
+    }
+    TimerImage image = model_.image();
+    const QString kept =
+        cellText(column, image.dataSet(dataSet_).stepValue(step, stepColumn(column)));
+    if (item->text() != kept) {
+      endCellEdit(step, column, kept);
+    }
+  });
   connect(grid_, &StepGrid::editChange, this, &ScriptEditor::sendStepPositions);
   // Escape takes a cell back to what it keeps, and the servos with it.
   connect(grid_, &StepGrid::editReverted, this, [this](int step, int column) {
