@@ -12,6 +12,7 @@
 #include <functional>
 #include <ostream>
 
+#include "config/timer_image.h"
 #include "popup_menu_picker.h"
 #include "ui/dialogs/progress_window.h"
 #include "ui/services/file_dialog_service.h"
@@ -55,7 +56,7 @@ class WindowsOnSmallScreenTest : public WindowWithTimer,
   void pick(const char* item) { pickFromPopupMenu(window_.get(), "Do", item); }
   void chooseVersion() {
     const QTemporaryDir versions;
-    FileDialogService::getOpenVersionName(window_.get(), versions.path());
+    FileDialogService::getOpenVersionName(window_.get(), versions.path(), TimerImage());
   }
 
  protected:
@@ -87,7 +88,8 @@ const Opener Openers[] = {
     {"ReviewWindow", [](WindowsOnSmallScreenTest& t) { t.pick("Review and program..."); },
      "vantrel::ReviewChangesWindow"},
     {"AboutBox", [](WindowsOnSmallScreenTest& t) { t.click("Help"); }, "vantrel::AboutBox"},
-    {"VersionChooser", [](WindowsOnSmallScreenTest& t) { t.chooseVersion(); }, "QFileDialog"},
+    {"VersionChooser", [](WindowsOnSmallScreenTest& t) { t.chooseVersion(); },
+     "vantrel::EarlierVersionWindow"},
 };
 
 }  // namespace
