@@ -12,11 +12,16 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <memory>
 
 #include "config/file_outcome.h"
 #include "link/serial_port.h"
 
 namespace vantrel {
+
+struct SerialPort::FoundSettings {
+  termios settings{};
+};
 
 namespace {
 
@@ -65,11 +70,7 @@ PortOpenFault FaultOf(int error) {
 // descriptor stays non-blocking: another reader of the same terminal may
 // take a byte between poll() and read(), and a read must then not wait for
 // ever.
-bool ApplyLineSettings(int fd) {
-  termios settings{};
-  if (::tcgetattr(fd, &settings) != 0) {
-    return false;
-  }
+bool ApplyLineSettings(int fd, termios settings) {
   settings.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
                                              ICRNL | IXON | IXOFF | IXANY | INPCK);
   settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
@@ -101,6 +102,8 @@ short WaitUntil(int fd, short events, Clock::time_point deadline) {
 }
 
 }  // namespace
+
+SerialPort::SerialPort() = default;
 
 SerialPort::~SerialPort() {
   close();
@@ -142,7 +145,8 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
     ::close(fd);
     return Failed(portName, FaultOf(error), SystemReason(error));
   }
-  if (!ApplyLineSettings(fd)) {
+  auto found = std::make_unique<FoundSettings>();
+  if (::tcgetattr(fd, &found->settings) != 0 || !ApplyLineSettings(fd, found->settings)) {
     const int error = errno;
     ::ioctl(fd, TIOCNXCL);
     keeper_.release();
@@ -150,6 +154,7 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
     return Failed(portName, FaultOf(error), SystemReason(error));
   }
   fd_ = fd;
+  foundSettings_ = std::move(found);
   lastHeard_ = Clock::now();
   readTimeoutConstant_ = DefaultReadTimeoutConstant;
   failureReason_.clear();
@@ -164,6 +169,10 @@ void SerialPort::close() {
   // lets go: it must not reach the timer while it still stores our last
   // byte.
   waitForWriteHold();
+  // As every serial program does: a terminal named as the port echoes and
+  // edits lines again, and any port has back the speed it had before us.
+  ::tcsetattr(fd_, TCSANOW, &foundSettings_->settings);
+  foundSettings_.reset();
   // Another program may hold the same tty open (a terminal, a simulator);
   // it must not be left unable to reopen it.
   ::ioctl(fd_, TIOCNXCL);
