@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <csignal>
 
 #include "link/standard_descriptors.h"
 #include "ui/windows/application.h"
@@ -10,6 +11,11 @@ int main(int argc, char** argv) {
   if (!vantrel::OpenStandardDescriptors()) {
     return 2;
   }
+#ifndef Q_OS_WIN
+  // A pipe whose reader went (a log piped into a pager that was closed)
+  // is no reason to drop the user's unsaved edits.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   // The help, the version and a sheet need no screen, and must be given
   // where there is none. Windows always has its own platform at hand, with
   // the system's fonts; its offscreen platform may have none, and a sheet

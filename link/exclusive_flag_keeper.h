@@ -26,12 +26,13 @@ class ExclusiveFlagKeeper {
   void keep(int fd);
   // We cleared the flag ourselves: the keeper ends without touching it,
   // since another program may have set its own by then. Returns once the
-  // keeper is gone, and with it its hold on the line and the lock.
+  // keeper is gone, and with it its hold on the line and the lock. A keeper
+  // that is gone already is no reason to stop.
   void release();
 
  private:
   pid_t pid_ = -1;
-  int pipe_ = -1;  // closes when we end, however we end
+  int pipe_ = -1;  // closes when we end, however we end; nothing is written to it
 };
 
 }  // namespace vantrel

@@ -18,8 +18,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr char Released = 'q';
-
 void CloseRange(unsigned first, unsigned last) {
   if (first > last) {
     return;
@@ -58,14 +56,12 @@ void CloseAllBut(int first, int second) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     ::signal(signal, SIG_IGN);
   }
-  char said = 0;
-  ssize_t count = 0;
-  do {
-    count = ::read(pipe, &said, 1);
-  } while (count < 0 && errno == EINTR);
-  if (count != 1 || said != Released) {
-    ::ioctl(fd, TIOCNXCL);
+  char nothing = 0;
+  while (::read(pipe, &nothing, 1) < 0 && errno == EINTR) {
   }
+  // Only the program's end comes this far: release() ends the keeper
+  // outright.
+  ::ioctl(fd, TIOCNXCL);
   ::_exit(0);
 }
 
@@ -95,9 +91,10 @@ void ExclusiveFlagKeeper::release() {
   if (pid_ < 0) {
     return;
   }
-  const char released = Released;
-  while (::write(pipe_, &released, 1) < 0 && errno == EINTR) {
-  }
+  // Ended rather than told: a word written to a keeper that someone killed
+  // meanwhile would end this program with SIGPIPE. The pipe is still open
+  // while the signal lands, so the keeper never takes it for our end.
+  ::kill(pid_, SIGKILL);
   ::close(pipe_);
   pipe_ = -1;
   while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
