@@ -13,6 +13,7 @@
 #include <charconv>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "config/file_outcome.h"
 #include "link/serial_port.h"
@@ -83,6 +84,30 @@ bool ApplyLineSettings(int fd, termios settings) {
          ::tcsetattr(fd, TCSANOW, &settings) == 0;
 }
 
+// The lock, or false with errno set. A keeper whose program died in an
+// exchange holds it shared while the timer gives that exchange up: the
+// line is then ours to wait for, not busy. A holder that talks holds it
+// exclusive.
+bool LockLine(int fd) {
+  constexpr auto Poll = std::chrono::milliseconds(10);
+  const auto deadline =
+      Clock::now() + std::chrono::milliseconds(SerialPort::SettleAfterFailureMilliseconds +
+                                               SerialPort::DrainBoundMilliseconds);
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK) {
+      return false;
+    }
+    const bool settling = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+    ::flock(fd, LOCK_UN);
+    if (!settling || Clock::now() >= deadline) {
+      errno = EBUSY;
+      return false;
+    }
+    std::this_thread::sleep_for(Poll);
+  }
+  return true;
+}
+
 // The events that came before the deadline, 0 when none did.
 short WaitUntil(int fd, short events, Clock::time_point deadline) {
   for (;;) {
@@ -131,8 +156,8 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
   // The lock is what keeps a second program off the line even when it runs
   // as root, which TIOCEXCL does not stop. It goes first, so that a loser
   // never touches the exclusive flag of the holder.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno == EWOULDBLOCK ? EBUSY : errno;
+  if (!LockLine(fd)) {
+    const int error = errno;
     ::close(fd);
     return Failed(portName, FaultOf(error), SystemReason(error));
   }

@@ -157,6 +157,42 @@ TEST_F(StopInWriteTest, AToolKilledOutrightLeavesNoExclusiveFlag) {
   EXPECT_TRUE(port.open(patientTimer_.devicePath()).opened);
 }
 
+// kill -9 in the middle of a write leaves the timer waiting inside it for
+// the next byte: a read started at once waits until the timer has given
+// the write up, so that its command is never stored as data, and reads.
+TEST_F(StopInWriteTest, AReadAtOnceAfterAKillInAWriteStoresNothing) {
+  TimerImage whole = before_;
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    whole.setByte(i, static_cast<std::uint8_t>(before_.byte(i) ^ 0x5a));
+  }
+  const auto wholeFile = put("whole.vtl", BytesOf(whole));
+  const std::size_t heard = patientTimer_.receivedBytes().size();
+  const pid_t pid = startTool(
+      {"program", "--full", "--no-backup", patientTimer_.devicePath(), wholeFile.string()});
+  // The write's command and frame, then some of its data.
+  ASSERT_TRUE(
+      patientTimer_.waitFor([&] { return patientTimer_.receivedBytes().size() >= heard + 5 + 20; },
+                            std::chrono::seconds(20)));
+  ::kill(pid, SIGKILL);
+  EXPECT_EQ(FinishProgram(pid), 1000 + SIGKILL);
+
+  const auto readFile = dir_ / "read.vtl";
+  EXPECT_EQ(FinishProgram(startTool({"read", patientTimer_.devicePath(), readFile.string()})), 0)
+      << err();
+  ASSERT_TRUE(patientTimer_.waitUntilIdle(std::chrono::milliseconds(5000)));
+  const TimerImage held = patientTimer_.eeprom();
+  std::size_t written = 0;
+  while (written < TimerImage::Size && held.byte(written) == whole.byte(written)) {
+    ++written;
+  }
+  EXPECT_GE(written, 20u);
+  for (std::size_t i = written; i < TimerImage::Size; ++i) {
+    ASSERT_EQ(held.byte(i), before_.byte(i))
+        << "address " << i << ", " << written << " bytes written";
+  }
+  EXPECT_EQ(contents(readFile), BytesOf(held));
+}
+
 // The backups' times lie a year ahead (a clock set back since): the two
 // newest are still this run's and the previous run's, and they come first.
 TEST_F(StopInWriteTest, BackupsFromAClockAYearAheadNeverCostTheNewest) {
