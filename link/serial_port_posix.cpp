@@ -150,8 +150,11 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
   const std::string device = DeviceName(portName);
   const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
+    // Only the terminal's exclusive flag refuses an open as busy; the lock
+    // below refuses it later.
     const int error = errno;
-    return Failed(portName, FaultOf(error), SystemReason(error));
+    return Failed(portName, error == EBUSY ? PortOpenFault::Flagged : FaultOf(error),
+                  SystemReason(error));
   }
   // The lock is what keeps a second program off the line even when it runs
   // as root, which TIOCEXCL does not stop. It goes first, so that a loser

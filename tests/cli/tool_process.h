@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +16,10 @@ namespace vantrel {
 
 // One of our programs as a child, as a shell starts it: each of its
 // standard descriptors is the given one, or closed where it is -1
-// (`program >&-`).
-inline pid_t StartProgram(const std::vector<std::string>& words, int in, int out, int err) {
+// (`program >&-`). Run by the user with that id, without groups, where one
+// is given (a test running as root only).
+inline pid_t StartProgram(const std::vector<std::string>& words, int in, int out, int err,
+                          int user = -1) {
   std::vector<std::string> copies = words;
   std::vector<char*> argv;
   for (std::string& word : copies) {
@@ -38,6 +41,10 @@ inline pid_t StartProgram(const std::vector<std::string>& words, int in, int out
       } else {
         ::dup2(moved[i], i);
       }
+    }
+    if (user >= 0 && (::setgroups(0, nullptr) != 0 || ::setgid(static_cast<gid_t>(user)) != 0 ||
+                      ::setuid(static_cast<uid_t>(user)) != 0)) {
+      ::_exit(126);
     }
     ::execv(argv[0], argv.data());
     ::_exit(127);

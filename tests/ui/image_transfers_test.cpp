@@ -20,20 +20,17 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
-#include "link/exclusive_flag_keeper.h"
 #include "link/serial_port.h"
 #include "message_box_closer.h"
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
+#include "tests/keeper_process.h"
 #include "tests/test_images.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
@@ -150,37 +147,6 @@ TEST_F(TransfersTest, NoAnswerGivesTheErrorAfterThePortIsClosedAndNoProgressWind
 
 namespace {
 
-// The keeper of the port's exclusive flag that this process started, from
-// the process table; -1 while there is none.
-pid_t OwnKeeper() {
-  std::error_code error;
-  for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
-    std::ifstream status(process.path() / "status");
-    std::string name;
-    int parent = 0;
-    for (std::string line; std::getline(status, line);) {
-      if (line.rfind("Name:\t", 0) == 0) {
-        name = line.substr(6);
-      } else if (line.rfind("PPid:\t", 0) == 0) {
-        parent = std::atoi(line.c_str() + 6);
-      }
-    }
-    if (name == ExclusiveFlagKeeperName && parent == ::getpid()) {
-      return std::atoi(process.path().filename().c_str());
-    }
-  }
-  return -1;
-}
-
-// Whether a child has ended and waits for this process to reap it.
-bool Ended(pid_t child) {
-  std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  const auto closing = line.rfind(')');
-  return closing != std::string::npos && line.compare(closing, 3, ") Z") == 0;
-}
-
 bool IsExclusive(const std::string& device) {
   const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
   int exclusive = -1;
@@ -203,7 +169,7 @@ TEST_F(TransfersTest, AKeeperKilledDuringAnExchangeLeavesTheWindowAndItsEditAliv
     if (!timer_.waitFor([&] { return !timer_.receivedBytes().empty(); }, 5s)) {
       return;
     }
-    const pid_t keeper = OwnKeeper();
+    const pid_t keeper = KeeperOf(::getpid());
     if (keeper < 0 || ::kill(keeper, SIGKILL) != 0) {
       return;
     }
