@@ -56,7 +56,9 @@ class SerialPort {
   static std::string DeviceName(const std::string& portName);
 
   // Opens the port exclusively with the timer's line settings and the
-  // read constant reset to 1000 ms. A handle still held is closed first.
+  // read constant reset to 1000 ms. A handle still held is closed first. A
+  // line whose last program died in an exchange is waited for until the
+  // timer has given that exchange up.
   PortOpenOutcome open(const std::string& portName);
   // Gives the line back the settings open() found on it.
   void close();
