@@ -111,11 +111,12 @@ bool HoldsDevice(const fs::path& process, const std::string& device) {
   return false;
 }
 
-// Whoever has the device open, from the process table. Other users'
-// processes show only to root.
-std::vector<Holder> Holders(const std::string& device, const fs::path& root, int ownPid) {
+// Whoever has the device open, from the process table, the other end of a
+// pseudo-terminal where it counts. Other users' processes show only to root.
+std::vector<Holder> Holders(const std::string& device, const fs::path& root, int ownPid,
+                            bool withOtherEnd) {
   std::vector<Holder> holders;
-  const std::optional<int> terminal = PseudoTerminalIndex(device);
+  const std::optional<int> terminal = withOtherEnd ? std::nullopt : PseudoTerminalIndex(device);
   std::error_code error;
   for (const auto& process : fs::directory_iterator(root / "proc", error)) {
     const std::string pid = process.path().filename().string();
@@ -229,8 +230,11 @@ std::string BusyAdvice(const std::string& portName, bool flagged, const SystemVi
 #ifdef _WIN32
   return "Another program holds " + portName + ": close it, then try again.";
 #endif
+  // A lock that refused us has a holder, be it the program on the other
+  // end of the terminal; a flag may have been left by a program that is
+  // gone, and the other end only keeps it alive.
   const std::string device = ResolvedDevice(portName, system.root);
-  const std::vector<Holder> holders = Holders(device, system.root, system.ownPid);
+  const std::vector<Holder> holders = Holders(device, system.root, system.ownPid, !flagged);
   if (holders.empty()) {
     return flagged
                ? StaleFlagAdvice(portName, device)
@@ -382,7 +386,7 @@ std::string ProgramsSharing(const std::string& portName, const SystemView& syste
   // Nothing shares a port that Windows opened for this program alone.
   return {};
 #endif
-  return Named(Holders(ResolvedDevice(portName, system.root), system.root, system.ownPid));
+  return Named(Holders(ResolvedDevice(portName, system.root), system.root, system.ownPid, false));
 }
 
 std::string NoAnswerAdvice(const std::string& portName, const std::vector<PortEntry>& ports) {

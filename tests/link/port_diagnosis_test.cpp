@@ -90,6 +90,9 @@ TEST_F(PortDiagnosisTest, AnExclusiveFlagWithNoHolderIsToldAsLeftBehind) {
   tree_.terminalEnd(300, "vantrelprog-sim", 4);
   EXPECT_THAT(advice("/dev/pts/4", PortOpenFault::Flagged),
               StartsWith("The exclusive flag of /dev/pts/4 is still set"));
+  // A lock that refused the open is held, by the other end as by anyone.
+  EXPECT_EQ(advice("/dev/pts/4", PortOpenFault::Busy),
+            "/dev/pts/4 is held by vantrelprog-sim (pid 300). Close it, then try again.");
   tree_.process(4242, "minicom", "/dev/ttyUSB0");
   EXPECT_EQ(advice("ttyUSB0", PortOpenFault::Flagged),
             "ttyUSB0 is held by minicom (pid 4242). Close it, then try again.");
