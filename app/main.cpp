@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <csignal>
 
 #include "config/file_size_signal.h"
 #include "link/standard_descriptors.h"
@@ -12,6 +13,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   vantrel::LetWritesPastTheSizeLimitFail();
+#ifndef Q_OS_WIN
+  // A pipe whose reader went (a log piped into a pager that was closed)
+  // is no reason to drop the user's unsaved edits.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   // The help, the version and a sheet need no screen, and must be given
   // where there is none. Windows always has its own platform at hand, with
   // the system's fonts; its offscreen platform may have none, and a sheet

@@ -14,6 +14,12 @@ inline constexpr const char* ExclusiveFlagKeeperName = "vantrel-keeper";
 // by a plain user, ours included, fails with "busy". The flag is ours to
 // clear, so a small process of our own holds the line beside us and clears
 // the flag once we are gone without having cleared it ourselves.
+//
+// A program that is gone that way died in an exchange: the timer may still
+// wait inside its frame and would take the next program's command for a
+// byte of it. So the keeper goes on holding the lock, shared, until the
+// timer has given the frame up; an open that finds the lock held shared
+// waits for that instead of calling the port busy.
 class ExclusiveFlagKeeper {
  public:
   ExclusiveFlagKeeper() = default;
@@ -26,12 +32,13 @@ class ExclusiveFlagKeeper {
   void keep(int fd);
   // We cleared the flag ourselves: the keeper ends without touching it,
   // since another program may have set its own by then. Returns once the
-  // keeper is gone, and with it its hold on the line and the lock.
+  // keeper is gone, and with it its hold on the line and the lock. A keeper
+  // that is gone already is no reason to stop.
   void release();
 
  private:
   pid_t pid_ = -1;
-  int pipe_ = -1;  // closes when we end, however we end
+  int pipe_ = -1;  // closes when we end, however we end; nothing is written to it
 };
 
 }  // namespace vantrel

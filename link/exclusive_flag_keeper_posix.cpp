@@ -6,19 +6,21 @@
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <initializer_list>
 
+#include "link/serial_port.h"
+
 namespace vantrel {
 
 namespace {
-
-constexpr char Released = 'q';
 
 void CloseRange(unsigned first, unsigned last) {
   if (first > last) {
@@ -46,6 +48,22 @@ void CloseAllBut(int first, int second) {
   CloseRange(next, ~0U);
 }
 
+// From the moment the program was found gone, which is no earlier than its
+// last byte, for as long as the timer waits for the next byte of a frame.
+void WaitForTheTimerToGiveUp() {
+  constexpr long Settle = SerialPort::SettleAfterFailureMilliseconds;
+  timespec until{};
+  ::clock_gettime(CLOCK_MONOTONIC, &until);
+  until.tv_sec += Settle / 1000;
+  until.tv_nsec += (Settle % 1000) * 1000000L;
+  if (until.tv_nsec >= 1000000000L) {
+    until.tv_sec += 1;
+    until.tv_nsec -= 1000000000L;
+  }
+  while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
+}
+
 // Runs in the forked child of a program that may have threads: only calls
 // that are safe after fork, and no return. Stop signals are for the program
 // (Ctrl-C reaches the whole process group); the keeper waits for its end.
@@ -58,14 +76,15 @@ void CloseAllBut(int first, int second) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     ::signal(signal, SIG_IGN);
   }
-  char said = 0;
-  ssize_t count = 0;
-  do {
-    count = ::read(pipe, &said, 1);
-  } while (count < 0 && errno == EINTR);
-  if (count != 1 || said != Released) {
-    ::ioctl(fd, TIOCNXCL);
+  char nothing = 0;
+  while (::read(pipe, &nothing, 1) < 0 && errno == EINTR) {
   }
+  // Only the program's end comes this far: release() ends the keeper
+  // outright. The lock turns shared before the flag goes, so that whoever
+  // opens next waits for the timer rather than call the port busy.
+  ::flock(fd, LOCK_SH);
+  ::ioctl(fd, TIOCNXCL);
+  WaitForTheTimerToGiveUp();
   ::_exit(0);
 }
 
@@ -95,9 +114,10 @@ void ExclusiveFlagKeeper::release() {
   if (pid_ < 0) {
     return;
   }
-  const char released = Released;
-  while (::write(pipe_, &released, 1) < 0 && errno == EINTR) {
-  }
+  // Ended rather than told: a word written to a keeper that someone killed
+  // meanwhile would end this program with SIGPIPE. The pipe is still open
+  // while the signal lands, so the keeper never takes it for our end.
+  ::kill(pid_, SIGKILL);
   ::close(pipe_);
   pipe_ = -1;
   while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {

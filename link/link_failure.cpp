@@ -36,6 +36,11 @@ std::string Clause(const LinkFailure& failure) {
   return {};
 }
 
+std::string Shared(const LinkFailure& failure) {
+  return failure.sharedWith.empty() ? std::string()
+                                    : " while the port was shared with " + failure.sharedWith;
+}
+
 }  // namespace
 
 std::string LinkFailure::reason() const {
@@ -43,7 +48,7 @@ std::string LinkFailure::reason() const {
   if (!systemReason.empty() && fault == LinkFault::LineGone) {
     text += " (" + systemReason + ")";
   }
-  return text;
+  return text + Shared(*this);
 }
 
 std::string LinkFailure::sentence() const {
@@ -53,7 +58,7 @@ std::string LinkFailure::sentence() const {
     return text;
   }
   text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
-  return text + ".";
+  return text + Shared(*this) + ".";
 }
 
 }  // namespace vantrel

@@ -34,9 +34,13 @@ struct LinkFailure {
   int bytesMoved = 0;
   int bytesAsked = 0;
   std::string systemReason;  // e.g. "Input/output error"; empty when there is none
+  // The other programs that had the port open, e.g. "cat (pid 4242)": the
+  // bytes that went astray may have gone to them.
+  std::string sharedWith;
 
   bool failed() const { return fault != LinkFault::None; }
-  // A clause for a line of text: "the timer stopped after 100 of 384 bytes".
+  // A clause for a line of text: "the timer stopped after 100 of 384 bytes",
+  // and " while the port was shared with cat (pid 4242)" where it was.
   std::string reason() const;
   // A sentence for a message box: "The timer stopped after 100 of 384 bytes."
   std::string sentence() const;

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #ifndef _WIN32
@@ -63,10 +65,59 @@ std::string ResolvedDevice(const std::string& portName, const fs::path& root) {
   return path.string();
 }
 
-// Whoever has the device open, from the process table. Other users'
-// processes show only to root.
-std::vector<Holder> Holders(const std::string& device, const fs::path& root, int ownPid) {
+// N for the slave of a pseudo-terminal, /dev/pts/N.
+std::optional<int> PseudoTerminalIndex(const std::string& device) {
+  constexpr std::string_view Slaves = "/dev/pts/";
+  if (device.rfind(Slaves, 0) != 0) {
+    return std::nullopt;
+  }
+  int index = 0;
+  const char* last = device.data() + device.size();
+  const auto [end, error] = std::from_chars(device.data() + Slaves.size(), last, index);
+  if (error != std::errc() || end != last) {
+    return std::nullopt;
+  }
+  return index;
+}
+
+// Whether the process holds the master of pseudo-terminal `index`: it is
+// the line's other end (a terminal window, a simulated timer), which may
+// keep the slave open as well, to keep the line up.
+bool HoldsMaster(const fs::path& process, int index) {
+  std::error_code unreadable;
+  for (const auto& fd : fs::directory_iterator(process / "fd", unreadable)) {
+    std::error_code gone;
+    const std::string target = fs::read_symlink(fd.path(), gone).string();
+    if (target != "/dev/ptmx" && target != "/dev/pts/ptmx") {
+      continue;
+    }
+    std::ifstream info(process / "fdinfo" / fd.path().filename());
+    for (std::string line; std::getline(info, line);) {
+      if (line == "tty-index:\t" + std::to_string(index)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool HoldsDevice(const fs::path& process, const std::string& device) {
+  std::error_code unreadable;
+  for (const auto& fd : fs::directory_iterator(process / "fd", unreadable)) {
+    std::error_code gone;
+    if (fs::read_symlink(fd.path(), gone).string() == device) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whoever has the device open, from the process table, the other end of a
+// pseudo-terminal where it counts. Other users' processes show only to root.
+std::vector<Holder> Holders(const std::string& device, const fs::path& root, int ownPid,
+                            bool withOtherEnd) {
   std::vector<Holder> holders;
+  const std::optional<int> terminal = withOtherEnd ? std::nullopt : PseudoTerminalIndex(device);
   std::error_code error;
   for (const auto& process : fs::directory_iterator(root / "proc", error)) {
     const std::string pid = process.path().filename().string();
@@ -77,23 +128,28 @@ std::vector<Holder> Holders(const std::string& device, const fs::path& root, int
       continue;
     }
     // A keeper holds the line only beside the program that started it,
-    // which is named, or for the moment it takes to clear the flag.
+    // which is named, or while the timer gives up the exchange its program
+    // died in.
     const std::string command = FirstLine(process.path() / "comm");
-    if (command == ExclusiveFlagKeeperName) {
+    if (command == ExclusiveFlagKeeperName || !HoldsDevice(process.path(), device) ||
+        (terminal && HoldsMaster(process.path(), *terminal))) {
       continue;
     }
-    std::error_code unreadable;
-    for (const auto& fd : fs::directory_iterator(process.path() / "fd", unreadable)) {
-      std::error_code gone;
-      if (fs::read_symlink(fd.path(), gone).string() == device) {
-        holders.push_back({std::stoi(pid), PrintableText(command)});
-        break;
-      }
-    }
+    holders.push_back({std::stoi(pid), PrintableText(command)});
   }
   std::sort(holders.begin(), holders.end(),
             [](const Holder& a, const Holder& b) { return a.pid < b.pid; });
   return holders;
+}
+
+// "minicom (pid 4242), bash (pid 900)"
+std::string Named(const std::vector<Holder>& holders) {
+  std::string text;
+  for (const Holder& holder : holders) {
+    text +=
+        (text.empty() ? "" : ", ") + holder.command + " (pid " + std::to_string(holder.pid) + ")";
+  }
+  return text;
 }
 
 bool BrlttyInstalled(const fs::path& root) {
@@ -160,23 +216,35 @@ std::string ModemManagerFix(const PortEntry* adapter, const std::string& device)
          ", run sudo udevadm control --reload, and plug the adapter in again.";
 }
 
-std::string BusyAdvice(const std::string& portName, const SystemView& system,
+// Nothing but a program that had the port and was killed before it could
+// clear the flag leaves it set with no one there: it stays for as long as
+// anything holds the line, be it only the other end of a pseudo-terminal.
+std::string StaleFlagAdvice(const std::string& portName, const std::string& device) {
+  const std::string port = PrintableText(portName);
+  return "The exclusive flag of " + port +
+         " is still set, though no program that this user may see has the port open: most "
+         "likely one that had it was killed before it could clear the flag. Opening the port "
+         "once as root clears it: sudo vantrelprog-cli check " +
+         port + ". If the flag comes back, sudo fuser -v " + PrintableText(device) +
+         " names the program of another user that sets it.";
+}
+
+std::string BusyAdvice(const std::string& portName, bool flagged, const SystemView& system,
                        const std::vector<PortEntry>& ports) {
 #ifdef _WIN32
   return "Another program holds " + PrintableText(portName) + ": close it, then try again.";
 #endif
+  // A lock that refused us has a holder, be it the program on the other
+  // end of the terminal; a flag may have been left by a program that is
+  // gone, and the other end only keeps it alive.
   const std::string device = ResolvedDevice(portName, system.root);
-  const std::vector<Holder> holders = Holders(device, system.root, system.ownPid);
+  const std::vector<Holder> holders = Holders(device, system.root, system.ownPid, !flagged);
   if (holders.empty()) {
-    return "Another program holds " + PrintableText(portName) + "; sudo fuser -v " +
-           PrintableText(device) + " names it.";
+    return flagged ? StaleFlagAdvice(portName, device)
+                   : "Another program holds " + PrintableText(portName) + "; sudo fuser -v " +
+                         PrintableText(device) + " names it.";
   }
-  std::string text;
-  for (const Holder& holder : holders) {
-    text +=
-        (text.empty() ? "" : ", ") + holder.command + " (pid " + std::to_string(holder.pid) + ")";
-  }
-  text = PrintableText(portName) + " is held by " + text + ".";
+  const std::string text = PrintableText(portName) + " is held by " + Named(holders) + ".";
   const PortEntry* adapter = FindPort(ports, portName);
   const std::string holder = holders.front().command;
   if (holder == "ModemManager") {
@@ -324,12 +392,21 @@ std::string OpenFailureAdvice(const std::string& portName, PortOpenFault fault,
     case PortOpenFault::Missing:
       return MissingAdvice(portName, system, ports);
     case PortOpenFault::Busy:
-      return BusyAdvice(portName, system, ports);
+    case PortOpenFault::Flagged:
+      return BusyAdvice(portName, fault == PortOpenFault::Flagged, system, ports);
     case PortOpenFault::Denied:
       return DeniedAdvice(portName, system);
     default:
       return {};
   }
+}
+
+std::string ProgramsSharing(const std::string& portName, const SystemView& system) {
+#ifdef _WIN32
+  // Nothing shares a port that Windows opened for this program alone.
+  return {};
+#endif
+  return Named(Holders(ResolvedDevice(portName, system.root), system.root, system.ownPid, false));
 }
 
 // A timer is mostly on a USB adapter: those come first.

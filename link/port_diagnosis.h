@@ -14,6 +14,7 @@ enum class PortOpenFault {
   None,
   Missing,  // no such device
   Busy,     // another program has it
+  Flagged,  // the terminal's exclusive flag is set: a program has it, or had it
   Denied,   // this user may not open it
   Other,
 };
@@ -39,6 +40,12 @@ struct SystemView {
 // add to the system's words. `ports` are those there are.
 std::string OpenFailureAdvice(const std::string& portName, PortOpenFault fault,
                               const SystemView& system, const std::vector<PortEntry>& ports);
+
+// The other programs that have the port open beside this one, such as
+// "cat (pid 4242)", or empty: they may take bytes the timer sends or put
+// their own on the line. The other end of a pseudo-terminal is no such
+// program, nor is a keeper of ours.
+std::string ProgramsSharing(const std::string& portName, const SystemView& system);
 
 // What to look at when the port opened but the timer did not answer on it.
 std::string NoAnswerAdvice(const std::string& portName, const std::vector<PortEntry>& ports);

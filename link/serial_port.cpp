@@ -49,11 +49,17 @@ PortOpenOutcome SerialPort::Failed(const std::string& portName, PortOpenFault fa
 
 void SerialPort::noteFailure(const LinkFailure& failure) {
   lastFailure_ = failure;
+  // Exclusive as the port is, root passes the flag by and a program that
+  // opened it before us was never asked: what it takes or sends is lost to
+  // the exchange, which is then no fault of the timer's alone.
+  if (failure.failed() && failure.fault != LinkFault::PortNotOpen) {
+    lastFailure_.sharedWith = ProgramsSharing(portName_, SystemView::Live());
+  }
   // Where no read or write failed, the words of the last one that did would
   // tell of something else.
   if (failure.fault == LinkFault::WrongAnswer || failure.fault == LinkFault::SentTooMuch ||
       failure.fault == LinkFault::LineNotSilent) {
-    failureReason_ = failure.reason();
+    failureReason_ = lastFailure_.reason();
   }
   // Only a line that went away cannot leave the timer waiting in the middle
   // of an exchange; after anything else it may still be.

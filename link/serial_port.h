@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,7 +46,7 @@ class SerialPort {
   // command would pass for the answer to the new one.
   static constexpr int SettleAfterFailureMilliseconds = 1600;
 
-  SerialPort() = default;
+  SerialPort();
   SerialPort(const SerialPort&) = delete;
   SerialPort& operator=(const SerialPort&) = delete;
   ~SerialPort();
@@ -55,8 +56,11 @@ class SerialPort {
   static std::string DeviceName(const std::string& portName);
 
   // Opens the port exclusively with the timer's line settings and the
-  // read constant reset to 1000 ms. A handle still held is closed first.
+  // read constant reset to 1000 ms. A handle still held is closed first. A
+  // line whose last program died in an exchange is waited for until the
+  // timer has given that exchange up.
   PortOpenOutcome open(const std::string& portName);
+  // Gives the line back the settings open() found on it.
   void close();
   // The name the last open() was given, kept across close() for whoever
   // tells the user about the line.
@@ -100,12 +104,16 @@ class SerialPort {
   static PortOpenOutcome Failed(const std::string& portName, PortOpenFault fault,
                                 std::string reason);
 
+  // The line's settings as open() found them, in the system's own form.
+  struct FoundSettings;
+
 #ifdef _WIN32
   void* handle_ = nullptr;
 #else
   int fd_ = -1;
   ExclusiveFlagKeeper keeper_;
 #endif
+  std::unique_ptr<FoundSettings> foundSettings_;
   std::string portName_;
   int readTimeoutConstant_ = DefaultReadTimeoutConstant;
   std::string failureReason_;

@@ -12,11 +12,17 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <memory>
+#include <thread>
 
 #include "config/file_outcome.h"
 #include "link/serial_port.h"
 
 namespace vantrel {
+
+struct SerialPort::FoundSettings {
+  termios settings{};
+};
 
 namespace {
 
@@ -65,11 +71,7 @@ PortOpenFault FaultOf(int error) {
 // descriptor stays non-blocking: another reader of the same terminal may
 // take a byte between poll() and read(), and a read must then not wait for
 // ever.
-bool ApplyLineSettings(int fd) {
-  termios settings{};
-  if (::tcgetattr(fd, &settings) != 0) {
-    return false;
-  }
+bool ApplyLineSettings(int fd, termios settings) {
   settings.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
                                              ICRNL | IXON | IXOFF | IXANY | INPCK);
   settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
@@ -80,6 +82,30 @@ bool ApplyLineSettings(int fd) {
   settings.c_cc[VTIME] = 0;
   return ::cfsetispeed(&settings, B9600) == 0 && ::cfsetospeed(&settings, B9600) == 0 &&
          ::tcsetattr(fd, TCSANOW, &settings) == 0;
+}
+
+// The lock, or false with errno set. A keeper whose program died in an
+// exchange holds it shared while the timer gives that exchange up: the
+// line is then ours to wait for, not busy. A holder that talks holds it
+// exclusive.
+bool LockLine(int fd) {
+  constexpr auto Poll = std::chrono::milliseconds(10);
+  const auto deadline =
+      Clock::now() + std::chrono::milliseconds(SerialPort::SettleAfterFailureMilliseconds +
+                                               SerialPort::DrainBoundMilliseconds);
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK) {
+      return false;
+    }
+    const bool settling = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+    ::flock(fd, LOCK_UN);
+    if (!settling || Clock::now() >= deadline) {
+      errno = EBUSY;
+      return false;
+    }
+    std::this_thread::sleep_for(Poll);
+  }
+  return true;
 }
 
 // The events that came before the deadline, 0 when none did.
@@ -102,6 +128,8 @@ short WaitUntil(int fd, short events, Clock::time_point deadline) {
 
 }  // namespace
 
+SerialPort::SerialPort() = default;
+
 SerialPort::~SerialPort() {
   close();
 }
@@ -122,14 +150,17 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
   const std::string device = DeviceName(portName);
   const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
+    // Only the terminal's exclusive flag refuses an open as busy; the lock
+    // below refuses it later.
     const int error = errno;
-    return Failed(portName, FaultOf(error), SystemReason(error));
+    return Failed(portName, error == EBUSY ? PortOpenFault::Flagged : FaultOf(error),
+                  SystemReason(error));
   }
   // The lock is what keeps a second program off the line even when it runs
   // as root, which TIOCEXCL does not stop. It goes first, so that a loser
   // never touches the exclusive flag of the holder.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno == EWOULDBLOCK ? EBUSY : errno;
+  if (!LockLine(fd)) {
+    const int error = errno;
     ::close(fd);
     return Failed(portName, FaultOf(error), SystemReason(error));
   }
@@ -142,7 +173,8 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
     ::close(fd);
     return Failed(portName, FaultOf(error), SystemReason(error));
   }
-  if (!ApplyLineSettings(fd)) {
+  auto found = std::make_unique<FoundSettings>();
+  if (::tcgetattr(fd, &found->settings) != 0 || !ApplyLineSettings(fd, found->settings)) {
     const int error = errno;
     ::ioctl(fd, TIOCNXCL);
     keeper_.release();
@@ -150,6 +182,7 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
     return Failed(portName, FaultOf(error), SystemReason(error));
   }
   fd_ = fd;
+  foundSettings_ = std::move(found);
   lastHeard_ = Clock::now();
   readTimeoutConstant_ = DefaultReadTimeoutConstant;
   failureReason_.clear();
@@ -164,6 +197,10 @@ void SerialPort::close() {
   // lets go: it must not reach the timer while it still stores our last
   // byte.
   waitForWriteHold();
+  // As every serial program does: a terminal named as the port echoes and
+  // edits lines again, and any port has back the speed it had before us.
+  ::tcsetattr(fd_, TCSANOW, &foundSettings_->settings);
+  foundSettings_.reset();
   // Another program may hold the same tty open (a terminal, a simulator);
   // it must not be left unable to reopen it.
   ::ioctl(fd_, TIOCNXCL);

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "link/serial_port.h"
 
 namespace vantrel {
+
+struct SerialPort::FoundSettings {
+  DCB state{};
+};
 
 namespace {
 
@@ -54,12 +59,7 @@ bool ApplyTimeouts(HANDLE handle, int readConstant) {
 // error until cleared; hardware handshaking would wait on lines the timer
 // does not drive. The parity and the modem lines the driver holds steady
 // stay as they are.
-bool ApplyLineSettings(HANDLE handle) {
-  DCB state{};
-  state.DCBlength = sizeof(state);
-  if (!GetCommState(handle, &state)) {
-    return false;
-  }
+bool ApplyLineSettings(HANDLE handle, DCB state) {
   state.BaudRate = SerialPort::BaudRate;
   state.ByteSize = 8;
   state.StopBits = ONESTOPBIT;
@@ -101,6 +101,8 @@ PortOpenFault FaultOf(DWORD error) {
 
 }  // namespace
 
+SerialPort::SerialPort() = default;
+
 SerialPort::~SerialPort() {
   close();
 }
@@ -121,12 +123,16 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
     const DWORD error = GetLastError();
     return Failed(portName, FaultOf(error), WindowsReason(error));
   }
-  if (!ApplyTimeouts(handle, DefaultReadTimeoutConstant) || !ApplyLineSettings(handle)) {
+  auto found = std::make_unique<FoundSettings>();
+  found->state.DCBlength = sizeof(found->state);
+  if (!ApplyTimeouts(handle, DefaultReadTimeoutConstant) || !GetCommState(handle, &found->state) ||
+      !ApplyLineSettings(handle, found->state)) {
     const DWORD error = GetLastError();
     CloseHandle(handle);
     return Failed(portName, FaultOf(error), WindowsReason(error));
   }
   handle_ = handle;
+  foundSettings_ = std::move(found);
   lastHeard_ = std::chrono::steady_clock::now();
   readTimeoutConstant_ = DefaultReadTimeoutConstant;
   failureReason_.clear();
@@ -141,6 +147,10 @@ void SerialPort::close() {
   // lets go: it must not reach the timer while it still stores our last
   // byte.
   waitForWriteHold();
+  // As every serial program does: the next user of the port finds it as
+  // it was before us.
+  SetCommState(AsHandle(handle_), &foundSettings_->state);
+  foundSettings_.reset();
   CloseHandle(AsHandle(handle_));
   handle_ = nullptr;
 }

@@ -190,6 +190,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   vantrel::LetWritesPastTheSizeLimitFail();
+  // A reader of the exchanges that has had enough (| head) ends the
+  // listing, not the timer, which still has its memory to save.
+  signal(SIGPIPE, SIG_IGN);
   bool help = false;
   const auto arguments = Parse(std::vector<std::string>(argv + 1, argv + argc), help);
   if (help) {

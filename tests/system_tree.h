@@ -76,6 +76,15 @@ class SystemTree {
     link(folder + "/fd/0", "/dev/null");
     link(folder + "/fd/5", device);
   }
+  // The other end of pseudo-terminal `index` (a terminal window, a
+  // simulated timer): its master, and its slave held open beside it.
+  void terminalEnd(int pid, const std::string& command, int index) const {
+    process(pid, command, "/dev/pts/" + std::to_string(index));
+    const std::string folder = "proc/" + std::to_string(pid);
+    link(folder + "/fd/6", "/dev/ptmx");
+    file(folder + "/fdinfo/6",
+         "pos:\t0\nflags:\t02100002\ntty-index:\t" + std::to_string(index) + "\n");
+  }
 
   SystemView view(const std::string& user = "pilot", std::vector<unsigned> groups = {}) const {
     return {root_, user, std::move(groups), 0};

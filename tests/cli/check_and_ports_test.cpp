@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "tests/cli/cli_fixture.h"
+#include "tests/cli/tool_process.h"
 #include "tests/system_tree.h"
 
 using namespace vantrel;
@@ -70,6 +72,32 @@ TEST_F(CheckAndPortsTest, ASilentTimerNamesThePortAndWhatToLookAt) {
                 "Hint: Is the timer switched on, and the cable seated in the timer? Is " +
                 timer_.devicePath() + " the timer's port? The ports there are:\n" + Cp2102Line +
                 "\n");
+}
+
+// Another program has the port open beside the tool without the lock (it
+// was there first, or runs as root) and may take the timer's answer: the
+// failure says that the port was shared, and with whom.
+TEST_F(CheckAndPortsTest, AFailureOnAPortAnotherProgramHasOpenSaysItWasShared) {
+  timer_.setFaults({.noEcho = true});
+  const int line = ::open(timer_.devicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(line, 0);
+  const pid_t other = StartProgram({"/bin/sleep", "30"}, line, -1, -1);
+  ::close(line);
+  ASSERT_TRUE(Eventually(
+      [&] {
+        std::ifstream command("/proc/" + std::to_string(other) + "/comm");
+        std::string name;
+        return std::getline(command, name) && name == "sleep";
+      },
+      std::chrono::seconds(5)));
+  const CommandRun result = runOnTree({"check", timer_.devicePath()});
+  ::kill(other, SIGKILL);
+  EXPECT_EQ(FinishProgram(other), 1000 + SIGKILL);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.err, ::testing::StartsWith("Connection Error (" + timer_.devicePath() +
+                                                ": the timer did not answer the command while "
+                                                "the port was shared with sleep (pid " +
+                                                std::to_string(other) + "))\n"));
 }
 
 // Another program has the port, with the lock taken as this program takes

@@ -31,7 +31,7 @@ Started RunWithNoRoom(const std::vector<std::string>& words) {
   if (::pipe(ends) != 0) {
     return {};
   }
-  const pid_t pid = StartProgram(words, STDIN_FILENO, ends[1], ends[1], 0);
+  const pid_t pid = StartProgram(words, STDIN_FILENO, ends[1], ends[1], -1, 0);
   ::close(ends[1]);
   Started started;
   char chunk[512];

@@ -16,6 +16,7 @@
 #include "link/serial_port.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/tool_process.h"
+#include "tests/keeper_process.h"
 #include "tests/test_images.h"
 
 using namespace vantrel;
@@ -46,12 +47,12 @@ class StopInWriteTest : public CliTest {
     return {bytes.begin(), bytes.end()};
   }
 
-  pid_t startTool(const std::vector<std::string>& arguments) {
+  pid_t startTool(const std::vector<std::string>& arguments, int user = -1) {
     std::vector<std::string> words{VANTREL_CLI_EXECUTABLE};
     words.insert(words.end(), arguments.begin(), arguments.end());
     const int out = ::open("/dev/null", O_WRONLY);
     const int err = ::open((dir_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const pid_t pid = StartProgram(words, STDIN_FILENO, out, err);
+    const pid_t pid = StartProgram(words, STDIN_FILENO, out, err, user);
     ::close(out);
     ::close(err);
     return pid;
@@ -155,6 +156,80 @@ TEST_F(StopInWriteTest, AToolKilledOutrightLeavesNoExclusiveFlag) {
                          std::chrono::seconds(5)));
   SerialPort port;
   EXPECT_TRUE(port.open(patientTimer_.devicePath()).opened);
+}
+
+// The keeper killed first, then the tool with kill -9: no one is left to
+// clear the flag, and the timer's end of the terminal keeps it alive. A
+// plain user is told that it was left behind, and what clears it does.
+TEST_F(StopInWriteTest, AFlagLeftByAToolKilledAfterItsKeeperIsToldAsLeftBehind) {
+  constexpr int Nobody = 65534;
+  const std::string device = patientTimer_.devicePath();
+  patientTimer_.setFaults({.noEcho = true});
+  const pid_t pid = startTool({"read", device, (dir_ / "x.vtl").string()});
+  ASSERT_TRUE(Eventually([&] { return ExclusiveFlag(device) != 0; }, std::chrono::seconds(5)));
+  const pid_t keeper = KeeperOf(pid);
+  ASSERT_GT(keeper, 0);
+  ::kill(keeper, SIGKILL);
+  ASSERT_TRUE(Eventually([&] { return Ended(keeper); }, std::chrono::seconds(5)));
+  ::kill(pid, SIGKILL);
+  EXPECT_EQ(FinishProgram(pid), 1000 + SIGKILL);
+  EXPECT_NE(ExclusiveFlag(device), 0);
+
+  // Root passes the flag by; the words are for a plain user.
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(device.c_str(), Nobody, static_cast<gid_t>(-1)), 0);
+  }
+  EXPECT_EQ(FinishProgram(startTool({"check", device}, root ? Nobody : -1)), 1);
+  EXPECT_EQ(err(), "Port busy or not exist! (" + device +
+                       ": Device or resource busy)\nHint: The exclusive flag of " + device +
+                       " is still set, though no program that this user may see has the port "
+                       "open: most likely one that had it was killed before it could clear the "
+                       "flag. Opening the port once as root clears it: sudo vantrelprog-cli "
+                       "check " +
+                       device + ". If the flag comes back, sudo fuser -v " + device +
+                       " names the program of another user that sets it.\n");
+  if (root) {
+    patientTimer_.setFaults({});
+    EXPECT_EQ(FinishProgram(startTool({"check", device})), 0) << err();
+    EXPECT_EQ(ExclusiveFlag(device), 0);
+  }
+}
+
+// kill -9 in the middle of a write leaves the timer waiting inside it for
+// the next byte: a read started at once waits until the timer has given
+// the write up, so that its command is never stored as data, and reads.
+TEST_F(StopInWriteTest, AReadAtOnceAfterAKillInAWriteStoresNothing) {
+  TimerImage whole = before_;
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    whole.setByte(i, static_cast<std::uint8_t>(before_.byte(i) ^ 0x5a));
+  }
+  const auto wholeFile = put("whole.vtl", BytesOf(whole));
+  const std::size_t heard = patientTimer_.receivedBytes().size();
+  const pid_t pid = startTool(
+      {"program", "--full", "--no-backup", patientTimer_.devicePath(), wholeFile.string()});
+  // The write's command and frame, then some of its data.
+  ASSERT_TRUE(
+      patientTimer_.waitFor([&] { return patientTimer_.receivedBytes().size() >= heard + 5 + 20; },
+                            std::chrono::seconds(20)));
+  ::kill(pid, SIGKILL);
+  EXPECT_EQ(FinishProgram(pid), 1000 + SIGKILL);
+
+  const auto readFile = dir_ / "read.vtl";
+  EXPECT_EQ(FinishProgram(startTool({"read", patientTimer_.devicePath(), readFile.string()})), 0)
+      << err();
+  ASSERT_TRUE(patientTimer_.waitUntilIdle(std::chrono::milliseconds(5000)));
+  const TimerImage held = patientTimer_.eeprom();
+  std::size_t written = 0;
+  while (written < TimerImage::Size && held.byte(written) == whole.byte(written)) {
+    ++written;
+  }
+  EXPECT_GE(written, 20u);
+  for (std::size_t i = written; i < TimerImage::Size; ++i) {
+    ASSERT_EQ(held.byte(i), before_.byte(i))
+        << "address " << i << ", " << written << " bytes written";
+  }
+  EXPECT_EQ(contents(readFile), BytesOf(held));
 }
 
 // The backups' times lie a year ahead (a clock set back since): the two

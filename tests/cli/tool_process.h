@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,10 +18,12 @@ namespace vantrel {
 
 // One of our programs as a child, as a shell starts it: each of its
 // standard descriptors is the given one, or closed where it is -1
-// (`program >&-`). A file size limit is set as `ulimit -f` sets it, with
-// SIGXFSZ as a shell leaves it, whatever this process does with it.
+// (`program >&-`). Run by the user with that id, without groups, where one
+// is given (a test running as root only). A file size limit is set as
+// `ulimit -f` sets it, with SIGXFSZ as a shell leaves it, whatever this
+// process does with it.
 inline pid_t StartProgram(const std::vector<std::string>& words, int in, int out, int err,
-                          std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+                          int user = -1, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
   std::vector<std::string> copies = words;
   std::vector<char*> argv;
   for (std::string& word : copies) {
@@ -47,6 +50,10 @@ inline pid_t StartProgram(const std::vector<std::string>& words, int in, int out
       const rlimit limit{*fileSizeLimit, *fileSizeLimit};
       ::setrlimit(RLIMIT_FSIZE, &limit);
       ::signal(SIGXFSZ, SIG_DFL);
+    }
+    if (user >= 0 && (::setgroups(0, nullptr) != 0 || ::setgid(static_cast<gid_t>(user)) != 0 ||
+                      ::setuid(static_cast<uid_t>(user)) != 0)) {
+      ::_exit(126);
     }
     ::execv(argv[0], argv.data());
     ::_exit(127);

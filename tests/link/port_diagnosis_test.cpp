@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "link/exclusive_flag_keeper.h"
 #include "tests/system_tree.h"
 
 using namespace vantrel;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -73,6 +75,47 @@ TEST_F(PortDiagnosisTest, AnyOtherHolderIsNamedAndAHiddenOneToldHowToFind) {
   std::filesystem::remove_all(tree_.root() / "proc");
   EXPECT_EQ(advice("ttyUSB0", PortOpenFault::Busy),
             "Another program holds ttyUSB0; sudo fuser -v /dev/ttyUSB0 names it.");
+}
+
+// A flag that no one is there to have set was left by a program that was
+// killed; the other end of a pseudo-terminal keeps it alive but is not
+// that program. With someone there, the flag is theirs.
+TEST_F(PortDiagnosisTest, AnExclusiveFlagWithNoHolderIsToldAsLeftBehind) {
+  EXPECT_EQ(advice("ttyUSB0", PortOpenFault::Flagged),
+            "The exclusive flag of ttyUSB0 is still set, though no program that this user may "
+            "see has the port open: most likely one that had it was killed before it could "
+            "clear the flag. Opening the port once as root clears it: sudo vantrelprog-cli "
+            "check ttyUSB0. If the flag comes back, sudo fuser -v /dev/ttyUSB0 names the "
+            "program of another user that sets it.");
+  tree_.terminalEnd(300, "vantrelprog-sim", 4);
+  EXPECT_THAT(advice("/dev/pts/4", PortOpenFault::Flagged),
+              StartsWith("The exclusive flag of /dev/pts/4 is still set"));
+  // A lock that refused the open is held, by the other end as by anyone.
+  EXPECT_EQ(advice("/dev/pts/4", PortOpenFault::Busy),
+            "/dev/pts/4 is held by vantrelprog-sim (pid 300). Close it, then try again.");
+  tree_.process(4242, "minicom", "/dev/ttyUSB0");
+  EXPECT_EQ(advice("ttyUSB0", PortOpenFault::Flagged),
+            "ttyUSB0 is held by minicom (pid 4242). Close it, then try again.");
+}
+
+// Whoever else has the line open may take the timer's bytes: not the
+// pseudo-terminal's other end, nor a keeper of ours, nor this process.
+TEST_F(PortDiagnosisTest, TheProgramsSharingAPortAreTheOthersThatHaveItOpen) {
+  tree_.terminalEnd(300, "vantrelprog-sim", 4);
+  tree_.process(310, ExclusiveFlagKeeperName, "/dev/pts/4");
+  tree_.process(320, "bash", "/dev/pts/5");
+  EXPECT_EQ(ProgramsSharing("/dev/pts/4", tree_.view()), "");
+
+  tree_.process(400, "cat", "/dev/pts/4");
+  // The other end of another terminal.
+  tree_.terminalEnd(500, "screen", 5);
+  tree_.link("proc/500/fd/7", "/dev/pts/4");
+  EXPECT_EQ(ProgramsSharing("/dev/pts/4", tree_.view()), "cat (pid 400), screen (pid 500)");
+  SystemView asking = tree_.view();
+  asking.ownPid = 400;
+  EXPECT_EQ(ProgramsSharing("/dev/pts/4", asking), "screen (pid 500)");
+  tree_.process(600, "minicom", "/dev/ttyUSB0");
+  EXPECT_EQ(ProgramsSharing(StableName, tree_.view()), "minicom (pid 600)");
 }
 
 // Whether this process has the group counts, not the group database alone:

@@ -3,12 +3,14 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -248,6 +250,46 @@ TEST_F(SerialPortTest, OpeningClearsTheFlowControlAnotherProgramLeft) {
   ::close(other);
   EXPECT_EQ(now.c_iflag & (IXON | IXOFF | IXANY), 0u);
   EXPECT_EQ(now.c_cflag & CRTSCTS, 0u);
+}
+
+bool SameSettings(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && ::cfgetispeed(&a) == ::cfgetispeed(&b) &&
+         ::cfgetospeed(&a) == ::cfgetospeed(&b) &&
+         std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
+}
+
+// A terminal named as the port, as a fresh one starts (echoing, editing
+// lines) and at a speed of its own: it has them all back once the port is
+// closed, and had the timer's settings only while it was open.
+TEST_F(SerialPortTest, ClosingGivesATerminalItsOwnSettingsBack) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string terminal = ::ptsname(master);
+  const int user = ::open(terminal.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(user, 0);
+  termios own{};
+  ASSERT_EQ(::tcgetattr(user, &own), 0);
+  ASSERT_EQ(::cfsetspeed(&own, B38400), 0);
+  ASSERT_EQ(::tcsetattr(user, TCSANOW, &own), 0);
+  ASSERT_EQ(::tcgetattr(user, &own), 0);
+  ASSERT_NE(own.c_lflag & ECHO, 0u);
+
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(port_.open(terminal).opened) << round;
+    termios during{};
+    ASSERT_EQ(::tcgetattr(user, &during), 0);
+    port_.close();
+    EXPECT_EQ(during.c_lflag & (ECHO | ICANON), 0u) << round;
+    EXPECT_EQ(::cfgetospeed(&during), static_cast<speed_t>(B9600)) << round;
+    termios after{};
+    ASSERT_EQ(::tcgetattr(user, &after), 0);
+    EXPECT_TRUE(SameSettings(after, own)) << round;
+  }
+  ::close(user);
+  ::close(master);
 }
 
 }  // namespace

@@ -157,6 +157,31 @@ TEST_F(SimulatorProgramTest, EndsCleanlyOnAnInterruptAndSavesANewFile) {
   EXPECT_EQ(saved, fresh);
 }
 
+// The listing's reader went away (| head that has had enough): the timer
+// serves on, and still saves what was written into it when stopped.
+TEST_F(SimulatorProgramTest, AListingNobodyReadsAnyMoreEndsNeitherTheTimerNorItsSave) {
+  const fs::path eeprom = dir_ / "timer.vtl";
+  start({"--eeprom", eeprom.string()});
+  const std::string device = nextLine();
+  ::close(output_);
+  output_ = -1;
+  SerialPort port;
+  ASSERT_TRUE(port.open(device).opened) << device;
+  TimerImage image;
+  image.applyLimitDefaults();
+  image.setWord(ImageOffset::limitsBlock, 4000);
+  EXPECT_EQ(WriteBlock(port, image, LimitsBlock), TransferResult::Done);
+  // The timer takes the next command only once it has listed the last.
+  TimerImage read;
+  EXPECT_EQ(ReadBlock(port, read, WholeImage), TransferResult::Done);
+  port.close();
+  EXPECT_EQ(read, image);
+  EXPECT_EQ(stop(SIGTERM), 0);
+  TimerImage saved;
+  ASSERT_TRUE(ReadImageFile(saved, eeprom).done());
+  EXPECT_EQ(saved, image);
+}
+
 TEST_F(SimulatorProgramTest, AWornCellKeepsWhatItHeld) {
   start({"--worn", "376"});
   const std::string device = nextLine();

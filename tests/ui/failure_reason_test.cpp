@@ -21,6 +21,12 @@ struct ReasonCase {
   const char* reason;
 };
 
+// What went wrong while another program had the port open as well.
+LinkFailure Shared(LinkFailure failure) {
+  failure.sharedWith = "cat (pid 4242)";
+  return failure;
+}
+
 class TransferFailureReason : public ::testing::TestWithParam<ReasonCase> {};
 
 TEST_P(TransferFailureReason, SaysWhatTheTimerOrTheLineDid) {
@@ -57,7 +63,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "timed out",
                     LinkFailure(LinkFault::WrongAnswer),
                     {}},
-                   "The timer answered the command with another byte."}));
+                   "The timer answered the command with another byte."},
+        // Bytes another holder of the port took are no fault of the timer's.
+        ReasonCase{{TransferResult::DataFailed,
+                    370,
+                    384,
+                    "timed out",
+                    Shared(LinkFailure(LinkFault::Stopped, 370, 384)),
+                    {}},
+                   "The timer stopped after 370 of 384 bytes while the port was shared with cat "
+                   "(pid 4242)."},
+        ReasonCase{{TransferResult::EchoFailed,
+                    0,
+                    384,
+                    "timed out",
+                    Shared(LinkFailure(LinkFault::NoAnswer, 0, 1)),
+                    {}},
+                   "The timer did not answer while the port was shared with cat (pid 4242)."}));
 
 // The port comes first; a timer that did not answer is told what to look at.
 TEST(TransferFailureOnAPort, NamesThePortAndForSilenceWhatToLookAt) {

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/image_transfers.h"
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,8 +17,12 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
@@ -22,6 +30,7 @@
 #include "message_box_closer.h"
 #include "message_recorder.h"
 #include "sim/simulated_timer.h"
+#include "tests/keeper_process.h"
 #include "tests/test_images.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
@@ -134,6 +143,52 @@ TEST_F(TransfersTest, NoAnswerGivesTheErrorAfterThePortIsClosedAndNoProgressWind
     EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
     EXPECT_TRUE(portFreeAtTheBox) << command;
   }
+}
+
+namespace {
+
+bool IsExclusive(const std::string& device) {
+  const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  int exclusive = -1;
+  ::ioctl(fd, TIOCGEXCL, &exclusive);
+  ::close(fd);
+  return exclusive == 1;
+}
+
+}  // namespace
+
+// Someone kills the keeper while the window waits for the timer's answer:
+// the window goes on, with the edit not yet programmed, and still clears
+// the flag the keeper would have cleared.
+TEST_F(TransfersTest, AKeeperKilledDuringAnExchangeLeavesTheWindowAndItsEditAlive) {
+  SpinEdit* edit = findByName<SpinEdit>(window_.get(), "Tow error timeout, S");
+  edit->setText("99");
+  timer_.setFaults({.noEcho = true});
+  std::atomic<bool> killed{false};
+  std::thread killer([&] {
+    if (!timer_.waitFor([&] { return !timer_.receivedBytes().empty(); }, 5s)) {
+      return;
+    }
+    const pid_t keeper = KeeperOf(::getpid());
+    if (keeper < 0 || ::kill(keeper, SIGKILL) != 0) {
+      return;
+    }
+    const auto bound = std::chrono::steady_clock::now() + 2s;
+    while (!Ended(keeper) && std::chrono::steady_clock::now() < bound) {
+      std::this_thread::sleep_for(5ms);
+    }
+    killed = Ended(keeper);
+  });
+  bool killedBeforeTheBox = false;
+  messages_.whileShown = [&](const MessageRecorder::Shown&) { killedBeforeTheBox = killed; };
+  choose("Program!");
+  killer.join();
+  EXPECT_TRUE(killedBeforeTheBox);
+  EXPECT_EQ(messages_.texts(), std::vector<QString>{"Read Error"});
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_EQ(edit->text(), "99");
+  EXPECT_FALSE(IsExclusive(timer_.devicePath()));
+  EXPECT_TRUE(portIsFree());
 }
 
 TEST_F(TransfersTest, ATimerThatStopsHalfWayChangesNothing) {
