@@ -40,6 +40,46 @@ void SerialPort::waitForWriteHold() const {
   SleepPreciselyUntil(writesHeldUntil_);
 }
 
+void SerialPort::beginFrame() {
+  frameByteSentAt_ = LineClock::now();
+}
+
+std::optional<std::chrono::milliseconds> SerialPort::frameTimeLeft() const {
+  if (!frameByteSentAt_) {
+    return std::nullopt;
+  }
+  return std::chrono::milliseconds(FrameGapBoundMilliseconds) -
+         std::chrono::ceil<std::chrono::milliseconds>(LineClock::now() - *frameByteSentAt_);
+}
+
+void SerialPort::frameBytesSent() {
+  if (frameByteSentAt_) {
+    frameByteSentAt_ = LineClock::now();
+  }
+}
+
+bool SerialPort::failHeldUp() {
+  failureReason_ = "held up between two bytes";
+  heldUp_ = true;
+  abandonFrame();
+  return false;
+}
+
+void SerialPort::abandonFrame() {
+  if (!frameByteSentAt_) {
+    return;
+  }
+  const auto timerGivesUp = std::chrono::milliseconds(SettleAfterFailureMilliseconds) -
+                            (LineClock::now() - *frameByteSentAt_);
+  if (timerGivesUp > LineClock::Duration::zero()) {
+    writesHeldUntil_ =
+        std::max(writesHeldUntil_,
+                 std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(timerGivesUp));
+  }
+  endFrame();
+}
+
 PortOpenOutcome SerialPort::Failed(const std::string& portName, PortOpenFault fault,
                                    std::string reason) {
   PortOpenOutcome outcome{false, std::move(reason), {}, fault};

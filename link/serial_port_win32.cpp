@@ -35,7 +35,8 @@ std::wstring Widen(const std::string& text) {
   return wide;
 }
 
-bool ApplyTimeouts(HANDLE handle, int readConstant) {
+bool ApplyTimeouts(HANDLE handle, int readConstant,
+                   int writeConstant = SerialPort::WriteTimeoutConstant) {
   COMMTIMEOUTS timeouts{};
   if (!GetCommTimeouts(handle, &timeouts)) {
     return false;
@@ -44,7 +45,7 @@ bool ApplyTimeouts(HANDLE handle, int readConstant) {
   timeouts.ReadTotalTimeoutMultiplier = SerialPort::ReadTimeoutMultiplier;
   timeouts.ReadTotalTimeoutConstant = static_cast<DWORD>(readConstant);
   timeouts.WriteTotalTimeoutMultiplier = 0;
-  timeouts.WriteTotalTimeoutConstant = SerialPort::WriteTimeoutConstant;
+  timeouts.WriteTotalTimeoutConstant = static_cast<DWORD>(writeConstant);
   return SetCommTimeouts(handle, &timeouts) != 0;
 }
 
@@ -127,6 +128,7 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
     return Failed(portName, FaultOf(error), WindowsReason(error));
   }
   handle_ = handle;
+  endFrame();
   lastHeard_ = std::chrono::steady_clock::now();
   readTimeoutConstant_ = DefaultReadTimeoutConstant;
   failureReason_.clear();
@@ -158,6 +160,7 @@ void SerialPort::setReadTimeoutConstant(int milliseconds) {
 
 std::optional<std::uint8_t> SerialPort::readByte() {
   timedOut_ = false;
+  heldUp_ = false;
   if (handle_ == nullptr) {
     failureReason_ = "the port is not open";
     return std::nullopt;
@@ -177,22 +180,42 @@ std::optional<std::uint8_t> SerialPort::readByte() {
   return byte;
 }
 
+// Inside a frame a write may wait for room on the line only as long as the
+// frame can wait for its next byte.
 bool SerialPort::write(std::span<const std::uint8_t> bytes) {
   timedOut_ = false;
+  heldUp_ = false;
   if (handle_ == nullptr) {
     failureReason_ = "the port is not open";
     return false;
   }
   waitForWriteHold();
+  const auto frameLeft = frameTimeLeft();
+  if (frameLeft && frameLeft->count() <= 0) {
+    return failHeldUp();
+  }
+  const bool shortened = frameLeft && frameLeft->count() < WriteTimeoutConstant;
+  if (shortened) {
+    ApplyTimeouts(AsHandle(handle_), readTimeoutConstant_, static_cast<int>(frameLeft->count()));
+  }
   DWORD count = 0;
-  if (!WriteFile(AsHandle(handle_), bytes.data(), static_cast<DWORD>(bytes.size()), &count,
-                 nullptr)) {
-    failureReason_ = WindowsReason(GetLastError());
+  const BOOL written =
+      WriteFile(AsHandle(handle_), bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr);
+  const DWORD error = GetLastError();
+  if (shortened) {
+    ApplyTimeouts(AsHandle(handle_), readTimeoutConstant_);
+  }
+  if (count > 0) {
+    frameBytesSent();
+  }
+  if (!written) {
+    failureReason_ = WindowsReason(error);
     return false;
   }
   if (count != bytes.size()) {
     failureReason_ = "timed out";
     timedOut_ = true;
+    abandonFrame();
     return false;
   }
   return true;
