@@ -249,13 +249,21 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
 }
 
 // A transfer that did not get through says so only once the port is closed
-// and no progress window is left on the screen.
+// and no progress window is left on the screen; a write says how far it
+// came, as Program! does.
 void ImageTransfers::fail(const Plan& plan, QWidget* owner, const TransferFailure& failure) {
   parts_.port.closePort();
-  const QString reason = transferFailureReason(failure);
-  MessageBoxService::show(owner,
-                          {plan.failure, MessageIcon::Error, MessageButtons::Ok,
-                           plan.failureNote ? QString(plan.failureNote) + '\n' + reason : reason});
+  QString detail = transferFailureReason(failure);
+  if (plan.failureNote) {
+    detail = QString(plan.failureNote) + '\n' + detail;
+  }
+  if (plan.command == TimerCommand::WriteBlock) {
+    detail += '\n' + howFarWritten(failure.bytesMoved, plan.block.length, false);
+    if (failure.bytesMoved > 0) {
+      detail += " Program again puts it right.";
+    }
+  }
+  MessageBoxService::show(owner, {plan.failure, MessageIcon::Error, MessageButtons::Ok, detail});
 }
 
 void ImageTransfers::showDifference(const ImageDifference& difference) {
