@@ -40,21 +40,28 @@ void SerialPort::waitForWriteHold() const {
   SleepPreciselyUntil(writesHeldUntil_);
 }
 
+// The echo cannot have come before the command went: the frame's time runs
+// from there, as no reading taken after the echo could tell how long this
+// program was stopped on its way back from the read.
 void SerialPort::beginFrame() {
-  frameByteSentAt_ = LineClock::now();
+  frameByteSentAt_ = lastHandedOver_;
 }
 
-std::optional<std::chrono::milliseconds> SerialPort::frameTimeLeft() const {
+std::optional<std::chrono::milliseconds> SerialPort::frameTimeLeft(LineClock::Duration now) const {
   if (!frameByteSentAt_) {
     return std::nullopt;
   }
   return std::chrono::milliseconds(FrameGapBoundMilliseconds) -
-         std::chrono::ceil<std::chrono::milliseconds>(LineClock::now() - *frameByteSentAt_);
+         std::chrono::ceil<std::chrono::milliseconds>(now - *frameByteSentAt_);
 }
 
-void SerialPort::frameBytesSent() {
+// The reading taken before the bytes were handed over, not one after: a
+// program stopped on its way back from the write would take the time of
+// its return for the time the bytes went.
+void SerialPort::bytesHandedOver(LineClock::Duration lookedAt) {
+  lastHandedOver_ = lookedAt;
   if (frameByteSentAt_) {
-    frameByteSentAt_ = LineClock::now();
+    frameByteSentAt_ = lookedAt;
   }
 }
 

@@ -87,7 +87,7 @@ class SerialPort {
 
   // The timer has answered a command and waits for the rest of its frame:
   // until endFrame() or the next open(), each byte written goes out within
-  // the bound after the one before it (after this call, for the first), on
+  // the bound after the one before it (after the command, for the first), on
   // the line clock, so that a program stopped or a computer asleep counts,
   // and so does a write that waits for room on the line. A byte that cannot
   // is not sent, nor is any after it, and no write goes out before the
@@ -139,15 +139,19 @@ class SerialPort {
   // The line has been silent since then, as far as anything waiting to be
   // read tells.
   std::chrono::steady_clock::time_point lastHeard_;
-  // On the line clock; none when no frame is under way.
+  // On the line clock, read before the last bytes that went out were handed
+  // over: at the latest when they went. The frame's is none when no frame is
+  // under way.
+  LineClock::Duration lastHandedOver_{};
   std::optional<LineClock::Duration> frameByteSentAt_;
 
   int quietStillNeeded() const;
   void waitForWriteHold() const;
-  // How long the next byte of the frame under way may still wait to go out;
-  // none outside a frame.
-  std::optional<std::chrono::milliseconds> frameTimeLeft() const;
-  void frameBytesSent();
+  // How long the next byte of the frame under way may still wait to go out,
+  // as of `now` on the line clock; none outside a frame.
+  std::optional<std::chrono::milliseconds> frameTimeLeft(LineClock::Duration now) const;
+  // Some bytes went out of a write that began at `lookedAt`.
+  void bytesHandedOver(LineClock::Duration lookedAt);
   // Marks the last write held up and leaves the frame.
   bool failHeldUp();
   // A frame left unfinished: the timer waits inside it until its own

@@ -224,13 +224,14 @@ bool SerialPort::write(std::span<const std::uint8_t> bytes) {
   // over, after whatever waited before it.
   const auto deadline = Clock::now() + std::chrono::milliseconds(WriteTimeoutConstant);
   while (!bytes.empty()) {
-    const auto frameLeft = frameTimeLeft();
+    const LineClock::Duration lookedAt = LineClock::now();
+    const auto frameLeft = frameTimeLeft(lookedAt);
     if (frameLeft && frameLeft->count() <= 0) {
       return failHeldUp();
     }
     const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
     if (count > 0) {
-      frameBytesSent();
+      bytesHandedOver(lookedAt);
       bytes = bytes.subspan(static_cast<std::size_t>(count));
       continue;
     }

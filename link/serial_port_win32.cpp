@@ -190,7 +190,8 @@ bool SerialPort::write(std::span<const std::uint8_t> bytes) {
     return false;
   }
   waitForWriteHold();
-  const auto frameLeft = frameTimeLeft();
+  const LineClock::Duration lookedAt = LineClock::now();
+  const auto frameLeft = frameTimeLeft(lookedAt);
   if (frameLeft && frameLeft->count() <= 0) {
     return failHeldUp();
   }
@@ -206,7 +207,7 @@ bool SerialPort::write(std::span<const std::uint8_t> bytes) {
     ApplyTimeouts(AsHandle(handle_), readTimeoutConstant_);
   }
   if (count > 0) {
-    frameBytesSent();
+    bytesHandedOver(lookedAt);
   }
   if (!written) {
     failureReason_ = WindowsReason(error);
