@@ -31,8 +31,8 @@ std::string Clause(const LinkFailure& failure) {
     case LinkFault::NotSent:
       return Counted("the line took only ", failure);
     case LinkFault::HeldUp:
-      return "this program was held up for over a second between two bytes (the timer gives up "
-             "after 1.5 s)";
+      return "this program was held up for over a second between two bytes; the timer gives up "
+             "waiting after 1.5 s";
     case LinkFault::LineGone:
       return "the line went away";
   }

@@ -80,8 +80,9 @@ TEST_F(HeldUpProgramTest, AToolStoppedInAWriteSendsNothingMoreAndSaysHowFarItCam
   const std::string said = err();
   const std::regex expected(
       "Write Error \\(" + patientTimer_.devicePath() +
-      ": this program was held up for over a second between two bytes \\(the timer gives up "
-      "after 1\\.5 s\\)\\)\nThe timer holds a partly written image: ([0-9]+) of the 30 changed "
+      ": this program was held up for over a second between two bytes; the timer gives up "
+      "waiting after 1\\.5 s\\)\nThe timer holds a partly written image: ([0-9]+) of the 30 "
+      "changed "
       "bytes went out; the rest was not sent\n");
   std::smatch found;
   ASSERT_TRUE(std::regex_match(said, found, expected)) << said;

@@ -56,8 +56,8 @@ class HeldUpProgrammingTest : public LimitWindowTest {
 };
 
 constexpr const char* HeldUpSentence =
-    ": This program was held up for over a second between two bytes (the timer gives up after "
-    "1.5 s).\n";
+    ": This program was held up for over a second between two bytes; the timer gives up waiting "
+    "after 1.5 s.\n";
 
 TEST_F(HeldUpProgrammingTest, ProgramSendsNothingMoreAndSaysHowFarItCame) {
   window_->transferImage(TransferDirection::ToRecord);
