@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <regex>
+#include <string>
 
 #include "link/changed_blocks.h"
 #include "tests/cli/cli_fixture.h"
@@ -78,15 +78,17 @@ TEST_F(HeldUpProgramTest, AToolStoppedInAWriteSendsNothingMoreAndSaysHowFarItCam
   EXPECT_EQ(FinishProgram(pid), 1) << err();
 
   const std::string said = err();
-  const std::regex expected(
-      "Write Error \\(" + patientTimer_.devicePath() +
+  const std::string before =
+      "Write Error (" + patientTimer_.devicePath() +
       ": this program was held up for over a second between two bytes; the timer gives up "
-      "waiting after 1\\.5 s\\)\nThe timer holds a partly written image: ([0-9]+) of the 30 "
-      "changed "
-      "bytes went out; the rest was not sent\n");
-  std::smatch found;
-  ASSERT_TRUE(std::regex_match(said, found, expected)) << said;
-  const std::size_t sent = std::stoul(found[1]);
+      "waiting after 1.5 s)\nThe timer holds a partly written image: ";
+  const std::string after = " of the 30 changed bytes went out; the rest was not sent\n";
+  ASSERT_TRUE(said.starts_with(before) && said.ends_with(after) &&
+              said.size() > before.size() + after.size())
+      << said;
+  const std::string count = said.substr(before.size(), said.size() - before.size() - after.size());
+  ASSERT_EQ(count.find_first_not_of("0123456789"), std::string::npos) << said;
+  const std::size_t sent = std::stoul(count);
   EXPECT_GE(sent, 3u);
   EXPECT_LT(sent, BlockLength);
 

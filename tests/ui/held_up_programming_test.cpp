@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
-#include <regex>
-#include <string>
 
 #include "limit_window_fixture.h"
 #include "popup_menu_picker.h"
@@ -38,16 +37,15 @@ class HeldUpProgrammingTest : public LimitWindowTest {
 
   // How many bytes the box says went out, checked against what the timer
   // took in of the write: the exchange it gave up, and nothing after it.
-  void expectNothingMoreThanSaid(const QString& detail, const std::string& saysHowFar) {
-    std::smatch found;
-    const std::string said = detail.toStdString();
-    ASSERT_TRUE(std::regex_search(said, found, std::regex(saysHowFar))) << said;
+  void expectNothingMoreThanSaid(const QString& detail, const QString& saysHowFar) {
+    const QRegularExpressionMatch found = QRegularExpression(saysHowFar).match(detail);
+    ASSERT_TRUE(found.hasMatch()) << detail.toStdString();
     ASSERT_TRUE(timer_.waitUntilIdle(5s));
     const auto exchanges = timer_.exchanges();
     ASSERT_FALSE(exchanges.empty());
     EXPECT_EQ(exchanges.back().command, 'w');
     EXPECT_EQ(exchanges.back().outcome, "incomplete");
-    EXPECT_EQ(exchanges.back().received.size(), 5 + std::stoul(found[1]));
+    EXPECT_EQ(exchanges.back().received.size(), 5 + found.captured(1).toULong());
   }
 
   QTemporaryDir dataHome_;
