@@ -40,6 +40,14 @@ std::string StoppedWriting(const BlockWrites& written, int total) {
          ") and is waiting inside a write: switch the timer off and on before the next command";
 }
 
+// A failed write leaves the timer holding neither image: how far it came
+// tells the user so.
+std::string HowFarWritten(const BlockWrites& written, int total, bool full) {
+  return "The timer holds a partly written image: " + std::to_string(written.bytesWritten) +
+         " of the " + std::to_string(total) + (full ? " bytes" : " changed bytes") +
+         " went out; the rest was not sent\n";
+}
+
 // Named after FILE, so that the backup tells which model it came before.
 bool SaveBackup(ToolContext& tool, const TimerImage& image, const std::string& fileName,
                 std::optional<std::filesystem::path>& saved) {
@@ -117,7 +125,11 @@ int ProgramOnOpenPort(ToolContext& tool, SerialPort& port, const TimerImage& wan
     return tool.stopped(StoppedWriting(written, DataBytes(blocks)));
   }
   if (written.result != TransferResult::Done) {
-    return tool.transferFailure("Write Error", port);
+    const int status = tool.transferFailure("Write Error", port);
+    if (written.bytesWritten > 0) {
+      tool.err() << HowFarWritten(written, DataBytes(blocks), options.full);
+    }
+    return status;
   }
   if (options.verify && !blocks.empty()) {
     if (const int status = ReadBackAndCompare(tool, port, wanted); status != Exit::Success) {

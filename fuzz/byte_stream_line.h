@@ -23,6 +23,8 @@ class ByteStreamLine : public TimerLine {
   bool pause(Clock::duration duration) override;
   bool interrupted() const override { return false; }
   void hangUp() override { hungUp_ = true; }
+  // The program's bytes are all there already.
+  bool holdProgramOutput(bool) override { return false; }
 
   std::size_t bytesTaken() const { return taken_; }
   std::size_t bytesSent() const { return sent_; }

@@ -48,7 +48,9 @@ bool ReadBlockData(SerialPort& port, TimerImage& image, ImageBlock block,
 
 // The data phase of a write block: one byte per write, each followed by the
 // pause, during which the progress is reported. A byte that cannot be
-// written ends the transfer.
+// written ends the transfer, and so does one that would reach the timer too
+// long after the byte before it, when the timer may have given the write
+// up and would take the rest for commands.
 bool WriteBlockData(SerialPort& port, const TimerImage& image, ImageBlock block,
                     const TransferProgress& progress);
 

@@ -30,6 +30,9 @@ std::string Clause(const LinkFailure& failure) {
       return "the timer sent more than was asked";
     case LinkFault::NotSent:
       return Counted("the line took only ", failure);
+    case LinkFault::HeldUp:
+      return "this program was held up for over a second between two bytes; the timer gives up "
+             "waiting after 1.5 s";
     case LinkFault::LineGone:
       return "the line went away";
   }

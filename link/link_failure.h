@@ -16,6 +16,7 @@ enum class LinkFault {
   Stopped,        // the timer fell silent before the last byte of a read
   SentTooMuch,    // more bytes came than were asked: the timer is out of step
   NotSent,        // the line did not take a byte within the write time-out
+  HeldUp,         // so long since the frame's last byte that the next was not sent
   LineGone,       // the device failed or hung up
 };
 

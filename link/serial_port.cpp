@@ -40,6 +40,53 @@ void SerialPort::waitForWriteHold() const {
   SleepPreciselyUntil(writesHeldUntil_);
 }
 
+// The echo cannot have come before the command went: the frame's time runs
+// from there, as no reading taken after the echo could tell how long this
+// program was stopped on its way back from the read.
+void SerialPort::beginFrame() {
+  frameByteSentAt_ = lastHandedOver_;
+}
+
+std::optional<std::chrono::milliseconds> SerialPort::frameTimeLeft(LineClock::Duration now) const {
+  if (!frameByteSentAt_) {
+    return std::nullopt;
+  }
+  return std::chrono::milliseconds(FrameGapBoundMilliseconds) -
+         std::chrono::ceil<std::chrono::milliseconds>(now - *frameByteSentAt_);
+}
+
+// The reading taken before the bytes were handed over, not one after: a
+// program stopped on its way back from the write would take the time of
+// its return for the time the bytes went.
+void SerialPort::bytesHandedOver(LineClock::Duration lookedAt) {
+  lastHandedOver_ = lookedAt;
+  if (frameByteSentAt_) {
+    frameByteSentAt_ = lookedAt;
+  }
+}
+
+bool SerialPort::failHeldUp() {
+  failureReason_ = "held up between two bytes";
+  heldUp_ = true;
+  abandonFrame();
+  return false;
+}
+
+void SerialPort::abandonFrame() {
+  if (!frameByteSentAt_) {
+    return;
+  }
+  const auto timerGivesUp = std::chrono::milliseconds(SettleAfterFailureMilliseconds) -
+                            (LineClock::now() - *frameByteSentAt_);
+  if (timerGivesUp > LineClock::Duration::zero()) {
+    writesHeldUntil_ =
+        std::max(writesHeldUntil_,
+                 std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(timerGivesUp));
+  }
+  endFrame();
+}
+
 PortOpenOutcome SerialPort::Failed(const std::string& portName, PortOpenFault fault,
                                    std::string reason) {
   PortOpenOutcome outcome{false, std::move(reason), {}, fault};

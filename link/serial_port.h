@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "link/line_clock.h"
 #include "link/link_failure.h"
 #include "link/port_diagnosis.h"
 
@@ -45,6 +46,12 @@ class SerialPort {
   // quiet this long before the next command, or the stale echo of the old
   // command would pass for the answer to the new one.
   static constexpr int SettleAfterFailureMilliseconds = 1600;
+  // The same time-out makes the timer give a frame up when its next byte is
+  // that late, and take what follows for commands: the image bytes of a
+  // write would move servos, switch manual configuration off or start a
+  // write elsewhere. No byte of a frame goes out later than this after the
+  // byte before it.
+  static constexpr int FrameGapBoundMilliseconds = 1000;
 
   SerialPort();
   SerialPort(const SerialPort&) = delete;
@@ -82,6 +89,16 @@ class SerialPort {
   // bound.
   bool DrainInput();
 
+  // The timer has answered a command and waits for the rest of its frame:
+  // until endFrame() or the next open(), each byte written goes out within
+  // the bound after the one before it (after the command, for the first), on
+  // the line clock, so that a program stopped or a computer asleep counts,
+  // and so does a write that waits for room on the line. A byte that cannot
+  // is not sent, nor is any after it, and no write goes out before the
+  // timer has given the frame up.
+  void beginFrame();
+  void endFrame() { frameByteSentAt_.reset(); }
+
   // The timer loses a byte that comes while it still stores the one before:
   // no write, of whatever exchange, goes out before this time.
   void holdWritesUntil(std::chrono::steady_clock::time_point until) { writesHeldUntil_ = until; }
@@ -92,6 +109,9 @@ class SerialPort {
   // Whether the last read or write that failed ran out of time, rather than
   // meeting a line that failed or went away.
   bool timedOut() const { return timedOut_; }
+  // Whether the last write failed because its byte would have come too late
+  // after the byte before it in the frame.
+  bool heldUp() const { return heldUp_; }
 
   // Why the last exchange on this port did not count, kept across close()
   // for whoever tells the user; cleared by open() and by each new command.
@@ -118,6 +138,7 @@ class SerialPort {
   int readTimeoutConstant_ = DefaultReadTimeoutConstant;
   std::string failureReason_;
   bool timedOut_ = false;
+  bool heldUp_ = false;
   LinkFailure lastFailure_;
   // Kept across close() and open(): the timer does not forget an exchange
   // because the program reopened the port.
@@ -126,9 +147,25 @@ class SerialPort {
   // The line has been silent since then, as far as anything waiting to be
   // read tells.
   std::chrono::steady_clock::time_point lastHeard_;
+  // On the line clock, read before the last bytes that went out were handed
+  // over: at the latest when they went. The frame's is none when no frame is
+  // under way.
+  LineClock::Duration lastHandedOver_{};
+  std::optional<LineClock::Duration> frameByteSentAt_;
 
   int quietStillNeeded() const;
   void waitForWriteHold() const;
+  // How long the next byte of the frame under way may still wait to go out,
+  // as of `now` on the line clock; none outside a frame.
+  std::optional<std::chrono::milliseconds> frameTimeLeft(LineClock::Duration now) const;
+  // Some bytes went out of a write that began at `lookedAt`.
+  void bytesHandedOver(LineClock::Duration lookedAt);
+  // Marks the last write held up and leaves the frame.
+  bool failHeldUp();
+  // A frame left unfinished: the timer waits inside it until its own
+  // time-out, and nothing of ours may reach it before then, from this
+  // program or the next to open the port.
+  void abandonFrame();
 };
 
 }  // namespace vantrel

@@ -183,6 +183,7 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
   }
   fd_ = fd;
   foundSettings_ = std::move(found);
+  endFrame();
   lastHeard_ = Clock::now();
   readTimeoutConstant_ = DefaultReadTimeoutConstant;
   failureReason_.clear();
@@ -219,6 +220,7 @@ void SerialPort::setReadTimeoutConstant(int milliseconds) {
 
 std::optional<std::uint8_t> SerialPort::readByte() {
   timedOut_ = false;
+  heldUp_ = false;
   if (fd_ < 0) {
     failureReason_ = "the port is not open";
     return std::nullopt;
@@ -247,17 +249,26 @@ std::optional<std::uint8_t> SerialPort::readByte() {
 
 bool SerialPort::write(std::span<const std::uint8_t> bytes) {
   timedOut_ = false;
+  heldUp_ = false;
   if (fd_ < 0) {
     failureReason_ = "the port is not open";
     return false;
   }
   waitForWriteHold();
   // The driver nearly always has room: waiting for it only when it has
-  // none keeps each byte of a write's 10 ms rhythm to one call.
+  // none keeps each byte of a write's 10 ms rhythm to one call. Inside a
+  // frame the look at the clock comes right before each byte is handed
+  // over, after whatever waited before it.
   const auto deadline = Clock::now() + std::chrono::milliseconds(WriteTimeoutConstant);
   while (!bytes.empty()) {
+    const LineClock::Duration lookedAt = LineClock::now();
+    const auto frameLeft = frameTimeLeft(lookedAt);
+    if (frameLeft && frameLeft->count() <= 0) {
+      return failHeldUp();
+    }
     const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
     if (count > 0) {
+      bytesHandedOver(lookedAt);
       bytes = bytes.subspan(static_cast<std::size_t>(count));
       continue;
     }
@@ -265,9 +276,11 @@ bool SerialPort::write(std::span<const std::uint8_t> bytes) {
       failureReason_ = SystemReason(errno);
       return false;
     }
-    if (Clock::now() >= deadline || WaitUntil(fd_, POLLOUT, deadline) == 0) {
+    const auto until = frameLeft ? std::min(deadline, Clock::now() + *frameLeft) : deadline;
+    if (Clock::now() >= until || WaitUntil(fd_, POLLOUT, until) == 0) {
       failureReason_ = "timed out";
       timedOut_ = true;
+      abandonFrame();
       return false;
     }
   }

@@ -40,7 +40,8 @@ std::wstring Widen(const std::string& text) {
   return wide;
 }
 
-bool ApplyTimeouts(HANDLE handle, int readConstant) {
+bool ApplyTimeouts(HANDLE handle, int readConstant,
+                   int writeConstant = SerialPort::WriteTimeoutConstant) {
   COMMTIMEOUTS timeouts{};
   if (!GetCommTimeouts(handle, &timeouts)) {
     return false;
@@ -49,7 +50,7 @@ bool ApplyTimeouts(HANDLE handle, int readConstant) {
   timeouts.ReadTotalTimeoutMultiplier = SerialPort::ReadTimeoutMultiplier;
   timeouts.ReadTotalTimeoutConstant = static_cast<DWORD>(readConstant);
   timeouts.WriteTotalTimeoutMultiplier = 0;
-  timeouts.WriteTotalTimeoutConstant = SerialPort::WriteTimeoutConstant;
+  timeouts.WriteTotalTimeoutConstant = static_cast<DWORD>(writeConstant);
   return SetCommTimeouts(handle, &timeouts) != 0;
 }
 
@@ -133,6 +134,7 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
   }
   handle_ = handle;
   foundSettings_ = std::move(found);
+  endFrame();
   lastHeard_ = std::chrono::steady_clock::now();
   readTimeoutConstant_ = DefaultReadTimeoutConstant;
   failureReason_.clear();
@@ -168,6 +170,7 @@ void SerialPort::setReadTimeoutConstant(int milliseconds) {
 
 std::optional<std::uint8_t> SerialPort::readByte() {
   timedOut_ = false;
+  heldUp_ = false;
   if (handle_ == nullptr) {
     failureReason_ = "the port is not open";
     return std::nullopt;
@@ -187,22 +190,43 @@ std::optional<std::uint8_t> SerialPort::readByte() {
   return byte;
 }
 
+// Inside a frame a write may wait for room on the line only as long as the
+// frame can wait for its next byte.
 bool SerialPort::write(std::span<const std::uint8_t> bytes) {
   timedOut_ = false;
+  heldUp_ = false;
   if (handle_ == nullptr) {
     failureReason_ = "the port is not open";
     return false;
   }
   waitForWriteHold();
+  const LineClock::Duration lookedAt = LineClock::now();
+  const auto frameLeft = frameTimeLeft(lookedAt);
+  if (frameLeft && frameLeft->count() <= 0) {
+    return failHeldUp();
+  }
+  const bool shortened = frameLeft && frameLeft->count() < WriteTimeoutConstant;
+  if (shortened) {
+    ApplyTimeouts(AsHandle(handle_), readTimeoutConstant_, static_cast<int>(frameLeft->count()));
+  }
   DWORD count = 0;
-  if (!WriteFile(AsHandle(handle_), bytes.data(), static_cast<DWORD>(bytes.size()), &count,
-                 nullptr)) {
-    failureReason_ = WindowsReason(GetLastError());
+  const BOOL written =
+      WriteFile(AsHandle(handle_), bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr);
+  const DWORD error = GetLastError();
+  if (shortened) {
+    ApplyTimeouts(AsHandle(handle_), readTimeoutConstant_);
+  }
+  if (count > 0) {
+    bytesHandedOver(lookedAt);
+  }
+  if (!written) {
+    failureReason_ = WindowsReason(error);
     return false;
   }
   if (count != bytes.size()) {
     failureReason_ = "timed out";
     timedOut_ = true;
+    abandonFrame();
     return false;
   }
   return true;

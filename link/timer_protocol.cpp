@@ -29,6 +29,7 @@ bool Frame(SerialPort& port, bool sent, int length) {
 
 bool StartCommand(SerialPort& port, std::uint8_t command, int replyTimeoutMilliseconds) {
   port.clearFailure();
+  port.endFrame();
   if (!port.isOpen()) {
     port.noteFailure(LinkFailure(LinkFault::PortNotOpen));
     return false;
@@ -51,11 +52,14 @@ bool StartCommand(SerialPort& port, std::uint8_t command, int replyTimeoutMillis
     port.noteFailure(LinkFailure(LinkFault::WrongAnswer, 0, 1));
     return false;
   }
+  port.beginFrame();
   return true;
 }
 
 void NoteLineFailure(SerialPort& port, LinkFault onTimeOut, int moved, int asked) {
-  if (port.timedOut()) {
+  if (port.heldUp()) {
+    port.noteFailure(LinkFailure(LinkFault::HeldUp, moved, asked));
+  } else if (port.timedOut()) {
     port.noteFailure(LinkFailure(onTimeOut, moved, asked));
   } else {
     port.noteFailure(LinkFailure(LinkFault::LineGone, moved, asked, port.failureReason()));

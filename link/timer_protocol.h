@@ -27,13 +27,16 @@ inline constexpr int ServoPulse = 50;
 }  // namespace ReplyTimeout
 
 // The handshake: drain the line, send the command, and expect the very same
-// byte back within the reply time-out. No retry. False also when the line
+// byte back within the reply time-out. No retry. From the echo on, the
+// timer waits for the frame, and the port sees that each byte of it comes
+// in time. False also when the line
 // would not fall silent or the command could not be written. Every false
 // leaves its reason in port.lastFailure().
 bool StartCommand(SerialPort& port, std::uint8_t command, int replyTimeoutMilliseconds);
 
 // Notes a read or write that failed on the port: `onTimeOut` when it ran out
-// of time, a line that went away otherwise.
+// of time, a byte held up too long for its frame as such, a line that went
+// away otherwise.
 void NoteLineFailure(SerialPort& port, LinkFault onTimeOut, int moved, int asked);
 
 // The frames that follow an echo. Each returns whether every byte went out.

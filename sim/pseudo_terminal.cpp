@@ -160,6 +160,10 @@ void PseudoTerminal::hangUp() {
   }
 }
 
+bool PseudoTerminal::holdProgramOutput(bool held) {
+  return keptSlave_ >= 0 && ::tcflow(keptSlave_, held ? TCOOFF : TCOON) == 0;
+}
+
 // True when woken before the time given. Waits to the microsecond, so that
 // pacing at the line rate does not round each byte up to whole milliseconds.
 bool PseudoTerminal::waitForWake(Clock::time_point until) {

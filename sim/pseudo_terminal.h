@@ -49,6 +49,9 @@ class PseudoTerminal : public TimerLine {
   // The line goes away: the program's reads and writes on the slave fail.
   // Only the thread that reads may call it.
   void hangUp() override;
+  // Stops the terminal's output, as a Ctrl+S would, on the slave kept here:
+  // the flow is the terminal's, so the program's writes wait too.
+  bool holdProgramOutput(bool held) override;
 
  private:
   bool waitForWake(Clock::time_point until);

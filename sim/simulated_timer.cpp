@@ -231,7 +231,16 @@ bool SimulatedTimer::answer(SimulatedExchange& exchange, const SimulatedFaults& 
     exchange.outcome = "wrong echo";
     return false;
   }
-  return send(exchange, exchange.command);
+  // Held before the echo goes, so that no byte of the frame can slip out
+  // ahead of the stall.
+  const bool hold = faults.outputHeldAfterBytes == 1 && line_.holdProgramOutput(true);
+  const bool sent = send(exchange, exchange.command);
+  if (hold) {
+    line_.pause(faults.outputHeldFor);
+    line_.holdProgramOutput(false);
+    outputWasHeld_ = true;
+  }
+  return sent;
 }
 
 void SimulatedTimer::serveReadBlock(SimulatedExchange& exchange, const SimulatedFaults& faults) {
@@ -327,14 +336,31 @@ void SimulatedTimer::takePulse(SimulatedExchange& exchange) {
 
 // A byte of the frame or data; a missing one ends the exchange.
 std::optional<std::uint8_t> SimulatedTimer::receive(SimulatedExchange& exchange) {
-  const auto byte = awaitByte(Clock::now() + options_.byteTimeout);
+  // A byte that came only once the wait was over is too late, however soon
+  // this thread looks after the stall.
+  const auto deadline = lastByteAt_ + options_.byteTimeout;
+  const bool late = std::exchange(outputWasHeld_, false) && Clock::now() >= deadline;
+  const auto byte = late ? std::nullopt : awaitByte(deadline);
   if (!byte) {
     exchange.outcome = line_.interrupted() ? "stopped" : "incomplete";
     return std::nullopt;
   }
+  lastByteAt_ = Clock::now();
   exchange.received.push_back(*byte);
-  change([&] { received_.push_back({*byte, Clock::now()}); });
+  change([&] { received_.push_back({*byte, lastByteAt_}); });
+  outputWasHeld_ = holdOutputOnCount(exchange, faults());
   return byte;
+}
+
+bool SimulatedTimer::holdOutputOnCount(const SimulatedExchange& exchange,
+                                       const SimulatedFaults& faults) {
+  if (faults.outputHeldAfterBytes != static_cast<int>(exchange.received.size()) ||
+      !line_.holdProgramOutput(true)) {
+    return false;
+  }
+  line_.pause(faults.outputHeldFor);
+  line_.holdProgramOutput(false);
+  return true;
 }
 
 // Looks at the line in short slices: the last slice that found it empty
@@ -381,6 +407,7 @@ bool SimulatedTimer::send(SimulatedExchange& exchange, std::uint8_t byte) {
     exchange.outcome = "line failed";
     return false;
   }
+  lastByteAt_ = Clock::now();
   exchange.sent.push_back(byte);
   return true;
 }

@@ -44,6 +44,12 @@ struct SimulatedFaults {
   // lateDataByteDelay before sending it and the rest.
   std::optional<int> lateDataByte = std::nullopt;
   std::chrono::milliseconds lateDataByteDelay{0};
+  // Once this many bytes of an exchange have come (the command first, and
+  // then from its echo on), the line takes nothing from the program for
+  // outputHeldFor, as an adapter that stalls would: the program's writes
+  // wait meanwhile. The timer's wait for the next byte runs on all the while.
+  std::optional<int> outputHeldAfterBytes = std::nullopt;
+  std::chrono::milliseconds outputHeldFor{0};
 };
 
 struct SimulatedTimerOptions {
@@ -124,6 +130,8 @@ class SimulatedTimer {
   void takePositions(SimulatedExchange& exchange);
   void takePulse(SimulatedExchange& exchange);
   std::optional<std::uint8_t> receive(SimulatedExchange& exchange);
+  // True when the line was held: the timer's wait may then be over already.
+  bool holdOutputOnCount(const SimulatedExchange& exchange, const SimulatedFaults& faults);
   std::optional<std::uint8_t> awaitByte(Clock::time_point deadline);
   std::optional<std::uint16_t> receiveWord(SimulatedExchange& exchange);
   bool send(SimulatedExchange& exchange, std::uint8_t byte);
@@ -158,6 +166,10 @@ class SimulatedTimer {
   std::optional<Clock::time_point> lastStoredAfter_;
   // When the last byte sent has arrived at the program, for pacing.
   Clock::time_point lineFreeAt_;
+  // When the timer began to wait for the next byte of the exchange: the
+  // last byte either way. Only the timer's thread uses it.
+  Clock::time_point lastByteAt_;
+  bool outputWasHeld_ = false;
   std::function<void(const SimulatedExchange&)> listener_;
   std::thread thread_;
 };

@@ -25,6 +25,9 @@ class TimerLine {
   virtual bool interrupted() const = 0;
   // The line goes away: the program's reads and writes fail.
   virtual void hangUp() = 0;
+  // While held, the line takes no byte from the program: its writes wait, as
+  // on an output queue that is full. False when the line cannot do that.
+  virtual bool holdProgramOutput(bool held) = 0;
 };
 
 }  // namespace vantrel

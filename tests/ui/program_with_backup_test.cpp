@@ -410,10 +410,10 @@ TEST_F(ProgramWithBackupTest, ALineGoneInTheWriteSaysTheTimerIsPartlyWritten) {
   const QString detail = boxes_.seen[0].detail;
   EXPECT_TRUE(detail.contains("The line went away.")) << detail.toStdString();
   EXPECT_TRUE(detail.contains("\nThe timer is now partly written: ")) << detail.toStdString();
-  EXPECT_TRUE(
-      detail.endsWith(" changed bytes went out. Program! again, or program the backup, "
-                      "puts it right.\n" +
-                      backupNote(backups()[0])))
+  EXPECT_TRUE(detail.endsWith(
+      " changed bytes went out; the rest was not sent. Program! again, or program the backup, "
+      "puts it right.\n" +
+      backupNote(backups()[0])))
       << detail.toStdString();
   EXPECT_EQ(progressWindow(), nullptr);
 }

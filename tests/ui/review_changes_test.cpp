@@ -635,10 +635,10 @@ TEST_F(ReviewChangesTest, ALineGonePartWayIsAWriteErrorThatSaysSo) {
   const QString detail = boxes_.seen[0].detail;
   EXPECT_TRUE(detail.contains("The line went away.")) << detail.toStdString();
   EXPECT_TRUE(detail.contains("\nThe timer is now partly written: ")) << detail.toStdString();
-  EXPECT_TRUE(
-      detail.contains(" changed bytes went out. Program! again, or program the backup, "
-                      "puts it right.\n" +
-                      QString(BackupNote)))
+  EXPECT_TRUE(detail.contains(
+      " changed bytes went out; the rest was not sent. Program! again, or program the backup, "
+      "puts it right.\n" +
+      QString(BackupNote)))
       << detail.toStdString();
   expectBackupNamedIn(detail);
   EXPECT_EQ(imageOf(*window_), wanted_);

@@ -24,8 +24,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr const char* NothingWritten = "Nothing was written to the timer.";
-
 QString shownPath(const std::filesystem::path& path) {
   return QDir::toNativeSeparators(QString::fromStdString(PrintablePath(path)));
 }
@@ -160,17 +158,12 @@ bool ImageProgramming::keepBackup(const TimerImage& stored) {
   return true;
 }
 
-// The timer then holds neither image; the user must know it is not to fly
-// it like that, and what puts it right.
+// Past nothing written, what puts it right follows.
 QString ImageProgramming::partlyWritten(const BlockWrites& written, int total) {
-  if (written.bytesWritten == 0) {
-    return '\n' + QString(NothingWritten);
-  }
-  return QString(
-             "\nThe timer is now partly written: %1 of the %2 changed bytes went out. "
-             "Program! again, or program the backup, puts it right.")
-      .arg(written.bytesWritten)
-      .arg(total);
+  const QString said = '\n' + howFarWritten(written.bytesWritten, total, true);
+  return written.bytesWritten == 0
+             ? said
+             : said + " Program! again, or program the backup, puts it right.";
 }
 
 QString ImageProgramming::reason(TransferResult result) const {

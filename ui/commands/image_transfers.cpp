@@ -256,7 +256,8 @@ bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& i
 }
 
 // A transfer that did not get through says so only once the port is closed
-// and no progress window is left on the screen.
+// and no progress window is left on the screen; a write says how far it
+// came, as Program! does.
 void ImageTransfers::fail(const Plan& plan, QWidget* owner, const TransferFailure& failure) {
   parts_.port.closePort();
   QString detail = transferFailureReason(failure);
@@ -265,6 +266,12 @@ void ImageTransfers::fail(const Plan& plan, QWidget* owner, const TransferFailur
   }
   if (plan.unchangedNote) {
     detail += '\n' + QString(plan.unchangedNote);
+  }
+  if (plan.command == TimerCommand::WriteBlock) {
+    detail += '\n' + howFarWritten(failure.bytesMoved, plan.block.length, false);
+    if (failure.bytesMoved > 0) {
+      detail += " Program again puts it right.";
+    }
   }
   MessageBoxService::show(owner, {plan.failure, MessageIcon::Error, MessageButtons::Ok, detail});
 }

@@ -55,6 +55,18 @@ bool noAnswer(const TransferFailure& failure) {
 
 }  // namespace
 
+QString howFarWritten(int written, int total, bool changedOnly) {
+  if (written == 0) {
+    return NothingWritten;
+  }
+  return QString(changedOnly ? "The timer is now partly written: %1 of the %2 changed bytes went "
+                               "out; the rest was not sent."
+                             : "The timer is now partly written: %1 of the %2 bytes went out; the "
+                               "rest was not sent.")
+      .arg(written)
+      .arg(total);
+}
+
 QString transferFailureReason(const TransferFailure& failure) {
   QString reason = reasonAlone(failure);
   if (reason.isEmpty() || failure.portName.empty()) {

@@ -22,6 +22,14 @@ struct TransferFailure {
   std::string portName;  // the port the transfer was on
 };
 
+inline constexpr const char* NothingWritten = "Nothing was written to the timer.";
+
+// How far a write that failed came, where `total` bytes were to go; past
+// none, the timer holds neither what it held nor what was meant, and the
+// user must not fly it like that. `changedOnly` when the bytes to go were
+// those that differed.
+QString howFarWritten(int written, int total, bool changedOnly);
+
 // The words that tell a user why a transfer failed, shown under the
 // failure's own text ("Read Error", "Write Error"): the port, why, and for
 // a timer that did not answer, what to look at.
