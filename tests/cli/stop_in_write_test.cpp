@@ -172,7 +172,11 @@ TEST_F(StopInWriteTest, BackupsFromAClockAYearAheadNeverCostTheNewest) {
     std::filesystem::last_write_time(backupFolder() / name, yearAhead);
   }
   std::vector<std::filesystem::path> ours;
-  for (const TimerImage& held : {Patterned(2), Patterned(3)}) {
+  // Two images the timer may hold, a few bytes from the file's: the whole
+  // image programmed would take four seconds each.
+  TimerImage nearlyWanted = wanted_;
+  nearlyWanted.setByte(200, static_cast<std::uint8_t>(wanted_.byte(200) ^ 0x55));
+  for (const TimerImage& held : {before_, nearlyWanted}) {
     patientTimer_.setEeprom(held);
     EXPECT_EQ(FinishProgram(startTool({"program", patientTimer_.devicePath(), file_.string()})), 0)
         << err();
