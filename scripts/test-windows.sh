@@ -220,14 +220,14 @@ start_display() {
   echo "DISPLAY=$DISPLAY"
 }
 
-# Without a window manager, each window that wine shows, moves or activates
-# waits out a time-out for the manager's answer, two seconds or more. The
-# program asks where its windows go; the manager only answers.
+# Without a window manager, wine waits two seconds or more, for an answer
+# that never comes, each time it shows or activates a window. With one the
+# window tests give the same results in a fifth of the time.
 window_manager_pid=""
 start_window_manager() {
   local ready="$build/window-manager-ready"
   rm -f "$ready"
-  openbox --sm-disable --startup "touch $ready" >"$build/openbox.log" 2>&1 &
+  openbox --sm-disable --startup "touch '$ready'" >"$build/openbox.log" 2>&1 &
   window_manager_pid=$!
   for _ in $(seq 200); do
     [[ -e "$ready" ]] && break
