@@ -153,8 +153,11 @@ TEST_F(StopInWriteTest, AToolKilledOutrightLeavesNoExclusiveFlag) {
   EXPECT_EQ(FinishProgram(pid), 1000 + SIGKILL);
   EXPECT_TRUE(Eventually([&] { return ExclusiveFlag(patientTimer_.devicePath()) == 0; },
                          std::chrono::seconds(5)));
+  // The keeper takes the flag down and then ends, letting the port's lock
+  // go: on a busy machine the port may open a moment after the flag is down.
   SerialPort port;
-  EXPECT_TRUE(port.open(patientTimer_.devicePath()).opened);
+  EXPECT_TRUE(Eventually([&] { return port.open(patientTimer_.devicePath()).opened; },
+                         std::chrono::seconds(5)));
 }
 
 // The backups' times lie a year ahead (a clock set back since): the two
