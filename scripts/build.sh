@@ -6,9 +6,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTREL_BUILD_DIR:-$root/build}"
 
-# Paths below the checkout are hashed relative to it, so that a build of the
-# same commit in another clone (CI's, a second work tree) reuses the objects.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+# shellcheck source=scripts/ccache-settings.sh
+source "$root/scripts/ccache-settings.sh"
 if [[ ! -f "$build/build.ninja" ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DVANTREL_WERROR=ON >/dev/null

@@ -17,9 +17,12 @@ fi
 "$root/scripts/bootstrap.sh"
 "$root/scripts/install-packages.sh" clang libclang-rt-dev
 
+# shellcheck source=scripts/ccache-settings.sh
+source "$root/scripts/ccache-settings.sh"
 if [[ ! -f "$build/build.ninja" ]]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVANTREL_WERROR=ON -DVANTREL_BUILD_TESTS=OFF -DVANTREL_FUZZ=ON >/dev/null
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DVANTREL_WERROR=ON -DVANTREL_BUILD_TESTS=OFF \
+    -DVANTREL_FUZZ=ON >/dev/null
 fi
 cmake --build "$build" --target vantrel_fuzzers
 

@@ -17,15 +17,18 @@ flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-po
 # The instrumentation hides value ranges from GCC's format checks, which then
 # warn of truncations the plain build proves impossible: still shown, not fatal.
 warnings="-Wno-error=format-truncation"
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+# shellcheck source=scripts/ccache-settings.sh
+source "$root/scripts/ccache-settings.sh"
 if [[ ! -f "$build/build.ninja" ]]; then
   # -O1 keeps the instrumented build and its run bearable on a small machine.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS="$flags $warnings" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DVANTREL_WERROR=ON >/dev/null
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DVANTREL_WERROR=ON -DVANTREL_BUILD_BENCH=OFF >/dev/null
 fi
 cmake --build "$build"
 
 cd "$build"
-ctest --output-on-failure --timeout 900 -j "$(nproc)"
+# Most tests spend their time waiting on the timer's real time, the cores
+# idle: four run on each core (VANTREL_TEST_JOBS sets another number).
+ctest --output-on-failure --timeout 900 -j "${VANTREL_TEST_JOBS:-$((4 * $(nproc)))}"

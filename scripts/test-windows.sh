@@ -16,6 +16,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VANTREL_WINDOWS_BUILD_DIR:-$root/build/windows}"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+# shellcheck source=scripts/ccache-settings.sh
+source "$root/scripts/ccache-settings.sh"
 
 qt="${VANTREL_WINDOWS_QT:-}"
 if [[ -z "$qt" && -d "$root/../shared/qt6-mingw" ]]; then
@@ -210,6 +212,7 @@ start_display() {
   done
   [[ -s "$number_file" ]] || { echo "Xvfb did not start; see $build/xvfb.log" >&2; exit 1; }
   export DISPLAY=":$(tr -d '\n' <"$number_file")"
+  start_window_manager
   # Qt's own platform for Windows, drawn by wine into the display; the
   # offscreen platform has no fonts under wine. Wine keeps the host's QT_
   # variables from Windows programs and hands them WINEQT_ ones as QT_.
@@ -217,7 +220,28 @@ start_display() {
   echo "DISPLAY=$DISPLAY"
 }
 
+# Without a window manager, wine waits two seconds or more, for an answer
+# that never comes, each time it shows or activates a window. With one the
+# window tests give the same results in a fifth of the time.
+window_manager_pid=""
+start_window_manager() {
+  local ready="$build/window-manager-ready"
+  rm -f "$ready"
+  openbox --sm-disable --startup "touch '$ready'" >"$build/openbox.log" 2>&1 &
+  window_manager_pid=$!
+  for _ in $(seq 200); do
+    [[ -e "$ready" ]] && break
+    sleep 0.05
+  done
+  [[ -e "$ready" ]] || { echo "openbox did not start; see $build/openbox.log" >&2; exit 1; }
+}
+
 stop_display() {
+  if [[ -n "$window_manager_pid" ]]; then
+    kill "$window_manager_pid" 2>/dev/null || true
+    wait "$window_manager_pid" 2>/dev/null || true
+    window_manager_pid=""
+  fi
   if [[ -n "$display_pid" ]]; then
     kill "$display_pid" 2>/dev/null || true
     wait "$display_pid" 2>/dev/null || true
@@ -252,7 +276,7 @@ take_screenshot() {
 packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64)
 if [[ -n "$qt" ]]; then
   # Qt's code generators of the same version run here; the windows need a display.
-  packages+=(qt6-base-dev qt6-base-dev-tools xvfb)
+  packages+=(qt6-base-dev qt6-base-dev-tools xvfb openbox)
 fi
 "$root/scripts/install-packages.sh" "${packages[@]}"
 launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)

@@ -6,4 +6,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/bootstrap.sh"
 "$root/scripts/build.sh"
 cd "${VANTREL_BUILD_DIR:-$root/build}"
-ctest --output-on-failure --timeout 600 -j "$(nproc)"
+# Most tests spend their time waiting on the timer's real time, the cores
+# idle: four run on each core (VANTREL_TEST_JOBS sets another number).
+ctest --output-on-failure --timeout 600 -j "${VANTREL_TEST_JOBS:-$((4 * $(nproc)))}"

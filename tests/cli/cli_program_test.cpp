@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <thread>
 
@@ -246,20 +247,28 @@ TEST_F(CliProgramTest, ExitsWithTheStatusOfWhatHappened) {
 
 // Ctrl-C half-way through the write: the tool stops once the block being
 // written is whole, says what the timer holds and where its previous image
-// is, lets the port go and leaves no temporary file.
+// is, lets the port go and leaves no temporary file. Two blocks of 100
+// changed bytes, far enough apart to be written one after the other: the
+// signal comes early in the first.
 TEST_F(CliProgramTest, AStopSignalMidProgramReleasesThePortAndSaysWhatTheTimerHolds) {
+  const TimerImage before = Patterned(1);
+  TimerImage wanted = before;
+  for (const std::size_t start : {50, 250}) {
+    for (std::size_t i = start; i < start + 100; ++i) {
+      wanted.setByte(i, static_cast<std::uint8_t>(before.byte(i) ^ 0x55));
+    }
+  }
   for (const auto& [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143},
                                        std::pair{SIGHUP, 129}, std::pair{SIGQUIT, 131}}) {
-    const TimerImage before = Patterned(1);
     timer_.setEeprom(before);
-    const auto file = put("wanted.vtl", BytesOf(Patterned(2)));
+    const auto file = put("wanted.vtl", BytesOf(wanted));
     const std::size_t heard = timer_.receivedBytes().size();
     const int out = ::open((dir_ / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const pid_t pid = start({"program", timer_.devicePath(), file.string()}, out);
     ::close(out);
-    // The read of the backup takes 3 + 384 bytes from the tool's side; 60
-    // more are image bytes being written.
-    ASSERT_TRUE(timer_.waitFor([&] { return timer_.receivedBytes().size() > heard + 3 + 60; },
+    // The backup's read and the first write send 5 bytes each before the
+    // data; 13 data bytes of the first block then.
+    ASSERT_TRUE(timer_.waitFor([&] { return timer_.receivedBytes().size() >= heard + 10 + 13; },
                                std::chrono::seconds(20)));
     ::kill(pid, signal);
     EXPECT_EQ(Finish(pid), status);
@@ -276,7 +285,9 @@ TEST_F(CliProgramTest, AStopSignalMidProgramReleasesThePortAndSaysWhatTheTimerHo
         << err;
     EXPECT_EQ(Text(dir_ / "stdout.txt"), "");
     EXPECT_TRUE(timer_.waitUntilIdle(std::chrono::milliseconds(5000)));
-    EXPECT_NE(timer_.eeprom(), before);
+    for (std::size_t i = 50; i < 150; ++i) {
+      ASSERT_EQ(timer_.eeprom().byte(i), wanted.byte(i)) << "the first block, at " << i;
+    }
 
     const int probe = ::open(timer_.devicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     ASSERT_GE(probe, 0);

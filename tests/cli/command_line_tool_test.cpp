@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "config/image_file.h"
 #include "link/serial_port.h"
 #include "tests/cli/cli_fixture.h"
@@ -98,6 +100,11 @@ TEST_F(CommandLineToolTest, ProgramTakesTheFirstImageOfALongerFileAndSaysSo) {
   Bytes bytes = BytesOf(Patterned(9));
   bytes.resize(500, 0xEE);
   const auto file = put("long.vtl", bytes);
+  // A few bytes to program; any other 384 of the file would be many more.
+  TimerImage held = Patterned(9);
+  held.setByte(0, static_cast<std::uint8_t>(held.byte(0) ^ 0x55));
+  held.setByte(383, static_cast<std::uint8_t>(held.byte(383) ^ 0x55));
+  timer_.setEeprom(held);
   const CommandRun result = run({"program", "--no-backup", timer_.devicePath(), file.string()});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_THAT(result.err,

@@ -211,7 +211,9 @@ TEST_F(ProgramAndCompareTest, NothingIsWrittenWhenTheTimerCannotBeReadOrBackedUp
 TEST_F(ProgramAndCompareTest, ABackupPathIsPrintedWithItsControlCharactersWrittenOut) {
   const std::filesystem::path odd = dir_ / "data\nBackup: elsewhere";
   ::setenv("XDG_DATA_HOME", odd.c_str(), 1);
-  const CommandRun programmed = run({"program", timer_.devicePath(), fileHolding(Patterned(8))});
+  TimerImage wanted = before_;
+  wanted.setByte(TowPositionWing2, 40);  // one byte to program is enough for a backup
+  const CommandRun programmed = run({"program", timer_.devicePath(), fileHolding(wanted)});
   EXPECT_EQ(programmed.status, 0) << programmed.err;
   const std::string shown = (dir_ / "data\\nBackup: elsewhere").string();
   EXPECT_EQ(programmed.err.rfind("Backup: " + shown + "/VantrelProg/backups/", 0), 0u)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,17 +43,22 @@ class StandardDescriptorsTest : public CliTest {
 TEST_F(StandardDescriptorsTest, TheToolsWordsNeverReachTheTimer) {
   const TimerImage wanted = Patterned(2);
   const auto file = put("wanted.vtl", BytesOf(wanted));
+  // Two bytes to program are enough to print every word; the whole image
+  // would take four seconds a run.
+  TimerImage held = wanted;
+  held.setByte(10, static_cast<std::uint8_t>(wanted.byte(10) ^ 0x55));
+  held.setByte(300, static_cast<std::uint8_t>(wanted.byte(300) ^ 0x55));
   struct Case {
     std::vector<std::string> options;
     int closed;
     std::string commands;
   };
-  for (const Case& run : {Case{{}, STDOUT_FILENO, "rwr"}, Case{{}, STDERR_FILENO, "rwr"},
-                          Case{{"--full", "--no-backup"}, STDOUT_FILENO, "wr"},
-                          Case{{"--full", "--no-backup"}, STDERR_FILENO, "wr"}}) {
+  for (const Case& run :
+       {Case{{}, STDOUT_FILENO, "rwr"}, Case{{}, STDERR_FILENO, "rwr"},
+        Case{{"--no-backup"}, STDOUT_FILENO, "rwr"}, Case{{"--no-backup"}, STDERR_FILENO, "rwr"}}) {
     SCOPED_TRACE("descriptor " + std::to_string(run.closed) + " closed, " +
                  std::to_string(run.options.size()) + " options");
-    timer_.setEeprom(Patterned(1));
+    timer_.setEeprom(held);
     const std::size_t before = timer_.exchanges().size();
     std::vector<std::string> words{VANTREL_CLI_EXECUTABLE, "program", timer_.devicePath(),
                                    file.string()};

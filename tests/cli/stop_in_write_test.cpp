@@ -154,8 +154,11 @@ TEST_F(StopInWriteTest, AToolKilledOutrightLeavesNoExclusiveFlag) {
   EXPECT_EQ(FinishProgram(pid), 1000 + SIGKILL);
   EXPECT_TRUE(Eventually([&] { return ExclusiveFlag(patientTimer_.devicePath()) == 0; },
                          std::chrono::seconds(5)));
+  // The keeper takes the flag down and then ends, letting the port's lock
+  // go: on a busy machine the port may open a moment after the flag is down.
   SerialPort port;
-  EXPECT_TRUE(port.open(patientTimer_.devicePath()).opened);
+  EXPECT_TRUE(Eventually([&] { return port.open(patientTimer_.devicePath()).opened; },
+                         std::chrono::seconds(5)));
 }
 
 // The keeper killed first, then the tool with kill -9: no one is left to
@@ -247,7 +250,11 @@ TEST_F(StopInWriteTest, BackupsFromAClockAYearAheadNeverCostTheNewest) {
     std::filesystem::last_write_time(backupFolder() / name, yearAhead);
   }
   std::vector<std::filesystem::path> ours;
-  for (const TimerImage& held : {Patterned(2), Patterned(3)}) {
+  // Two images the timer may hold, a few bytes from the file's: the whole
+  // image programmed would take four seconds each.
+  TimerImage nearlyWanted = wanted_;
+  nearlyWanted.setByte(200, static_cast<std::uint8_t>(wanted_.byte(200) ^ 0x55));
+  for (const TimerImage& held : {before_, nearlyWanted}) {
     patientTimer_.setEeprom(held);
     EXPECT_EQ(FinishProgram(startTool({"program", patientTimer_.devicePath(), file_.string()})), 0)
         << err();

@@ -54,6 +54,21 @@ TEST_F(PortListingTest, ListsThePortsThereAreWithWhatTheSystemKnows) {
   EXPECT_EQ(ports[0].brief(), "ttyS1");
 }
 
+// Numbers that sort alike as text and as numbers (0 and 10) would let a
+// plain text order pass; 2 and 10 do not.
+TEST(PortListingOrder, ThePortsTrailingNumberCountsAsANumber) {
+  SystemTree tree;
+  tree.usbAdapter("ttyUSB10", "1-1", "1a86", "7523", "USB Serial", "");
+  tree.usbAdapter("ttyUSB2", "1-2", "1a86", "7523", "USB Serial", "");
+  tree.builtInPort("ttyS10", true);
+  tree.builtInPort("ttyS2", true);
+  std::vector<std::string> devices;
+  for (const PortEntry& port : ListPorts(tree.root())) {
+    devices.push_back(port.device);
+  }
+  EXPECT_EQ(devices, (std::vector<std::string>{"ttyS2", "ttyS10", "ttyUSB2", "ttyUSB10"}));
+}
+
 TEST_F(PortListingTest, AnAdapterPulledOutIsGoneAtOnce) {
   std::filesystem::remove(tree_.root() / "dev/ttyUSB10");
   EXPECT_EQ(ListPorts(tree_.root()).size(), 2u);

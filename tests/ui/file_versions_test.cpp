@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -300,4 +302,27 @@ TEST_F(FileVersionsTest, TheVersionChooserShowsLocalTimesAndWhatEachWouldChange)
   EXPECT_EQ(window_->model().image().byte(ImageOffset::towErrorTimeout),
             original_[ImageOffset::towErrorTimeout]);
   EXPECT_EQ(window_->model().history().undoText(), "Open earlier version");
+}
+
+// A version kept before the window's ranges narrowed, or changed by hand,
+// may hold what no control can show: it comes in brought into range, with
+// the value named, as a file does.
+TEST_F(FileVersionsTest, AnEarlierVersionOutOfRangeIsBroughtIntoRangeNamed) {
+  openA();
+  Bytes version = original_;
+  version[ImageOffset::alarmVoltage] = version[ImageOffset::alarmVoltage + 1] = 0;
+  VersionStore::Kept kept;
+  ASSERT_TRUE(FileHistory(FileHistory::DefaultLocation().folder)
+                  .keep(toFilePath(path("a.vtl")), version, std::chrono::system_clock::now(), kept)
+                  .done());
+  messages_.shown.clear();
+  dialogs_.answers = {QString::fromStdString(kept.path.string())};
+
+  choose("Open earlier version...");
+
+  EXPECT_EQ(messages_.texts(),
+            std::vector<QString>{"Brought into range: Alarm Voltage, mV 0 \u2192 " +
+                                 QLocale().toString(3000)});
+  EXPECT_NE(window_->model().image().word(ImageOffset::alarmVoltage), 0);
+  EXPECT_EQ(window_->model().history().undoText(), "Bring into range");
 }

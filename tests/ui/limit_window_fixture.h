@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "config/timer_image.h"
+#include "queued_events.h"
 #include "sim/simulated_timer.h"
 #include "ui/windows/limit_window.h"
 #include "widget_finder.h"
@@ -88,19 +89,20 @@ class LimitWindowTest : public WindowWithTimer {
     }
     return frames;
   }
-  // The pulses from the `from`th on, once there are `count` of them in all,
-  // the timer has taken in all that came and nothing more follows a short
-  // while later. The bounds only end a test that fails: a machine under load
-  // may take long to send what is asked.
+  // The pulses from the `from`th on, once there are `count` of them in all
+  // and the timer has taken in all that came. A pulse goes out on this
+  // thread, in the event that asks for it or in one that event queued: once
+  // those have run and the timer is idle, nothing more can follow. The
+  // bounds only end a test that fails: a machine under load may take long
+  // to send what is asked.
   std::vector<Pulse> pulsesOnceThere(std::size_t count, std::size_t from = 0) const {
     EXPECT_TRUE(QTest::qWaitFor([&] { return pulses().size() >= count; }, Generous))
         << pulses().size() << " of " << count << " pulses";
+    EXPECT_TRUE(runQueuedEvents(Generous));
     EXPECT_TRUE(QTest::qWaitFor([&] { return timer_.waitUntilIdle(std::chrono::milliseconds(0)); },
                                 Generous));
-    const std::size_t seen = timer_.receivedBytes().size();
-    EXPECT_FALSE(QTest::qWaitFor([&] { return timer_.receivedBytes().size() > seen; }, 300))
-        << "more was sent than " << count << " pulses";
     const std::vector<Pulse> all = pulses();
+    EXPECT_EQ(all.size(), count) << "more was sent than " << count << " pulses";
     return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
   }
 

@@ -8,6 +8,7 @@
 
 #include "config/stored_settings.h"
 #include "message_box_closer.h"
+#include "queued_events.h"
 #include "step_grid_driver.h"
 #include "ui/services/message_box_service.h"
 #include "ui/widgets/step_grid.h"
@@ -36,10 +37,9 @@ class PortGoneTest : public WindowWithTimer {
   bool boxesReach(std::size_t count) const {
     return QTest::qWaitFor([&] { return boxCount() >= count; }, 3000) && boxCount() == count;
   }
-  // No further box comes while nothing is typed.
-  bool quietAfter(std::size_t count) const {
-    return !QTest::qWaitFor([&] { return boxCount() > count; }, 500);
-  }
+  // No further box comes: a box opens in the event that asks for it, or in
+  // one that event queued, and none can open once those have run.
+  bool quietAfter(std::size_t count) const { return runQueuedEvents() && boxCount() == count; }
   // What a desktop does once a box has gone: the window under it is active
   // again, and its focus widget has the focus back.
   void reactivated() {

@@ -18,6 +18,7 @@
 #include <QTreeView>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -452,12 +453,21 @@ TEST_F(ProgramWithBackupTest, AStopSignalEndsTheProgramOnceTheBlockUnderWayIsWho
   EXPECT_TRUE(portIsFree());
 }
 
-TEST_F(ProgramWithBackupTest, AStopSignalWithNoExchangeEndsTheProgramAtOnce) {
-  std::vector<int> quits;
-  const StopSignalWatcher watcher([&](int status) { quits.push_back(status); });
-  ::raise(SIGINT);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !quits.empty(); }, 5000));
-  EXPECT_EQ(quits, std::vector<int>{128 + SIGINT});
+// Each of the signals that ask a program to stop: one left to its default
+// would end the window at once, with no word and no settings kept.
+TEST_F(ProgramWithBackupTest, EachStopSignalWithNoExchangeEndsTheProgramAtOnce) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(signal));
+    std::vector<int> quits;
+    const StopSignalWatcher watcher([&](int status) { quits.push_back(status); });
+    // Raised while left to its default, it would end the test program too.
+    struct sigaction taken {};
+    ::sigaction(signal, nullptr, &taken);
+    ASSERT_NE(taken.sa_handler, SIG_DFL);
+    ::raise(signal);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !quits.empty(); }, 5000));
+    EXPECT_EQ(quits, std::vector<int>{128 + signal});
+  }
   EXPECT_TRUE(timer_.receivedBytes().empty());
 }
 

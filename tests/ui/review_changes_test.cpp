@@ -36,6 +36,7 @@
 #include "tests/test_images.h"
 #include "ui/dialogs/image_comparison_window.h"
 #include "ui/dialogs/review_changes_window.h"
+#include "whole_columns.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
 
@@ -243,6 +244,18 @@ TEST_F(ReviewChangesTest, ListsExactlyTheDifferingFieldsWithBothValuesAllTicked)
 
 // Cancel after the read: the timer is as it was, no write was begun, the
 // window keeps its values, and no box says anything was done.
+// With few rows the window is wide enough for every column: nothing is cut
+// and nothing scrolls sideways.
+TEST_F(ReviewChangesTest, AShortReviewShowsEveryColumnWhole) {
+  QString cut = "not shown";
+  reviewAndProgram([&](ReviewChangesWindow& review) {
+    cut = cutColumns(*review.table());
+    press(review, "Cancel");
+  });
+  ASSERT_EQ(rows_, DifferingRows);
+  EXPECT_TRUE(cut.isEmpty()) << cut.toStdString();
+}
+
 TEST_F(ReviewChangesTest, CancelWritesNothing) {
   const int steps = window_->model().history().count();
   reviewAndProgram([](ReviewChangesWindow& review) { press(review, "Cancel"); });

@@ -15,6 +15,7 @@
 #include "file_dialog_recorder.h"
 #include "main_window_fixture.h"
 #include "popup_menu_picker.h"
+#include "queued_events.h"
 #include "ui/commands/file_commands.h"
 #include "ui/widgets/colour_contrast.h"
 #include "ui/widgets/script_chart.h"
@@ -84,7 +85,9 @@ class ScriptChartKeysTest : public MainWindowFixture {
       return false;
     });
     act();
-    QTest::qWait(50);
+    // A menu opens in the event that asks for it, or in one queued by it:
+    // none can open after those have run.
+    EXPECT_TRUE(runQueuedEvents());
     return opened;
   }
 

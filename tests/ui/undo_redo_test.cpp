@@ -164,6 +164,24 @@ TEST_F(UndoRedoTest, ArrowPressesMergeAndABackAndForthLeavesNoStep) {
   EXPECT_FALSE(window_->isWindowModified());
 }
 
+// Quick presses on two fields are two steps: undo names and takes back only
+// the second.
+TEST_F(UndoRedoTest, QuickArrowPressesOnTwoFieldsAreTwoSteps) {
+  SpinEdit* timeout = spin("Tow error timeout, S");
+  SpinEdit* wing = pageEdit("Tow position, Wing");
+  const QString wingBefore = wing->text();
+  QTest::mouseClick(timeout->upButton(), Qt::LeftButton);
+  QTest::mouseClick(wing->upButton(), Qt::LeftButton);
+  ASSERT_NE(wing->text(), wingBefore);
+  EXPECT_EQ(window_->model().history().count(), 2);
+  EXPECT_EQ(undoItem(), "Undo Data Set 1, Tow position, Wing");
+
+  pickFromDoMenu("Undo Data Set 1, Tow position, Wing");
+  EXPECT_EQ(wing->text(), wingBefore);
+  EXPECT_EQ(timeout->text(), "1");
+  EXPECT_EQ(byteAt(TowErrorTimeout), 1);
+}
+
 TEST_F(UndoRedoTest, AStepCellIsAStepAndANewEditDropsTheRedo) {
   StepGrid* grid = window_->page(1)->findChild<StepGrid*>();
   const std::size_t cell =

@@ -280,6 +280,35 @@ TEST_F(FileCommandsTest, AShortLastFileLeavesTheChangesUnsaved) {
   EXPECT_TRUE(askedToSave());
 }
 
+// A short file whose missing bytes leave every value in range brings
+// nothing into range, and is still a change: the bytes past its end are in
+// no file. Opened by Open and at start alike.
+TEST_F(FileCommandsTest, AShortFileIsAChangeEvenWithNothingBroughtIntoRange) {
+  TimerImage image = TimerImage::withLimitDefaults();
+  image.setWord(ImageOffset::alarmVoltage, 772);
+  const Bytes whole = bytesOf(image);
+  const QString file = path("short.vtl");
+  writeFile(file, Bytes(whole.begin(), whole.begin() + ImageOffset::limitsBlock));
+  const QString heldWarning = "short.vtl holds 372 bytes; a configuration holds 384";
+  for (const bool byOpen : {true, false}) {
+    SCOPED_TRACE(byOpen ? "by Open" : "at start");
+    messages_.shown.clear();
+    if (byOpen) {
+      start();
+      dialogs_.answers = {file};
+      choose("Open...");
+    } else {
+      start(file);
+    }
+    EXPECT_EQ(messages_.texts(),
+              byOpen ? std::vector<QString>{heldWarning} : std::vector<QString>{});
+    EXPECT_EQ(bytesOf(imageOf(*window_)), whole);
+    EXPECT_TRUE(window_->isWindowModified());
+    pressOkAnswering(MessageAnswer::Cancel);
+    EXPECT_TRUE(askedToSave());
+  }
+}
+
 // Limits shown and taken back unchanged are no change to save.
 TEST_F(FileCommandsTest, OkInTheLimitWindowWithoutAChangeLeavesNothingToSave) {
   TimerImage defaults;

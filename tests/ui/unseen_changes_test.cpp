@@ -165,7 +165,8 @@ TEST_F(UnseenChangesWithTimer, AStepCellWithoutANumberSendsNothing) {
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_End);
   QTest::keyClick(editor, Qt::Key_Backspace);
-  EXPECT_FALSE(QTest::qWaitFor([&] { return positionFrames() > 0; }, 300));
+  EXPECT_TRUE(quiet());
+  EXPECT_EQ(positionFrames(), 0u);
   QTest::keyClicks(editor, "42");
   ASSERT_TRUE(QTest::qWaitFor([&] { return positionFrames() == 2; }, 2000));
   EXPECT_EQ(timer_.lastPositions(), (std::optional<std::array<std::uint8_t, 3>>{{0, 42, 0}}));
@@ -201,7 +202,8 @@ TEST_F(UnseenChangesWithTimer, LeavingWithManualConfigOffSendsNothing) {
   clickButton(*window_, "Cancel");
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(window_->result(), QDialog::Rejected);
-  EXPECT_FALSE(timer_.waitFor([&] { return !timer_.exchanges().empty(); }, 200ms));
+  EXPECT_TRUE(quiet());
+  EXPECT_TRUE(timer_.exchanges().empty());
 }
 
 // Each press of an arrow shows a value the field keeps: the next multiple of

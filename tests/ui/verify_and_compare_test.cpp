@@ -26,6 +26,7 @@
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/limit_window.h"
+#include "whole_columns.h"
 #include "widget_finder.h"
 #include "window_with_timer.h"
 
@@ -130,12 +131,14 @@ TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
   before.setByte(TowPositionWing2, 41);  // the edit the comparison takes is the window's
   std::vector<std::vector<QString>> rows;
   QString title;
+  QString cut = "not shown";
   EventLoopWatcher reader([&] {
     auto* comparison = qobject_cast<ImageComparisonWindow*>(QApplication::activeModalWidget());
-    if (comparison == nullptr) {
+    if (comparison == nullptr || !comparison->isActiveWindow()) {
       return false;
     }
     title = comparison->windowTitle();
+    cut = cutColumns(*comparison->table());
     QTableWidget* table = comparison->table();
     for (int row = 0; row < table->rowCount(); ++row) {
       rows.push_back(
@@ -147,6 +150,7 @@ TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
   pickFromDoMenu("Compare with timer...");
 
   EXPECT_EQ(title, "Compare with timer");
+  EXPECT_TRUE(cut.isEmpty()) << cut.toStdString();  // two rows: nothing to scroll sideways
   EXPECT_EQ(rows, (std::vector<std::vector<QString>>{
                       {"Sound", "on", "off"}, {"Data Set 2, Tow position, Wing", "41", "215"}}));
   EXPECT_TRUE(messages_.shown.empty());

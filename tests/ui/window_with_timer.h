@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "queued_events.h"
 #include "sim/simulated_timer.h"
 
 // The main window, up and active, with a simulated timer on its stored port.
@@ -38,18 +39,19 @@ class WindowWithTimer : public MainWindowFixture {
     return frames;
   }
   // Exactly `count` frames: once they are there, the timer has taken in all
-  // that came and no further frame follows a short while later. Steps typed
-  // into a grid cell go out from the event loop, so it runs while waiting.
+  // that came and no further frame can follow. Steps typed into a grid cell
+  // go out from the event loop, so it runs while waiting.
   bool sentCount(std::size_t count) const {
     return QTest::qWaitFor([&] { return sent().size() >= count; }, 5000) && quiet() &&
            sent().size() == count;
   }
-  // Nothing more arrives: the timer is idle, and stays so for a while.
+  // Nothing more can arrive: a frame goes out on this thread, in the event
+  // that asks for it or in one that event queued; once those have run, the
+  // timer has taken in all that came.
   bool quiet() const {
-    const std::size_t seen = timer_.receivedBytes().size();
-    return QTest::qWaitFor([&] { return timer_.waitUntilIdle(std::chrono::milliseconds(0)); },
-                           5000) &&
-           !QTest::qWaitFor([&] { return timer_.receivedBytes().size() > seen; }, 300);
+    return runQueuedEvents(5000) &&
+           QTest::qWaitFor([&] { return timer_.waitUntilIdle(std::chrono::milliseconds(0)); },
+                           5000);
   }
 
   vantrel::SimulatedTimer timer_;
