@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -92,3 +94,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// A file or port name is the user's or the system's text, not markup: a name
+// such as "<b>glider</b>.vtl" must stand in the box as it is spelled, and
+// must not bold, hide or link anything.
+TEST(RealBoxText, ShowsNamesThatLookLikeMarkupAsTheyAreSpelled) {
+  MessageBoxService::setHandler({});
+  QWidget parent;
+  parent.show();
+  QString shownText;
+  QString shownDetail;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+      return;
+    }
+    watch.stop();
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+      // What a label shows, markup taken out where it reads its text as rich.
+      const bool rich = label->textFormat() == Qt::RichText ||
+                        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+      QTextDocument shown;
+      rich ? shown.setHtml(label->text()) : shown.setPlainText(label->text());
+      if (label->objectName() == "qt_msgbox_label") {
+        shownText = shown.toPlainText();
+      } else if (label->objectName() == "qt_msgbox_informativelabel") {
+        shownDetail = shown.toPlainText();
+      }
+    }
+    box->reject();
+  });
+  watch.start(10);
+  MessageBoxService::show(
+      &parent, {"File Created: /tmp/<b>glider</b>.vtl", MessageIcon::Warning, MessageButtons::Ok,
+                "<a href=\"x\">Port</a> &amp; <i>Com1</i>"});
+  EXPECT_EQ(shownText.toStdString(), "File Created: /tmp/<b>glider</b>.vtl");
+  EXPECT_EQ(shownDetail.toStdString(), "<a href=\"x\">Port</a> &amp; <i>Com1</i>");
+}

@@ -109,7 +109,13 @@ MessageAnswer MessageBoxService::showModal(QWidget* parent, const MessageRequest
     // Enter must not write over what someone else saved.
     box.setDefaultButton(QMessageBox::Cancel);
   }
+  // Names of files, ports and programs stand in these texts: none of them
+  // is markup, so none may be read as such.
+  box.setTextFormat(Qt::PlainText);
   box.setInformativeText(request.detail);
+  if (auto* detail = box.findChild<QLabel*>("qt_msgbox_informativelabel")) {
+    detail->setTextFormat(Qt::PlainText);
+  }
   box.setDetailedText(request.details);
   if (request.detailIsList) {
     // The box then grows to the longest line instead of wrapping it.
