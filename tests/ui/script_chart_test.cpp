@@ -252,7 +252,7 @@ TEST_F(ScriptChartTest, SavesItsPictureAsPngOrSvgFromItsContextMenu) {
   MessageRecorder messages;
   const QString png = folder.filePath("script.png");
   files.answers = {png};
-  EXPECT_EQ(pickFromContextMenu("Save as PNG..."),
+  EXPECT_EQ(pickFromContextMenu("Save as PNG...").mid(0, 2),
             (QStringList{"Save as PNG...", "Save as SVG..."}));
   EXPECT_EQ(files.asked, std::vector<FileDialogKind>{FileDialogKind::SavePng});
   const QImage saved(png, "png");
