@@ -134,3 +134,21 @@ TEST_F(ScriptPlayTest, AChangedScriptStopsThePlay) {
   chart_.setScript(changed);
   EXPECT_EQ(player().state(), ScriptPlayer::State::Stopped);
 }
+
+// With a lead, each step is told that long before its time, and the play
+// begins that long after it is asked, so that the first step is told ahead
+// as well.
+TEST_F(ScriptPlayTest, ALeadTellsEachStepAheadOfItsTime) {
+  const auto start = now_;
+  player().setLead(20ms);
+  player().play();
+  EXPECT_EQ(player().step(), 1);
+  EXPECT_EQ(player().plannedAt(1), start + 20ms);
+  EXPECT_EQ(player().time(), 0);
+  wait(499ms);
+  EXPECT_EQ(player().step(), 1);
+  wait(1ms);
+  EXPECT_EQ(player().step(), 3);
+  EXPECT_EQ(player().plannedAt(3), start + 520ms);
+  EXPECT_EQ(player().time(), 480000);
+}

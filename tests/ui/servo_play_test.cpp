@@ -39,7 +39,6 @@ TimerImage scripted(const TimerImage& base, const std::vector<int>& ticks) {
     record.setStepValue(step, StepColumn::Rudder, static_cast<std::uint8_t>(10 * step + 2));
     record.setStepValue(step, StepColumn::Delay, static_cast<std::uint8_t>(ticks[i]));
   }
-  image.dataSet(1) = record;
   return image;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QScopedValueRollback>
 
+#include "ui/commands/live_positioning.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
 #include "ui/widgets/script_chart.h"
@@ -14,6 +15,7 @@ ServoPlay::ServoPlay(ScriptChart& chart, EditSession& session, ConfigurationMode
     : QObject(parent), chart_(chart), session_(session) {
   connect(&chart_.player(), &ScriptPlayer::stepReached, this, &ServoPlay::send);
   connect(&chart_, &ScriptChart::movesServosChanged, this, [this](bool on) {
+    chart_.player().setLead(on ? LivePositioning::LeadTime : std::chrono::milliseconds(0));
     if (!on) {
       chart_.player().stop();
     }
@@ -40,23 +42,31 @@ bool ServoPlay::moving() const {
 
 // A step that comes due while the one before is still being sent, from a
 // box the send shows, means the timer cannot follow: the play ends there.
-// Steps the play passed over while a send took longer than they last are
-// left out, rather than sending each one late.
+// A step told too late to leave on time, as when the send before took
+// longer than a step lasts, is left out rather than sent late; the last one
+// goes all the same, for the servos to end where the script does.
 void ServoPlay::send(int step, bool passedOver) {
-  if (!moving() || chart_.player().state() != ScriptPlayer::State::Playing) {
+  ScriptPlayer& player = chart_.player();
+  if (!moving() || player.state() != ScriptPlayer::State::Playing) {
     return;
   }
   if (sending_) {
-    chart_.player().stop();
+    player.stop();
     return;
   }
-  if (passedOver) {
-    chart_.player().setNotice(tr("some steps were too short to send"));
+  const auto at = player.plannedAt(step);
+  const bool late = std::chrono::steady_clock::now() > at - LivePositioning::LeadTime / 2;
+  if (passedOver || (late && step < chart_.script().lastFilledStep())) {
+    player.setNotice(tr("some steps were too short to send"));
+  }
+  if (late && step < chart_.script().lastFilledStep()) {
+    return;
   }
   const QScopedValueRollback guard(sending_, true);
   const StepScript& script = chart_.script();
   emit positionsDue(script.value(step, StepColumn::Stabilizer),
-                    script.value(step, StepColumn::Wing), script.value(step, StepColumn::Rudder));
+                    script.value(step, StepColumn::Wing), script.value(step, StepColumn::Rudder),
+                    at);
 }
 
 }  // namespace vantrel

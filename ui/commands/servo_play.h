@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 
 namespace vantrel {
 
@@ -24,7 +25,8 @@ class ServoPlay : public QObject {
   void stop();
 
  signals:
-  void positionsDue(int stabilizer, int wing, int rudder);
+  // To leave at `at`: the step is told LivePositioning::LeadTime ahead.
+  void positionsDue(int stabilizer, int wing, int rudder, std::chrono::steady_clock::time_point at);
 
  private:
   bool moving() const;

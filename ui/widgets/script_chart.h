@@ -47,6 +47,7 @@ class ScriptChart : public QWidget {
   ScriptPlayer& player() { return *player_; }
   // Whether a play may move the servos; off whenever the chart is built.
   bool movesServos() const { return movesServos_; }
+  void setMovesServos(bool on);
 
   // A servo's colour on this chart's background.
   QColor servoColor(Servo servo) const;
@@ -115,7 +116,6 @@ class ScriptChart : public QWidget {
   void showMenu(QPoint globalPosition);
   void addPlayItems(QMenu& menu);
   bool playKey(int key);
-  void setMovesServos(bool on);
   QPoint keyboardMenuPoint() const;
   void pick(int step);
 

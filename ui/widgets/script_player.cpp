@@ -40,13 +40,14 @@ void ScriptPlayer::play() {
   if (state_ == State::Playing) {
     return;
   }
-  if (state_ == State::Stopped || time_ >= startOf(script_.lastFilledStep())) {
+  const bool fromStart = state_ == State::Stopped || time_ >= startOf(script_.lastFilledStep());
+  if (fromStart) {
     time_ = 0;
     step_ = 0;
     notice_.clear();
   }
   state_ = State::Playing;
-  anchor();
+  anchor(fromStart);
   frame_.start();
   refresh();
 }
@@ -55,7 +56,7 @@ void ScriptPlayer::pause() {
   if (state_ != State::Playing) {
     return;
   }
-  time_ = clockTime();
+  time_ = std::max<std::int64_t>(0, clockTime());
   state_ = State::Paused;
   frame_.stop();
   nextStep_.stop();
@@ -78,7 +79,7 @@ void ScriptPlayer::rewind() {
   }
   time_ = 0;
   step_ = 0;
-  anchor();
+  anchor(state_ == State::Playing);
   if (state_ == State::Paused) {
     emit changed();
     return;
@@ -88,13 +89,21 @@ void ScriptPlayer::rewind() {
 
 void ScriptPlayer::setSlowdown(int slowdown) {
   if (state_ == State::Playing) {
-    time_ = clockTime();
+    time_ = std::max<std::int64_t>(0, clockTime());
   }
   slowdown_ = slowdown;
-  anchor();
+  anchor(false);
   if (state_ == State::Playing) {
     scheduleNextStep();
   }
+}
+
+void ScriptPlayer::setLead(std::chrono::microseconds lead) {
+  lead_ = lead;
+}
+
+std::chrono::steady_clock::time_point ScriptPlayer::plannedAt(int step) const {
+  return anchorClock_ + std::chrono::microseconds((startOf(step) - anchorTime_) * slowdown_);
 }
 
 void ScriptPlayer::setNotice(const QString& notice) {
@@ -110,8 +119,9 @@ void ScriptPlayer::refresh() {
     return;
   }
   const std::int64_t end = startOf(script_.lastFilledStep());
-  time_ = std::min(clockTime(), end);
-  const int due = dueStep(time_);
+  const std::int64_t now = clockTime();
+  time_ = std::clamp<std::int64_t>(now, 0, end);
+  const int due = dueStep(now + lead_.count() / slowdown_);
   if (due != step_) {
     const bool passedOver = due > step_ + 1;
     step_ = due;
@@ -151,20 +161,22 @@ std::int64_t ScriptPlayer::clockTime() const {
   return anchorTime_ + real / slowdown_;
 }
 
-void ScriptPlayer::anchor() {
-  anchorClock_ = clock_();
+void ScriptPlayer::anchor(bool fromStart) {
+  anchorClock_ = clock_() + (fromStart ? lead_ : std::chrono::microseconds(0));
   anchorTime_ = time_;
 }
 
-// Woken at the next step's start, to the millisecond but never before it.
+// Woken when the next step is to be told, to the millisecond but never
+// before it; the play's frames see it to its end.
 void ScriptPlayer::scheduleNextStep() {
   const int next = step_ + 1;
   if (next > script_.lastFilledStep()) {
     nextStep_.stop();
     return;
   }
-  const std::int64_t wait = (startOf(next) - time_) * slowdown_;
-  nextStep_.start(static_cast<int>(std::max<std::int64_t>(0, (wait + 999) / 1000)));
+  const auto wait =
+      std::chrono::duration_cast<std::chrono::microseconds>(plannedAt(next) - lead_ - clock_());
+  nextStep_.start(static_cast<int>(std::max<std::int64_t>(0, (wait.count() + 999) / 1000)));
 }
 
 }  // namespace vantrel

@@ -43,6 +43,11 @@ class ScriptPlayer : public QObject {
   // 1, 2 or 4: the script runs at full, half or quarter speed.
   void setSlowdown(int slowdown);
   int slowdown() const { return slowdown_; }
+  // A step is told this long before its time, for what must be under way
+  // by then; a play from the start then begins this much after it is asked.
+  void setLead(std::chrono::microseconds lead);
+  // When `step`'s time falls, by the clock, as the play now runs.
+  std::chrono::steady_clock::time_point plannedAt(int step) const;
 
   // The script's time played so far, in microseconds.
   std::int64_t time() const { return time_; }
@@ -67,13 +72,14 @@ class ScriptPlayer : public QObject {
   std::int64_t startOf(int step) const;
   int dueStep(std::int64_t time) const;
   std::int64_t clockTime() const;
-  void anchor();
+  void anchor(bool fromStart);
   void scheduleNextStep();
 
   Clock clock_;
   StepScript script_;
   State state_ = State::Stopped;
   int slowdown_ = 1;
+  std::chrono::microseconds lead_{0};
   std::chrono::steady_clock::time_point anchorClock_;
   std::int64_t anchorTime_ = 0;
   std::int64_t time_ = 0;

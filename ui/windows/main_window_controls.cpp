@@ -304,8 +304,9 @@ void MainWindow::createPages() {
     auto* play = new ServoPlay(*page->chart(), session_, model_, this);
     servoPlays_[static_cast<std::size_t>(n - 1)] = play;
     connect(play, &ServoPlay::positionsDue, this,
-            [this, page, port = pagePort.get()](int stabilizer, int wing, int rudder) {
-              live_.sendLivePositions(page, *port, stabilizer, wing, rudder);
+            [this, page, port = pagePort.get()](int stabilizer, int wing, int rudder,
+                                                std::chrono::steady_clock::time_point at) {
+              live_.sendLivePositions(page, *port, stabilizer, wing, rudder, at);
             });
   }
 }
