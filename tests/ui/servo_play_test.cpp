@@ -204,3 +204,23 @@ TEST_F(ServoPlayTest, StepsTooShortToSendAreLeftOutAndTold) {
   EXPECT_TRUE(std::is_sorted(frames.begin(), frames.end()));
   EXPECT_EQ(player().notice(), "some steps were too short to send");
 }
+
+// The question about unsaved changes comes with the play already ended, and
+// the window closing ends Manual Config with nothing of the play after it.
+TEST_F(ServoPlayTest, ClosingTheWindowEndsThePlayBeforeItAsks) {
+  TimerImage changed = imageOf(*window_);
+  changed.dataSet(2).setDethermalizeDelay(1, 30);
+  window_->model().edit("a change", changed);
+  pick(ServoSwitch);
+  pick("&Play");
+  ASSERT_TRUE(timer_.waitFor([&] { return !timer_.exchanges().empty(); }, 5s));
+  std::vector<ScriptPlayer::State> whileAsked;
+  messages_.whileShown = [&](const MessageRecorder::Shown&) {
+    whileAsked.push_back(player().state());
+  };
+  messages_.answers = {MessageAnswer::No};
+  window_->close();
+  ASSERT_TRUE(timer_.waitFor([&] { return timer_.manualConfigOffCount() == 1; }, 5s));
+  EXPECT_EQ(whileAsked, std::vector<ScriptPlayer::State>{ScriptPlayer::State::Stopped});
+  EXPECT_EQ(commands(), "oZ");
+}
