@@ -2,6 +2,7 @@
 #include "ui/commands/servo_play.h"
 
 #include <QScopedValueRollback>
+#include <algorithm>
 
 #include "ui/commands/live_positioning.h"
 #include "ui/model/configuration_model.h"
@@ -42,9 +43,10 @@ bool ServoPlay::moving() const {
 
 // A step that comes due while the one before is still being sent, from a
 // box the send shows, means the timer cannot follow: the play ends there.
-// A step told too late to leave on time, as when the send before took
-// longer than a step lasts, is left out rather than sent late; the last one
-// goes all the same, for the servos to end where the script does.
+// A step that could no longer leave in the first half of its time, as when
+// the send before took longer than a step lasts, is left out rather than
+// sent late; the last one goes all the same, for the servos to end where
+// the script does.
 void ServoPlay::send(int step, bool passedOver) {
   ScriptPlayer& player = chart_.player();
   if (!moving() || player.state() != ScriptPlayer::State::Playing) {
@@ -55,11 +57,13 @@ void ServoPlay::send(int step, bool passedOver) {
     return;
   }
   const auto at = player.plannedAt(step);
-  const bool late = std::chrono::steady_clock::now() > at - LivePositioning::LeadTime / 2;
-  if (passedOver || (late && step < chart_.script().lastFilledStep())) {
+  const bool last = step >= chart_.script().lastFilledStep();
+  const auto leaving = std::max(at, std::chrono::steady_clock::now() + LivePositioning::LeadTime);
+  const bool tooLate = !last && leaving > at + (player.plannedAt(step + 1) - at) / 2;
+  if (passedOver || tooLate) {
     player.setNotice(tr("some steps were too short to send"));
   }
-  if (late && step < chart_.script().lastFilledStep()) {
+  if (tooLate) {
     return;
   }
   const QScopedValueRollback guard(sending_, true);
