@@ -127,9 +127,9 @@ TEST_F(ScriptChartKeysTest, TabReachesTheChartAndTheArrowsWalkItsStepsAndTheGrid
 TEST_F(ScriptChartKeysTest, TheMenuKeyOpensTheChartsMenu) {
   chart().setFocus();
   EXPECT_EQ(menusOpenedBy([this] { press(Qt::Key_Menu); }), 1);
-  EXPECT_EQ(items_,
-            (QStringList{"Save as PNG...", "Save as SVG...", "", "&Play", "S&top", "Back to &Start",
-                         "Play Spee&d", "Move the servos \u2014 model on the bench, hands clear"}));
+  EXPECT_EQ(items_, (QStringList{"Save as PNG...", "Save as SVG...", "", "&Play\tSpace",
+                                 "S&top\tEsc", "Back to &Start\tHome", "Play Spee&d",
+                                 "Move the servos \u2014 model on the bench, hands clear"}));
   EXPECT_EQ(menusOpenedBy([this] {
               QContextMenuEvent event(QContextMenuEvent::Keyboard, chart().rect().center(),
                                       chart().mapToGlobal(chart().rect().center()));

@@ -25,6 +25,8 @@ namespace {
 using Positions = std::array<std::uint8_t, 3>;
 using Clock = std::chrono::steady_clock;
 
+const QString PlayItem = "&Play\tSpace";
+const QString StopItem = "S&top\tEsc";
 const QString ServoSwitch = "Move the servos \u2014 model on the bench, hands clear";
 
 // Steps of `ticks` (20 ms each) with their own positions, the last one
@@ -102,7 +104,7 @@ class ServoPlayTest : public WindowWithTimer {
 
 TEST_F(ServoPlayTest, WithTheSwitchOffWhenTheWindowOpensAPlaySendsNothing) {
   EXPECT_FALSE(chart().movesServos());
-  pick("&Play");
+  pick(PlayItem);
   ASSERT_TRUE(playedToTheEnd());
   endWithManualConfigOff();
   EXPECT_EQ(commands(), "Z");
@@ -113,7 +115,7 @@ TEST_F(ServoPlayTest, WithTheSwitchOffWhenTheWindowOpensAPlaySendsNothing) {
 TEST_F(ServoPlayTest, WithTheSwitchOnEachStepsPositionsGoOutInOrderAtItsTime) {
   pick(ServoSwitch);
   ASSERT_TRUE(chart().movesServos());
-  pick("&Play");
+  pick(PlayItem);
   ASSERT_TRUE(playedToTheEnd());
   endWithManualConfigOff();
   EXPECT_EQ(commands(), "ooooZ");
@@ -139,7 +141,7 @@ TEST_F(ServoPlayTest, StopAnEditManualConfigOffAnotherSendAndASilentTimerEachEnd
     std::size_t boxes;
   };
   const Case cases[] = {
-      {"Stop", [this] { pick("S&top"); }, "oZ", 0},
+      {"Stop", [this] { pick(StopItem); }, "oZ", 0},
       {"Escape",
        [this] {
          chart().setFocus();
@@ -168,7 +170,7 @@ TEST_F(ServoPlayTest, StopAnEditManualConfigOffAnotherSendAndASilentTimerEachEnd
     SCOPED_TRACE(c.name);
     const std::size_t before = timer_.exchanges().size();
     const std::size_t boxes = messages_.shown.size();
-    pick("&Play");
+    pick(PlayItem);
     ASSERT_TRUE(timer_.waitFor([&] { return timer_.exchanges().size() > before; }, 5s));
     c.act();
     ASSERT_TRUE(
@@ -192,7 +194,7 @@ TEST_F(ServoPlayTest, StepsTooShortToSendAreLeftOutAndTold) {
   useScript({1, 1, 1, 1, 1, 0});
   timer_.setFaults({.echoDelay = 30ms});
   pick(ServoSwitch);
-  pick("&Play");
+  pick(PlayItem);
   ASSERT_TRUE(playedToTheEnd());
   timer_.setFaults({});
   endWithManualConfigOff();
@@ -212,7 +214,7 @@ TEST_F(ServoPlayTest, ClosingTheWindowEndsThePlayBeforeItAsks) {
   changed.dataSet(2).setDethermalizeDelay(1, 30);
   window_->model().edit("a change", changed);
   pick(ServoSwitch);
-  pick("&Play");
+  pick(PlayItem);
   ASSERT_TRUE(timer_.waitFor([&] { return !timer_.exchanges().empty(); }, 5s));
   std::vector<ScriptPlayer::State> whileAsked;
   messages_.whileShown = [&](const MessageRecorder::Shown&) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QActionGroup>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
 #include <array>
@@ -45,17 +46,22 @@ bool ScriptChart::playKey(int key) {
   }
 }
 
+// Each item names its key after a tab, which the menu shows as its
+// shortcut without taking the key: Escape and Space in the open menu stay
+// the menu's own.
 void ScriptChart::addPlayItems(QMenu& menu) {
+  const auto withKey = [](const QString& text, Qt::Key key) {
+    return text + '\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+  };
   menu.addSeparator();
   const bool playing = player_->state() == ScriptPlayer::State::Playing;
-  QAction* play = menu.addAction(playing ? tr("&Pause") : tr("&Play"), this,
-                                 [this, playing] { playing ? player_->pause() : player_->play(); });
-  play->setShortcut(Qt::Key_Space);
-  QAction* stop = menu.addAction(tr("S&top"), player_, &ScriptPlayer::stop);
-  stop->setShortcut(Qt::Key_Escape);
+  menu.addAction(withKey(playing ? tr("&Pause") : tr("&Play"), Qt::Key_Space), this,
+                 [this, playing] { playing ? player_->pause() : player_->play(); });
+  QAction* stop =
+      menu.addAction(withKey(tr("S&top"), Qt::Key_Escape), player_, &ScriptPlayer::stop);
   stop->setEnabled(player_->active());
-  QAction* rewind = menu.addAction(tr("Back to &Start"), player_, &ScriptPlayer::rewind);
-  rewind->setShortcut(Qt::Key_Home);
+  QAction* rewind =
+      menu.addAction(withKey(tr("Back to &Start"), Qt::Key_Home), player_, &ScriptPlayer::rewind);
   rewind->setEnabled(player_->active());
   QMenu* speeds = menu.addMenu(tr("Play Spee&d"));
   auto* group = new QActionGroup(speeds);
