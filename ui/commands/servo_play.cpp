@@ -58,7 +58,7 @@ void ServoPlay::send(int step, bool passedOver) {
   }
   const auto at = player.plannedAt(step);
   const bool last = step >= chart_.script().lastFilledStep();
-  const auto leaving = std::max(at, std::chrono::steady_clock::now() + LivePositioning::LeadTime);
+  const auto leaving = std::max(at, player.now() + LivePositioning::LeadTime);
   const bool tooLate = !last && leaving > at + (player.plannedAt(step + 1) - at) / 2;
   if (passedOver || tooLate) {
     player.setNotice(tr("some steps were too short to send"));

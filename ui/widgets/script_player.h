@@ -46,6 +46,8 @@ class ScriptPlayer : public QObject {
   // A step is told this long before its time, for what must be under way
   // by then; a play from the start then begins this much after it is asked.
   void setLead(std::chrono::microseconds lead);
+  // The play's clock, by which its steps are planned.
+  std::chrono::steady_clock::time_point now() const { return clock_(); }
   // When `step`'s time falls, by the clock, as the play now runs.
   std::chrono::steady_clock::time_point plannedAt(int step) const;
 
