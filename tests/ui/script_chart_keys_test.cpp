@@ -130,7 +130,9 @@ TEST_F(ScriptChartKeysTest, TabReachesTheChartAndTheArrowsWalkItsStepsAndTheGrid
 TEST_F(ScriptChartKeysTest, TheMenuKeyOpensTheChartsMenu) {
   chart().setFocus();
   EXPECT_EQ(menusOpenedBy([this] { press(Qt::Key_Menu); }), 1);
-  EXPECT_EQ(items_, (QStringList{"Save as PNG...", "Save as SVG..."}));
+  EXPECT_EQ(items_, (QStringList{"Save as PNG...", "Save as SVG...", "", "&Play\tSpace",
+                                 "S&top\tEsc", "Back to &Start\tHome", "Play Spee&d",
+                                 "Move the servos \u2014 model on the bench, hands clear"}));
   EXPECT_EQ(menusOpenedBy([this] {
               QContextMenuEvent event(QContextMenuEvent::Keyboard, chart().rect().center(),
                                       chart().mapToGlobal(chart().rect().center()));
@@ -210,4 +212,18 @@ TEST_F(ScriptChartKeysTest, UnderADarkPaletteTheWindowAndTheChartStayReadable) {
   EXPECT_GT(darkPixels, (window.width() / 4) * (window.height() / 4) * 3 / 4);
   ASSERT_TRUE(QDir().mkpath(VANTREL_SCREENSHOT_FOLDER));
   EXPECT_TRUE(window.save(QString(VANTREL_SCREENSHOT_FOLDER) + "/dark.png", "PNG"));
+}
+
+// A play from the keyboard walks the grid's rows with the steps, to the
+// step after the script's time.
+TEST_F(ScriptChartKeysTest, SpacePlaysTheScriptAndTheGridFollowsTheSteps) {
+  chart().setFocus();
+  std::vector<int> rows;
+  QObject::connect(&grid(), &QTableWidget::currentCellChanged,
+                   [&rows](int row) { rows.push_back(row + 1); });
+  press(Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return chart().player().state() == ScriptPlayer::State::Paused; }, 5000));
+  EXPECT_EQ(rows, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(chart().player().time(), 2000000);
 }

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 
+#include "tests/ui/context_menu_picker.h"
 #include "tests/ui/file_dialog_recorder.h"
 #include "tests/ui/message_recorder.h"
 #include "tests/ui/page_on_model.h"
@@ -67,27 +68,7 @@ class ScriptChartTest : public ::testing::Test, public PageOnModel<> {
   // Opens the chart's context menu as the right mouse button does and picks
   // `item` from the real popup.
   QStringList pickFromContextMenu(const QString& item) {
-    QStringList items;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      QMenu* menu = settledPopupMenu();
-      if (menu && items.isEmpty()) {
-        for (QAction* action : menu->actions()) {
-          items << action->text();
-          if (action->text() == item) {
-            menu->setActiveAction(action);
-          }
-        }
-        // Posted: the command may open a modal window, whose loop must not
-        // run inside this poll.
-        QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
-      }
-    });
-    poll.start(10);
-    const QPoint point = chart.rect().center();
-    QContextMenuEvent press(QContextMenuEvent::Mouse, point, chart.mapToGlobal(point));
-    QApplication::sendEvent(&chart, &press);
-    return items;
+    return ::pickFromContextMenu(chart, item);
   }
 
   // The colour drawn where a servo holds its position in the middle of a step.
@@ -252,7 +233,7 @@ TEST_F(ScriptChartTest, SavesItsPictureAsPngOrSvgFromItsContextMenu) {
   MessageRecorder messages;
   const QString png = folder.filePath("script.png");
   files.answers = {png};
-  EXPECT_EQ(pickFromContextMenu("Save as PNG..."),
+  EXPECT_EQ(pickFromContextMenu("Save as PNG...").mid(0, 2),
             (QStringList{"Save as PNG...", "Save as SVG..."}));
   EXPECT_EQ(files.asked, std::vector<FileDialogKind>{FileDialogKind::SavePng});
   const QImage saved(png, "png");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/live_positioning.h"
 
+#include "link/precise_sleep.h"
+#include "link/serial_port.h"
 #include "link/timer_protocol.h"
 #include "ui/commands/port_handle.h"
 #include "ui/commands/transfer_failure.h"
@@ -29,7 +31,8 @@ void LivePositioning::timerSilent(QWidget* owner, const QString& detail) {
 }
 
 void LivePositioning::sendLivePositions(QWidget* page, PortHandle& pagePort, int stabilizer,
-                                        int wing, int rudder) {
+                                        int wing, int rudder,
+                                        std::chrono::steady_clock::time_point notBefore) {
   if (session_.manualConfig() == 0) {
     return;
   }
@@ -38,6 +41,9 @@ void LivePositioning::sendLivePositions(QWidget* page, PortHandle& pagePort, int
     session_.setManualConfig(0);
     return;
   }
+  // The drain's last read, which finds the line quiet, takes its own
+  // length before the command goes.
+  SleepPreciselyUntil(notBefore - std::chrono::milliseconds(SerialPort::ReadTimeoutMultiplier));
   if (!StartCommand(*port, TimerCommand::ServoPositions, ReplyTimeout::ServoPositions)) {
     const QString detail = silentTimerDetail(*port);
     pagePort.closePort();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
 
 class QWidget;
@@ -21,8 +22,13 @@ class LivePositioning {
 
   // A page's row or step, on the page's own port. A port that does not
   // open, or a timer that does not answer (told on `page`), is shown once
-  // and unticks Manual Config.
-  void sendLivePositions(QWidget* page, PortHandle& pagePort, int stabilizer, int wing, int rudder);
+  // and unticks Manual Config. The command leaves no earlier than
+  // `notBefore`, and on time when the call comes at least LeadTime ahead.
+  void sendLivePositions(QWidget* page, PortHandle& pagePort, int stabilizer, int wing, int rudder,
+                         std::chrono::steady_clock::time_point notBefore = {});
+
+  // The open, and the quiet that the drain before the command listens for.
+  static constexpr std::chrono::milliseconds LeadTime{20};
 
   // A limit preview; a timer that does not answer
   // gives "Connection Error" on `owner`; either that or a port that does not

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "ui/widgets/colour_contrast.h"
 #include "ui/widgets/number_text.h"
@@ -54,11 +55,14 @@ QString seconds(const NumberText& numbers, float value) {
 
 }  // namespace
 
-ScriptChart::ScriptChart(QWidget* parent) : QWidget(parent) {
+ScriptChart::ScriptChart(QWidget* parent, ScriptPlayer::Clock clock)
+    : QWidget(parent), player_(new ScriptPlayer(this, std::move(clock))) {
   setAccessibleName(Name);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAccessibleDescription(description());
+  connect(player_, &ScriptPlayer::changed, this, qOverload<>(&QWidget::update));
+  connect(player_, &ScriptPlayer::stepReached, this, &ScriptChart::pick);
 }
 
 void ScriptChart::setScript(const StepScript& script) {
@@ -66,6 +70,7 @@ void ScriptChart::setScript(const StepScript& script) {
     return;
   }
   script_ = script;
+  player_->setScript(script);
   setAccessibleDescription(description());
   update();
 }
@@ -310,6 +315,9 @@ void ScriptChart::mousePressEvent(QMouseEvent* event) {
 // The arrows walk the steps, as the mouse picks them: left and up to the
 // step before, right and down to the next, as the grid's rows go.
 void ScriptChart::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == Qt::NoModifier && playKey(event->key())) {
+    return;
+  }
   const int last = drawnSteps();
   switch (event->key()) {
     case Qt::Key_Left:
@@ -353,6 +361,7 @@ void ScriptChart::showMenu(QPoint globalPosition) {
                  [this] { ScriptPicture::save(*this, PictureFormat::Png); });
   menu.addAction("Save as SVG...", this,
                  [this] { ScriptPicture::save(*this, PictureFormat::Svg); });
+  addPlayItems(menu);
   menu.exec(globalPosition);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/step_script.h"
+#include "ui/widgets/script_player.h"
 
 class QPainter;
 
@@ -15,7 +16,9 @@ namespace vantrel {
 // lines over the running time, each step marked with its number, the
 // selected step shaded. Pointing at a step tells its values, clicking it or
 // walking to it with the arrow keys asks for it to be selected, and the
-// context menu saves the picture. Its accessible description lists the
+// context menu saves the picture; it also plays the script, a cursor
+// running over the chart at the script's own time, and holds the switch
+// that lets a play move the servos. Its accessible description lists the
 // steps, so that the picture also reads. Its colours come from its palette.
 //
 // Time runs to the right in proportion, except that every step is given
@@ -29,7 +32,7 @@ class ScriptChart : public QWidget {
  public:
   static constexpr const char* Name = "Script chart";
 
-  explicit ScriptChart(QWidget* parent);
+  explicit ScriptChart(QWidget* parent, ScriptPlayer::Clock clock = std::chrono::steady_clock::now);
 
   void setScript(const StepScript& script);
   const StepScript& script() const { return script_; }
@@ -40,6 +43,11 @@ class ScriptChart : public QWidget {
   // chart's window holds (its window file path).
   void setDataSetName(const QString& name);
   QString pictureTitle() const;
+
+  ScriptPlayer& player() { return *player_; }
+  // Whether a play may move the servos; off whenever the chart is built.
+  bool movesServos() const { return movesServos_; }
+  void setMovesServos(bool on);
 
   // A servo's colour on this chart's background.
   QColor servoColor(Servo servo) const;
@@ -70,6 +78,7 @@ class ScriptChart : public QWidget {
  signals:
   // The user picked a step with the mouse or the keyboard.
   void stepPicked(int step);
+  void movesServosChanged(bool on);
 
  protected:
   bool event(QEvent* event) override;
@@ -103,13 +112,18 @@ class ScriptChart : public QWidget {
   void paintLegend(QPainter& painter, QSize size) const;
   void paintSteps(QPainter& painter, const Layout& layout, Use use) const;
   void paintServo(QPainter& painter, const Layout& layout, Servo servo) const;
+  void paintPlay(QPainter& painter, const Layout& layout) const;
   void showMenu(QPoint globalPosition);
+  void addPlayItems(QMenu& menu);
+  bool playKey(int key);
   QPoint keyboardMenuPoint() const;
   void pick(int step);
 
   StepScript script_;
   int selectedStep_ = 0;
   QString dataSetName_;
+  ScriptPlayer* player_ = nullptr;
+  bool movesServos_ = false;
 };
 
 }  // namespace vantrel

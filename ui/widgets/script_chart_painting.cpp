@@ -57,6 +57,9 @@ void ScriptChart::paintChart(QPainter& painter, QSize size, Use use) const {
   }
   paintSteps(painter, chart, use);
   paintLegend(painter, size);
+  if (use == Use::Screen && player_->active()) {
+    paintPlay(painter, chart);
+  }
 }
 
 // The frame, a line at every few positions with its label, and a thin line

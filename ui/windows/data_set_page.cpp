@@ -90,6 +90,10 @@ QString DataSetPage::title() const {
   return QString("Data Set %1").arg(dataSet_);
 }
 
+ScriptChart* DataSetPage::chart() const {
+  return script_->chart();
+}
+
 void DataSetPage::finishEdits() {
   // The servos have already followed the typing; the text the edit settles
   // on is no new request to move them.

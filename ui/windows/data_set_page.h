@@ -14,6 +14,7 @@ class QLabel;
 namespace vantrel {
 
 class DialogUnits;
+class ScriptChart;
 class ScriptEditor;
 class SpinEdit;
 class StepGrid;
@@ -44,6 +45,7 @@ class DataSetPage : public QWidget {
   // The page's controls in the order Tab visits them: the rows of edits top
   // to bottom, each left to right, the step grid, then the row below it.
   QList<QWidget*> tabChain() const;
+  ScriptChart* chart() const;
 
  signals:
   // The user moved a position of a row or a step (stabilizer, wing,

@@ -57,6 +57,7 @@ MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+  stopServoPlays();
   qApp->removeEventFilter(this);
   // The focus moves as the controls go, and must bring nothing into view.
   disconnect(qApp, nullptr, this, nullptr);
@@ -330,6 +331,7 @@ void MainWindow::popUp(QMenu& menu, const QPushButton* under) {
 // The limit window edits a copy of the configuration and hands it back as
 // one step.
 void MainWindow::openLimitWindow() {
+  stopServoPlays();
   finishEdits();
   LimitWindow limits({model_, transfers_, live_}, this);
   limits.exec();
@@ -364,6 +366,7 @@ bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
 #endif
 
 void MainWindow::accept() {
+  stopServoPlays();
   if (!fileCommands_.offerToSaveChanges()) {
     return;
   }
@@ -376,6 +379,7 @@ void MainWindow::accept() {
 
 // Cancel, Escape and the close box all end here.
 void MainWindow::reject() {
+  stopServoPlays();
   if (fileCommands_.offerToSaveChanges()) {
     endManualConfig();
     QDialog::reject();

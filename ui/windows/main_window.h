@@ -33,6 +33,7 @@ namespace vantrel {
 class DataSetPage;
 class DialogUnits;
 class PortList;
+class ServoPlay;
 class SharedFields;
 class SpinEdit;
 
@@ -106,6 +107,7 @@ class MainWindow : public QDialog {
   void endManualConfig();
   void popUp(QMenu& menu, const QPushButton* under);
   void openLimitWindow();
+  void stopServoPlays();
   void showAboutBox();
   bool routeHistoryKey(QObject* watched, QEvent* event);
 #ifdef Q_OS_WIN
@@ -126,6 +128,7 @@ class MainWindow : public QDialog {
   SheetCommands sheetCommands_{model_, session_, fileCommands_, this};
   // Each page talks to the timer through a handle of its own.
   std::array<std::unique_ptr<PortHandle>, TimerImage::DataSetCount> pagePorts_;
+  std::array<ServoPlay*, TimerImage::DataSetCount> servoPlays_{};
   bool shownOnce_ = false;
   bool writingControls_ = false;  // the window's own writes are no user edits
 

@@ -19,6 +19,7 @@
 #include <functional>
 #include <utility>
 
+#include "ui/commands/servo_play.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/port_list.h"
 #include "ui/widgets/window_placement.h"
@@ -293,10 +294,25 @@ void MainWindow::createPages() {
     page->move(PageX, PageY);
     auto& pagePort = pagePorts_[static_cast<std::size_t>(n - 1)];
     pagePort = std::make_unique<PortHandle>(settings_, page);
+    // A play on the servos gives way to every other send.
     connect(page, &DataSetPage::positionsToSend, this,
             [this, page, port = pagePort.get()](int stabilizer, int wing, int rudder) {
+              stopServoPlays();
               live_.sendLivePositions(page, *port, stabilizer, wing, rudder);
             });
+    auto* play = new ServoPlay(*page->chart(), session_, model_, this);
+    servoPlays_[static_cast<std::size_t>(n - 1)] = play;
+    connect(play, &ServoPlay::positionsDue, this,
+            [this, page, port = pagePort.get()](int stabilizer, int wing, int rudder,
+                                                std::chrono::steady_clock::time_point at) {
+              live_.sendLivePositions(page, *port, stabilizer, wing, rudder, at);
+            });
+  }
+}
+
+void MainWindow::stopServoPlays() {
+  for (ServoPlay* play : servoPlays_) {
+    play->stop();
   }
 }
 
