@@ -55,7 +55,7 @@ class WindowsOnSmallScreenTest : public WindowWithTimer,
   void pick(const char* item) { pickFromPopupMenu(window_.get(), "Do", item); }
   void chooseVersion() {
     const QTemporaryDir versions;
-    FileDialogService::getOpenVersionName(window_.get(), versions.path());
+    FileDialogService::getOpenVersionName(window_.get(), versions.path(), imageOf(*window_));
   }
 
  protected:
@@ -86,8 +86,9 @@ const Opener Openers[] = {
      "vantrel::ImageComparisonWindow"},
     {"ReviewWindow", [](WindowsOnSmallScreenTest& t) { t.pick("Review and program..."); },
      "vantrel::ReviewChangesWindow"},
-    {"AboutBox", [](WindowsOnSmallScreenTest& t) { t.click("Help"); }, "vantrel::AboutBox"},
-    {"VersionChooser", [](WindowsOnSmallScreenTest& t) { t.chooseVersion(); }, "QFileDialog"},
+    {"HelpWindow", [](WindowsOnSmallScreenTest& t) { t.click("Help"); }, "vantrel::HelpWindow"},
+    {"VersionChooser", [](WindowsOnSmallScreenTest& t) { t.chooseVersion(); },
+     "vantrel::EarlierVersionWindow"},
 };
 
 }  // namespace
