@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -58,6 +59,16 @@ bool shownAt(const QTextBrowser& browser, const QString& section) {
     }
   }
   return false;
+}
+
+// The name a heading of the guide answers to.
+QString nameOfHeading(const QTextBrowser& browser, const QString& heading) {
+  for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() > 0 && block.text() == heading) {
+      return block.begin().fragment().charFormat().anchorNames().value(0);
+    }
+  }
+  return {};
 }
 
 class HelpWindowTest : public MainWindowFixture {
@@ -183,6 +194,27 @@ TEST(HelpWindow, EveryLinkAndPictureOfTheGuideIsFound) {
     const QVariant data =
         browser->loadResource(QTextDocument::ImageResource, guide.resolved(picture));
     EXPECT_FALSE(QImage::fromData(data.toByteArray()).isNull());
+  }
+}
+
+// Each line of the contents beside the guide brings its part into view.
+TEST(HelpWindow, EveryLineOfTheContentsShowsItsPart) {
+  HelpWindow help;
+  help.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  auto* browser = help.findChild<QTextBrowser*>();
+  QListWidget* contents = findByName<QListWidget>(&help, "Contents");
+  ASSERT_NE(contents, nullptr);
+  EXPECT_GT(contents->count(), 0);
+  for (int row = contents->count() - 1; row >= 0; --row) {
+    QListWidgetItem* line = contents->item(row);
+    SCOPED_TRACE(line->text().toStdString());
+    contents->scrollToItem(line);
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                      contents->visualItemRect(line).center());
+    const QString name = nameOfHeading(*browser, line->text().trimmed());
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_TRUE(shownAt(*browser, name));
   }
 }
 

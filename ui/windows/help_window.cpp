@@ -50,13 +50,26 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   contents_ = new QListWidget(this);
   contents_->setAccessibleName(tr("Contents"));
   nameHeadings();
-  connect(contents_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+  const auto showPart = [this](const QListWidgetItem* item) {
     browser_->scrollToAnchor(item->data(Qt::UserRole).toString());
-  });
-  connect(contents_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    browser_->scrollToAnchor(item->data(Qt::UserRole).toString());
-  });
+  };
+  connect(contents_, &QListWidget::itemActivated, this, showPart);
+  connect(contents_, &QListWidget::itemClicked, this, showPart);
 
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(contents_);
+  splitter->addWidget(browser_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({220, 640});
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(createFindRow());
+  layout->addWidget(splitter, 1);
+  layout->addLayout(createButtonRow());
+  // As large as a page of the guide wants, as far as the screen allows.
+  resize(QSize(900, 640).boundedTo(WindowPlacement(*this).room()));
+}
+
+QLayout* HelpWindow::createFindRow() {
   findField_ = new QLineEdit(this);
   findField_->setPlaceholderText(tr("Find in the guide"));
   findField_->setAccessibleName(tr("Find"));
@@ -66,33 +79,26 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   findButton->setAutoDefault(false);
   connect(findButton, &QPushButton::clicked, this, &HelpWindow::findNext);
   findResult_ = new QLabel(this);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(tr("Find:"), this));
+  row->addWidget(findField_, 1);
+  row->addWidget(findButton);
+  row->addWidget(findResult_);
+  return row;
+}
+
+QLayout* HelpWindow::createButtonRow() {
   auto* about = new QPushButton(tr("&About VantrelProg..."), this);
   about->setAutoDefault(false);
   connect(about, &QPushButton::clicked, this, &HelpWindow::showAboutBox);
   auto* close = new QPushButton(tr("&Close"), this);
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-
-  auto* findRow = new QHBoxLayout;
-  findRow->addWidget(new QLabel(tr("Find:"), this));
-  findRow->addWidget(findField_, 1);
-  findRow->addWidget(findButton);
-  findRow->addWidget(findResult_);
-  auto* splitter = new QSplitter(this);
-  splitter->addWidget(contents_);
-  splitter->addWidget(browser_);
-  splitter->setStretchFactor(1, 1);
-  splitter->setSizes({220, 640});
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(about);
-  buttons->addStretch(1);
-  buttons->addWidget(close);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(findRow);
-  layout->addWidget(splitter, 1);
-  layout->addLayout(buttons);
-  // As large as a page of the guide wants, as far as the screen allows.
-  resize(QSize(900, 640).boundedTo(WindowPlacement(*this).room()));
+  auto* row = new QHBoxLayout;
+  row->addWidget(about);
+  row->addStretch(1);
+  row->addWidget(close);
+  return row;
 }
 
 void HelpWindow::openAt(const QString& section) {

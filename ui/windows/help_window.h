@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
@@ -29,6 +30,8 @@ class HelpWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QLayout* createFindRow();
+  QLayout* createButtonRow();
   void nameHeadings();
   void findNext();
   void showAboutBox();
