@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks it as a desktop and its
 # tools will read it: the programs, the menu entry and metadata (through the
-# freedesktop validators), the .vtl file type, the icons and the manual pages.
-# Usage: check_install.sh CMAKE BUILD_DIR VERSION APP_ID
+# freedesktop validators), the .vtl file type, the icons, the manual pages and
+# the user guide.
+# Usage: check_install.sh CMAKE BUILD_DIR VERSION APP_ID SOURCE_DIR
 set -euo pipefail
-cmake=$1 build=$2 version=$3 id=$4
+cmake=$1 build=$2 version=$3 id=$4 source=$5
 
 failures=0
 fail() {
@@ -86,6 +87,17 @@ sim_options=$("$prefix/bin/vantrelprog-sim" --help | grep -o -- '--[a-z-]\+' | s
 for option in $sim_options; do
   manual vantrelprog-sim | grep -q -- "$option" ||
     fail "the manual page of vantrelprog-sim does not show $option"
+done
+
+# The user guide beside the manual pages is the text the Help window shows,
+# with every picture it names.
+guide=$share/doc/vantrelprog/user-guide.md
+cmp -s "$source/docs/user-guide.md" "$guide" || fail "$guide is not the guide the program shows"
+pictures=$(grep -o '](images/[^)]*)' "$source/docs/user-guide.md" | sed 's/^](\(.*\))$/\1/')
+[[ -n $pictures ]] || fail "the guide names no picture"
+for picture in $pictures; do
+  cmp -s "$source/docs/$picture" "$share/doc/vantrelprog/$picture" ||
+    fail "the guide's picture $picture is not installed beside it"
 done
 
 # The windowed program prints its help without a screen.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build folder into a fresh folder and checks
-# that it holds the three programs, depends, through the package tools, on
-# the Qt Widgets library the windows link, and passes Debian's own package
-# checker without an error or a warning.
+# that it holds the three programs and the user guide, depends, through the
+# package tools, on the Qt Widgets library the windows link, and passes
+# Debian's own package checker without an error or a warning.
 # Usage: check_package.sh BUILD_DIR [CPACK]
 set -euo pipefail
 build=$1 cpack=${2:-cpack}
@@ -26,6 +26,10 @@ for program in VantrelProg vantrelprog-cli vantrelprog-sim; do
     failures=$((failures + 1))
   }
 done
+grep -q " \./usr/share/doc/vantrelprog/user-guide\.md$" <<<"$contents" || {
+  echo "FAIL: $(basename "$deb") does not hold the user guide in /usr/share/doc/vantrelprog" >&2
+  failures=$((failures + 1))
+}
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q '\blibqt6widgets6\b' <<<"$depends" || {
   echo "FAIL: $(basename "$deb") does not depend on libqt6widgets6 (Depends: $depends)" >&2

@@ -56,7 +56,7 @@ class WindowsOnSmallScreenTest : public WindowWithTimer,
   void pick(const char* item) { pickFromPopupMenu(window_.get(), "Do", item); }
   void chooseVersion() {
     const QTemporaryDir versions;
-    FileDialogService::getOpenVersionName(window_.get(), versions.path(), TimerImage());
+    FileDialogService::getOpenVersionName(window_.get(), versions.path(), imageOf(*window_));
   }
 
  protected:
@@ -87,7 +87,7 @@ const Opener Openers[] = {
      "vantrel::ImageComparisonWindow"},
     {"ReviewWindow", [](WindowsOnSmallScreenTest& t) { t.pick("Review and program..."); },
      "vantrel::ReviewChangesWindow"},
-    {"AboutBox", [](WindowsOnSmallScreenTest& t) { t.click("Help"); }, "vantrel::AboutBox"},
+    {"HelpWindow", [](WindowsOnSmallScreenTest& t) { t.click("Help"); }, "vantrel::HelpWindow"},
     {"VersionChooser", [](WindowsOnSmallScreenTest& t) { t.chooseVersion(); },
      "vantrel::EarlierVersionWindow"},
 };

@@ -68,8 +68,10 @@ int writeSheet(const QCommandLineParser& parser) {
 }
 
 // The window a message box may stand over at that moment is saved as well:
-// what is saved is what a user would see.
+// what is saved is what a user would see. The text cursor stands still, so
+// that the same window gives the same picture from run to run.
 void scheduleScreenshot(QWidget* window, const QString& path) {
+  QApplication::setCursorFlashTime(0);
   QTimer::singleShot(500, window, [path] {
     if (QWidget* shown = QApplication::activeModalWidget()) {
       shown->grab().save(path, "PNG");

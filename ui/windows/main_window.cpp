@@ -25,10 +25,12 @@
 #include "ui/widgets/app_icon.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/port_list.h"
+#include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/data_set_page.h"
+#include "ui/windows/help_window.h"
 #include "ui/windows/limit_window.h"
 #include "ui/windows/range_notice.h"
 #include "ui/windows/shared_fields.h"
@@ -337,12 +339,53 @@ void MainWindow::openLimitWindow() {
   limits.exec();
 }
 
+// The guide over the window, at the part named (none: its start).
+void MainWindow::showHelp(const QString& section) {
+  HelpWindow help(this);
+  help.openAt(section);
+  help.exec();
+}
+
+// The part of the guide about the control that holds the focus: its script,
+// its data set, the shared settings or the control's own part.
+QString MainWindow::helpSectionOf(const QWidget* focus) const {
+  const auto within = [focus](const QWidget* control) {
+    return focus != nullptr && (control == focus || control->isAncestorOf(focus));
+  };
+  for (const QWidget* widget = focus; widget != nullptr; widget = widget->parentWidget()) {
+    if (qobject_cast<const StepGrid*>(widget) || qobject_cast<const ScriptChart*>(widget)) {
+      return "the-hook-release-script";
+    }
+  }
+  if (std::any_of(pages_.begin(), pages_.end(), within)) {
+    return "editing-a-data-set";
+  }
+  const QList<QWidget*> shared = shared_->leftColumns() + shared_->voltages();
+  if (std::any_of(shared.begin(), shared.end(), within)) {
+    return "the-shared-settings";
+  }
+  const std::pair<const QWidget*, const char*> parts[] = {
+      {portList_, "first-start-and-the-port"},
+      {manualConfigBox_, "the-limits-and-manual-config"},
+      {limitsButton_, "the-limits-and-manual-config"},
+      {fileNameEdit_, "files"},
+      {fileButton_, "files"},
+      {doButton_, "programming-the-timer"},
+  };
+  for (const auto& [control, section] : parts) {
+    if (within(control)) {
+      return section;
+    }
+  }
+  return {};
+}
+
+#ifdef Q_OS_WIN
 void MainWindow::showAboutBox() {
   AboutBox about(this);
   about.exec();
 }
 
-#ifdef Q_OS_WIN
 void MainWindow::addAboutToSystemMenu() {
   HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
   const QString text = AboutItemText;

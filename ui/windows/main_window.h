@@ -108,9 +108,11 @@ class MainWindow : public QDialog {
   void popUp(QMenu& menu, const QPushButton* under);
   void openLimitWindow();
   void stopServoPlays();
-  void showAboutBox();
+  void showHelp(const QString& section);
+  QString helpSectionOf(const QWidget* focus) const;
   bool routeHistoryKey(QObject* watched, QEvent* event);
 #ifdef Q_OS_WIN
+  void showAboutBox();
   void addAboutToSystemMenu();
 #endif
 

@@ -153,9 +153,7 @@ void MainWindow::createButtons(const DialogUnits& units) {
   cancelButton_ = createButton("&Cancel", units.rect(352 + Wider, 23, 50, 16));
   connect(cancelButton_, &QPushButton::clicked, this, &MainWindow::reject);
   helpButton_ = createButton("&Help", units.rect(352 + Wider, 39, 50, 16));
-  // No help file belongs to the program; Help opens the About box, which is
-  // the only way to it where the window has no system menu.
-  connect(helpButton_, &QPushButton::clicked, this, &MainWindow::showAboutBox);
+  connect(helpButton_, &QPushButton::clicked, this, [this] { showHelp({}); });
 }
 
 void MainWindow::createTabControl(const DialogUnits& units) {
@@ -268,11 +266,11 @@ void MainWindow::showHistoryItems() {
   show(redoAction_, "Redo", history.canRedo(), history.redoText());
 }
 
-// F1 is Help; Ctrl+Tab and Ctrl+Page Down go to the next data set, with
-// Shift or Page Up to the one before, as on any set of tabs.
+// F1 is Help, at the part of the guide about the field in use; Ctrl+Tab and Ctrl+Page Down go to
+// the next data set, with Shift or Page Up to the one before, as on any set of tabs.
 void MainWindow::createShortcuts() {
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-          &MainWindow::showAboutBox);
+          [this] { showHelp(helpSectionOf(QApplication::focusWidget())); });
   const auto turnPage = [this](const QKeySequence& keys, int by) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, by] {
       const int count = tabBar_->count();
