@@ -272,7 +272,7 @@ TEST_F(FileVersionsTest, TheVersionChooserShowsLocalTimesAndWhatEachWouldChange)
   bool whole = false;
   EventLoopWatcher chooser([&] {
     auto* window = qobject_cast<EarlierVersionWindow*>(QApplication::activeModalWidget());
-    if (window == nullptr || !window->isActiveWindow()) {
+    if (window == nullptr || !window->isVisible()) {
       return false;
     }
     title = window->windowTitle();
@@ -283,9 +283,11 @@ TEST_F(FileVersionsTest, TheVersionChooserShowsLocalTimesAndWhatEachWouldChange)
       whole = columnsWhole(*window->versions()) && columnsWhole(*window->differences());
     };
     note();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    // To the list itself: the desktop may still be making the window
+    // active when it shows.
+    QTest::keyClick(window->versions(), Qt::Key_Down);
     note();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(window->versions(), Qt::Key_Return);
     return true;
   });
   pickFromPopupMenu(window_.get(), "File", "Open earlier version...");

@@ -60,8 +60,13 @@ TEST_F(CommandLineToolWin32Test, ProgramsAFileAndReadsItBackThroughAComPort) {
   const CommandRun read = Run({"read", TimerPort("VANTREL_TIMER_PORT"), copy.string()});
   EXPECT_EQ(read.status, 0) << read.err;
   EXPECT_EQ(read.out, "Readout compleeted\n");
-  EXPECT_EQ(read.err, "");
   EXPECT_EQ(Contents(copy), image);
+  // What the file held before is kept, and the tool says where.
+  const std::string kept = "Earlier version: ";
+  ASSERT_EQ(read.err.rfind(kept, 0), 0u) << read.err;
+  ASSERT_EQ(read.err.back(), '\n');
+  EXPECT_EQ(Contents(read.err.substr(kept.size(), read.err.size() - kept.size() - 1)),
+            Bytes(500, 0xEE));
 }
 
 struct ReadFailure {
