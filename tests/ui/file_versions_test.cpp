@@ -100,6 +100,17 @@ class FileVersionsTest : public FileCommandsTest {
     bytes[ImageOffset::towErrorTimeout] = timeout;
     return bytes;
   }
+  // Two saves through the real menu, with timeouts 99 and then 77: the
+  // versions they kept, newest first (the original, then 99).
+  std::vector<fs::path> saveTwice() {
+    MessageBoxAnswerer boxes;
+    typeInto(spin(Timeout), "99");
+    choose("Save");
+    typeInto(spin(Timeout), "77");
+    choose("Save");
+    EXPECT_EQ(boxes.texts(), std::vector<QString>(2, "File Saved"));
+    return versionsOf(path("a.vtl"));
+  }
 
   const Bytes original_ = pattern(TimerImage::Size);
 };
@@ -210,14 +221,10 @@ TEST_F(FileVersionsTest, WithoutAFileTheWindowSaysWhy) {
 // byte for byte, keeping what it replaces in turn.
 TEST_F(FileVersionsTest, AnEarlierVersionComesBackAsAChangeThatSaveWrites) {
   openA();
-  MessageBoxAnswerer boxes;
-  typeInto(spin(Timeout), "99");
-  choose("Save");
-  typeInto(spin(Timeout), "77");
-  choose("Save");
-  const std::vector<fs::path> kept = versionsOf(path("a.vtl"));
+  const std::vector<fs::path> kept = saveTwice();
   ASSERT_EQ(kept.size(), 2u);
   ASSERT_EQ(bytesIn(kept.back()), original_);
+  MessageBoxAnswerer boxes;
   dialogs_.answers = {QString::fromStdString(kept.back().string())};
 
   const std::vector<QString> items =
@@ -241,7 +248,7 @@ TEST_F(FileVersionsTest, AnEarlierVersionComesBackAsAChangeThatSaveWrites) {
   const std::vector<fs::path> after = versionsOf(path("a.vtl"));
   ASSERT_EQ(after.size(), 3u);
   EXPECT_EQ(bytesIn(after.front()), withTimeout(original_, 77));
-  EXPECT_EQ(boxes.texts(), std::vector<QString>(3, "File Saved"));
+  EXPECT_EQ(boxes.texts(), std::vector<QString>{"File Saved"});
 }
 
 // The real menu and window: the versions newest first, each saved at its
@@ -254,12 +261,7 @@ TEST_F(FileVersionsTest, TheVersionChooserShowsLocalTimesAndWhatEachWouldChange)
   const ScopedVariable zone("TZ", "VTL-2");
   tzset();
   openA();
-  MessageBoxAnswerer boxes;
-  typeInto(spin(Timeout), "99");
-  choose("Save");
-  typeInto(spin(Timeout), "77");
-  choose("Save");
-  const std::vector<fs::path> kept = versionsOf(path("a.vtl"));
+  const std::vector<fs::path> kept = saveTwice();
   ASSERT_EQ(kept.size(), 2u);
   setSavedAt(kept[0], QDateTime(QDate(2027, 1, 4), QTime(15, 50, 25), Qt::UTC));
   setSavedAt(kept[1], QDateTime(QDate(2027, 1, 3), QTime(9, 5, 0), Qt::UTC));
