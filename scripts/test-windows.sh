@@ -235,6 +235,17 @@ run_tests() {
   return "$failed"
 }
 
+# What Explorer and the file's Properties read from the programs themselves.
+check_resources() {
+  echo "== The resources of the Windows programs"
+  bash "$root/tests/windows_package/check_resources.sh" "$(project_version)" \
+    "$build/cross/app/VantrelProg.exe" "$build/cross/cli/vantrelprog-cli.exe"
+}
+
+project_version() {
+  sed -n 's/^project(VantrelProg VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt"
+}
+
 # The main window as wine shows it, for a look by eye.
 take_screenshot() {
   local picture="$build/VantrelProg-windows.png"
@@ -251,8 +262,10 @@ take_screenshot() {
 
 packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64)
 if [[ -n "$qt" ]]; then
-  # Qt's code generators of the same version run here; the windows need a display.
-  packages+=(qt6-base-dev qt6-base-dev-tools xvfb)
+  # Qt's code generators of the same version run here, and so does the
+  # renderer of the program's icon, packed with icotool; the windows need a
+  # display.
+  packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev icoutils xvfb)
 fi
 "$root/scripts/install-packages.sh" "${packages[@]}"
 launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -278,6 +291,7 @@ start_timers
 failed=0
 forget_settings
 if [[ -n "$qt" ]]; then
+  check_resources || failed=1
   take_screenshot || failed=1
   forget_settings
 fi
