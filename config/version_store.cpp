@@ -16,6 +16,10 @@
 #include "config/printable_text.h"
 #include "config/temporary_file.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace vantrel {
 
 namespace fs = std::filesystem;
@@ -224,13 +228,26 @@ std::vector<Copy> CopiesNewestFirst(const fs::path& folder) {
   return copies;
 }
 
+// Its leading dot keeps the record out of sight elsewhere; Explorer and the
+// file choosers on Windows go by the file's hidden attribute instead.
+void Hide([[maybe_unused]] const fs::path& file) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN) == 0) {
+    SetFileAttributesW(file.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN);
+  }
+#endif
+}
+
 // One line, appended in one write, so that two programs saving at once
 // each add theirs whole.
 bool RecordSaved(const fs::path& folder, const fs::path& name) {
-  std::ofstream record(folder / VersionStore::OrderFileName, std::ios::binary | std::ios::app);
+  const fs::path file = folder / VersionStore::OrderFileName;
+  std::ofstream record(file, std::ios::binary | std::ios::app);
   const std::string line = Utf8(name.filename()) + '\n';
   record.write(line.data(), static_cast<std::streamsize>(line.size()));
   record.close();
+  Hide(file);
   return !record.fail();
 }
 
