@@ -95,7 +95,9 @@ start_wine() {
     wineboot --init >/dev/null 2>&1
   fi
   keep_user_folders_inside
+  give_prefix_the_dialog_font
   start_wineserver
+  show_dot_files_as_windows_does
 }
 
 # Wine links the user's Documents, Desktop, Downloads and the like to the
@@ -109,6 +111,20 @@ keep_user_folders_inside() {
       mkdir "$link"
     fi
   done
+}
+
+# Windows' dialog font, Tahoma, from Debian's fonts-wine: Debian's wine
+# finds no font in its own data folder, only in the prefix's Fonts folder and
+# the system's, so the prefix gets a copy.
+give_prefix_the_dialog_font() {
+  cp -u /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
+    "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+# Windows hides no file for a leading dot in its name; wine does unless told
+# not to, which would let a test miss a file the program failed to hide.
+show_dot_files_as_windows_does() {
+  wine reg add 'HKCU\Software\Wine' /v ShowDotFiles /d Y /f >/dev/null
 }
 
 # Started here, so that what it prints as it is stopped (a list of its
@@ -283,13 +299,14 @@ take_screenshot() {
   echo "The main window under wine: $picture"
 }
 
-packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64)
+# fonts-wine: Tahoma, the font Windows gives its dialogs.
+packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64 fonts-wine)
 if [[ -n "$qt" ]]; then
   # Qt's code generators of the same version run here, and so does the
   # renderer of the program's icon, packed with icotool; the windows need a
-  # display, Windows' dialog font (Tahoma, from fonts-wine), and xwininfo to
-  # find the window a started file opens. The installer is made with makensis.
-  packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev icoutils xvfb fonts-wine x11-utils nsis)
+  # display, and xwininfo to find the window a started file opens. The
+  # installer is made with makensis.
+  packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev icoutils xvfb x11-utils nsis)
 fi
 "$root/scripts/install-packages.sh" "${packages[@]}"
 launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
