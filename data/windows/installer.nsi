@@ -38,6 +38,7 @@ LicenseData "${PROGRAM}\COPYING.txt"
 Page license
 Page directory
 Page instfiles
+UninstallText "VantrelProg will be removed from this computer. Your settings, the backups of the timer's image and the earlier versions of your files stay where they are; your .vtl files are not touched."
 UninstPage uninstConfirm
 UninstPage instfiles
 
