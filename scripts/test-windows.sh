@@ -95,7 +95,6 @@ start_wine() {
     wineboot --init >/dev/null 2>&1
   fi
   keep_user_folders_inside
-  give_prefix_the_dialog_font
   start_wineserver
   show_dot_files_as_windows_does
 }
@@ -111,14 +110,6 @@ keep_user_folders_inside() {
       mkdir "$link"
     fi
   done
-}
-
-# Windows' dialog font, Tahoma, from Debian's fonts-wine: Debian's wine
-# finds no font in its own data folder, only in the prefix's Fonts folder and
-# the system's, so the prefix gets a copy.
-give_prefix_the_dialog_font() {
-  cp -u /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
-    "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
 # Windows hides no file for a leading dot in its name; wine does unless told
@@ -299,8 +290,7 @@ take_screenshot() {
   echo "The main window under wine: $picture"
 }
 
-# fonts-wine: Tahoma, the font Windows gives its dialogs.
-packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64 fonts-wine)
+packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64)
 if [[ -n "$qt" ]]; then
   # Qt's code generators of the same version run here, and so does the
   # renderer of the program's icon, packed with icotool; the windows need a
