@@ -30,10 +30,23 @@ Commands:
   diff FILE1 FILE2    compare two files
   check PORT          ask the timer on PORT for one byte, and time its answer
   ports               list the serial ports there are
+)";
 
+// Each system's own port names.
+#ifdef _WIN32
+constexpr const char* PortNames = R"(
+PORT is a port name as the windows take it: Com3 or COM12, one of the serial
+ports the system has ("ports" lists them).
+)";
+#else
+constexpr const char* PortNames = R"(
 PORT is a port name as the windows take it: Com3 (the third serial port,
 /dev/ttyS2), ttyUSB0 (a device under /dev) or a path such as /dev/pts/4.
-"vantrelprog-cli COMMAND --help" tells more about a command.
+)";
+#endif
+
+constexpr const char* MoreHelp = R"("vantrelprog-cli COMMAND --help" tells more about a command, and
+"vantrelprog-cli --version" the version.
 )";
 
 constexpr const char* ReadUsage = R"(Usage: vantrelprog-cli read PORT FILE [--no-history]
@@ -174,11 +187,15 @@ CommandLineTool::CommandLineTool(std::ostream& out, std::ostream& err, bool show
 
 int CommandLineTool::run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) {
-    err_ << ToolUsage;
+    err_ << ToolUsage << PortNames << MoreHelp;
     return UsageError;
   }
   if (IsHelp(arguments.front())) {
-    out_ << ToolUsage;
+    out_ << ToolUsage << PortNames << MoreHelp;
+    return Success;
+  }
+  if (arguments.front() == "--version") {
+    out_ << "vantrelprog-cli " << VANTREL_VERSION << '\n';
     return Success;
   }
   const auto command = std::find_if(std::begin(Commands), std::end(Commands),

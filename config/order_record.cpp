@@ -27,6 +27,18 @@ FileOutcome Refused(const fs::path& path, const std::string& why) {
   return {FileStatus::Failed, PrintablePath(path) + ": " + why};
 }
 
+// Its leading dot keeps the record out of sight elsewhere; Explorer and the
+// file choosers on Windows go by the file's hidden attribute instead, which
+// a record renamed into place does not inherit from the one it replaces.
+void Hide([[maybe_unused]] const fs::path& file) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN) == 0) {
+    SetFileAttributesW(file.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN);
+  }
+#endif
+}
+
 FileOutcome TooLarge(const fs::path& path) {
   return Refused(path, "it holds more than " + std::to_string(OrderRecord::MostBytes) +
                            " bytes, far more than a record of the order ever does");
@@ -166,6 +178,7 @@ FileOutcome OrderRecord::write(const std::vector<std::string>& names) const {
       !temporary.close() || !temporary.replace(path_)) {
     return {FileStatus::Failed, temporary.reason()};
   }
+  Hide(path_);
   return {};
 }
 

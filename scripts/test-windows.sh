@@ -96,7 +96,28 @@ start_wine() {
     echo "== A wine prefix of our own in $WINEPREFIX"
     wineboot --init >/dev/null 2>&1
   fi
+  keep_user_folders_inside
   start_wineserver
+  show_dot_files_as_windows_does
+}
+
+# Wine links the user's Documents, Desktop, Downloads and the like to the
+# home folder; a test must never write there, so they become real folders
+# inside the prefix.
+keep_user_folders_inside() {
+  local link
+  for link in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [[ -L "$link" ]]; then
+      rm "$link"
+      mkdir "$link"
+    fi
+  done
+}
+
+# Windows hides no file for a leading dot in its name; wine does unless told
+# not to, which would let a test miss a file the program failed to hide.
+show_dot_files_as_windows_does() {
+  wine reg add 'HKCU\Software\Wine' /v ShowDotFiles /d Y /f >/dev/null
 }
 
 # Started here, so that what it prints as it is stopped (a list of its
@@ -259,6 +280,26 @@ run_tests() {
   return "$failed"
 }
 
+# What Explorer and the file's Properties read from the programs themselves.
+check_resources() {
+  echo "== The resources of the Windows programs"
+  bash "$root/tests/windows_package/check_resources.sh" "$(project_version)" \
+    "$build/cross/app/VantrelProg.exe" "$build/cross/cli/vantrelprog-cli.exe"
+}
+
+project_version() {
+  sed -n 's/^project(VantrelProg VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt"
+}
+
+# The installer and the zip a user downloads, made from this build and tried
+# in a wine prefix of their own.
+check_packages() {
+  "$root/scripts/package-windows.sh" --from "$build/cross"
+  echo "== The installer and the zip under wine"
+  (unset WINEPREFIX && bash "$root/tests/windows_package/check_installer.sh" "$build/packages" \
+    "$(project_version)" "$build/installer-test")
+}
+
 # The main window as wine shows it, for a look by eye.
 take_screenshot() {
   local picture="$build/VantrelProg-windows.png"
@@ -275,8 +316,11 @@ take_screenshot() {
 
 packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64)
 if [[ -n "$qt" ]]; then
-  # Qt's code generators of the same version run here; the windows need a display.
-  packages+=(qt6-base-dev qt6-base-dev-tools xvfb openbox)
+  # Qt's code generators of the same version run here, and so does the
+  # renderer of the program's icon, packed with icotool; the windows need a
+  # display with a window manager, and xwininfo to find the window a started
+  # file opens. The installer is made with makensis.
+  packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev icoutils xvfb openbox x11-utils nsis)
 fi
 "$root/scripts/install-packages.sh" "${packages[@]}"
 launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -302,8 +346,10 @@ start_timers
 failed=0
 forget_settings
 if [[ -n "$qt" ]]; then
+  check_resources || failed=1
   take_screenshot || failed=1
   forget_settings
 fi
 run_tests || failed=1
+[[ -z "$qt" ]] || check_packages || failed=1
 exit "$failed"

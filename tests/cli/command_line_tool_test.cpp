@@ -208,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"Nothing", {}, 2, "", "Usage: vantrelprog-cli COMMAND"},
         UsageCase{"Help", {"--help"}, 0, "Usage: vantrelprog-cli COMMAND", ""},
         UsageCase{"ShortHelp", {"-h"}, 0, "Usage: vantrelprog-cli COMMAND", ""},
+        UsageCase{"Version", {"--version"}, 0, "vantrelprog-cli " VANTREL_VERSION "\n", ""},
         UsageCase{"ReadHelp", {"read", "--help"}, 0, "Usage: vantrelprog-cli read PORT FILE", ""},
         UsageCase{"ProgramHelp",
                   {"program", "Com1", "-h"},

@@ -46,6 +46,13 @@ class CommandLineToolWin32Test : public ScratchFolderTest {
   }
 };
 
+TEST_F(CommandLineToolWin32Test, HelpNamesThePortsAsWindowsNamesThem) {
+  const CommandRun help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Com3 or COM12"), std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("/dev/"), std::string::npos) << help.out;
+}
+
 TEST_F(CommandLineToolWin32Test, ProgramsAFileAndReadsItBackThroughAComPort) {
   Bytes image(TimerImage::Size);
   for (std::size_t i = 0; i < image.size(); ++i) {

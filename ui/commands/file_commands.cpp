@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "config/backup_store.h"
@@ -32,6 +33,18 @@ QString nearestFolder(QString folder) {
     folder = above;
   }
   return folder;
+}
+
+// Where a chooser starts with no file held and no folder used yet. On
+// Windows the working folder of an installed program is its own, under
+// Program Files, where no user's file belongs; elsewhere it is the folder
+// the program was started in, the user's own.
+QString firstFolder() {
+#ifdef Q_OS_WIN
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+  return {};
+#endif
 }
 
 }  // namespace
@@ -72,7 +85,11 @@ void FileCommands::open() {
   openFile(path);
 }
 
-void FileCommands::openFile(const QString& path) {
+// Held, shown and stored as the system writes paths, whichever way it came:
+// a file given on the command line, as Explorer's "Open with" gives it, may
+// be written with '/' on Windows.
+void FileCommands::openFile(const QString& given) {
+  const QString path = QDir::toNativeSeparators(given);
   TimerImage image;
   bool holdsAll = false;
   if (!readFile(path, image, holdsAll)) {
@@ -334,7 +351,8 @@ QString FileCommands::chooserFolder() const {
   if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) {
     return lastFolder_;
   }
-  return nearestFolder(heldFolder.isEmpty() ? lastFolder_ : heldFolder);
+  const QString nearest = nearestFolder(heldFolder.isEmpty() ? lastFolder_ : heldFolder);
+  return nearest.isEmpty() ? firstFolder() : nearest;
 }
 
 void FileCommands::remember(const QString& chosen) {
