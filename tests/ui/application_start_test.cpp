@@ -138,7 +138,9 @@ class ApplicationStart : public ::testing::Test {
 // As a file manager starts the program on the file the user double-clicked:
 // a name relative to the folder it starts in.
 TEST_F(ApplicationStart, OpensTheFileNamedOnTheCommandLineAsFileOpenDoes) {
-  const QString path = QFileInfo(folder_.filePath("thermal day.vtl")).absoluteFilePath();
+  // Held and stored as the system writes paths, with backslashes on Windows.
+  const QString path =
+      QDir::toNativeSeparators(QFileInfo(folder_.filePath("thermal day.vtl")).absoluteFilePath());
   writeFile(path, filled(7));
   ASSERT_TRUE(QDir::setCurrent(folder_.path()));
 
@@ -166,7 +168,7 @@ TEST_F(ApplicationStart, AFileThatDoesNotOpenIsReportedOverTheWindowWithTheLastF
       });
 
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].text, "Cannot open the file " + missing);
+  EXPECT_EQ(boxes_[0].text, "Cannot open the file " + QDir::toNativeSeparators(missing));
   EXPECT_EQ(boxes_[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(boxes_[0].overVisibleWindow);
   EXPECT_EQ(stored_.fileName(), lastFile_.toStdString());

@@ -80,12 +80,12 @@ TEST_F(ChooserPlacesTest, AfterTheFoldersGoneTheChoosersOpenAboveItWithNoName) {
     dialogs.answers = {glider(folder)};
     pickFromPopupMenu(window_.get(), "File", "Open...");
   }
-  ASSERT_EQ(window_->model().heldFile(), folder + "/glider.vtl");
+  const QString held = QDir::toNativeSeparators(folder + "/glider.vtl");
+  ASSERT_EQ(window_->model().heldFile(), held);
   ASSERT_TRUE(QDir(folder).removeRecursively());
 
   const std::vector<ChooserSeen> save = choosersOf("Save");
-  ASSERT_EQ(messages_.texts(),
-            std::vector<QString>{"Cannot write the file " + folder + "/glider.vtl"});
+  ASSERT_EQ(messages_.texts(), std::vector<QString>{"Cannot write the file " + held});
   const std::vector<ChooserSeen> saveAs = choosersOf("Save as...");
   for (const std::vector<ChooserSeen>& seen : {save, saveAs}) {
     ASSERT_EQ(seen.size(), 1u);

@@ -29,6 +29,9 @@ std::vector<WindowsSkips::Skip> Skips() {
   const std::string cannotAnswerChooser =
       "Windows: the file chooser is the system's own dialog, not a QFileDialog the test can find "
       "and answer (it would wait for a user)";
+  const std::string chooserNameUnseen =
+      "Windows: the file chooser is the system's own dialog, whose name field is no widget the "
+      "test can read (the name and folder it is given are tested on Linux)";
   const std::string noPdfReader =
       "wine: the sheet is read back with pdftotext, a Linux program that a Windows program under "
       "wine cannot start";
@@ -41,6 +44,10 @@ std::vector<WindowsSkips::Skip> Skips() {
        cannotAnswerChooser,
        {}},
       {"FileDialogServiceTest.AllFilesListsAFileWithoutADotInItsName", cannotAnswerChooser, {}},
+      {"ChooserPlacesTest.ExportSheetOpensBesideTheFileNamedAfterIt", chooserNameUnseen, {}},
+      {"ChooserPlacesTest.AfterTheFoldersGoneTheChoosersOpenAboveItWithNoName",
+       chooserNameUnseen,
+       {}},
       {"SheetExportTest.ExportSheetWritesWhatTheWindowShowsUnsavedEditsIncluded", noPdfReader, {}},
       {"SheetExportTest.ImageReadFromTheTimerIsNamedSo", noPdfReader, {}},
       {"ScriptChartTest.AsksBeforeReplacingAPictureAndSaysWhyOneCannotBeSaved",
