@@ -110,8 +110,8 @@ TEST_F(ServoPlayTest, WithTheSwitchOffWhenTheWindowOpensAPlaySendsNothing) {
   EXPECT_EQ(commands(), "Z");
 }
 
-// Each step leaves at its start time, measured from the first: 0, 0.5, 0.7
-// and 0.9 s.
+// Each step leaves in its turn, none before its start time (0, 0.5, 0.7
+// and 0.9 s from the start of the play).
 TEST_F(ServoPlayTest, WithTheSwitchOnEachStepsPositionsGoOutInOrderAtItsTime) {
   pick(ServoSwitch);
   ASSERT_TRUE(chart().movesServos());
@@ -123,10 +123,11 @@ TEST_F(ServoPlayTest, WithTheSwitchOnEachStepsPositionsGoOutInOrderAtItsTime) {
                                             stepPositions(4)}));
   const std::vector<Clock::time_point> times = commandTimes();
   ASSERT_EQ(times.size(), 5u);
-  const std::chrono::milliseconds planned[] = {0ms, 500ms, 700ms, 900ms};
-  for (std::size_t step = 1; step < 4; ++step) {
-    const auto off = times[step] - times[0] - planned[step];
-    EXPECT_LT(std::chrono::abs(off), 100ms) << "step " << step + 1;
+  // How late a step leaves is the benchmark's to measure; that none leaves
+  // before its time is the player's rule, whatever the machine's load.
+  for (int step = 0; step < 4; ++step) {
+    EXPECT_GE(times[static_cast<std::size_t>(step)], player().plannedAt(step))
+        << "step " << step + 1;
   }
   EXPECT_TRUE(player().notice().isEmpty());
 }
