@@ -111,4 +111,34 @@ TransferResult WriteBlock(SerialPort& port, const TimerImage& image, ImageBlock 
   return TransferResult::Done;
 }
 
+BlockRead ReadBlock(SerialPort& port, TimerImage& image, ImageBlock block, TransferStep step,
+                    TransferObserver& observer) {
+  BlockRead read;
+  if (!block.fitsImage()) {
+    read.result = TransferResult::DataFailed;
+    return read;
+  }
+  if (!StartCommand(port, TimerCommand::ReadBlock, ReplyTimeout::ReadBlock)) {
+    read.result = TransferResult::EchoFailed;
+    return read;
+  }
+  if (!WriteBlockFrame(port, block.start, block.length)) {
+    read.result = TransferResult::DataFailed;
+    return read;
+  }
+  observer.phaseBegan({step, step == TransferStep::Verify ? "Verify eeprom" : "Read eeprom",
+                       block.start, block.end()});
+  const bool whole = ReadBlockData(port, image, block, [&](int address) {
+    ++read.bytesRead;
+    observer.progress(address + 1);
+    if (observer.stopRequest() == StopRequest::AtOnce) {
+      read.stopped = true;
+      port.close();
+    }
+  });
+  read.result = whole ? TransferResult::Done : TransferResult::DataFailed;
+  observer.phaseEnded(whole);
+  return read;
+}
+
 }  // namespace vantrel
