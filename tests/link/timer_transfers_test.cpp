@@ -274,5 +274,92 @@ TEST_P(TransferStopTest, EndsInTheStopSayingHowFarItWent) {
 INSTANTIATE_TEST_SUITE_P(Stops, TransferStopTest, ::testing::ValuesIn(Stops),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What the programming is given besides the image, and what it comes to.
+struct ProgramCase {
+  const char* name;
+  TimerImage wanted;
+  bool backupKept;
+  std::function<std::optional<TimerImage>(const TimerImage& held)> choose;
+  SimulatedFaults faults;
+  TransferEnding ending;
+  std::vector<std::string> events;
+  std::vector<std::size_t> written;
+};
+
+void PrintTo(const ProgramCase& program, std::ostream* out) {
+  *out << program.name;
+}
+
+TimerImage WithWantedByte(TimerImage image, std::size_t offset) {
+  image.setByte(offset, Wanted().byte(offset));
+  return image;
+}
+
+const std::vector<std::string> ReadAlone{"Read eeprom 0..384", "whole"};
+
+const ProgramCase Programs[] = {
+    {"NothingDiffers", Before(), true, {}, {}, TransferEnding::Done, ReadAlone, {}},
+    {"NoBackupNoWrite", Wanted(), false, {}, {}, TransferEnding::BackupNotKept, ReadAlone, {}},
+    {"NothingChosen",
+     Wanted(),
+     true,
+     [](const TimerImage&) { return std::nullopt; },
+     {},
+     TransferEnding::NothingChosen,
+     ReadAlone,
+     {}},
+    {"OnlyWhatWasChosen",
+     Wanted(),
+     true,
+     [](const TimerImage& held) { return WithWantedByte(held, 200); },
+     {},
+     TransferEnding::Done,
+     {"Read eeprom 0..384", "whole", "Write eeprom 0..1", "whole", "Verify eeprom 0..384", "whole"},
+     {200}},
+    {"AByteTheTimerDidNotKeep",
+     WithWantedByte(Before(), 200),
+     true,
+     {},
+     {.wornAddress = 200},
+     TransferEnding::ReadBackDiffers,
+     {"Read eeprom 0..384", "whole", "Write eeprom 0..1", "whole", "Verify eeprom 0..384", "whole"},
+     {}},
+};
+
+class ProgramImageTest : public TimerLinkTest, public ::testing::WithParamInterface<ProgramCase> {
+ protected:
+  void SetUp() override {
+    TimerLinkTest::SetUp();
+    timer_.setEeprom(Before());
+  }
+};
+
+// The backup is offered the timer's image before anything is written, and
+// whatever ends the programming before the writes leaves the timer as it
+// was.
+TEST_P(ProgramImageTest, WritesOnlyWhatTheStepsLetThrough) {
+  const ProgramCase& program = GetParam();
+  timer_.setFaults(program.faults);
+  std::vector<TimerImage> backups;
+  ProgramSteps steps;
+  steps.keepBackup = [&](const TimerImage& held) {
+    backups.push_back(held);
+    return program.backupKept;
+  };
+  steps.choose = program.choose;
+  RecordingObserver observer;
+  const ProgramOutcome programming = exchange(
+      [&](SerialPort& port) { return ProgramImage(port, program.wanted, steps, observer); });
+  EXPECT_EQ(programming.outcome.ending, program.ending);
+  EXPECT_EQ(observer.events, program.events);
+  EXPECT_EQ(backups, std::vector<TimerImage>{Before()});
+  ASSERT_TRUE(timer_.waitUntilIdle(Bound));
+  EXPECT_EQ(timer_.eeprom(), HoldingWritten(program.written));
+  EXPECT_EQ(programming.timerHolds(), HoldingWritten(program.written));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ProgramImageTest, ::testing::ValuesIn(Programs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vantrel
