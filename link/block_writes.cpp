@@ -5,22 +5,6 @@
 
 namespace vantrel {
 
-namespace {
-
-// The handshake and frame of one block; the data follows.
-TransferResult OpenBlock(SerialPort& port, ImageBlock block) {
-  if (!block.fitsImage()) {
-    return TransferResult::DataFailed;
-  }
-  if (!StartCommand(port, TimerCommand::WriteBlock, ReplyTimeout::WriteBlock)) {
-    return TransferResult::EchoFailed;
-  }
-  return WriteBlockFrame(port, block.start, block.length) ? TransferResult::Done
-                                                          : TransferResult::DataFailed;
-}
-
-}  // namespace
-
 int DataBytes(const std::vector<ImageBlock>& blocks) {
   int total = 0;
   for (const ImageBlock& block : blocks) {
@@ -45,7 +29,7 @@ BlockWrites WriteBlocks(SerialPort& port, const TimerImage& image,
       writes.stopped = true;
       break;
     }
-    writes.result = OpenBlock(port, block);
+    writes.result = OpenBlock(port, TimerCommand::WriteBlock, block);
     if (writes.result == TransferResult::Done && !began) {
       began = true;
       observer.phaseBegan({TransferStep::Write, "Write eeprom", 0, DataBytes(blocks),

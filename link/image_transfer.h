@@ -55,6 +55,11 @@ bool ReadBlockData(SerialPort& port, TimerImage& image, ImageBlock block,
 bool WriteBlockData(SerialPort& port, const TimerImage& image, ImageBlock block,
                     const TransferProgress& progress);
 
+// The handshake and frame of a block, after which its data phase follows:
+// EchoFailed, DataFailed for a frame that did not go out, or Done.
+// `command` is TimerCommand::ReadBlock or WriteBlock.
+TransferResult OpenBlock(SerialPort& port, std::uint8_t command, ImageBlock block);
+
 // A whole transfer on an open port: handshake, frame and data phase. The
 // reason for anything but Done is in port.lastFailure().
 TransferResult ReadBlock(SerialPort& port, TimerImage& image, ImageBlock block,
