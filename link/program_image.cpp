@@ -85,8 +85,7 @@ std::optional<TimerImage> ProgramOutcome::timerHolds() const {
   if (readBack) {
     return readBack;
   }
-  const bool writesBegan = outcome.step != TransferStep::Read && outcome.bytesMoved > 0;
-  return writesBegan || outcome.step == TransferStep::Verify ? std::nullopt : held;
+  return writesBegan ? std::nullopt : held;
 }
 
 ProgramOutcome ProgramImage(SerialPort& port, const TimerImage& wanted, const ProgramSteps& steps,
@@ -102,6 +101,7 @@ ProgramOutcome ProgramImage(SerialPort& port, const TimerImage& wanted, const Pr
                                              ? std::vector<ImageBlock>{WholeImage}
                                              : ChangedBlocks(*programming.held, programming.chosen);
   programming.blocks = static_cast<int>(blocks.size());
+  programming.writesBegan = !blocks.empty();
   Write(port, blocks, observer, programming);
   if (programming.outcome.done() && steps.verify && !blocks.empty()) {
     ReadBack(port, observer, programming);
