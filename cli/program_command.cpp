@@ -8,9 +8,9 @@
 #include "cli/stop_signals.h"
 #include "cli/verify_command.h"
 #include "config/backup_store.h"
+#include "config/image_difference.h"
 #include "config/printable_text.h"
-#include "link/block_writes.h"
-#include "link/changed_blocks.h"
+#include "link/program_image.h"
 
 namespace vantrel {
 
@@ -20,19 +20,17 @@ constexpr const char* Unchanged = "the timer holds its previous image";
 constexpr const char* PartlyWritten = "the timer holds a partly written image";
 constexpr const char* NotReadBack = "the timer holds the new image, not read back";
 
-bool Stopping() {
-  return StopSignals::caught() != 0;
-}
-
-std::string StoppedWriting(const BlockWrites& written, int total) {
-  if (written.result == TransferResult::Done && !written.stopped) {
+// What the timer holds after a stop in the writes.
+std::string StoppedWriting(const TransferOutcome& written) {
+  if (written.result == TransferResult::Done && written.bytesMoved == written.bytesAsked &&
+      written.bytesAsked > 0) {
     return NotReadBack;
   }
-  if (written.bytesWritten == 0) {
+  if (written.bytesMoved == 0) {
     return Unchanged;
   }
-  const std::string count =
-      std::to_string(written.bytesWritten) + " of " + std::to_string(total) + " bytes written";
+  const std::string count = std::to_string(written.bytesMoved) + " of " +
+                            std::to_string(written.bytesAsked) + " bytes written";
   if (written.result == TransferResult::Done) {
     return std::string(PartlyWritten) + " (" + count + ")";
   }
@@ -40,11 +38,23 @@ std::string StoppedWriting(const BlockWrites& written, int total) {
          ") and is waiting inside a write: switch the timer off and on before the next command";
 }
 
+std::string StoppedIn(const TransferOutcome& outcome) {
+  switch (outcome.step) {
+    case TransferStep::Read:
+      return Unchanged;
+    case TransferStep::Write:
+      return StoppedWriting(outcome);
+    case TransferStep::Verify:
+      break;
+  }
+  return NotReadBack;
+}
+
 // A failed write leaves the timer holding neither image: how far it came
 // tells the user so.
-std::string HowFarWritten(const BlockWrites& written, int total, bool full) {
-  return "The timer holds a partly written image: " + std::to_string(written.bytesWritten) +
-         " of the " + std::to_string(total) + (full ? " bytes" : " changed bytes") +
+std::string HowFarWritten(const TransferOutcome& written, bool full) {
+  return "The timer holds a partly written image: " + std::to_string(written.bytesMoved) +
+         " of the " + std::to_string(written.bytesAsked) + (full ? " bytes" : " changed bytes") +
          " went out; the rest was not sent\n";
 }
 
@@ -71,70 +81,49 @@ bool SaveBackup(ToolContext& tool, const TimerImage& image, const std::string& f
   return true;
 }
 
-int ReadBackAndCompare(ToolContext& tool, SerialPort& port, const TimerImage& wanted) {
-  TimerImage readBack;
-  const TransferResult result = tool.readTimer(port, readBack, "Verify eeprom");
-  if (Stopping()) {
-    return tool.stopped(NotReadBack);
-  }
-  if (result != TransferResult::Done) {
-    return tool.transferFailure("Read Error", port);
-  }
-  const ImageDifference difference(wanted, readBack);
-  if (difference.empty()) {
-    return Exit::Success;
-  }
+void ListVerifyDifference(ToolContext& tool, const ProgramOutcome& programming) {
   tool.err() << "Verify Error\n";
+  const ImageDifference difference(programming.chosen, *programming.readBack);
   for (const FieldDifference& field : difference.fields()) {
     tool.err() << field.name << ": " << field.listed[0] << " written, " << field.listed[1]
                << " read\n";
   }
-  return Exit::Failure;
 }
 
-// The timer's own image comes first: it is the backup, and it tells which
-// bytes need writing at all. The read back afterwards is what proves the
-// write, since nothing on the line checks the bytes.
-int ProgramOnOpenPort(ToolContext& tool, SerialPort& port, const TimerImage& wanted,
-                      const std::string& fileName, const ProgramOptions& options,
-                      std::optional<std::filesystem::path>& backup) {
-  std::optional<TimerImage> stored;
-  if (!options.full || options.backup) {
-    stored.emplace();
-    const TransferResult result = tool.readTimer(port, *stored, "Read eeprom");
-    if (Stopping()) {
-      return tool.stopped(Unchanged);
-    }
-    if (result != TransferResult::Done) {
-      return tool.transferFailure("Read Error", port);
-    }
-  }
-  if (options.backup && !SaveBackup(tool, *stored, fileName, backup)) {
-    return Exit::Failure;
-  }
-  if (Stopping()) {
-    return tool.stopped(Unchanged);
-  }
-  const std::vector<ImageBlock> blocks =
-      options.full ? std::vector<ImageBlock>{WholeImage} : ChangedBlocks(*stored, wanted);
-  const BlockWrites written = tool.writeBlocks(port, wanted, blocks);
-  if (written.bytesWritten > 0) {
+// What the programming came to, said as the tool says it; a stop that came
+// counts before whatever the exchange under way made of it.
+int SayHowItEnded(ToolContext& tool, SerialPort& port, const ProgramOutcome& programming,
+                  bool full) {
+  const TransferOutcome& outcome = programming.outcome;
+  const bool wrote = outcome.step == TransferStep::Verify ||
+                     (outcome.step == TransferStep::Write && outcome.bytesMoved > 0);
+  if (wrote) {
     tool.noteDone("the timer was programmed");
   }
-  if (Stopping()) {
-    return tool.stopped(StoppedWriting(written, DataBytes(blocks)));
+  if (outcome.ending == TransferEnding::BackupNotKept) {
+    return Exit::Failure;
   }
-  if (written.result != TransferResult::Done) {
-    const int status = tool.transferFailure("Write Error", port);
-    if (written.bytesWritten > 0) {
-      tool.err() << HowFarWritten(written, DataBytes(blocks), options.full);
-    }
-    return status;
+  if (outcome.ending == TransferEnding::Stopped || StopSignals::caught() != 0) {
+    return tool.stopped(StoppedIn(outcome));
   }
-  if (options.verify && !blocks.empty()) {
-    if (const int status = ReadBackAndCompare(tool, port, wanted); status != Exit::Success) {
-      return status;
-    }
+  switch (outcome.ending) {
+    case TransferEnding::Failed:
+      if (outcome.step != TransferStep::Write) {
+        return tool.transferFailure("Read Error", port);
+      }
+      tool.transferFailure("Write Error", port);
+      if (outcome.bytesMoved > 0) {
+        tool.err() << HowFarWritten(outcome, full);
+      }
+      return Exit::Failure;
+    case TransferEnding::ReadBackDiffers:
+      ListVerifyDifference(tool, programming);
+      return Exit::Failure;
+    default:
+      break;
+  }
+  if (programming.blocks == 0) {
+    SayWritten(tool.err(), 0, 0);
   }
   tool.out() << "Programming compleeted\n";
   return Exit::Success;
@@ -164,7 +153,17 @@ int ProgramCommand(ToolContext& tool, const std::string& portName, const std::st
     return Exit::Failure;
   }
   std::optional<std::filesystem::path> backup;
-  const int status = ProgramOnOpenPort(tool, port, wanted, fileName, options, backup);
+  ProgramSteps steps;
+  steps.full = options.full;
+  steps.verify = options.verify;
+  if (options.backup) {
+    steps.keepBackup = [&](const TimerImage& held) {
+      return SaveBackup(tool, held, fileName, backup);
+    };
+  }
+  TransferReport report = tool.transferReport();
+  const int status =
+      SayHowItEnded(tool, port, ProgramImage(port, wanted, steps, report), options.full);
   port.close();
   if (status != Exit::Success && backup) {
     tool.err() << "The timer's previous image is in " << PrintablePath(*backup) << '\n';

@@ -21,9 +21,9 @@ ProgressBar::~ProgressBar() {
   }
 }
 
-void ProgressBar::show(int address) {
+void ProgressBar::show(int position) {
   const int total = end_ - first_;
-  const int percent = total > 0 ? (address + 1 - first_) * 100 / total : 100;
+  const int percent = total > 0 ? (position - first_) * 100 / total : 100;
   if (percent == shownPercent_) {
     return;
   }

@@ -6,13 +6,17 @@
 
 namespace vantrel {
 
-// A one-line bar for a terminal, redrawn in place as the addresses pass.
+// A one-line bar for a terminal, redrawn in place as the positions from
+// `first` up to `end` pass.
 class ProgressBar {
  public:
   ProgressBar(std::ostream& out, std::string status, int first, int end);
   ~ProgressBar();
+  ProgressBar(const ProgressBar&) = delete;
+  ProgressBar& operator=(const ProgressBar&) = delete;
 
-  void show(int address);
+  // `position` is the one after the byte that moved last.
+  void show(int position);
 
  private:
   std::ostream& out_;

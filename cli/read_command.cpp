@@ -12,6 +12,7 @@
 #include "config/file_history.h"
 #include "config/printable_text.h"
 #include "config/read_whole_file.h"
+#include "link/timer_transfers.h"
 
 namespace vantrel {
 
@@ -103,13 +104,14 @@ int ReadCommand(ToolContext& tool, const std::string& portName, const std::strin
     }
   }
   TimerImage image;
-  const TransferResult result = tool.readTimer(port, image, "Read eeprom");
+  TransferReport report = tool.transferReport();
+  const TransferOutcome read = ReadOut(port, image, report);
   port.close();
   if (StopSignals::caught() != 0) {
     return tool.stopped("the timer's image is as it was; " + PrintableText(fileName) +
                         " was not written");
   }
-  if (result != TransferResult::Done) {
+  if (!read.done()) {
     return tool.transferFailure("Read Error", port);
   }
   if (options.history && !KeepWhatItHolds(tool, fileName, image, history)) {

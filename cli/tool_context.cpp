@@ -2,48 +2,20 @@
 #include "cli/tool_context.h"
 
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <system_error>
 
-#include "cli/progress_bar.h"
 #include "cli/stop_signals.h"
 #include "config/backup_store.h"
 #include "config/image_file.h"
 #include "config/plain_file.h"
 #include "config/printable_text.h"
 #include "config/write_file_atomically.h"
-#include "link/block_writes.h"
 
 namespace vantrel {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every byte of a transfer passes here; a stop closes the port, and the
-// transfer ends at its next step on the line.
-TransferProgress StoppingAt(SerialPort& port, const TransferProgress& progress) {
-  return [&port, progress](int address) {
-    if (progress) {
-      progress(address);
-    }
-    if (StopSignals::caught() != 0) {
-      port.close();
-    }
-  };
-}
-
-TransferResult WithProgress(std::ostream& err, bool showProgress, const char* status,
-                            ImageBlock block,
-                            const std::function<TransferResult(const TransferProgress&)>& run) {
-  std::optional<ProgressBar> bar;
-  if (showProgress) {
-    bar.emplace(err, status, block.start, block.end());
-    return run([&](int address) { bar->show(address); });
-  }
-  return run({});
-}
 
 // Replacing a backup would lose what the timer held, and the store would
 // later prune the user's file; a link into the store counts as well.
@@ -134,46 +106,6 @@ bool ToolContext::openPort(SerialPort& port, const std::string& portName) {
     err_ << "Hint: " << outcome.advice << '\n';
   }
   return false;
-}
-
-TransferResult ToolContext::readTimer(SerialPort& port, TimerImage& image, const char* status) {
-  return WithProgress(err_, showProgress_, status, WholeImage,
-                      [&](const TransferProgress& progress) {
-                        return ReadBlock(port, image, WholeImage, StoppingAt(port, progress));
-                      });
-}
-
-BlockWrites ToolContext::writeBlocks(SerialPort& port, const TimerImage& image,
-                                     const std::vector<ImageBlock>& blocks) {
-  const int total = DataBytes(blocks);
-  bool told = false;
-  const auto stopping = [&](const TransferProgress& progress) {
-    return [&, progress](int written) {
-      if (progress) {
-        progress(written);
-      }
-      if (StopSignals::count() >= 2) {
-        port.close();
-      } else if (StopSignals::caught() != 0 && !told) {
-        told = true;
-        err_ << (showProgress_ ? "\n" : "") << "stopping after this block…\n";
-      }
-    };
-  };
-  BlockWrites writes;
-  if (total > 0) {
-    WithProgress(err_, showProgress_, "Write eeprom", {0, static_cast<std::uint16_t>(total)},
-                 [&](const TransferProgress& progress) {
-                   writes = WriteBlocks(port, image, blocks, stopping(progress),
-                                        [] { return StopSignals::caught() != 0; });
-                   return writes.result;
-                 });
-  }
-  if (writes.result == TransferResult::Done && StopSignals::caught() == 0) {
-    err_ << total << (total == 1 ? " byte" : " bytes") << " written in " << blocks.size()
-         << (blocks.size() == 1 ? " block\n" : " blocks\n");
-  }
-  return writes;
 }
 
 int ToolContext::transferFailure(const char* text, const SerialPort& port) {

@@ -8,11 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "cli/transfer_report.h"
 #include "config/file_outcome.h"
 #include "config/image_difference.h"
 #include "config/timer_image.h"
-#include "link/block_writes.h"
-#include "link/image_transfer.h"
 #include "link/port_listing.h"
 #include "link/serial_port.h"
 
@@ -61,14 +60,9 @@ class ToolContext {
   bool canWrite(const std::string& fileName);
   bool openPort(SerialPort& port, const std::string& portName);
 
-  // A signal that came ends a read after its current byte, by closing the
-  // port, which also lets other programs have it at once.
-  TransferResult readTimer(SerialPort& port, TimerImage& image, const char* status);
-  // A first signal ends the writes after the block being written, which
-  // leaves the timer waiting for nothing; a second one closes the port at
-  // once, inside the block.
-  BlockWrites writeBlocks(SerialPort& port, const TimerImage& image,
-                          const std::vector<ImageBlock>& blocks);
+  // What follows a transfer for the user: the bar, when asked for, and
+  // the stop signals.
+  TransferReport transferReport() { return TransferReport(err_, showProgress_); }
 
   // What the command has done that cannot be taken back, such as "the
   // timer was programmed", for a failure that comes after it.

@@ -2,6 +2,7 @@
 #include "cli/verify_command.h"
 
 #include "cli/stop_signals.h"
+#include "link/timer_transfers.h"
 
 namespace vantrel {
 
@@ -17,17 +18,17 @@ int VerifyCommand(ToolContext& tool, const std::string& portName, const std::str
   if (!tool.openPort(port, portName)) {
     return Exit::Trouble;
   }
-  TimerImage stored;
-  const TransferResult result = tool.readTimer(port, stored, "Read eeprom");
+  TransferReport report = tool.transferReport();
+  const Comparison comparison = CompareWithTimer(port, wanted, report);
   port.close();
   if (StopSignals::caught() != 0) {
     return tool.stopped("the timer's image is as it was");
   }
-  if (result != TransferResult::Done) {
+  if (!comparison.outcome.done()) {
     tool.transferFailure("Read Error", port);
     return Exit::Trouble;
   }
-  return tool.listDifference(ImageDifference(wanted, stored));
+  return tool.listDifference(comparison.difference);
 }
 
 }  // namespace vantrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/block_writes.h"
 
+#include "link/timer_protocol.h"
+
 namespace vantrel {
 
 int DataBytes(const std::vector<ImageBlock>& blocks) {
@@ -12,23 +14,36 @@ int DataBytes(const std::vector<ImageBlock>& blocks) {
 }
 
 BlockWrites WriteBlocks(SerialPort& port, const TimerImage& image,
-                        const std::vector<ImageBlock>& blocks, const TransferProgress& progress,
-                        const StopBeforeBlock& stopBefore) {
+                        const std::vector<ImageBlock>& blocks, TransferObserver& observer) {
   BlockWrites writes;
-  for (const ImageBlock& block : blocks) {
-    if (stopBefore && stopBefore()) {
+  bool began = false;
+  const TransferProgress counted = [&](int) {
+    observer.progress(++writes.bytesWritten);
+    if (observer.stopRequest() == StopRequest::AtOnce) {
       writes.stopped = true;
-      return writes;
+      port.close();
     }
-    writes.result = WriteBlock(port, image, block, [&](int) {
-      if (progress) {
-        progress(writes.bytesWritten);
-      }
-      ++writes.bytesWritten;
-    });
+  };
+  for (const ImageBlock& block : blocks) {
+    if (observer.stopRequest() != StopRequest::None) {
+      writes.stopped = true;
+      break;
+    }
+    writes.result = OpenBlock(port, TimerCommand::WriteBlock, block);
+    if (writes.result == TransferResult::Done && !began) {
+      began = true;
+      observer.phaseBegan({TransferStep::Write, "Write eeprom", 0, DataBytes(blocks),
+                           static_cast<int>(blocks.size())});
+    }
+    if (writes.result == TransferResult::Done && !WriteBlockData(port, image, block, counted)) {
+      writes.result = TransferResult::DataFailed;
+    }
     if (writes.result != TransferResult::Done) {
-      return writes;
+      break;
     }
+  }
+  if (began) {
+    observer.phaseEnded(writes.result == TransferResult::Done && !writes.stopped);
   }
   return writes;
 }

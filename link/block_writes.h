@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "config/timer_image.h"
 #include "link/image_transfer.h"
 #include "link/serial_port.h"
+#include "link/transfer_observer.h"
 
 namespace vantrel {
 
@@ -17,22 +17,19 @@ int DataBytes(const std::vector<ImageBlock>& blocks);
 struct BlockWrites {
   TransferResult result = TransferResult::Done;
   int bytesWritten = 0;  // data bytes sent to the timer, over all the blocks
-  // Ended before a block because the caller asked: every block begun was
-  // written whole, so the timer waits for nothing.
+  // Ended because the observer asked: between blocks, when every block
+  // begun was written whole and the timer waits for nothing, or inside one,
+  // when the port was closed and `result` tells the block failed.
   bool stopped = false;
 };
 
-// Asked before each block: whether to end the run there.
-using StopBeforeBlock = std::function<bool()>;
-
 // Each block as a whole write transfer of its own, in turn, stopping at the
-// first that fails. The progress counts the bytes written over all the
-// blocks, from 0: the user waits for the bytes, not the blocks. A stop is
-// only taken between blocks: the timer cannot be told to drop a write
-// frame, and one left open would store the next command's bytes.
+// first that fails: one phase, "Write eeprom", which begins once the timer
+// has answered the first block. The progress counts the bytes written over
+// all the blocks: the user waits for the bytes, not the blocks. A stop
+// asked for after the block is taken before the next one; one asked for at
+// once closes the port, and the write ends at its next byte.
 BlockWrites WriteBlocks(SerialPort& port, const TimerImage& image,
-                        const std::vector<ImageBlock>& blocks,
-                        const TransferProgress& progress = {},
-                        const StopBeforeBlock& stopBefore = {});
+                        const std::vector<ImageBlock>& blocks, TransferObserver& observer);
 
 }  // namespace vantrel

@@ -81,34 +81,59 @@ bool WriteBlockData(SerialPort& port, const TimerImage& image, ImageBlock block,
   return true;
 }
 
-TransferResult ReadBlock(SerialPort& port, TimerImage& image, ImageBlock block,
-                         const TransferProgress& progress) {
+TransferResult OpenBlock(SerialPort& port, std::uint8_t command, ImageBlock block) {
   if (!block.fitsImage()) {
     return TransferResult::DataFailed;
   }
-  if (!StartCommand(port, TimerCommand::ReadBlock, ReplyTimeout::ReadBlock)) {
+  const int replyTimeout =
+      command == TimerCommand::WriteBlock ? ReplyTimeout::WriteBlock : ReplyTimeout::ReadBlock;
+  if (!StartCommand(port, command, replyTimeout)) {
     return TransferResult::EchoFailed;
   }
-  if (!WriteBlockFrame(port, block.start, block.length) ||
-      !ReadBlockData(port, image, block, progress)) {
-    return TransferResult::DataFailed;
+  return WriteBlockFrame(port, block.start, block.length) ? TransferResult::Done
+                                                          : TransferResult::DataFailed;
+}
+
+TransferResult ReadBlock(SerialPort& port, TimerImage& image, ImageBlock block,
+                         const TransferProgress& progress) {
+  const TransferResult opened = OpenBlock(port, TimerCommand::ReadBlock, block);
+  if (opened != TransferResult::Done) {
+    return opened;
   }
-  return TransferResult::Done;
+  return ReadBlockData(port, image, block, progress) ? TransferResult::Done
+                                                     : TransferResult::DataFailed;
 }
 
 TransferResult WriteBlock(SerialPort& port, const TimerImage& image, ImageBlock block,
                           const TransferProgress& progress) {
-  if (!block.fitsImage()) {
-    return TransferResult::DataFailed;
+  const TransferResult opened = OpenBlock(port, TimerCommand::WriteBlock, block);
+  if (opened != TransferResult::Done) {
+    return opened;
   }
-  if (!StartCommand(port, TimerCommand::WriteBlock, ReplyTimeout::WriteBlock)) {
-    return TransferResult::EchoFailed;
+  return WriteBlockData(port, image, block, progress) ? TransferResult::Done
+                                                      : TransferResult::DataFailed;
+}
+
+BlockRead ReadBlock(SerialPort& port, TimerImage& image, ImageBlock block, TransferStep step,
+                    TransferObserver& observer) {
+  BlockRead read;
+  read.result = OpenBlock(port, TimerCommand::ReadBlock, block);
+  if (read.result != TransferResult::Done) {
+    return read;
   }
-  if (!WriteBlockFrame(port, block.start, block.length) ||
-      !WriteBlockData(port, image, block, progress)) {
-    return TransferResult::DataFailed;
-  }
-  return TransferResult::Done;
+  observer.phaseBegan({step, step == TransferStep::Verify ? "Verify eeprom" : "Read eeprom",
+                       block.start, block.end()});
+  const bool whole = ReadBlockData(port, image, block, [&](int address) {
+    ++read.bytesRead;
+    observer.progress(address + 1);
+    if (observer.stopRequest() == StopRequest::AtOnce) {
+      read.stopped = true;
+      port.close();
+    }
+  });
+  read.result = whole ? TransferResult::Done : TransferResult::DataFailed;
+  observer.phaseEnded(whole);
+  return read;
 }
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 
 #include "config/timer_image.h"
 #include "link/serial_port.h"
+#include "link/transfer_observer.h"
 
 namespace vantrel {
 
@@ -54,11 +55,31 @@ bool ReadBlockData(SerialPort& port, TimerImage& image, ImageBlock block,
 bool WriteBlockData(SerialPort& port, const TimerImage& image, ImageBlock block,
                     const TransferProgress& progress);
 
+// The handshake and frame of a block, after which its data phase follows:
+// EchoFailed, DataFailed for a frame that did not go out, or Done.
+// `command` is TimerCommand::ReadBlock or WriteBlock.
+TransferResult OpenBlock(SerialPort& port, std::uint8_t command, ImageBlock block);
+
 // A whole transfer on an open port: handshake, frame and data phase. The
 // reason for anything but Done is in port.lastFailure().
 TransferResult ReadBlock(SerialPort& port, TimerImage& image, ImageBlock block,
                          const TransferProgress& progress = {});
 TransferResult WriteBlock(SerialPort& port, const TimerImage& image, ImageBlock block,
                           const TransferProgress& progress = {});
+
+// How a read block ended as a phase of a transfer.
+struct BlockRead {
+  TransferResult result = TransferResult::Done;
+  int bytesRead = 0;
+  // Ended at once because the observer asked, by closing the port.
+  bool stopped = false;
+};
+
+// A whole read block as one phase, `step`, which begins once the timer has
+// answered: "Read eeprom", or "Verify eeprom" for a read back. A stop asked
+// for at once closes the port after the byte just read; one asked for after
+// the block lets the block end.
+BlockRead ReadBlock(SerialPort& port, TimerImage& image, ImageBlock block, TransferStep step,
+                    TransferObserver& observer);
 
 }  // namespace vantrel

@@ -5,13 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <charconv>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <string_view>
-#include <system_error>
 
 #ifndef _WIN32
 #include <pwd.h>
@@ -19,7 +15,8 @@
 #endif
 
 #include "config/printable_text.h"
-#include "link/exclusive_flag_keeper.h"
+#include "link/adapter_claims.h"
+#include "link/port_holders.h"
 #include "link/serial_port.h"
 
 namespace vantrel {
@@ -27,194 +24,6 @@ namespace vantrel {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* OwnRuleFile = "/etc/udev/rules.d/99-vantrel-timer.rules";
-constexpr std::array<const char*, 3> RuleFolders{"etc/udev/rules.d", "usr/lib/udev/rules.d",
-                                                 "lib/udev/rules.d"};
-
-struct Holder {
-  int pid = 0;
-  std::string command;
-};
-
-std::string Lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-std::string FirstLine(const fs::path& file) {
-  std::ifstream in(file);
-  std::string line;
-  std::getline(in, line);
-  return line;
-}
-
-// The device a port name stands for, a stable name followed to the device
-// it points at, all inside `root`.
-std::string ResolvedDevice(const std::string& portName, const fs::path& root) {
-  fs::path path = SerialPort::DeviceName(portName);
-  for (int hop = 0; hop < 8 && path.is_absolute(); ++hop) {
-    std::error_code error;
-    const fs::path target = fs::read_symlink(root / path.relative_path(), error);
-    if (error) {
-      break;
-    }
-    path = target.is_absolute() ? target : (path.parent_path() / target).lexically_normal();
-  }
-  return path.string();
-}
-
-// N for the slave of a pseudo-terminal, /dev/pts/N.
-std::optional<int> PseudoTerminalIndex(const std::string& device) {
-  constexpr std::string_view Slaves = "/dev/pts/";
-  if (device.rfind(Slaves, 0) != 0) {
-    return std::nullopt;
-  }
-  int index = 0;
-  const char* last = device.data() + device.size();
-  const auto [end, error] = std::from_chars(device.data() + Slaves.size(), last, index);
-  if (error != std::errc() || end != last) {
-    return std::nullopt;
-  }
-  return index;
-}
-
-// Whether the process holds the master of pseudo-terminal `index`: it is
-// the line's other end (a terminal window, a simulated timer), which may
-// keep the slave open as well, to keep the line up.
-bool HoldsMaster(const fs::path& process, int index) {
-  std::error_code unreadable;
-  for (const auto& fd : fs::directory_iterator(process / "fd", unreadable)) {
-    std::error_code gone;
-    const std::string target = fs::read_symlink(fd.path(), gone).string();
-    if (target != "/dev/ptmx" && target != "/dev/pts/ptmx") {
-      continue;
-    }
-    std::ifstream info(process / "fdinfo" / fd.path().filename());
-    for (std::string line; std::getline(info, line);) {
-      if (line == "tty-index:\t" + std::to_string(index)) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-bool HoldsDevice(const fs::path& process, const std::string& device) {
-  std::error_code unreadable;
-  for (const auto& fd : fs::directory_iterator(process / "fd", unreadable)) {
-    std::error_code gone;
-    if (fs::read_symlink(fd.path(), gone).string() == device) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Whoever has the device open, from the process table, the other end of a
-// pseudo-terminal where it counts. Other users' processes show only to root.
-std::vector<Holder> Holders(const std::string& device, const fs::path& root, int ownPid,
-                            bool withOtherEnd) {
-  std::vector<Holder> holders;
-  const std::optional<int> terminal = withOtherEnd ? std::nullopt : PseudoTerminalIndex(device);
-  std::error_code error;
-  for (const auto& process : fs::directory_iterator(root / "proc", error)) {
-    const std::string pid = process.path().filename().string();
-    if (pid.empty() || pid.size() > 9 ||
-        !std::all_of(pid.begin(), pid.end(),
-                     [](unsigned char c) { return std::isdigit(c) != 0; }) ||
-        std::stoi(pid) == ownPid) {
-      continue;
-    }
-    // A keeper holds the line only beside the program that started it,
-    // which is named, or while the timer gives up the exchange its program
-    // died in.
-    const std::string command = FirstLine(process.path() / "comm");
-    if (command == ExclusiveFlagKeeperName || !HoldsDevice(process.path(), device) ||
-        (terminal && HoldsMaster(process.path(), *terminal))) {
-      continue;
-    }
-    holders.push_back({std::stoi(pid), PrintableText(command)});
-  }
-  std::sort(holders.begin(), holders.end(),
-            [](const Holder& a, const Holder& b) { return a.pid < b.pid; });
-  return holders;
-}
-
-// "minicom (pid 4242), bash (pid 900)"
-std::string Named(const std::vector<Holder>& holders) {
-  std::string text;
-  for (const Holder& holder : holders) {
-    text +=
-        (text.empty() ? "" : ", ") + holder.command + " (pid " + std::to_string(holder.pid) + ")";
-  }
-  return text;
-}
-
-bool BrlttyInstalled(const fs::path& root) {
-  std::error_code error;
-  return fs::exists(root / "usr/bin/brltty", error) || fs::exists(root / "bin/brltty", error);
-}
-
-// brltty's own rule file, as the system would name it; the usual place when
-// none is found.
-std::string BrlttyRuleFile(const fs::path& root) {
-  for (const char* folder : RuleFolders) {
-    std::error_code error;
-    for (const auto& file : fs::directory_iterator(root / folder, error)) {
-      const std::string name = file.path().filename().string();
-      if (name.find("brltty") != std::string::npos && file.path().extension() == ".rules") {
-        std::string rule = "/";
-        rule += (fs::path(folder) / name).string();
-        return rule;
-      }
-    }
-  }
-  return "/usr/lib/udev/rules.d/85-brltty.rules";
-}
-
-// Whether a rule of brltty claims the adapter: a line that names both its
-// vendor and its product.
-bool BrlttyClaims(const fs::path& root, const std::string& vendor, const std::string& product) {
-  const std::string file = BrlttyRuleFile(root);
-  std::ifstream rules(root / fs::path(file).relative_path());
-  std::string line;
-  while (std::getline(rules, line)) {
-    const std::string lowered = Lowered(line);
-    if (lowered.find(Lowered(vendor)) != std::string::npos &&
-        lowered.find(Lowered(product)) != std::string::npos) {
-      return true;
-    }
-  }
-  return false;
-}
-
-std::string BrlttyFix(const fs::path& root, const PortEntry* adapter) {
-  const std::string rules = BrlttyRuleFile(root);
-  std::string text =
-      "brltty, the driver for braille displays, takes adapters like this one for itself. "
-      "Without a braille display, remove it: sudo apt remove brltty. Or keep it off this "
-      "adapter: copy " +
-      PrintableText(rules) + " to /etc/udev/rules.d/ and delete the line there that names ";
-  text += adapter && !adapter->vendorId.empty()
-              ? PrintableText(adapter->vendorId + "/" + adapter->productId)
-              : std::string("the adapter's vendor and product");
-  return text + ", then plug the adapter in again.";
-}
-
-std::string ModemManagerFix(const PortEntry* adapter, const std::string& device) {
-  const std::string match =
-      adapter && !adapter->vendorId.empty()
-          ? "ATTRS{idVendor}==\"" + PrintableText(adapter->vendorId) + "\", ATTRS{idProduct}==\"" +
-                PrintableText(adapter->productId) + "\""
-          : "KERNEL==\"" + PrintableText(fs::path(device).filename().string()) + "\"";
-  return std::string(
-             "ModemManager tries every new adapter as a modem. Keep it off this one with a udev "
-             "rule: put the line\n") +
-         match + ", ENV{ID_MM_DEVICE_IGNORE}=\"1\"\ninto " + OwnRuleFile +
-         ", run sudo udevadm control --reload, and plug the adapter in again.";
-}
 
 // Nothing but a program that had the port and was killed before it could
 // clear the flag leaves it set with no one there: it stays for as long as
@@ -238,13 +47,13 @@ std::string BusyAdvice(const std::string& portName, bool flagged, const SystemVi
   // end of the terminal; a flag may have been left by a program that is
   // gone, and the other end only keeps it alive.
   const std::string device = ResolvedDevice(portName, system.root);
-  const std::vector<Holder> holders = Holders(device, system.root, system.ownPid, !flagged);
+  const std::vector<PortHolder> holders = PortHolders(device, system.root, system.ownPid, !flagged);
   if (holders.empty()) {
     return flagged ? StaleFlagAdvice(portName, device)
                    : "Another program holds " + PrintableText(portName) + "; sudo fuser -v " +
                          PrintableText(device) + " names it.";
   }
-  const std::string text = PrintableText(portName) + " is held by " + Named(holders) + ".";
+  const std::string text = PrintableText(portName) + " is held by " + HolderNames(holders) + ".";
   const PortEntry* adapter = FindPort(ports, portName);
   const std::string holder = holders.front().command;
   if (holder == "ModemManager") {
@@ -311,35 +120,9 @@ std::string DeniedAdvice(const std::string& portName, const SystemView& system) 
   return belongs + "Add yourself: sudo usermod -aG " + groupName + " $USER, then log in again.";
 }
 
-// An adapter brltty took has no port, though its USB device is there.
-std::string VanishedAdapter(const SystemView& system, const std::vector<PortEntry>& ports) {
-  if (!BrlttyInstalled(system.root)) {
-    return {};
-  }
-  std::error_code error;
-  for (const auto& usb : fs::directory_iterator(system.root / "sys/bus/usb/devices", error)) {
-    PortEntry adapter;
-    adapter.vendorId = FirstLine(usb.path() / "idVendor");
-    adapter.productId = FirstLine(usb.path() / "idProduct");
-    adapter.product = FirstLine(usb.path() / "product");
-    const bool hasPort = std::any_of(ports.begin(), ports.end(), [&](const PortEntry& port) {
-      return port.usbId() == adapter.usbId();
-    });
-    if (adapter.vendorId.empty() || hasPort ||
-        !BrlttyClaims(system.root, adapter.vendorId, adapter.productId)) {
-      continue;
-    }
-    const std::string name = adapter.product.empty() ? "" : PrintableText(adapter.product) + ", ";
-    return "An adapter (" + name + PrintableText(adapter.usbId()) +
-           ") is plugged in but has no port: it vanished as soon as it appeared. " +
-           BrlttyFix(system.root, &adapter);
-  }
-  return {};
-}
-
 std::string MissingAdvice(const std::string& portName, const SystemView& system,
                           const std::vector<PortEntry>& ports) {
-  const std::string vanished = VanishedAdapter(system, ports);
+  const std::string vanished = VanishedAdapter(system.root, ports);
   if (!vanished.empty()) {
     return vanished;
   }
@@ -406,7 +189,8 @@ std::string ProgramsSharing(const std::string& portName, const SystemView& syste
   // Nothing shares a port that Windows opened for this program alone.
   return {};
 #endif
-  return Named(Holders(ResolvedDevice(portName, system.root), system.root, system.ownPid, false));
+  return HolderNames(
+      PortHolders(ResolvedDevice(portName, system.root), system.root, system.ownPid, false));
 }
 
 // A timer is mostly on a USB adapter: those come first.

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "tests/link/recording_observer.h"
 #include "tests/link/timer_link_fixture.h"
 
 namespace vantrel {
@@ -26,14 +27,13 @@ TEST_F(BlockWritesTest, EachBlockIsAWriteOfItsOwnUnderOneCount) {
   const TimerImage image = Patterned();
   const TimerImage before = timer_.eeprom();
   const std::vector<ImageBlock> blocks{{3, 2}, {100, 1}, {381, 3}};
-  std::vector<int> counted;
-  const TransferResult result = exchange([&](SerialPort& port) {
-    return WriteBlocks(port, image, blocks, [&](int written) { counted.push_back(written); })
-        .result;
-  });
+  RecordingObserver observer;
+  const TransferResult result =
+      exchange([&](SerialPort& port) { return WriteBlocks(port, image, blocks, observer).result; });
   EXPECT_EQ(result, TransferResult::Done);
   EXPECT_EQ(DataBytes(blocks), 6);
-  EXPECT_EQ(counted, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(observer.events, (std::vector<std::string>{"Write eeprom 0..6", "whole"}));
+  EXPECT_EQ(observer.positions, (std::vector<int>{1, 2, 3, 4, 5, 6}));
   ASSERT_TRUE(timer_.waitForExchanges(3, Bound));
   ASSERT_TRUE(timer_.waitUntilIdle(Bound));
   for (std::size_t i = 0; i < TimerImage::Size; ++i) {
@@ -47,13 +47,16 @@ TEST_F(BlockWritesTest, TheFirstBlockThatFailsEndsTheWrites) {
   timer_.setExchangeListener(
       [this](const SimulatedExchange&) { timer_.setFaults({.noEcho = true}); });
   int bytesWritten = -1;
+  RecordingObserver observer;
   const TransferResult result = exchange([&](SerialPort& port) {
-    const BlockWrites writes = WriteBlocks(port, Patterned(), {{3, 2}, {100, 1}, {381, 3}});
+    const BlockWrites writes =
+        WriteBlocks(port, Patterned(), {{3, 2}, {100, 1}, {381, 3}}, observer);
     bytesWritten = writes.bytesWritten;
     return writes.result;
   });
   EXPECT_EQ(result, TransferResult::EchoFailed);
   EXPECT_EQ(bytesWritten, 2);
+  EXPECT_EQ(observer.events, (std::vector<std::string>{"Write eeprom 0..6", "short"}));
   ASSERT_TRUE(timer_.waitUntilIdle(Bound));
   const TimerImage after = timer_.eeprom();
   EXPECT_EQ(after.byte(3), Patterned().byte(3));
@@ -67,12 +70,13 @@ TEST_F(BlockWritesTest, TheFirstBlockThatFailsEndsTheWrites) {
 TEST_F(BlockWritesTest, AStopAskedForInsideABlockIsTakenAfterIt) {
   const TimerImage image = Patterned();
   const TimerImage before = timer_.eeprom();
-  bool stopAsked = false;
+  RecordingObserver observer;
+  observer.stop = [&] {
+    return observer.positions.size() >= 2 ? StopRequest::AfterBlock : StopRequest::None;
+  };
   BlockWrites writes;
   const TransferResult result = exchange([&](SerialPort& port) {
-    writes = WriteBlocks(
-        port, image, {{10, 4}, {200, 2}},
-        [&](int written) { stopAsked = stopAsked || written == 1; }, [&] { return stopAsked; });
+    writes = WriteBlocks(port, image, {{10, 4}, {200, 2}}, observer);
     return writes.result;
   });
   EXPECT_EQ(result, TransferResult::Done);

@@ -16,6 +16,7 @@
 #include "link/timer_protocol.h"
 #include "tests/cli/tool_process.h"
 #include "tests/link/held_up_clock.h"
+#include "tests/link/recording_observer.h"
 #include "tests/link/timer_link_fixture.h"
 #include "tests/test_images.h"
 
@@ -69,15 +70,17 @@ TEST_P(HeldUpWriteTest, NothingMoreOfTheBlockGoesOutOnceTheTimerMayHaveGivenItUp
   const TimerImage wanted = Patterned(7);
   BlockWrites writes;
   LinkFailure failure;
-  exchange([&](SerialPort& port) {
-    writes = WriteBlocks(port, wanted, TwoBlocks, [&](int written) {
-      if (written + 1 == hold.after) {
-        clock_.holdUp(hold.heldUp);
-        if (hold.lineStalls) {
-          ASSERT_TRUE(Eventually([&] { return lineHeld(); }, Bound));
-        }
+  RecordingObserver observer;
+  observer.onProgress = [&](int written) {
+    if (written == hold.after) {
+      clock_.holdUp(hold.heldUp);
+      if (hold.lineStalls) {
+        ASSERT_TRUE(Eventually([&] { return lineHeld(); }, Bound));
       }
-    });
+    }
+  };
+  exchange([&](SerialPort& port) {
+    writes = WriteBlocks(port, wanted, TwoBlocks, observer);
     failure = port.lastFailure();
     return 0;
   });

@@ -1,43 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Program! from the main window, end to end: the real popup menu, progress
-// window and message boxes against a simulated timer that sends at the line
-// rate. The timer's image is read and kept as a backup first, only the
-// changed bytes are written, and the image is read back.
+// The timer's image is read and kept as a backup first, only the changed
+// bytes are written, and the image is read back; whatever fails after the
+// backup says where it is.
 
 #include <gtest/gtest.h>
 
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QElapsedTimer>
-#include <QFileDialog>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeView>
 #include <chrono>
-#include <csignal>
-#include <cstring>
 #include <filesystem>
-#include <set>
-#include <sstream>
+#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "cli/command_line_tool.h"
-#include "config/backup_store.h"
-#include "file_dialog_recorder.h"
-#include "link/serial_port.h"
-#include "main_window_fixture.h"
 #include "message_box_answerer.h"
-#include "popup_menu_picker.h"
+#include "program_with_backup_fixture.h"
 #include "scoped_variable.h"
 #include "sim/simulated_timer.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
-#include "ui/services/stop_signal_watcher.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
 #include "widget_finder.h"
@@ -47,96 +28,6 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::size_t TowPositionWing2 = 98 + DataSetOffset::towPosition + 1;
-const std::size_t DethermalizeDelay1Of4 = 278 + DataSetRecord::dethermalizeDelayOffset(1);
-
-struct Frame {
-  int command;
-  int start;
-  int length;
-  bool operator==(const Frame&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Frame& frame) {
-  return out << static_cast<char>(frame.command) << ' ' << frame.start << '+' << frame.length;
-}
-
-// The window shows `wanted_`; the timer holds `old_`, which differs in two
-// fields: data set 2's tow position for the wing (215 there, 40 here) and
-// data set 4's second dethermalize delay (120 s there, 300 s here).
-class ProgramWithBackupTest : public MainWindowFixture {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(timer_.started()) << timer_.failure();
-    ASSERT_TRUE(dataHome_.isValid());
-    stored_.setPort(timer_.devicePath());
-    start();
-    window_->transferImage(TransferDirection::ToRecord);
-    wanted_ = imageOf(*window_);
-    wanted_.setByte(TowPositionWing2, 40);
-    wanted_.dataSet(4).setDethermalizeDelay(1, 300);
-    loadImage(*window_, wanted_);
-    old_ = wanted_;
-    old_.setByte(TowPositionWing2, 215);
-    old_.dataSet(4).setDethermalizeDelay(1, 120);
-    timer_.setEeprom(old_);
-  }
-
-  fs::path backupFolder() const {
-    return fs::path(dataHome_.path().toStdString()) / "VantrelProg" / "backups";
-  }
-  std::vector<fs::path> backups() const { return BackupStore(backupFolder()).list(); }
-  QString backupNote(const fs::path& backup) const {
-    return "The timer's previous image is in " + QString::fromStdString(backup.string());
-  }
-
-  // Program! as a user picks it, with the real boxes closed once they are
-  // up; the statuses the progress window showed are noted on the way.
-  void program() {
-    EventLoopWatcher statusWatcher(
-        [this] {
-          if (QDialog* progress = progressWindow()) {
-            progressWindows_.insert(progress);
-            const QString status = findByName<QLabel>(progress, "Status")->text();
-            if (statuses_.empty() || statuses_.back() != status) {
-              statuses_.push_back(status);
-            }
-          }
-          return false;
-        },
-        1);
-    menuItems_ = pickFromPopupMenu(window_.get(), "Do", "Program!");
-    ASSERT_TRUE(timer_.waitUntilIdle(2s));
-  }
-
-  std::vector<Frame> frames() const {
-    std::vector<Frame> sent;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      const std::vector<std::uint8_t>& in = exchange.received;
-      if (in.size() >= 5) {
-        sent.push_back({in[0], in[1] | in[2] << 8, in[3] | in[4] << 8});
-      } else {
-        sent.push_back({exchange.command, -1, -1});
-      }
-    }
-    return sent;
-  }
-  bool portIsFree() const {
-    SerialPort port;
-    return port.open(timer_.devicePath()).opened;
-  }
-
-  SimulatedTimer timer_{{.paceAtLineRate = true}};
-  QTemporaryDir dataHome_;
-  ScopedVariable dataHomeVariable_{"XDG_DATA_HOME", dataHome_.path().toLocal8Bit()};
-  MessageBoxAnswerer boxes_;
-  TimerImage wanted_;
-  TimerImage old_;
-  std::vector<QString> statuses_;
-  std::set<QDialog*> progressWindows_;
-  std::vector<QString> menuItems_;
-};
 
 TEST_F(ProgramWithBackupTest, ReadsKeepsTheBackupWritesTheChangedBlocksAndReadsBack) {
   program();
@@ -419,58 +310,6 @@ TEST_F(ProgramWithBackupTest, ALineGoneInTheWriteSaysTheTimerIsPartlyWritten) {
   EXPECT_EQ(progressWindow(), nullptr);
 }
 
-// A kill while Program! writes the first of two blocks: that block is
-// finished, the second never begun, the program is asked to end once, and
-// no box is left for anyone to answer.
-TEST_F(ProgramWithBackupTest, AStopSignalEndsTheProgramOnceTheBlockUnderWayIsWhole) {
-  TimerImage held = wanted_;
-  for (std::size_t i = 100; i < 160; ++i) {
-    held.setByte(i, static_cast<std::uint8_t>(wanted_.byte(i) ^ 0x55));
-  }
-  for (std::size_t i = 300; i < 305; ++i) {
-    held.setByte(i, static_cast<std::uint8_t>(wanted_.byte(i) ^ 0x55));
-  }
-  timer_.setEeprom(held);
-  std::vector<int> quits;
-  const StopSignalWatcher watcher([&](int status) { quits.push_back(status); });
-  const std::size_t heard = timer_.receivedBytes().size();
-  // The read for the backup sends 5 bytes, the write 5 before its data.
-  std::thread killer([&] {
-    if (timer_.waitFor([&] { return timer_.receivedBytes().size() >= heard + 10 + 10; }, 20s)) {
-      ::kill(::getpid(), SIGTERM);
-    }
-  });
-  program();
-  killer.join();
-  EXPECT_EQ(quits, std::vector<int>{128 + SIGTERM});
-  EXPECT_EQ(boxes_.texts(), std::vector<QString>{});
-  ASSERT_TRUE(timer_.waitUntilIdle(2s));
-  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
-    ASSERT_EQ(timer_.eeprom().byte(i), i < 300 ? wanted_.byte(i) : held.byte(i)) << i;
-  }
-  ASSERT_EQ(backups().size(), 1u);
-  EXPECT_EQ(progressWindow(), nullptr);
-  EXPECT_TRUE(portIsFree());
-}
-
-// Each of the signals that ask a program to stop: one left to its default
-// would end the window at once, with no word and no settings kept.
-TEST_F(ProgramWithBackupTest, EachStopSignalWithNoExchangeEndsTheProgramAtOnce) {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    SCOPED_TRACE(strsignal(signal));
-    std::vector<int> quits;
-    const StopSignalWatcher watcher([&](int status) { quits.push_back(status); });
-    // Raised while left to its default, it would end the test program too.
-    struct sigaction taken {};
-    ::sigaction(signal, nullptr, &taken);
-    ASSERT_NE(taken.sa_handler, SIG_DFL);
-    ::raise(signal);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !quits.empty(); }, 5000));
-    EXPECT_EQ(quits, std::vector<int>{128 + signal});
-  }
-  EXPECT_TRUE(timer_.receivedBytes().empty());
-}
-
 TEST_F(ProgramWithBackupTest, WhereNoBackupCanBeKeptNothingIsWrittenAndTheBoxSaysWhy) {
   const QString inTheWay = dataHome_.filePath("file");
   std::ofstream(inTheWay.toStdString()) << "not a folder";
@@ -495,160 +334,6 @@ TEST_F(ProgramWithBackupTest, WhereNoBackupCanBeKeptNothingIsWrittenAndTheBoxSay
   EXPECT_EQ(frames(), (std::vector<Frame>{{'r', 0, 384}, {'r', 0, 384}}));
   EXPECT_EQ(timer_.eeprom(), old_);
   EXPECT_TRUE(portIsFree());
-}
-
-// The window keeps its backup where the command-line tool keeps its own:
-// the tool puts the window's backup back into the timer, and the window's
-// "Open backup..." shows the tool's backup first and opens it.
-TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
-  program();
-  ASSERT_EQ(backups().size(), 1u);
-  const fs::path windows = backups()[0];
-
-  std::ostringstream out;
-  std::ostringstream err;
-  ASSERT_EQ(
-      CommandLineTool(out, err, false).run({"program", timer_.devicePath(), windows.string()}), 0)
-      << err.str();
-  EXPECT_EQ(timer_.eeprom(), old_);
-  ASSERT_EQ(backups().size(), 2u);
-  const fs::path tools = backups()[0];
-  EXPECT_EQ(backups()[1], windows);
-  EXPECT_NE(err.str().find("Backup: " + tools.string() + "\n"), std::string::npos) << err.str();
-  EXPECT_EQ(ReadBytes(tools), BytesOf(wanted_));
-
-  loadImage(*window_, old_);
-  const std::vector<QString> newestFirst{QString::fromStdString(tools.filename().string()),
-                                         QString::fromStdString(windows.filename().string())};
-  QString chooserFolder;
-  std::vector<QString> shown;
-  // The chooser lists the files as they come and sorts them a moment later;
-  // the user then double-clicks the top one.
-  QElapsedTimer waited;
-  waited.start();
-  bool picked = false;
-  EventLoopWatcher chooser([&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    auto* view = dialog ? dialog->findChild<QTreeView*>("treeView") : nullptr;
-    if (view == nullptr) {
-      return picked;
-    }
-    if (waited.elapsed() > 10000) {
-      QTest::keyClick(dialog, Qt::Key_Escape);  // fail, not hang
-      return true;
-    }
-    if (!picked) {
-      shown.clear();
-      for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
-        shown.push_back(view->model()->index(row, 0, view->rootIndex()).data().toString());
-      }
-      if (shown != newestFirst && waited.elapsed() < 5000) {
-        return false;
-      }
-      chooserFolder = dialog->directory().absolutePath();
-    }
-    picked = true;
-    const QRect top = view->visualRect(view->model()->index(0, 0, view->rootIndex()));
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, top.center());
-    return false;
-  });
-  const std::vector<QString> items = pickFromPopupMenu(window_.get(), "File", "Open backup...");
-
-  ASSERT_GE(items.size(), 4u);
-  EXPECT_EQ(items[3], "Open backup...");
-  EXPECT_EQ(chooserFolder, QString::fromStdString(backupFolder().string()));
-  EXPECT_EQ(shown, newestFirst);
-  EXPECT_EQ(window_->session().fileName(), QString::fromStdString(tools.string()));
-  EXPECT_EQ(imageOf(*window_), wanted_);
-}
-
-// A backup opened in the window stays as the timer held it: Save, Save as
-// onto it and the question before another file opens each say so and go to
-// a file of the user's own, and the chooser does not offer the backups'
-// folder for it.
-TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
-  program();
-  ASSERT_EQ(backups().size(), 1u);
-  const fs::path backup = backups()[0];
-  const QString backupName = QString::fromStdString(backup.string());
-  const QString kept =
-      backup.filename().string().c_str() + QString(" is a backup of the timer's image");
-  FileDialogRecorder files;
-  files.answers = {backupName};
-  pickFromPopupMenu(window_.get(), "File", "Open backup...");
-  ASSERT_EQ(window_->session().fileName(), backupName);
-
-  const fs::path scratch = fs::path(dataHome_.path().toStdString());
-  const QString mine = QString::fromStdString((scratch / "mine.vtl").string());
-  files.answers = {backupName, mine};
-  boxes_.seen.clear();
-  pickFromPopupMenu(window_.get(), "File", "Save");
-  EXPECT_EQ(files.asked, (std::vector<FileDialogKind>{FileDialogKind::OpenBackup,
-                                                      FileDialogKind::Save, FileDialogKind::Save}));
-  // The backup refused is not taken as the folder to save in.
-  ASSERT_EQ(files.folders.size(), 3u);
-  EXPECT_EQ(files.folders[0].toStdString(), backupFolder().string());
-  EXPECT_EQ(files.folders[1].toStdString(), "");
-  EXPECT_EQ(files.folders[2].toStdString(), "");
-  EXPECT_EQ(boxes_.texts(),
-            (std::vector<QString>{kept, kept, "File Created: " + mine, "File Saved"}));
-  EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
-  EXPECT_EQ(ReadBytes(mine.toStdString()), BytesOf(imageOf(*window_)));
-  EXPECT_EQ(window_->session().fileName(), mine);
-
-  files.answers = {backupName};
-  pickFromPopupMenu(window_.get(), "File", "Open backup...");
-  ASSERT_EQ(window_->session().fileName(), backupName);
-  typeInto(spin("Tow error timeout, S"), "99");
-  const QString other = QString::fromStdString((scratch / "other.vtl").string());
-  fs::copy_file(backup, other.toStdString());
-  files.answers = {mine, other};
-  files.asked.clear();
-  boxes_.answers = {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes};
-  boxes_.seen.clear();
-  pickFromPopupMenu(window_.get(), "File", "Open...");
-  ASSERT_GE(boxes_.texts().size(), 3u);
-  EXPECT_EQ(boxes_.texts()[0], "Save Changes");
-  EXPECT_EQ(boxes_.texts()[1], kept);
-  EXPECT_EQ(boxes_.texts()[2], "mine.vtl already exists.\nDo you want to replace it?");
-  EXPECT_EQ(files.asked, (std::vector<FileDialogKind>{FileDialogKind::Save, FileDialogKind::Open}));
-  EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
-  EXPECT_EQ(ReadBytes(mine.toStdString())[ImageOffset::towErrorTimeout], 99);
-  EXPECT_EQ(window_->session().fileName(), other);
-}
-
-// A backup's name typed into the file name box and saved with the key is
-// refused as well; the chooser comes for a name of the user's own.
-TEST_F(ProgramWithBackupTest, ABackupNamedInTheFileNameBoxIsNotSavedOver) {
-  program();
-  ASSERT_EQ(backups().size(), 1u);
-  const fs::path backup = backups()[0];
-  window_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-  auto* nameBox = control<QLineEdit>("File name");
-  nameBox->setFocus();
-  nameBox->selectAll();
-  QTest::keyClicks(nameBox, QString::fromStdString(backup.string()));
-  FileDialogRecorder files;
-  boxes_.seen.clear();
-  QTest::keySequence(nameBox, QKeySequence("Ctrl+S"));
-  EXPECT_EQ(boxes_.texts(),
-            std::vector<QString>{QString::fromStdString(backup.filename().string()) +
-                                 " is a backup of the timer's image"});
-  EXPECT_EQ(files.asked, std::vector<FileDialogKind>{FileDialogKind::Save});
-  EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
-}
-
-TEST_F(ProgramWithBackupTest, OpenBackupBeforeAnyProgrammingSaysThereAreNone) {
-  const std::vector<QString> items = pickFromPopupMenu(window_.get(), "File", "Open backup...");
-  ASSERT_GE(items.size(), 4u);
-  EXPECT_EQ(std::vector<QString>(items.begin(), items.begin() + 4),
-            (std::vector<QString>{"Open...", "Save", "Save as...", "Open backup..."}));
-  ASSERT_EQ(boxes_.texts(), std::vector<QString>{"There are no backups yet"});
-  EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Information);
-  EXPECT_EQ(boxes_.seen[0].detail, "Program! keeps the timer's previous image in " +
-                                       QString::fromStdString(backupFolder().string()) +
-                                       " before it writes.");
 }
 
 }  // namespace

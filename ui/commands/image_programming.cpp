@@ -9,15 +9,11 @@
 #include "config/backup_store.h"
 #include "config/image_difference.h"
 #include "config/printable_text.h"
-#include "link/block_writes.h"
-#include "link/changed_blocks.h"
-#include "link/timer_protocol.h"
 #include "ui/commands/file_path.h"
 #include "ui/commands/image_transfers.h"
 #include "ui/commands/port_handle.h"
 #include "ui/commands/transfer_failure.h"
 #include "ui/services/message_box_service.h"
-#include "ui/services/stop_signal_watcher.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {
@@ -30,109 +26,55 @@ QString shownPath(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool ImageProgramming::run(const TimerImage& wanted) {
-  TimerImage held;
-  return readHeld(held) && programOver(held, wanted, wanted);
-}
-
 // The port stays open while the user chooses, so that nothing else can
 // write the timer between the read and the writes; the progress window goes
 // meanwhile, since it holds the window the choice is made over disabled.
-bool ImageProgramming::review(const TimerImage& wanted, const Choice& choose) {
-  TimerImage held;
-  if (!readHeld(held)) {
-    return false;
+bool ImageProgramming::program(const TimerImage& wanted, const Choice& choose) {
+  ProgramSteps steps;
+  steps.keepBackup = [this](const TimerImage& held) { return keepBackup(held); };
+  if (choose) {
+    steps.choose = [this, &choose](const TimerImage& held) {
+      progress_.close();
+      return choose(held);
+    };
   }
-  if (held == wanted) {
-    return programOver(held, wanted, wanted);
-  }
-  progress_.close();
-  const std::optional<TimerImage> chosen = choose(held);
-  if (!chosen) {
-    handle_.closePort();
-    return false;
-  }
-  return programOver(held, *chosen, wanted);
+  const ProgramOutcome programming = ProgramImage(port_, wanted, steps, progress_);
+  timerHolds_ = programming.timerHolds();
+  return present(programming, wanted);
 }
 
-bool ImageProgramming::readHeld(TimerImage& held) {
-  if (const TransferResult read = readImage(held, "Read eeprom"); read != TransferResult::Done) {
-    fail("Read Error", reason(read) + '\n' + NothingWritten);
-    return false;
+bool ImageProgramming::present(const ProgramOutcome& programming, const TimerImage& wanted) {
+  const TransferOutcome& outcome = programming.outcome;
+  switch (outcome.ending) {
+    case TransferEnding::Done:
+      complete(programming.blocks == 0
+                   ? QString("The timer already held these values: nothing was written.")
+                   : fieldsLeft(programming.chosen, wanted));
+      return true;
+    case TransferEnding::Failed:
+      if (outcome.step == TransferStep::Read) {
+        fail("Read Error", reason(outcome.result) + '\n' + NothingWritten);
+      } else if (outcome.step == TransferStep::Write) {
+        fail("Write Error", reason(outcome.result) + partlyWritten(outcome));
+      } else {
+        fail("Read Error", QString(ReadBackNote) + '\n' + reason(outcome.result));
+      }
+      return false;
+    case TransferEnding::ReadBackDiffers:
+      fail("Verify Error",
+           VerifyDetail(ImageDifference(programming.chosen, *programming.readBack,
+                                        NumberText().decimalMark().toStdString())),
+           true);
+      return false;
+    case TransferEnding::BackupNotKept:
+      fail("Backup Error", backupFailure_);
+      return false;
+    case TransferEnding::Stopped:
+    case TransferEnding::NothingChosen:
+      break;
   }
-  timerHolds_ = held;
-  return keepBackup(held);
-}
-
-bool ImageProgramming::programOver(const TimerImage& held, const TimerImage& chosen,
-                                   const TimerImage& wanted) {
-  const std::vector<ImageBlock> blocks = ChangedBlocks(held, chosen);
-  if (blocks.empty()) {
-    complete("The timer already held these values: nothing was written.");
-    return true;
-  }
-  timerHolds_.reset();
-  const BlockWrites written = writeBlocks(chosen, blocks);
-  if (written.stopped) {
-    // The program is ending: every block begun is whole, and no one is
-    // left to read a box.
-    progress_.close();
-    handle_.closePort();
-    return false;
-  }
-  if (written.result != TransferResult::Done) {
-    fail("Write Error", reason(written.result) + partlyWritten(written, DataBytes(blocks)));
-    return false;
-  }
-  TimerImage readBack;
-  if (const TransferResult read = readImage(readBack, "Verify eeprom");
-      read != TransferResult::Done) {
-    fail("Read Error", QString(ReadBackNote) + '\n' + reason(read));
-    return false;
-  }
-  timerHolds_ = readBack;
-  const ImageDifference difference(chosen, readBack, NumberText().decimalMark().toStdString());
-  if (!difference.empty()) {
-    fail("Verify Error", VerifyDetail(difference), true);
-    return false;
-  }
-  complete(fieldsLeft(chosen, wanted));
-  return true;
-}
-
-TransferResult ImageProgramming::readImage(TimerImage& image, const char* status) {
-  if (!StartCommand(port_, TimerCommand::ReadBlock, ReplyTimeout::ReadBlock)) {
-    return TransferResult::EchoFailed;
-  }
-  if (!WriteBlockFrame(port_, WholeImage.start, WholeImage.length)) {
-    return TransferResult::DataFailed;
-  }
-  showProgressWindow();
-  progress_.showStatus(status);
-  progress_.setBounds(WholeImage.start, WholeImage.end());
-  const bool read = ReadBlockData(port_, image, WholeImage,
-                                  [this](int address) { progress_.showProgress(address + 1); });
-  return read ? TransferResult::Done : TransferResult::DataFailed;
-}
-
-// Opened once the timer has answered, and again for the writes after a
-// choice.
-void ImageProgramming::showProgressWindow() {
-  if (!progress_.window()) {
-    progress_.open(owner_);
-    progress_.show();
-  }
-}
-
-// One bar over all the blocks, as the command-line tool counts them.
-BlockWrites ImageProgramming::writeBlocks(const TimerImage& wanted,
-                                          const std::vector<ImageBlock>& blocks) {
-  showProgressWindow();
-  progress_.showStatus("Write eeprom");
-  progress_.setBounds(0, DataBytes(blocks));
-  return WriteBlocks(
-      port_, wanted, blocks, [this](int written) { progress_.showProgress(written + 1); },
-      &StopSignalWatcher::stopAsked);
+  endQuietly();
+  return false;
 }
 
 // The same folder, names and pruning as the command-line tool, so that
@@ -140,8 +82,8 @@ BlockWrites ImageProgramming::writeBlocks(const TimerImage& wanted,
 bool ImageProgramming::keepBackup(const TimerImage& stored) {
   const BackupStore::Location location = BackupStore::DefaultLocation();
   if (location.folder.empty()) {
-    fail("Backup Error", QString("There is no folder for the backup: %1.\n%2")
-                             .arg(QString::fromStdString(location.problem), NothingWritten));
+    backupFailure_ = QString("There is no folder for the backup: %1.\n%2")
+                         .arg(QString::fromStdString(location.problem), NothingWritten);
     return false;
   }
   VersionStore::Kept kept;
@@ -149,9 +91,9 @@ bool ImageProgramming::keepBackup(const TimerImage& stored) {
       BackupStore(location.folder)
           .save(stored, toFilePath(madeFor_), std::chrono::system_clock::now(), kept);
   if (!outcome.done()) {
-    fail("Backup Error", QString("The backup cannot be kept in %1: %2.\n%3")
-                             .arg(shownPath(location.folder),
-                                  QString::fromLocal8Bit(outcome.reason), NothingWritten));
+    backupFailure_ = QString("The backup cannot be kept in %1: %2.\n%3")
+                         .arg(shownPath(location.folder), QString::fromLocal8Bit(outcome.reason),
+                              NothingWritten);
     return false;
   }
   backupNote_ = "The timer's previous image is in " + shownPath(kept.path);
@@ -159,11 +101,10 @@ bool ImageProgramming::keepBackup(const TimerImage& stored) {
 }
 
 // Past nothing written, what puts it right follows.
-QString ImageProgramming::partlyWritten(const BlockWrites& written, int total) {
-  const QString said = '\n' + howFarWritten(written.bytesWritten, total, true);
-  return written.bytesWritten == 0
-             ? said
-             : said + " Program! again, or program the backup, puts it right.";
+QString ImageProgramming::partlyWritten(const TransferOutcome& written) {
+  const QString said = '\n' + howFarWritten(written.bytesMoved, written.bytesAsked, true);
+  return written.bytesMoved == 0 ? said
+                                 : said + " Program! again, or program the backup, puts it right.";
 }
 
 QString ImageProgramming::reason(TransferResult result) const {
@@ -197,6 +138,13 @@ void ImageProgramming::complete(const QString& detail) {
   MessageRequest done{"Programming compleeted", MessageIcon::Warning, MessageButtons::Ok, said};
   done.keepInView = progress_.window();
   MessageBoxService::show(owner_, done);
+  progress_.close();
+  handle_.closePort();
+}
+
+// The program is ending, or the user chose to write nothing: every block
+// begun is whole, and no box is wanted.
+void ImageProgramming::endQuietly() {
   progress_.close();
   handle_.closePort();
 }

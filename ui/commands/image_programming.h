@@ -2,29 +2,23 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <optional>
-#include <vector>
-
-class QWidget;
 #include <utility>
-#include <vector>
 
 #include "config/timer_image.h"
-#include "link/block_writes.h"
-#include "link/image_transfer.h"
+#include "link/program_image.h"
 #include "ui/dialogs/progress_window.h"
+
+class QWidget;
 
 namespace vantrel {
 
 class PortHandle;
 class SerialPort;
 
-// "Program!": the timer's own image comes first: it is
-// kept as a backup, and it tells which bytes need writing at all. Only
-// those are written, joined into blocks, and then the whole image is read
-// back and compared, since nothing on the line checks the bytes. One
-// progress window shows the three phases; every failure after the backup
+// "Program!" from the window: the link's programming with the backup kept
+// beside the command-line tool's, under one progress window that shows the
+// three phases, and the outcome in one box. Every failure after the backup
 // says where the backup is, so that what the timer held is never lost.
 class ImageProgramming {
  public:
@@ -35,48 +29,40 @@ class ImageProgramming {
 
   // Given what the timer holds, the image to program instead of the whole
   // of `wanted`, or none to write nothing.
-  using Choice = std::function<std::optional<TimerImage>(const TimerImage& held)>;
+  using Choice = decltype(ProgramSteps::choose);
 
   // Programs `wanted`; ends with the port closed and one box shown. True
   // when the timer was read back holding `wanted`.
-  bool run(const TimerImage& wanted);
+  bool run(const TimerImage& wanted) { return program(wanted, {}); }
   // As run(), but once the timer is read and its backup kept, `choose`
   // decides what is written; nothing is asked when the timer already holds
   // `wanted`. Ends with the port closed, and one box shown unless nothing
   // was chosen. True when the timer was read back holding what was chosen.
-  bool review(const TimerImage& wanted, const Choice& choose);
+  bool review(const TimerImage& wanted, const Choice& choose) { return program(wanted, choose); }
 
   // What the timer is known to hold now: what was read from it last; none
   // when nothing was read, or the writes began and no read back followed.
   const std::optional<TimerImage>& timerHolds() const { return timerHolds_; }
 
  private:
-  // The timer's image, read and kept as a backup; false once a failure was
-  // shown.
-  bool readHeld(TimerImage& held);
-  // Writes the bytes in which `chosen` differs from `held`, reads back and
-  // compares; `wanted` is the window's image, of which `chosen` may keep
-  // only some fields.
-  bool programOver(const TimerImage& held, const TimerImage& chosen, const TimerImage& wanted);
-  void showProgressWindow();
-  // A whole-image read under the progress window, which opens once the
-  // timer has answered the first command.
-  TransferResult readImage(TimerImage& image, const char* status);
-  BlockWrites writeBlocks(const TimerImage& wanted, const std::vector<ImageBlock>& blocks);
+  bool program(const TimerImage& wanted, const Choice& choose);
   // Nothing is written when the backup cannot be kept.
   bool keepBackup(const TimerImage& stored);
+  bool present(const ProgramOutcome& programming, const TimerImage& wanted);
   QString reason(TransferResult result) const;
-  static QString partlyWritten(const BlockWrites& written, int total);
+  static QString partlyWritten(const TransferOutcome& written);
   static QString fieldsLeft(const TimerImage& chosen, const TimerImage& wanted);
   void complete(const QString& detail);
   void fail(const QString& text, const QString& detail, bool detailIsList = false);
+  void endQuietly();
 
   QWidget* owner_;
   PortHandle& handle_;
   SerialPort& port_;
   QString madeFor_;
-  ProgressWindow progress_{ProgressWindow::Programming};
+  ProgressWindow progress_{ProgressWindow::Programming, owner_};
   QString backupNote_;
+  QString backupFailure_;
   std::optional<TimerImage> timerHolds_;
 };
 

@@ -7,7 +7,7 @@
 #include "config/image_difference.h"
 #include "config/stored_settings.h"
 #include "link/connection_check.h"
-#include "link/timer_protocol.h"
+#include "link/timer_transfers.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/image_programming.h"
 #include "ui/commands/port_handle.h"
@@ -48,25 +48,6 @@ QString VerifyDetail(const ImageDifference& difference) {
   return lines.join('\n');
 }
 
-const ImageTransfers::Plan ImageTransfers::ReadImage{
-    TimerCommand::ReadBlock, WholeImage, "Read eeprom", "Readout compleeted", "Read Error", nullptr,
-    WindowUnchanged,
-};
-const ImageTransfers::Plan ImageTransfers::ReadLimitsBlock{
-    TimerCommand::ReadBlock, LimitsBlock,  "Read eeprom",
-    "Readout compleeted",    "Read Error", nullptr,
-    WindowUnchanged,
-};
-const ImageTransfers::Plan ImageTransfers::WriteLimitsBlock{
-    TimerCommand::WriteBlock, LimitsBlock,   "Write eeprom",
-    "Program compleeted",     "Write Error", nullptr};
-// A read-back that fails comes after the write: the timer holds the new
-// bytes, unchecked, and the user must not take the failure for an unwritten
-// timer.
-const ImageTransfers::Plan ImageTransfers::VerifyLimitsBlock{
-    TimerCommand::ReadBlock, LimitsBlock,  "Verify eeprom",
-    "Program compleeted",    "Read Error", ReadBackNote};
-
 // Live positioning stops before the read, so that the values arriving in
 // the pages do not move the servos; the timer is not told ("Z"). What is
 // read becomes one step, which undo takes back.
@@ -76,8 +57,12 @@ void ImageTransfers::readOut() {
   }
   parts_.session.setManualConfig(0);
   SerialPort* port = parts_.port.openPort();
+  if (!port) {
+    return;
+  }
   TimerImage read = parts_.model.image();
-  if (port && exchange(*port, ReadImage, read, parts_.owner)) {
+  ProgressWindow progress(ProgressWindow::Reading);
+  if (presentRead(ReadOut(*port, read, progress), progress, parts_.owner)) {
     parts_.model.takeFromTimer(read, QDateTime::currentDateTime());
     parts_.session.bringIntoRange();
   }
@@ -129,12 +114,50 @@ void ImageTransfers::reviewAndProgram() {
 
 bool ImageTransfers::readLimits(QWidget* owner, TimerImage& image) {
   SerialPort* port = parts_.port.openPort();
-  return port && exchange(*port, ReadLimitsBlock, image, owner);
+  if (!port) {
+    return false;
+  }
+  ProgressWindow progress(ProgressWindow::Reading);
+  return presentRead(ReadLimits(*port, image, progress), progress, owner);
 }
 
+// The bytes read back go into a copy: the configuration stays as the user
+// made it, whatever the timer kept. A failed write says how far it came,
+// as Program! does; a read back that fails comes after the write: the
+// timer holds the new bytes, unchecked, and the user must not take the
+// failure for an unwritten timer.
 void ImageTransfers::programLimits(QWidget* owner) {
-  if (SerialPort* port = parts_.port.openPort()) {
-    program(*port, WriteLimitsBlock, VerifyLimitsBlock, owner);
+  SerialPort* port = parts_.port.openPort();
+  if (!port) {
+    return;
+  }
+  ProgressWindow progress(ProgressWindow::Programming);
+  const TimerImage written = parts_.model.image();
+  TimerImage readBack = written;
+  const TransferOutcome outcome = ProgramLimits(*port, written, readBack, progress);
+  if (outcome.ending == TransferEnding::Failed && outcome.step == TransferStep::Write) {
+    QString howFar = howFarWritten(outcome.bytesMoved, outcome.bytesAsked, false);
+    if (outcome.bytesMoved > 0) {
+      howFar += " Program again puts it right.";
+    }
+    fail("Write Error", outcome, progress, owner, {}, howFar);
+    return;
+  }
+  if (outcome.ending == TransferEnding::Failed) {
+    fail("Read Error", outcome, progress, owner, ReadBackNote, {});
+    return;
+  }
+  if (outcome.done()) {
+    MessageBoxService::show(owner, {"Program compleeted", MessageIcon::Warning});
+  }
+  progress.close();
+  parts_.port.closePort();
+  if (outcome.ending == TransferEnding::ReadBackDiffers) {
+    MessageRequest failure{
+        "Verify Error", MessageIcon::Error, MessageButtons::Ok,
+        VerifyDetail(ImageDifference(written, readBack, NumberText().decimalMark().toStdString()))};
+    failure.detailIsList = true;
+    MessageBoxService::show(owner, failure);
   }
 }
 
@@ -145,15 +168,19 @@ void ImageTransfers::compareWithTimer() {
   if (!port) {
     return;
   }
-  TimerImage stored = values;
   ProgressWindow progress(ProgressWindow::Reading);
-  if (!moveBlock(*port, ReadImage, stored, progress, parts_.owner)) {
+  const Comparison comparison =
+      CompareWithTimer(*port, values, progress, NumberText().decimalMark().toStdString());
+  if (comparison.outcome.ending == TransferEnding::Failed) {
+    fail("Read Error", comparison.outcome, progress, parts_.owner, {}, WindowUnchanged);
     return;
   }
   progress.close();
   parts_.port.closePort();
-  parts_.model.noteTimerHolds(stored);
-  showDifference(ImageDifference(values, stored, NumberText().decimalMark().toStdString()));
+  if (comparison.outcome.done()) {
+    parts_.model.noteTimerHolds(comparison.timerHolds);
+    showDifference(comparison.difference);
+  }
 }
 
 // The port typed into the list is stored first, as for "Program!", so the
@@ -182,98 +209,38 @@ void ImageTransfers::checkConnection() {
                      MessageIcon::Information});
 }
 
-bool ImageTransfers::exchange(SerialPort& port, const Plan& plan, TimerImage& image,
-                              QWidget* owner) {
-  ProgressWindow progress(ProgressWindow::Reading);
-  if (!moveBlock(port, plan, image, progress, owner)) {
+bool ImageTransfers::presentRead(const TransferOutcome& read, ProgressWindow& progress,
+                                 QWidget* owner) {
+  if (read.ending == TransferEnding::Failed) {
+    fail("Read Error", read, progress, owner, {}, WindowUnchanged);
     return false;
   }
-  // Beside the progress window, so that its last percentage stays in view.
-  MessageRequest done{plan.completion, MessageIcon::Warning};
-  done.keepInView = progress.window();
-  MessageBoxService::show(owner, done);
-  progress.close();
-  parts_.port.closePort();
-  return true;
-}
-
-// The bytes read back go into a copy: the configuration stays as the user
-// made it, whatever the timer kept.
-void ImageTransfers::program(SerialPort& port, const Plan& write, const Plan& verify,
-                             QWidget* owner) {
-  ProgressWindow progress(ProgressWindow::Programming);
-  TimerImage written = parts_.model.image();
-  TimerImage readBack = written;
-  if (!moveBlock(port, write, written, progress, owner) ||
-      !moveBlock(port, verify, readBack, progress, owner)) {
-    return;
-  }
-  const ImageDifference difference(written, readBack, NumberText().decimalMark().toStdString());
-  if (difference.empty()) {
-    MessageBoxService::show(owner, {verify.completion, MessageIcon::Warning});
+  if (read.done()) {
+    MessageRequest done{"Readout compleeted", MessageIcon::Warning};
+    done.keepInView = progress.window();
+    MessageBoxService::show(owner, done);
   }
   progress.close();
   parts_.port.closePort();
-  if (!difference.empty()) {
-    MessageRequest failure{"Verify Error", MessageIcon::Error, MessageButtons::Ok,
-                           VerifyDetail(difference)};
-    failure.detailIsList = true;
-    MessageBoxService::show(owner, failure);
-  }
+  return read.done();
 }
 
-bool ImageTransfers::moveBlock(SerialPort& port, const Plan& plan, TimerImage& image,
-                               ProgressWindow& progress, QWidget* owner) {
-  const bool answered = StartCommand(port, plan.command, ReplyTimeout::ReadBlock);
-  if (!answered || !WriteBlockFrame(port, plan.block.start, plan.block.length)) {
-    progress.close();
-    fail(plan, owner,
-         {answered ? TransferResult::DataFailed : TransferResult::EchoFailed, 0, plan.block.length,
-          port.failureReason(), port.lastFailure(), port.portName()});
-    return false;
-  }
-  if (!progress.window()) {
-    progress.open();
-    progress.show();
-  }
-  progress.showStatus(plan.status);
-  progress.setBounds(plan.block.start, plan.block.end());
-  int bytesMoved = 0;
-  const TransferProgress showProgress = [&progress, &bytesMoved](int address) {
-    ++bytesMoved;
-    progress.showProgress(address + 1);
-  };
-  const bool moved = plan.command == TimerCommand::ReadBlock
-                         ? ReadBlockData(port, image, plan.block, showProgress)
-                         : WriteBlockData(port, image, plan.block, showProgress);
-  if (!moved) {
-    progress.close();
-    fail(plan, owner,
-         {TransferResult::DataFailed, bytesMoved, plan.block.length, port.failureReason(),
-          port.lastFailure(), port.portName()});
-  }
-  return moved;
-}
-
-// A transfer that did not get through says so only once the port is closed
-// and no progress window is left on the screen; a write says how far it
-// came, as Program! does.
-void ImageTransfers::fail(const Plan& plan, QWidget* owner, const TransferFailure& failure) {
+void ImageTransfers::fail(const char* text, const TransferOutcome& outcome,
+                          ProgressWindow& progress, QWidget* owner, const QString& before,
+                          const QString& after) {
+  progress.close();
+  SerialPort& port = *parts_.port.handle();
+  QString detail =
+      transferFailureReason({outcome.result, outcome.bytesMoved, outcome.bytesAsked,
+                             port.failureReason(), port.lastFailure(), port.portName()});
   parts_.port.closePort();
-  QString detail = transferFailureReason(failure);
-  if (plan.failureNote) {
-    detail = plan.failureNote + ('\n' + detail);
+  if (!before.isEmpty()) {
+    detail = before + '\n' + detail;
   }
-  if (plan.unchangedNote) {
-    detail += '\n' + QString(plan.unchangedNote);
+  if (!after.isEmpty()) {
+    detail += '\n' + after;
   }
-  if (plan.command == TimerCommand::WriteBlock) {
-    detail += '\n' + howFarWritten(failure.bytesMoved, plan.block.length, false);
-    if (failure.bytesMoved > 0) {
-      detail += " Program again puts it right.";
-    }
-  }
-  MessageBoxService::show(owner, {plan.failure, MessageIcon::Error, MessageButtons::Ok, detail});
+  MessageBoxService::show(owner, {text, MessageIcon::Error, MessageButtons::Ok, detail});
 }
 
 void ImageTransfers::showDifference(const ImageDifference& difference) {

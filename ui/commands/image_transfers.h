@@ -6,6 +6,7 @@
 
 #include "config/timer_image.h"
 #include "link/image_transfer.h"
+#include "link/transfer_outcome.h"
 
 class QWidget;
 
@@ -19,7 +20,6 @@ class PortHandle;
 class ProgressWindow;
 class SerialPort;
 class SettingsStore;
-struct TransferFailure;
 
 // Said when a read back fails after the write went through.
 inline constexpr const char* ReadBackNote =
@@ -30,12 +30,11 @@ QString VerifyDetail(const ImageDifference& difference);
 
 // The transfers between the configuration being edited and the timer: the
 // whole image ("Read out!", and "Program!" and its review through
-// ImageProgramming) and
-// the limits block alone (the limit setup window's "Read" and "Program"),
-// and the comparison of the configuration with the timer's. Each runs from
-// its open to its close inside the handler that started it, on one port
-// handle. Whatever writes reads the block back and compares, for nothing on
-// the line checks the bytes. Boxes open on `owner` unless said otherwise.
+// ImageProgramming), the limits block alone (the limit setup window's
+// "Read" and "Program"), and the comparison of the configuration with the
+// timer's. The link runs each, under a progress window; here it is opened
+// and closed on one port handle inside the handler that started it, and its
+// outcome shown. Boxes open on `owner` unless said otherwise.
 class ImageTransfers {
  public:
   struct Parts {
@@ -67,33 +66,15 @@ class ImageTransfers {
   void checkConnection();
 
  private:
-  struct Plan {
-    std::uint8_t command;
-    ImageBlock block;
-    const char* status;
-    const char* completion;
-    const char* failure;
-    // Told before the reason of a failure: what the timer holds by then.
-    const char* failureNote;
-    // Told after it: what the failure left as it was.
-    const char* unchangedNote = nullptr;
-  };
-  static const Plan ReadImage;
-  static const Plan ReadLimitsBlock;
-  static const Plan WriteLimitsBlock;
-  static const Plan VerifyLimitsBlock;
-
-  // The exchange on an open port, from the handshake to closing the port;
-  // shows the completion or the failure. True when it ran to its end.
-  bool exchange(SerialPort& port, const Plan& plan, TimerImage& image, QWidget* owner);
-  // The write, then the read back into a copy, under one progress window.
-  void program(SerialPort& port, const Plan& write, const Plan& verify, QWidget* owner);
-  // One block under the progress window, which opens with the first block
-  // of a transfer. On failure the window and the port are closed and the
-  // failure is shown.
-  bool moveBlock(SerialPort& port, const Plan& plan, TimerImage& image, ProgressWindow& progress,
-                 QWidget* owner);
-  void fail(const Plan& plan, QWidget* owner, const TransferFailure& failure);
+  // A read that ran to its end says so beside the progress window, so that
+  // its last percentage stays in view, and lets the port go. True when it
+  // did.
+  bool presentRead(const TransferOutcome& read, ProgressWindow& progress, QWidget* owner);
+  // A transfer that did not get through says so only once the port is
+  // closed and no progress window is left on the screen: `text` with the
+  // reason, after `before` and before `after` where given.
+  void fail(const char* text, const TransferOutcome& outcome, ProgressWindow& progress,
+            QWidget* owner, const QString& before, const QString& after);
   void showDifference(const ImageDifference& difference);
   // The open port of programming from the window, or null.
   SerialPort* openPortToProgram();

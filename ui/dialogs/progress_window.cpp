@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "ui/services/stop_signal_watcher.h"
 #include "ui/widgets/dialog_units.h"
 
 namespace vantrel {
@@ -24,7 +25,8 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QString& name, con
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(QString title) : title_(std::move(title)) {}
+ProgressWindow::ProgressWindow(QString title, QWidget* owner)
+    : title_(std::move(title)), transferOwner_(owner) {}
 
 ProgressWindow::~ProgressWindow() {
   if (window_) {
@@ -82,6 +84,21 @@ void ProgressWindow::createWindow(QWidget* parent) {
   cancel->setGeometry(units.rect(129, 7, 50, 14));
   cancel->setEnabled(false);
   cancel->hide();
+}
+
+// A phase after the first keeps the window, unless it was closed meanwhile
+// for a question.
+void ProgressWindow::phaseBegan(const TransferPhase& phase) {
+  if (!window_) {
+    open(transferOwner_);
+    show();
+  }
+  showStatus(phase.status);
+  setBounds(phase.first, phase.end);
+}
+
+StopRequest ProgressWindow::stopRequest() {
+  return StopSignalWatcher::stopAsked() ? StopRequest::AfterBlock : StopRequest::None;
 }
 
 void ProgressWindow::show() {

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "link/transfer_observer.h"
+
 class QDialog;
 class QLabel;
 class QProgressBar;
@@ -16,12 +18,15 @@ namespace vantrel {
 // timer. The transfer runs on the user-interface thread, so between bytes
 // this window pumps the pending events to keep the program painted, and it
 // holds the window that started the transfer disabled until it closes, so
-// that no second command can start meanwhile. It cannot stop a transfer.
+// that no second command can start meanwhile. It cannot stop a transfer;
+// only the program ending does, once the block under way is whole.
 //
 // The object lives for one transfer; the window itself exists only between
 // open and close. Without a window the operations have nothing to show and
-// only pump events.
-class ProgressWindow : public QObject {
+// only pump events. Following a transfer, it opens once the timer has
+// answered, on `owner` (the active window when null), and each phase then
+// shows its status and bounds.
+class ProgressWindow : public QObject, public TransferObserver {
   Q_OBJECT
 
  public:
@@ -29,8 +34,12 @@ class ProgressWindow : public QObject {
   static constexpr const char* Reading = "Reading the timer";
   static constexpr const char* Programming = "Programming the timer";
 
-  explicit ProgressWindow(QString title);
+  explicit ProgressWindow(QString title, QWidget* owner = nullptr);
   ~ProgressWindow() override;
+
+  void phaseBegan(const TransferPhase& phase) override;
+  void progress(int position) override { showProgress(position); }
+  StopRequest stopRequest() override;
 
   // Disables the window the user is working in (`owner`, or the active
   // window when null) and creates this window, hidden, as its child.
@@ -64,6 +73,7 @@ class ProgressWindow : public QObject {
   void showPercent(int position);
 
   QString title_;
+  QPointer<QWidget> transferOwner_;
   int lower_ = 0;
   int upper_ = 100;
   QPointer<QWidget> owner_;
