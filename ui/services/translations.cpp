@@ -2,6 +2,7 @@
 #include "ui/services/translations.h"
 
 #include <QCoreApplication>
+#include <tuple>
 
 #include "config/stored_settings.h"
 
@@ -28,15 +29,14 @@ const std::vector<Translations::Language>& Translations::languages() {
   return list;
 }
 
-// Qt's texts only beside ours: its files for a language the program does not
-// speak are not built in anyway, but a desktop in one of them must not get
-// them from elsewhere.
+// Qt's files are built in for our languages only, so that a desktop in
+// another language does not get Qt's buttons in it beside our English.
 Translations::Translations(const std::string& language, const QLocale& desktop) {
   const QLocale locale = chosen(language, desktop);
-  if (ours_.load(locale, "vantrelprog", "_", OursFolder)) {
-    QCoreApplication::installTranslator(&ours_);
-    if (qts_.load(locale, "qtbase", "_", QtsFolder)) {
-      QCoreApplication::installTranslator(&qts_);
+  for (auto [translator, name, folder] :
+       {std::tuple{&ours_, "vantrelprog", OursFolder}, std::tuple{&qts_, "qtbase", QtsFolder}}) {
+    if (translator->load(locale, name, "_", folder)) {
+      QCoreApplication::installTranslator(translator);
     }
   }
 }
