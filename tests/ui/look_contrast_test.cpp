@@ -102,5 +102,29 @@ TEST(LookReturn, SystemBringsBackTheDesktopsColoursAndStyle) {
   Look::apply(Look::Kind::System);
   EXPECT_EQ(QApplication::palette(), desktop);
   EXPECT_EQ(QApplication::style()->name(), style);
-  EXPECT_TRUE(qApp->styleSheet().isEmpty());
+}
+
+// In the sun a field is found by its black frame, and the one with the
+// focus by a thicker frame in another colour.
+class HighContrastTest : public MainWindowFixture {
+ protected:
+  void TearDown() override { Look::apply(Look::Kind::System); }
+};
+
+TEST_F(HighContrastTest, FramesFieldsAndMarksTheFocus) {
+  Look::apply(Look::Kind::HighContrast);
+  start();
+  QLineEdit* focused = spin("Delayed position, Stabilizer")->edit();
+  QLineEdit* other = spin("Delayed position, Wing")->edit();
+  focused->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return focused->hasFocus(); }));
+  const QImage focusedImage = focused->grab().toImage();
+  const QImage otherImage = other->grab().toImage();
+  const int middle = otherImage.height() / 2;
+  for (const int x : {0, 1}) {
+    EXPECT_EQ(QColor(otherImage.pixel(x, middle)), QColor(Qt::black)) << x;
+    const QColor mark(focusedImage.pixel(x + 1, middle));
+    EXPECT_NE(mark, QColor(Qt::black)) << x;
+    EXPECT_GE(contrastRatio(mark, Qt::white), 7.0) << x;
+  }
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "ui/widgets/chart_lines.h"
+#include "ui/widgets/high_contrast_style.h"
 
 namespace vantrel {
 
@@ -82,7 +83,7 @@ QPalette lightPalette() {
 }
 
 QPalette darkPalette() {
-  return paletteOf({QColor(0x20, 0x21, 0x24), QColor(0xe8, 0xe8, 0xe8), QColor(0x17, 0x17, 0x17),
+  return paletteOf({QColor(0x2a, 0x2b, 0x2e), QColor(0xe8, 0xe8, 0xe8), QColor(0x12, 0x12, 0x12),
                     QColor(0x26, 0x26, 0x26), QColor(0x30, 0x31, 0x34), QColor(0x8a, 0xb4, 0xf8),
                     Qt::black, QColor(0xa0, 0xa0, 0xa0), QColor(0x80, 0x80, 0x80),
                     QColor(0x10, 0x10, 0x10), QColor(0x4a, 0x4a, 0x4a), QColor(0x8a, 0xb4, 0xf8)});
@@ -93,28 +94,6 @@ QPalette highContrastPalette() {
                     QColor(0x40, 0x40, 0x40), Qt::black, Qt::black, Qt::white,
                     QColor(0x00, 0x00, 0xb0)});
 }
-
-// Borders two pixels wide around everything that takes input, and a thick
-// blue frame around whatever has the focus, to be found at a glance.
-constexpr const char* HighContrastSheet = R"(
-QLineEdit, QComboBox, QAbstractSpinBox, QPushButton, QTableView, QTabWidget::pane, QTextBrowser {
-  border: 2px solid black;
-}
-QPushButton { background: white; padding: 2px 6px; }
-QPushButton:pressed, QPushButton:checked { background: #d0d0d0; }
-QLineEdit:focus, QComboBox:focus, QAbstractSpinBox:focus, QPushButton:focus, QTableView:focus,
-QTextBrowser:focus {
-  border: 3px solid #0030c0;
-}
-QCheckBox::indicator, QRadioButton::indicator {
-  width: 13px; height: 13px; border: 2px solid black; background: white;
-}
-QCheckBox::indicator:checked { background: black; }
-QCheckBox:focus, QRadioButton:focus { border: 2px solid #0030c0; }
-QTabBar::tab { border: 2px solid black; padding: 3px 8px; background: white; }
-QTabBar::tab:selected { background: black; color: white; }
-QTabBar::tab:focus { border: 3px solid #0030c0; }
-)";
 
 // The desktop's style and colours, kept the first time one of ours
 // replaces them, so that System can bring them back.
@@ -132,21 +111,17 @@ void useDesktop() {
   if (!desktop()) {
     return;
   }
-  qApp->setStyleSheet({});
   QApplication::setStyle(QStyleFactory::create(desktop()->style));
   QApplication::setPalette(desktop()->palette);
 }
 
 // Fusion draws with the palette on every platform; the desktop's own
 // styles, Windows' among them, keep some colours of their own.
-void useOurs(const QPalette& palette, const QString& sheet) {
+void useOurs(const QPalette& palette, QStyle* style) {
   if (!desktop()) {
     desktop() = Desktop{QApplication::style()->name(), QApplication::palette()};
   }
-  if (QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0) {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-  }
-  qApp->setStyleSheet(sheet);
+  QApplication::setStyle(style);
   QApplication::setPalette(palette);
 }
 
@@ -183,13 +158,13 @@ void Look::apply(Kind kind) {
       useDesktop();
       break;
     case Kind::Light:
-      useOurs(lightPalette(), {});
+      useOurs(lightPalette(), QStyleFactory::create("Fusion"));
       break;
     case Kind::Dark:
-      useOurs(darkPalette(), {});
+      useOurs(darkPalette(), QStyleFactory::create("Fusion"));
       break;
     case Kind::HighContrast:
-      useOurs(highContrastPalette(), HighContrastSheet);
+      useOurs(highContrastPalette(), new HighContrastStyle);
       break;
   }
 }
