@@ -95,31 +95,28 @@ QPalette highContrastPalette() {
                     QColor(0x00, 0x00, 0xb0)});
 }
 
-// The desktop's style and colours, kept the first time one of ours
-// replaces them, so that System can bring them back.
-struct Desktop {
-  QString style;
-  QPalette palette;
-};
-
-std::optional<Desktop>& desktop() {
-  static std::optional<Desktop> kept;
+// The desktop's style, kept the first time one of ours replaces it, so that
+// System can bring it back.
+std::optional<QString>& desktopStyle() {
+  static std::optional<QString> kept;
   return kept;
 }
 
+// A palette with no colour of its own is the desktop's, and follows the
+// desktop when it changes.
 void useDesktop() {
-  if (!desktop()) {
+  if (!desktopStyle()) {
     return;
   }
-  QApplication::setStyle(QStyleFactory::create(desktop()->style));
-  QApplication::setPalette(desktop()->palette);
+  QApplication::setStyle(QStyleFactory::create(*desktopStyle()));
+  QApplication::setPalette(QPalette());
 }
 
 // Fusion draws with the palette on every platform; the desktop's own
 // styles, Windows' among them, keep some colours of their own.
 void useOurs(const QPalette& palette, QStyle* style) {
-  if (!desktop()) {
-    desktop() = Desktop{QApplication::style()->name(), QApplication::palette()};
+  if (!desktopStyle()) {
+    desktopStyle() = QApplication::style()->name();
   }
   QApplication::setStyle(style);
   QApplication::setPalette(palette);
