@@ -9,6 +9,7 @@
 
 #include "config/stored_settings.h"
 #include "ui/services/translations.h"
+#include "ui/widgets/dialog_units.h"
 
 namespace vantrel {
 
@@ -29,6 +30,7 @@ void select(QComboBox* box, const QVariant& value) {
 SettingsWindow::SettingsWindow(const Choice& current, QWidget* parent)
     : QDialog(parent), opened_(current.language) {
   setWindowTitle(tr("Settings"));
+  setFont(DialogUnits::dialogFont());
   languages_ = comboBox(tr("Language"), this);
   languages_->addItem(tr("System"), QString(StoredSettings::System));
   for (const Translations::Language& language : Translations::languages()) {
