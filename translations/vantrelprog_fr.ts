@@ -5,11 +5,11 @@
     <name>vantrel::HelpWindow</name>
     <message>
         <source>VantrelProg User Guide</source>
-        <translation>Guide d'utilisation de VantrelProg</translation>
+        <translation>Guide d&apos;utilisation de VantrelProg</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation>Guide d'utilisation</translation>
+        <translation>Guide d&apos;utilisation</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation>Rechercher la &amp;suite</translation>
+        <translation>Rechercher le &amp;suivant</translation>
     </message>
     <message>
         <source>Find:</source>
@@ -108,7 +108,7 @@
     <message>
         <source>Move the servos — model on the bench, hands clear</source>
         <translatorcomment>A warning on a check item: the servos of the model on the workbench move while the script plays; keep it short and imperative.</translatorcomment>
-        <translation>Faire bouger les servos — modèle sur l'établi, mains à l'écart</translation>
+        <translation>Faire bouger les servos — modèle sur l&apos;établi, mains à l&apos;écart</translation>
     </message>
     <message>
         <source>%1 s</source>

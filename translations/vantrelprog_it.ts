@@ -5,11 +5,11 @@
     <name>vantrel::HelpWindow</name>
     <message>
         <source>VantrelProg User Guide</source>
-        <translation>Guida per l'utente di VantrelProg</translation>
+        <translation>Guida per l&apos;utente di VantrelProg</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation>Guida per l'utente</translation>
+        <translation>Guida per l&apos;utente</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Back to &amp;Start</source>
-        <translation>Torna all'&amp;inizio</translation>
+        <translation>Torna all&apos;&amp;inizio</translation>
     </message>
     <message>
         <source>Play Spee&amp;d</source>

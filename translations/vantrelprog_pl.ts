@@ -48,7 +48,7 @@
     <name>vantrel::Look</name>
     <message>
         <source>System</source>
-        <translation>System</translation>
+        <translation>Systemowy</translation>
     </message>
     <message>
         <source>Light</source>

@@ -48,15 +48,15 @@
     <name>vantrel::Look</name>
     <message>
         <source>System</source>
-        <translation>Система</translation>
+        <translation>Системное</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation>Светлая</translation>
+        <translation>Светлое</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation>Тёмная</translation>
+        <translation>Тёмное</translation>
     </message>
     <message>
         <source>High contrast (sunlight)</source>

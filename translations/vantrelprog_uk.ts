@@ -48,7 +48,7 @@
     <name>vantrel::Look</name>
     <message>
         <source>System</source>
-        <translation>Система</translation>
+        <translation>Системний</translation>
     </message>
     <message>
         <source>Light</source>
