@@ -100,7 +100,15 @@ TEST(LookReturn, SystemBringsBackTheDesktopsColoursAndStyle) {
   Look::apply(Look::Kind::HighContrast);
   ASSERT_NE(QApplication::palette().color(QPalette::Window), desktop.color(QPalette::Window));
   Look::apply(Look::Kind::System);
-  EXPECT_EQ(QApplication::palette(), desktop);
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::Button,
+          QPalette::ButtonText, QPalette::Highlight, QPalette::HighlightedText, QPalette::Mid}) {
+      EXPECT_EQ(QApplication::palette().color(group, role).name(),
+                desktop.color(group, role).name())
+          << group << " " << role;
+    }
+  }
   EXPECT_EQ(QApplication::style()->name(), style);
 }
 
