@@ -21,6 +21,7 @@ QString qts() {
 
 struct Case {
   const char* language;
+  // The desktop's languages in its order of preference, split at commas.
   const char* desktop;
   const char* ours;
   const char* qts;
@@ -34,12 +35,12 @@ class TranslationsTest : public ::testing::TestWithParam<Case> {};
 
 }  // namespace
 
-// The chosen language wins over the desktop's; "System" is the desktop's;
-// English, or a desktop in a language the program does not speak, is
-// English throughout, Qt's own texts included.
+// The chosen language wins over the desktop's; "System" is the first of
+// the desktop's languages that the program speaks, English among them; a
+// desktop in none of them is English throughout, Qt's own texts included.
 TEST_P(TranslationsTest, InstallOursAndQtsInTheChosenLanguage) {
   {
-    const Translations translations(GetParam().language, QLocale(GetParam().desktop));
+    const Translations translations(GetParam().language, QString(GetParam().desktop).split(','));
     EXPECT_EQ(ours(), QString::fromUtf8(GetParam().ours));
     EXPECT_EQ(qts(), QString::fromUtf8(GetParam().qts));
   }
@@ -47,25 +48,31 @@ TEST_P(TranslationsTest, InstallOursAndQtsInTheChosenLanguage) {
   EXPECT_EQ(qts(), "Cancel");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, TranslationsTest,
-    ::testing::Values(
-        Case{"de", "en_US", "Sprache", "Abbrechen"}, Case{"fr", "de_DE", "Langue", "Annuler"},
-        Case{"cs", "en_US", "Jazyk", "Zrušit"}, Case{"pl", "en_US", "Język", "Anuluj"},
-        Case{"uk", "ru_RU", "Мова", "Скасувати"}, Case{"ru", "uk_UA", "Язык", "Отмена"},
-        Case{"es", "en_US", "Idioma", "Cancelar"}, Case{"it", "en_US", "Lingua", "Annulla"},
-        Case{"zh_CN", "en_US", "语言", "取消"}, Case{"en", "de_DE", "Language", "Cancel"},
-        Case{"System", "pl_PL", "Język", "Anuluj"}, Case{"System", "zh_CN", "语言", "取消"},
-        Case{"System", "de_AT", "Sprache", "Abbrechen"},
-        Case{"System", "ja_JP", "Language", "Cancel"},
-        Case{"System", "en_GB", "Language", "Cancel"}));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest,
+                         ::testing::Values(Case{"de", "en-US", "Sprache", "Abbrechen"},
+                                           Case{"fr", "de-DE", "Langue", "Annuler"},
+                                           Case{"cs", "en-US", "Jazyk", "Zrušit"},
+                                           Case{"pl", "en-US", "Język", "Anuluj"},
+                                           Case{"uk", "ru-RU", "Мова", "Скасувати"},
+                                           Case{"ru", "uk-UA", "Язык", "Отмена"},
+                                           Case{"es", "en-US", "Idioma", "Cancelar"},
+                                           Case{"it", "en-US", "Lingua", "Annulla"},
+                                           Case{"zh_CN", "en-US", "语言", "取消"},
+                                           Case{"en", "de-DE", "Language", "Cancel"},
+                                           Case{"System", "pl-PL", "Język", "Anuluj"},
+                                           Case{"System", "zh-Hans-CN,zh-CN,zh", "语言", "取消"},
+                                           Case{"System", "de-AT,de", "Sprache", "Abbrechen"},
+                                           Case{"System", "ja-JP,de-DE", "Sprache", "Abbrechen"},
+                                           Case{"System", "en-US,de-DE", "Language", "Cancel"},
+                                           Case{"System", "ja-JP", "Language", "Cancel"},
+                                           Case{"System", "en-GB", "Language", "Cancel"}));
 
 // Every language the settings window offers is one the program speaks,
 // and each is named in itself.
 TEST(TranslationsOffered, EachOfferedLanguageLoadsItsOwnTexts) {
   for (const Translations::Language& language : Translations::languages()) {
     SCOPED_TRACE(language.code);
-    const Translations translations(language.code, QLocale("en_US"));
+    const Translations translations(language.code, {"en-US"});
     EXPECT_EQ(ours() == "Language", std::string(language.code) == "en");
   }
 }

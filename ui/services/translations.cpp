@@ -2,7 +2,6 @@
 #include "ui/services/translations.h"
 
 #include <QCoreApplication>
-#include <tuple>
 
 #include "config/stored_settings.h"
 
@@ -14,8 +13,9 @@ namespace {
 constexpr const char* OursFolder = ":/i18n";
 constexpr const char* QtsFolder = ":/qt_i18n";
 
-QLocale chosen(const std::string& language, const QLocale& desktop) {
-  return language == StoredSettings::System ? desktop : QLocale(QString::fromStdString(language));
+QStringList candidates(const std::string& language, const QStringList& desktop) {
+  return language == StoredSettings::System ? desktop
+                                            : QStringList{QString::fromStdString(language)};
 }
 
 }  // namespace
@@ -29,14 +29,21 @@ const std::vector<Translations::Language>& Translations::languages() {
   return list;
 }
 
-// Qt's files are built in for our languages only, so that a desktop in
-// another language does not get Qt's buttons in it beside our English.
-Translations::Translations(const std::string& language, const QLocale& desktop) {
-  const QLocale locale = chosen(language, desktop);
-  for (auto [translator, name, folder] :
-       {std::tuple{&ours_, "vantrelprog", OursFolder}, std::tuple{&qts_, "qtbase", QtsFolder}}) {
-    if (translator->load(locale, name, "_", folder)) {
-      QCoreApplication::installTranslator(translator);
+// English needs no file: a desktop that puts it before a language we
+// speak gets it. Qt's files are built in for our languages only, so that
+// no window shows Qt's buttons in another language beside our English.
+Translations::Translations(const std::string& language, const QStringList& desktop) {
+  for (const QString& name : candidates(language, desktop)) {
+    const QLocale locale(name);
+    if (locale.language() == QLocale::English) {
+      return;
+    }
+    if (ours_.load(locale, "vantrelprog", "_", OursFolder)) {
+      QCoreApplication::installTranslator(&ours_);
+      if (qts_.load(locale, "qtbase", "_", QtsFolder)) {
+        QCoreApplication::installTranslator(&qts_);
+      }
+      return;
     }
   }
 }

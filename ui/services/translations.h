@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <string>
 #include <vector>
@@ -26,8 +27,11 @@ class Translations {
   static const std::vector<Language>& languages();
 
   // `language` is a stored code such as "de" or "zh_CN", or "System" for the
-  // desktop's language (`desktop`, which on Linux follows LANG).
-  explicit Translations(const std::string& language, const QLocale& desktop = QLocale::system());
+  // desktop's languages (`desktop`, in its order of preference, which on
+  // Linux follows LANGUAGE and LANG): the first of them that the program
+  // speaks, English included.
+  explicit Translations(const std::string& language,
+                        const QStringList& desktop = QLocale::system().uiLanguages());
   ~Translations();
   Translations(const Translations&) = delete;
   Translations& operator=(const Translations&) = delete;
