@@ -79,6 +79,15 @@ void HighContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
   }
 }
 
+// Each data set's tab framed like a button, so that the tabs read as four.
+void HighContrastStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                    QPainter* painter, const QWidget* widget) const {
+  QProxyStyle::drawControl(element, option, painter, widget);
+  if (element == CE_TabBarTabShape) {
+    frame(painter, option->rect, option->palette.color(QPalette::Text), Border);
+  }
+}
+
 // The step grid's lines in the borders' colour rather than a pale grey.
 int HighContrastStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                                  QStyleHintReturn* returned) const {
