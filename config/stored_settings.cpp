@@ -19,4 +19,20 @@ void StoredSettings::setFileName(const std::string& fileName) {
   store_.writeString(Section, FileNameName, fileName);
 }
 
+std::string StoredSettings::language() const {
+  return store_.readString(Section, LanguageName, System);
+}
+
+void StoredSettings::setLanguage(const std::string& language) {
+  store_.writeString(Section, LanguageName, language);
+}
+
+std::string StoredSettings::theme() const {
+  return store_.readString(Section, ThemeName, System);
+}
+
+void StoredSettings::setTheme(const std::string& theme) {
+  store_.writeString(Section, ThemeName, theme);
+}
+
 }  // namespace vantrel

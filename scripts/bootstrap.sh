@@ -10,6 +10,9 @@ packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-svg-dev qt6-serialport-d
 # The tests read the printed sheet back as text, and build a German locale
 # where the machine has none.
 packages+=(poppler-utils locales)
+# The translations are made at build time with Qt's own tools, and Qt's own
+# texts (Yes, No, Cancel) are built in beside them.
+packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # The desktop's own tools check the installed tree; dpkg-dev lets CPack find
 # the Debian package's dependencies.
 packages+=(desktop-file-utils appstream shared-mime-info groff-base man-db file dpkg-dev lintian)

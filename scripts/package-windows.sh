@@ -33,7 +33,7 @@ fi
 qt="$(cd "$qt" && pwd)"
 
 packages=(cmake ninja-build ccache g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
-  qt6-svg-dev icoutils nsis)
+  qt6-svg-dev icoutils nsis qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 "$root/scripts/install-packages.sh" "${packages[@]}"
 
 version=$(sed -n 's/^project(VantrelProg VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")

@@ -319,8 +319,10 @@ if [[ -n "$qt" ]]; then
   # Qt's code generators of the same version run here, and so does the
   # renderer of the program's icon, packed with icotool; the windows need a
   # display with a window manager, and xwininfo to find the window a started
-  # file opens. The installer is made with makensis.
+  # file opens. The installer is made with makensis. The translations are
+  # made with the host's lrelease, and Qt's own come from the host's files.
   packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev icoutils xvfb openbox x11-utils nsis)
+  packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 fi
 "$root/scripts/install-packages.sh" "${packages[@]}"
 launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)

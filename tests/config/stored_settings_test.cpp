@@ -19,3 +19,23 @@ TEST(StoredSettings, DefaultsThenRoundTripInSectionSettings) {
   EXPECT_EQ(store.readString("Settings", "Filename", ""), "C:\\models\\f1a.vtl");
   EXPECT_EQ(settings.port(), "Com12");
 }
+
+// The language and the look sit beside the port and the file name, and
+// writing them leaves those two as they were.
+TEST(StoredSettings, LanguageAndLookAreSystemUntilChosenAndKeepThePortAndFile) {
+  MemorySettingsStore store;
+  StoredSettings settings(store);
+  EXPECT_EQ(settings.language(), "System");
+  EXPECT_EQ(settings.theme(), "System");
+  settings.setPort("Com3");
+  settings.setFileName("f1b.vtl");
+
+  settings.setLanguage("zh_CN");
+  settings.setTheme("HighContrast");
+  EXPECT_EQ(store.readString("Settings", "Language", ""), "zh_CN");
+  EXPECT_EQ(store.readString("Settings", "Theme", ""), "HighContrast");
+  EXPECT_EQ(settings.language(), "zh_CN");
+  EXPECT_EQ(settings.theme(), "HighContrast");
+  EXPECT_EQ(settings.port(), "Com3");
+  EXPECT_EQ(settings.fileName(), "f1b.vtl");
+}

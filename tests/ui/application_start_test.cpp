@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -22,6 +23,8 @@
 #include "tests/test_files.h"
 #include "tests/test_images.h"
 #include "ui/services/qt_settings_store.h"
+#include "ui/widgets/colour_contrast.h"
+#include "ui/widgets/look.h"
 #include "ui/windows/main_window.h"
 #include "widget_finder.h"
 #include "window_image.h"
@@ -216,3 +219,30 @@ TEST_F(ApplicationStart, AnUnknownOptionEndsTheProgramAtOnce) {
 }
 
 }  // namespace
+
+// The language and the look chosen in an earlier run are the window's from
+// its start.
+TEST_F(ApplicationStart, TheStoredLanguageAndLookAreTheWindowsFromItsStart) {
+  stored_.setLanguage("fr");
+  stored_.setTheme("Dark");
+  QStringList items;
+  QColor background;
+  run(
+      {"VantrelProg"}, [](MainWindow&) { return true; },
+      [&](MainWindow& window) {
+        for (const QMenu* menu : window.findChildren<QMenu*>()) {
+          for (const QAction* action : menu->actions()) {
+            items << action->text();
+          }
+        }
+        background = window.palette().color(QPalette::Window);
+      });
+  stored_.setLanguage("System");
+  stored_.setTheme("System");
+  Look::apply(Look::Kind::System);
+
+  EXPECT_TRUE(items.contains("Paramètres...")) << items.join(", ").toStdString();
+  EXPECT_LT(contrastRatio(background, Qt::black), 2.0) << background.name().toStdString();
+  // The program's translations went with its run.
+  EXPECT_EQ(QCoreApplication::translate("vantrel::MainWindow", "Settings..."), "Settings...");
+}

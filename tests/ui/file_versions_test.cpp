@@ -230,8 +230,10 @@ TEST_F(FileVersionsTest, AnEarlierVersionComesBackAsAChangeThatSaveWrites) {
   const std::vector<QString> items =
       pickFromPopupMenu(window_.get(), "File", "Open earlier version...");
 
-  ASSERT_FALSE(items.empty());
-  EXPECT_EQ(items.back(), "Open earlier version...");
+  // The settings close the menu; the earlier versions come just before.
+  ASSERT_GE(items.size(), 2u);
+  EXPECT_EQ(items[items.size() - 2], "Open earlier version...");
+  EXPECT_EQ(items.back(), "Settings...");
   EXPECT_EQ(dialogs_.asked, std::vector<FileDialogKind>{FileDialogKind::OpenVersion});
   EXPECT_EQ(toFilePath(dialogs_.folders.at(0)),
             FileHistory(FileHistory::DefaultLocation().folder).folderOf(toFilePath(path("a.vtl"))));

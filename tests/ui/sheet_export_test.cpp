@@ -62,7 +62,7 @@ TEST_F(SheetExportTest, ExportSheetWritesWhatTheWindowShowsUnsavedEditsIncluded)
 
   EXPECT_EQ(items,
             (std::vector<QString>{"Open...", "Save", "Save as...", "Open backup...", "Print...",
-                                  "Export sheet...", "Open earlier version..."}));
+                                  "Export sheet...", "Open earlier version...", "Settings..."}));
   EXPECT_EQ(dialogs_.asked, std::vector<FileDialogKind>{FileDialogKind::SaveSheet});
   EXPECT_TRUE(messages_.shown.empty());
   const QString text = PdfText(sheet);

@@ -17,6 +17,7 @@
 #include <limits>
 #include <utility>
 
+#include "ui/widgets/chart_lines.h"
 #include "ui/widgets/colour_contrast.h"
 #include "ui/widgets/number_text.h"
 #include "ui/widgets/script_picture.h"
@@ -24,30 +25,6 @@
 namespace vantrel {
 
 namespace {
-
-// Each line is narrower than the one drawn before it, so that three lines
-// on the same position show as three bands, each servo's colour in view.
-constexpr std::array<int, ServoCount> LineWidths = {6, 4, 2};
-// The least contrast the guidelines ask of lines against their background.
-constexpr double LineContrast = 3.0;
-
-std::size_t indexOf(Servo servo) {
-  return static_cast<std::size_t>(servo);
-}
-
-// Blue, vermilion and green, far apart in hue; those who cannot tell red
-// from green still have the line widths.
-QColor hueOf(Servo servo) {
-  switch (servo) {
-    case Servo::Stabilizer:
-      return QColor(0x21, 0x66, 0xc4);
-    case Servo::Wing:
-      return QColor(0xd5, 0x5e, 0x00);
-    case Servo::Rudder:
-      return QColor(0x1b, 0x9e, 0x3e);
-  }
-  return QColor(0x21, 0x66, 0xc4);
-}
 
 QString seconds(const NumberText& numbers, float value) {
   return numbers.decimal(static_cast<double>(value), 2) + " s";
@@ -103,11 +80,12 @@ QColor ScriptChart::servoColor(Servo servo) const {
 }
 
 QColor ScriptChart::servoColor(Servo servo, const QPalette& palette) {
-  return standingOut(hueOf(servo), palette.color(QPalette::Base), LineContrast);
+  const ChartLines& lines = ChartLines::inUse();
+  return standingOut(lines.hue(servo), palette.color(QPalette::Base), lines.contrast);
 }
 
 int ScriptChart::lineWidth(Servo servo) {
-  return LineWidths[indexOf(servo)];
+  return ChartLines::inUse().width(servo);
 }
 
 QString ScriptChart::stepText(int step) const {
@@ -212,7 +190,7 @@ int ScriptChart::xAt(const Layout& layout, float time) const {
 // Position 0 and 255 keep clear of the frame by half the widest line, so
 // that no line is hidden under it.
 int ScriptChart::yAt(const QRect& plot, int position) const {
-  const int inset = LineWidths[0] / 2 + 1;
+  const int inset = std::ranges::max(ChartLines::inUse().widths) / 2 + 1;
   const int height = std::max(0, plot.height() - 1 - 2 * inset);
   return plot.bottom() - inset -
          static_cast<int>(std::lround(static_cast<double>(position) / PositionMaximum * height));

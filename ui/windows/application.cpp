@@ -8,11 +8,14 @@
 #include <cstdio>
 #include <iostream>
 
+#include "config/stored_settings.h"
 #include "ui/services/outside_text.h"
 #include "ui/services/qt_settings_store.h"
 #include "ui/services/stop_signal_watcher.h"
+#include "ui/services/translations.h"
 #include "ui/sheet/sheet_of_file.h"
 #include "ui/widgets/app_icon.h"
+#include "ui/widgets/look.h"
 #include "ui/windows/main_window.h"
 
 namespace vantrel {
@@ -112,6 +115,10 @@ int Application::run(const QStringList& arguments) {
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(VANTREL_APP_ID);
   QtSettingsStore settings(name);
+  const StoredSettings stored(settings);
+  // Before any window is built: each builds its texts once.
+  const Translations translations(stored.language());
+  Look::apply(Look::fromStored(stored.theme()));
   MainWindow dialog(settings);
   if (!parser.positionalArguments().isEmpty()) {
     // Absolute, so that the name OK stores opens again from any folder.

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "ui/commands/servo_play.h"
+#include "ui/dialogs/settings_window.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/port_list.h"
 #include "ui/widgets/window_placement.h"
@@ -220,6 +221,7 @@ void MainWindow::createMenus() {
   fileMenu_->addAction("Export sheet...", this, [this] { sheetCommands_.exportSheet(); });
   fileMenu_->addAction("Open earlier version...", this,
                        [this] { fileCommands_.versions().openEarlierVersion(); });
+  fileMenu_->addAction(tr("Settings..."), this, [this] { SettingsWindow::edit(settings_, this); });
   doMenu_ = new QMenu(this);
   item(doMenu_, "Read out!", QKeySequence("Ctrl+R"), [this] { transfers_.readOut(); });
   item(doMenu_, "Program!", QKeySequence("Ctrl+Shift+P"), [this] { transfers_.program(); });

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "config/settings_store.h"
+#include "ui/widgets/look.h"
+
+class QComboBox;
+class QLabel;
+
+namespace vantrel {
+
+// The language and the look, on a copy: nothing changes before OK.
+class SettingsWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  struct Choice {
+    // A language code, or "System".
+    std::string language;
+    Look::Kind look = Look::Kind::System;
+  };
+
+  SettingsWindow(const Choice& current, QWidget* parent);
+  Choice choice() const;
+
+  // Opens the window over `parent` on the stored settings. OK stores the
+  // choice and puts the look on at once; the language follows at the next
+  // start, since the windows build their texts once.
+  static void edit(SettingsStore& store, QWidget* parent);
+
+ private:
+  void showRestartNote();
+
+  std::string opened_;
+  QComboBox* languages_ = nullptr;
+  QComboBox* looks_ = nullptr;
+  QLabel* restartNote_ = nullptr;
+};
+
+}  // namespace vantrel
