@@ -99,6 +99,25 @@ start_wine() {
   keep_user_folders_inside
   start_wineserver
   show_dot_files_as_windows_does
+  install_dialog_font
+}
+
+# Windows' dialog font: "MS Shell Dlg" stands for Tahoma, which a Windows
+# machine keeps in its Fonts folder, listed under its name in the registry.
+# Wine's own Tahoma (Debian's fonts-wine) sits in a folder this wine does
+# not look in, so the prefix gets it installed as Windows has it.
+install_dialog_font() {
+  local fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' file name
+  for file in tahoma.ttf:Tahoma tahomabd.ttf:'Tahoma Bold'; do
+    name="${file#*:}"
+    file="${file%%:*}"
+    cp -u "/usr/share/wine/fonts/$file" "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine reg add "$fonts" /v "$name (TrueType)" /d "$file" /f >/dev/null
+  done
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    /v 'MS Shell Dlg' /d Tahoma /f >/dev/null
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    /v 'MS Shell Dlg 2' /d Tahoma /f >/dev/null
 }
 
 # Wine links the user's Documents, Desktop, Downloads and the like to the
@@ -314,7 +333,8 @@ take_screenshot() {
   echo "The main window under wine: $picture"
 }
 
-packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64)
+# fonts-wine: Tahoma, the font Windows gives its dialogs.
+packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64 fonts-wine)
 if [[ -n "$qt" ]]; then
   # Qt's code generators of the same version run here, and so does the
   # renderer of the program's icon, packed with icotool; the windows need a
