@@ -8,7 +8,8 @@
 # ../shared/qt6-mingw beside the project), VantrelProg.exe and the window tests
 # too: they run on Qt's windows platform inside a virtual X display, where
 # wine draws the windows with its own fonts, and a picture of the main window
-# is kept as build/windows/VantrelProg-windows.png. Without one, it says so and
+# is kept as build/windows/VantrelProg-windows.png (and -125.png, -150.png
+# scaled to 125 % and 150 %). Without one, it says so and
 # runs the rest; VANTREL_WINDOWS_GUI_REQUIRED=1 (as in CI) makes that a
 # failure. Installs what it needs from Debian's packages first (only what is
 # missing; sudo when not root).
@@ -319,18 +320,24 @@ check_packages() {
     "$(project_version)" "$build/installer-test")
 }
 
-# The main window as wine shows it, for a look by eye.
+# The main window as wine shows it, for a look by eye: at 100 %, and scaled
+# to 125 % and 150 % as Qt scales it on a Windows set to those sizes.
 take_screenshot() {
-  local picture="$build/VantrelProg-windows.png"
-  echo "== A picture of the main window under wine"
-  rm -f "$picture"
-  timeout --kill-after=10 120 wine "$build/cross/app/VantrelProg.exe" \
-    --screenshot "$(winepath -w "$picture")" || true
-  if [[ ! -s "$picture" ]]; then
-    echo "VantrelProg.exe wrote no picture of its window under wine" >&2
-    return 1
-  fi
-  echo "The main window under wine: $picture"
+  local size scale picture
+  for size in 100:1 125:1.25 150:1.5; do
+    scale="${size#*:}"
+    picture="$build/VantrelProg-windows.png"
+    [[ "$scale" == 1 ]] || picture="$build/VantrelProg-windows-${size%%:*}.png"
+    echo "== A picture of the main window under wine at ${size%%:*} %"
+    rm -f "$picture"
+    WINEQT_SCALE_FACTOR="$scale" timeout --kill-after=10 120 wine \
+      "$build/cross/app/VantrelProg.exe" --screenshot "$(winepath -w "$picture")" || true
+    if [[ ! -s "$picture" ]]; then
+      echo "VantrelProg.exe wrote no picture of its window under wine" >&2
+      return 1
+    fi
+    echo "The main window under wine: $picture"
+  done
 }
 
 # fonts-wine: Tahoma, the font Windows gives its dialogs.
