@@ -192,6 +192,9 @@ void SharedFields::createVoltages(const DialogUnits& units, int wider) {
 // its row over, and that column with it.
 void SharedFields::placeRow() {
   for (const Place& text : rowPlaces_) {
+    if (textRoom(text.widget) == 0) {
+      continue;
+    }
     const Place* beside = nullptr;
     for (const Place& control : rowPlaces_) {
       if (control.rect.x() > text.rect.x() && control.rect.top() <= text.rect.bottom() &&
