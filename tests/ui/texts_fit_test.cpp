@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the main window and of the windows it opens shows whole in
 // the dialog font the system gives: with the fonts of Linux here, and with
-// Tahoma where this runs under wine.
+// Tahoma where this runs under wine. A picture of each is kept beside the
+// test program.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -87,6 +90,10 @@ TEST_P(TextsFitTest, EveryTextShowsWhole) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(cutTexts(*window).join("\n").toStdString(), "");
+  // Kept beside the test program, for a look at the font and the layout.
+  const QString picture = QDir(QCoreApplication::applicationDirPath())
+                              .filePath(QString("texts-%1.png").arg(GetParam().name));
+  EXPECT_TRUE(window->grab().save(picture)) << picture.toStdString();
   if (window != &main) {
     window->close();
   }
