@@ -8,7 +8,8 @@
 # ../shared/qt6-mingw beside the project), VantrelProg.exe and the window tests
 # too: they run on Qt's windows platform inside a virtual X display, where
 # wine draws the windows with its own fonts, and a picture of the main window
-# is kept as build/windows/VantrelProg-windows.png. Without one, it says so and
+# is kept as build/windows/VantrelProg-windows.png (and -125.png, -150.png
+# scaled to 125 % and 150 %). Without one, it says so and
 # runs the rest; VANTREL_WINDOWS_GUI_REQUIRED=1 (as in CI) makes that a
 # failure. Installs what it needs from Debian's packages first (only what is
 # missing; sudo when not root).
@@ -99,6 +100,25 @@ start_wine() {
   keep_user_folders_inside
   start_wineserver
   show_dot_files_as_windows_does
+  install_dialog_font
+}
+
+# Windows' dialog font: "MS Shell Dlg" stands for Tahoma, which a Windows
+# machine keeps in its Fonts folder, listed under its name in the registry.
+# Wine's own Tahoma (Debian's fonts-wine) sits in a folder this wine does
+# not look in, so the prefix gets it installed as Windows has it.
+install_dialog_font() {
+  local fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' file name
+  for file in tahoma.ttf:Tahoma tahomabd.ttf:'Tahoma Bold'; do
+    name="${file#*:}"
+    file="${file%%:*}"
+    cp -u "/usr/share/wine/fonts/$file" "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine reg add "$fonts" /v "$name (TrueType)" /d "$file" /f >/dev/null
+  done
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    /v 'MS Shell Dlg' /d Tahoma /f >/dev/null
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    /v 'MS Shell Dlg 2' /d Tahoma /f >/dev/null
 }
 
 # Wine links the user's Documents, Desktop, Downloads and the like to the
@@ -300,21 +320,28 @@ check_packages() {
     "$(project_version)" "$build/installer-test")
 }
 
-# The main window as wine shows it, for a look by eye.
+# The main window as wine shows it, for a look by eye: at 100 %, and scaled
+# to 125 % and 150 % as Qt scales it on a Windows set to those sizes.
 take_screenshot() {
-  local picture="$build/VantrelProg-windows.png"
-  echo "== A picture of the main window under wine"
-  rm -f "$picture"
-  timeout --kill-after=10 120 wine "$build/cross/app/VantrelProg.exe" \
-    --screenshot "$(winepath -w "$picture")" || true
-  if [[ ! -s "$picture" ]]; then
-    echo "VantrelProg.exe wrote no picture of its window under wine" >&2
-    return 1
-  fi
-  echo "The main window under wine: $picture"
+  local size scale picture
+  for size in 100:1 125:1.25 150:1.5; do
+    scale="${size#*:}"
+    picture="$build/VantrelProg-windows.png"
+    [[ "$scale" == 1 ]] || picture="$build/VantrelProg-windows-${size%%:*}.png"
+    echo "== A picture of the main window under wine at ${size%%:*} %"
+    rm -f "$picture"
+    WINEQT_SCALE_FACTOR="$scale" timeout --kill-after=10 120 wine \
+      "$build/cross/app/VantrelProg.exe" --screenshot "$(winepath -w "$picture")" || true
+    if [[ ! -s "$picture" ]]; then
+      echo "VantrelProg.exe wrote no picture of its window under wine" >&2
+      return 1
+    fi
+    echo "The main window under wine: $picture"
+  done
 }
 
-packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64)
+# fonts-wine: Tahoma, the font Windows gives its dialogs.
+packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64 fonts-wine)
 if [[ -n "$qt" ]]; then
   # Qt's code generators of the same version run here, and so does the
   # renderer of the program's icon, packed with icotool; the windows need a

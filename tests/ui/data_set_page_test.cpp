@@ -367,8 +367,10 @@ TEST_F(DataSetPageTest, TabOrderFollowsTheFormAndEveryControlIsNamed) {
 }
 
 TEST_F(DataSetPageTest, FitsItsParentAndMovesTheGridOnResize) {
+  // A tab control with room for the page as it is laid out in its font, as
+  // the main window gives it.
   QWidget tabs;
-  tabs.resize(600, 400);
+  tabs.resize(DataSetPage(model, 1, nullptr).size() + QSize(6, 30));
   auto* placed = new DataSetPage(model, 1, &tabs);
   auto* stepGrid = placed->findChild<StepGrid*>();
   EXPECT_FALSE(placed->isVisibleTo(&tabs));

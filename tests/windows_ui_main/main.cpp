@@ -61,11 +61,6 @@ std::vector<WindowsSkips::Skip> Skips() {
       {"PortListTest.LooksForDevicesAgainEachTimeItDropsDown",
        "Windows: the test takes /dev/null for a port that is there, and Windows has no /dev",
        {}},
-      {"DataSetPagePicture.SavesAFilledPageAndKeepsEveryLabelReadable",
-       "wine: the dialog font is wine's own stand-in for Tahoma, whose text runs wider than its "
-       "average character width, on which dialog units are measured: a few labels come out 1 or 2 "
-       "pixels short (to be seen on Windows itself)",
-       {}},
       {"WindowFitsScreen.ALargeScreenShowsTheWholeWindow", twoScreens, {}},
       {"WindowFitsScreen.OnASmallScreenTheWindowFitsAndScrollsToTheFocus", twoScreens, {}},
       {"WindowFitsScreenProgram.FitsASmallLaptopScreenAtEachScale",

@@ -3,10 +3,11 @@
 
 #include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
 
 namespace vantrel {
 
-DialogUnits::DialogUnits(const QFont& font) {
+DialogUnits::DialogUnits(const QFont& font) : font_(font) {
   const QFontMetrics metrics(font);
   const int alphabetWidth =
       metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
@@ -32,7 +33,45 @@ int DialogUnits::y(int units) const {
 }
 
 QRect DialogUnits::rect(int x, int y, int width, int height) const {
-  return QRect(this->x(x), this->y(y), this->x(width), this->y(height));
+  const int left = this->x(widened(x));
+  return QRect(left, this->y(y), this->x(widened(x + width)) - left, this->y(height));
+}
+
+int DialogUnits::across(const QString& text) const {
+  return acrossPixels(QFontMetrics(font_).size(Qt::TextShowMnemonic, text).width());
+}
+
+int DialogUnits::acrossPixels(int pixels) const {
+  // One more than the quotient, so that x() of the result, which rounds,
+  // never comes out short of the pixels.
+  return pixels * 4 / baseX_ + 1;
+}
+
+void DialogUnits::widenAt(int x, int units) {
+  if (units <= 0) {
+    return;
+  }
+  for (Widening& widening : widenings_) {
+    if (widening.at == x) {
+      widening.units = std::max(widening.units, units);
+      return;
+    }
+  }
+  widenings_.push_back({x, units});
+}
+
+int DialogUnits::overrun(int x, int pixels, int limit) const {
+  return std::max(0, x + acrossPixels(pixels) - limit);
+}
+
+int DialogUnits::widened(int x) const {
+  int moved = x;
+  for (const Widening& widening : widenings_) {
+    if (x >= widening.at) {
+      moved += widening.units;
+    }
+  }
+  return moved;
 }
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdint>
 
@@ -35,6 +36,7 @@ constexpr int MillisecondsPerTick = 20;  // a short delay byte counts 20 ms
 constexpr int TowDelayMaximum = 255 * MillisecondsPerTick;
 constexpr int DethermalizeDelayMaximum = 1200;  // twenty minutes
 constexpr std::size_t FieldsInRows = Field::stepStabilizer;
+constexpr int LabelGap = 2;  // dialog units between a label's text and its edit
 
 std::size_t rowOf(std::size_t field) {
   return field / ServoCount;
@@ -57,8 +59,8 @@ DataSetPage::DataSetPage(ConfigurationModel& model, int dataSet, QWidget* parent
     : QWidget(parent), model_(model), dataSet_(dataSet) {
   setVisible(false);
   setFont(DialogUnits::dialogFont());
-  const DialogUnits units(font());
-  resize(units.x(DataSetPageTemplate::PageWidth), units.y(DataSetPageTemplate::PageHeight));
+  const DialogUnits units = layoutUnits(font());
+  resize(units.rect(0, 0, DataSetPageTemplate::PageWidth, DataSetPageTemplate::PageHeight).size());
   // The page's first size change comes while it is being built, before the
   // grid exists: it only fits the page into its parent.
   placeInParent();
@@ -67,11 +69,7 @@ DataSetPage::DataSetPage(ConfigurationModel& model, int dataSet, QWidget* parent
   titleLabel_->setText(title());
   script_ = new ScriptEditor(model, dataSet, this);
   script_->chart()->setDataSetName(title());
-  // The chart's room at the right is not the grid's.
-  script_->grid()->setGeometry(30, 160, width() - units.x(DataSetPageTemplate::ChartRoom) - 60,
-                               height() - 200);
-  const DataSetPageTemplate::Place place = DataSetPageTemplate::ChartPlace;
-  script_->chart()->setGeometry(units.rect(place.x, place.y, place.width, place.height));
+  placeScript(units);
   connect(script_, &ScriptEditor::positionsToSend, this, &DataSetPage::positionsToSend);
   connect(&model_, &ConfigurationModel::changed, this, &DataSetPage::showChange);
   connect(&model_, &ConfigurationModel::replaced, this, &DataSetPage::showValues);
@@ -138,14 +136,89 @@ void DataSetPage::resizeEvent(QResizeEvent* event) {
   handledSize_ = event->size();
   placeInParent();
   if (script_) {
-    // The chart keeps its place beside the grid.
-    script_->grid()->setGeometry(0, 200, script_->chart()->x(), height() - 200);
+    // The chart keeps its place beside the grid, which keeps its height.
+    StepGrid* grid = script_->grid();
+    grid->setGeometry(0, height() - grid->height(), script_->chart()->x(), grid->height());
   }
+}
+
+int DataSetPage::extraWidth(const QFont& font) {
+  return layoutUnits(font).widened(DataSetPageTemplate::TemplateWidth) -
+         DataSetPageTemplate::TemplateWidth;
+}
+
+// Each column of labels is as wide as its longest text in `font`, and what
+// stands right of it moves over: a row label pushes the edits of its row,
+// a column head widens the edits below it.
+DialogUnits DataSetPage::layoutUnits(const QFont& font) {
+  DialogUnits units(font);
+  for (const TemplateControl& label : Template) {
+    if (label.kind != Kind::Label) {
+      continue;
+    }
+    const int pixels = units.x(units.across(label.text));
+    if (const TemplateControl* beside = besideOf(label)) {
+      units.widenAt(beside->x, units.overrun(label.x, pixels, beside->x - LabelGap));
+    } else if (const TemplateControl* below = belowOf(label)) {
+      const int right = below->x + below->width;
+      units.widenAt(right, units.overrun(label.x, pixels, right));
+    }
+  }
+  return units;
+}
+
+// The nearest edit right of `label` on its row.
+const TemplateControl* DataSetPage::besideOf(const TemplateControl& label) {
+  const TemplateControl* nearest = nullptr;
+  for (const TemplateControl& control : Template) {
+    const bool edit = control.kind == Kind::ServoEdit || control.kind == Kind::DelayEdit;
+    if (edit && control.x > label.x && control.y < label.y + label.height &&
+        label.y < control.y + control.height && (nearest == nullptr || control.x < nearest->x)) {
+      nearest = &control;
+    }
+  }
+  return nearest;
+}
+
+// The nearest edit under `label`, whose column it heads.
+const TemplateControl* DataSetPage::belowOf(const TemplateControl& label) {
+  const TemplateControl* nearest = nullptr;
+  for (const TemplateControl& control : Template) {
+    if (control.kind == Kind::ServoEdit && control.y > label.y && control.x <= label.x &&
+        label.x < control.x + control.width && (nearest == nullptr || control.y < nearest->y)) {
+      nearest = &control;
+    }
+  }
+  return nearest;
+}
+
+// The step grid in its frame and the chart beside the form, in dialog
+// units; the grid's servo columns share what its other columns and its
+// scroll bar leave, so that every column shows whole.
+void DataSetPage::placeScript(const DialogUnits& units) {
+  using DataSetPageTemplate::GridPlace;
+  StepGrid* grid = script_->grid();
+  grid->setGeometry(units.rect(GridPlace.x, GridPlace.y, GridPlace.width, GridPlace.height));
+  grid->setGridRowHeight(0, units.y(DataSetPageTemplate::GridHeadHeight));
+  const int stepColumn = units.x(DataSetPageTemplate::GridStepColumnWidth);
+  const int timeColumn = units.x(DataSetPageTemplate::GridTimeColumnWidth);
+  grid->setGridColumnWidth(0, stepColumn);
+  grid->setGridColumnWidth(DataSetPageTemplate::GridDelayColumn, timeColumn);
+  grid->setGridColumnWidth(DataSetPageTemplate::GridWholeColumn, timeColumn);
+  const int servoColumns = grid->width() - 2 * grid->frameWidth() -
+                           grid->verticalScrollBar()->sizeHint().width() - stepColumn -
+                           2 * timeColumn;
+  for (int column = 1; column < DataSetPageTemplate::GridDelayColumn; ++column) {
+    grid->setGridColumnWidth(column, servoColumns / 3);
+  }
+  const DataSetPageTemplate::Place place = DataSetPageTemplate::ChartPlace;
+  script_->chart()->setGeometry(units.rect(place.x, place.y, place.width, place.height));
 }
 
 void DataSetPage::createControls(const DialogUnits& units) {
   for (const TemplateControl& control : Template) {
     QWidget* widget = nullptr;
+    QRect place = units.rect(control.x, control.y, control.width, control.height);
     switch (control.kind) {
       case Kind::ServoEdit:
         widget = createServoEdit(control.field, control.servo);
@@ -155,6 +228,7 @@ void DataSetPage::createControls(const DialogUnits& units) {
         break;
       case Kind::Label:
         widget = new QLabel(control.text, this);
+        place.setWidth(std::max(place.width(), units.x(units.across(control.text))));
         break;
       case Kind::GroupBox:
         widget = new QGroupBox(control.text, this);
@@ -165,7 +239,7 @@ void DataSetPage::createControls(const DialogUnits& units) {
         widget = titleLabel_;
         break;
     }
-    widget->setGeometry(units.rect(control.x, control.y, control.width, control.height));
+    widget->setGeometry(place);
   }
 }
 

@@ -8,12 +8,13 @@
 
 #include "config/data_set_record.h"
 #include "ui/model/configuration_model.h"
+#include "ui/widgets/dialog_units.h"
+#include "ui/windows/data_set_page_template.h"
 
 class QLabel;
 
 namespace vantrel {
 
-class DialogUnits;
 class ScriptChart;
 class ScriptEditor;
 class SpinEdit;
@@ -46,6 +47,9 @@ class DataSetPage : public QWidget {
   // to bottom, each left to right, the step grid, then the row below it.
   QList<QWidget*> tabChain() const;
   ScriptChart* chart() const;
+  // The dialog units a page is wider than its template in `font`, where
+  // its labels need more room than the template gives them.
+  static int extraWidth(const QFont& font);
 
  signals:
   // The user moved a position of a row or a step (stabilizer, wing,
@@ -59,6 +63,12 @@ class DataSetPage : public QWidget {
  private:
   static constexpr int RowFields = 6;
 
+  static DialogUnits layoutUnits(const QFont& font);
+  static const DataSetPageTemplate::TemplateControl* besideOf(
+      const DataSetPageTemplate::TemplateControl& label);
+  static const DataSetPageTemplate::TemplateControl* belowOf(
+      const DataSetPageTemplate::TemplateControl& label);
+  void placeScript(const DialogUnits& units);
   void createControls(const DialogUnits& units);
   SpinEdit* createServoEdit(std::size_t field, Servo servo);
   SpinEdit* createDelayEdit(int index);

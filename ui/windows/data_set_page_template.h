@@ -32,6 +32,22 @@ struct Place {
   int x, y, width, height;  // dialog units
 };
 inline constexpr Place ChartPlace{TemplateWidth - 2, 8, ChartRoom - 6, 218};
+// The step grid inside its frame, "Hook Release:", with room for eight
+// whole steps below its head row; its step column, and its delay and whole
+// columns, are as wide as the grid control's own pixels were on the
+// template's font, and the servo columns share what is left.
+inline constexpr Place GridPlace{14, 95, 356, 107};
+inline constexpr int GridHeadHeight = 18;
+inline constexpr int GridStepColumnWidth = 47;
+inline constexpr int GridTimeColumnWidth = 67;
+inline constexpr int GridDelayColumn = 4;  // the grid's columns count the step column
+inline constexpr int GridWholeColumn = 5;
+
+// The first column of edits, right of the row labels; the servo edits'
+// width; and the dethermalize delay edits, right of their labels.
+inline constexpr int EditColumn = 69;
+inline constexpr int ServoEditWidth = 50;
+inline constexpr int DelayEditColumn = 321;
 
 struct TemplateControl {
   Kind kind;
@@ -43,7 +59,7 @@ struct TemplateControl {
 };
 
 constexpr TemplateControl servoAt(int x, int y, std::size_t field, Servo servo) {
-  return {Kind::ServoEdit, x, y, 50, 12, "", field, servo, 0};
+  return {Kind::ServoEdit, x, y, ServoEditWidth, 12, "", field, servo, 0};
 }
 
 constexpr TemplateControl delayAt(int x, int y, int index) {

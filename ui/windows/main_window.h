@@ -75,6 +75,8 @@ class MainWindow : public QDialog {
  private:
   void setUpWindow();
   void createControls();
+  DialogUnits layoutUnits() const;
+  DialogUnits placeManualConfig(const DialogUnits& units);
   void createScroller(const DialogUnits& units);
   void createButtons(const DialogUnits& units);
   QPushButton* createButton(const QString& text, QRect rect);

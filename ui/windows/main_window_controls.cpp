@@ -40,16 +40,17 @@ constexpr int PageY = 22;
 // grid; the tab control and the window grow with them, and the controls at
 // the window's right edge keep to that edge.
 constexpr int Wider = DataSetPageTemplate::ChartRoom;
+// Where the charts begin on the window, past the form of their pages.
+constexpr int ChartLeft = 7 + DataSetPageTemplate::ChartPlace.x;
 
 }  // namespace
 
 void MainWindow::createControls() {
-  const DialogUnits units(font());
+  const DialogUnits units = layoutUnits();
   createScroller(units);
   createButtons(units);
   createTabControl(units);
   manualConfigBox_ = new QCheckBox("&Manual Config", content_);
-  manualConfigBox_->setGeometry(units.rect(236, 33, 57, 10));
   manualConfigBox_->setAccessibleName("Manual Config");
   connect(manualConfigBox_, &QCheckBox::stateChanged, this, [this] {
     if (!writingControls_) {
@@ -57,8 +58,9 @@ void MainWindow::createControls() {
     }
   });
   shared_ = new SharedFields(model_, content_, units, Wider);
-  createFileAndProgramming(units);
-  createMenuButtons(units);
+  const DialogUnits top = placeManualConfig(units);
+  createFileAndProgramming(top);
+  createMenuButtons(top);
   createMenus();
   createShortcuts();
   for (QGroupBox* group : findChildren<QGroupBox*>()) {
@@ -66,12 +68,33 @@ void MainWindow::createControls() {
   }
 }
 
+// What the pages' labels need beyond their template widens the pages, and
+// the tab control with them; what stands right of the charts moves over.
+DialogUnits MainWindow::layoutUnits() const {
+  DialogUnits units(font());
+  units.widenAt(ChartLeft, DataSetPage::extraWidth(font()));
+  return units;
+}
+
+// Manual Config as wide as its text needs: the Do button beside it moves
+// over, and the programming group and the port list widen with it.
+DialogUnits MainWindow::placeManualConfig(const DialogUnits& units) {
+  constexpr int DoLeft = 294;
+  QRect place = units.rect(236, 33, 57, 10);
+  const int needs = manualConfigBox_->sizeHint().width();
+  place.setWidth(std::max(place.width(), needs));
+  manualConfigBox_->setGeometry(place);
+  DialogUnits top = units;
+  top.widenAt(DoLeft, units.overrun(236, needs, DoLeft - 1));
+  return top;
+}
+
 // The controls keep their places in dialog units on a surface of their
 // own, which scrolls where the screen is smaller than the window (a small
 // laptop at 150 %) and is shown whole wherever it fits.
 void MainWindow::createScroller(const DialogUnits& units) {
   content_ = new QWidget;
-  content_->setFixedSize(units.x(409 + Wider), units.y(351));
+  content_->setFixedSize(units.rect(0, 0, 409 + Wider, 351).size());
   scroller_ = new QScrollArea(this);
   scroller_->setFrameShape(QFrame::NoFrame);
   scroller_->setBackgroundRole(QPalette::Window);
@@ -199,7 +222,7 @@ void MainWindow::createMenuButtons(const DialogUnits& units) {
   connect(fileButton_, &QPushButton::clicked, this, [this] { popUp(*fileMenu_, fileButton_); });
   doButton_ = createButton("&Do", units.rect(294, 31, 50, 14));
   connect(doButton_, &QPushButton::clicked, this, [this] { popUp(*doMenu_, doButton_); });
-  limitsButton_ = createButton("&Limits", units.rect(227, 323, 50, 14));
+  limitsButton_ = createButton("&Limits", shared_->rowUnits().rect(227, 323, 50, 14));
   connect(limitsButton_, &QPushButton::clicked, this, &MainWindow::openLimitWindow);
 }
 

@@ -91,10 +91,6 @@ ScriptEditor::ScriptEditor(ConfigurationModel& model, int dataSet, QWidget* page
 void ScriptEditor::createGrid() {
   grid_ = new StepGrid(GridRows, GridColumns, page_);
   grid_->setAccessibleName("Hook Release:");
-  grid_->setGridRowHeight(0, 30);
-  grid_->setGridColumnWidth(0, 70);
-  grid_->setGridColumnWidth(DelayColumn, 100);
-  grid_->setGridColumnWidth(WholeColumn, 100);
   for (int step = 1; step < GridRows; ++step) {
     grid_->setItemText(step, 0, QString::asprintf("Step %d", step));
   }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <utility>
 
 #include "config/voltage_code.h"
@@ -20,6 +21,20 @@ namespace vantrel {
 namespace {
 
 constexpr int GoToEntries = 17;
+
+constexpr int LabelGap = 2;  // dialog units between a text and the control right of it
+
+// The pixels a label's or a check box's text needs across, with a check
+// box's box; none for other controls.
+int textRoom(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) {
+    return label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width() + 1;
+  }
+  if (qobject_cast<const QCheckBox*>(control) != nullptr) {
+    return control->sizeHint().width();
+  }
+  return 0;
+}
 
 bool overlaps(std::size_t from, std::size_t to, std::size_t offset, std::size_t length) {
   return offset < to && from < offset + length;
@@ -46,10 +61,11 @@ void setCheckState(QCheckBox* box, int state) {
 
 SharedFields::SharedFields(ConfigurationModel& model, QWidget* window, const DialogUnits& units,
                            int wider)
-    : QObject(window), model_(model), window_(window) {
+    : QObject(window), model_(model), window_(window), rowUnits_(units) {
   createFlags(units);
   createTimeouts(units);
   createGoTo(units);
+  placeRow();
   createVoltages(units, wider);
   connect(&model_, &ConfigurationModel::changed, this,
           [this](std::size_t offset, std::size_t length) { showChange(offset, length); });
@@ -64,6 +80,7 @@ SharedFields::SharedFields(ConfigurationModel& model, QWidget* window, const Dia
 QCheckBox* SharedFields::createCheckBox(const DialogUnits& units, const QString& text, QRect rect) {
   auto* box = new QCheckBox(text, window_);
   box->setGeometry(units.rect(rect.x(), rect.y(), rect.width(), rect.height()));
+  rowPlaces_.push_back({box, rect});
   box->setAccessibleName(QString(text).remove('&'));
   connect(box, &QCheckBox::stateChanged, this, [this, box] {
     if (!fillingControls_) {
@@ -81,6 +98,8 @@ SpinEdit* SharedFields::createSpin(const DialogUnits& units, QRect rect, const Q
   auto* text = new QLabel(label, window_);
   text->setGeometry(
       units.rect(labelRect.x(), labelRect.y(), labelRect.width(), labelRect.height()));
+  rowPlaces_.push_back({spin, rect});
+  rowPlaces_.push_back({text, labelRect});
   text->setBuddy(spin->edit());
   connect(spin, &SpinEdit::positionChosen, this,
           [this, spin](bool byArrow) { commitSpin(spin, byArrow); });
@@ -133,6 +152,8 @@ void SharedFields::createGoTo(const DialogUnits& units) {
   goToList_->setAccessibleName("go to:");
   auto* goToLabel = new QLabel("go to:", window_);
   goToLabel->setGeometry(units.rect(200, 306, 20, 8));
+  rowPlaces_.push_back({goToList_, {221, 303, 56, 12}});
+  rowPlaces_.push_back({goToLabel, {200, 306, 20, 8}});
   goToLabel->setBuddy(goToList_);
   for (int step = 1; step < GoToEntries; ++step) {
     goToList_->addItem(QString::asprintf("Step %d", step));
@@ -151,8 +172,10 @@ void SharedFields::createGoTo(const DialogUnits& units) {
 void SharedFields::createVoltages(const DialogUnits& units, int wider) {
   minFlyVoltage_ = createSpin(units, {362 + wider, 305, 40, 12}, "Min. fly voltage, mV",
                               {295 + wider, 308, 64, 8});
+  placeVoltage(units);
   alarmVoltage_ =
       createSpin(units, {362 + wider, 318, 40, 12}, "Alarm Voltage, mV", {301 + wider, 322, 59, 8});
+  placeVoltage(units);
   const NumberText numbers;
   for (const auto& [spin, what] :
        {std::pair{minFlyVoltage_, "Min. fly voltage"}, std::pair{alarmVoltage_, "Alarm voltage"}}) {
@@ -162,6 +185,49 @@ void SharedFields::createVoltages(const DialogUnits& units, int wider) {
         [](int millivolts) { return MillivoltsFromCode(CodeFromMillivolts(millivolts)); });
     spin->setAcceleration(1000, 4);
   }
+}
+
+// The row's columns as wide as their texts: a check box or a label that
+// needs more room than its column gives moves what stands right of it on
+// its row over, and that column with it.
+void SharedFields::placeRow() {
+  for (const Place& text : rowPlaces_) {
+    if (textRoom(text.widget) == 0) {
+      continue;
+    }
+    const Place* beside = nullptr;
+    for (const Place& control : rowPlaces_) {
+      if (control.rect.x() > text.rect.x() && control.rect.top() <= text.rect.bottom() &&
+          text.rect.top() <= control.rect.bottom() &&
+          (beside == nullptr || control.rect.x() < beside->rect.x())) {
+        beside = &control;
+      }
+    }
+    if (beside != nullptr) {
+      rowUnits_.widenAt(beside->rect.x(), rowUnits_.overrun(text.rect.x(), textRoom(text.widget),
+                                                            beside->rect.x() - LabelGap));
+    }
+  }
+  for (const Place& control : rowPlaces_) {
+    QRect place = rowUnits_.rect(control.rect.x(), control.rect.y(), control.rect.width(),
+                                 control.rect.height());
+    place.setWidth(std::max(place.width(), textRoom(control.widget)));
+    if (qobject_cast<QComboBox*>(control.widget) != nullptr) {
+      place.setHeight(control.widget->sizeHint().height());
+    }
+    control.widget->setGeometry(place);
+  }
+}
+
+// A voltage keeps to the window's right edge: where its label needs more
+// room, it grows to the left.
+void SharedFields::placeVoltage(const DialogUnits& units) {
+  const Place label = rowPlaces_.back();
+  rowPlaces_.pop_back();
+  rowPlaces_.pop_back();
+  QRect place = units.rect(label.rect.x(), label.rect.y(), label.rect.width(), label.rect.height());
+  place.setLeft(std::min(place.left(), place.right() + 1 - textRoom(label.widget)));
+  label.widget->setGeometry(place);
 }
 
 QList<QWidget*> SharedFields::leftColumns() const {

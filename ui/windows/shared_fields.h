@@ -3,19 +3,20 @@
 
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <cstddef>
+#include <vector>
 
 #include "config/timer_image.h"
 #include "ui/model/configuration_model.h"
+#include "ui/widgets/dialog_units.h"
 
 class QCheckBox;
 class QComboBox;
-class QRect;
 class QWidget;
 
 namespace vantrel {
 
-class DialogUnits;
 class SpinEdit;
 
 // The settings the four data sets share, on the main window below the data
@@ -39,8 +40,19 @@ class SharedFields : public QObject {
   // and the voltages right of it.
   QList<QWidget*> leftColumns() const;
   QList<QWidget*> voltages() const;
+  // The units of the row left of the voltages, its columns widened for
+  // their texts: what else stands in that row is placed with them.
+  const DialogUnits& rowUnits() const { return rowUnits_; }
 
  private:
+  // A control of the row and its place in the layout, in dialog units.
+  struct Place {
+    QWidget* widget;
+    QRect rect;
+  };
+
+  void placeRow();
+  void placeVoltage(const DialogUnits& units);
   void createFlags(const DialogUnits& units);
   void createTimeouts(const DialogUnits& units);
   void createGoTo(const DialogUnits& units);
@@ -59,6 +71,8 @@ class SharedFields : public QObject {
 
   ConfigurationModel& model_;
   QWidget* window_;
+  DialogUnits rowUnits_;
+  std::vector<Place> rowPlaces_;
   bool fillingControls_ = false;  // the window's own writes are no user edits
   QCheckBox* rdtBox_ = nullptr;
   QCheckBox* ledBox_ = nullptr;
