@@ -45,6 +45,18 @@ PORT is a port name as the windows take it: Com3 (the third serial port,
 )";
 #endif
 
+// Where the windows and the tool keep their copies, in the words of the
+// system the tool runs on.
+#ifdef _WIN32
+#define VANTREL_DATA_FOLDER(name)                                              \
+  "%LOCALAPPDATA%\\VantrelProg\\" name "\n($XDG_DATA_HOME\\VantrelProg\\" name \
+  " when XDG_DATA_HOME is set)"
+#else
+#define VANTREL_DATA_FOLDER(name)                                          \
+  "$XDG_DATA_HOME/VantrelProg/" name "\n(~/.local/share/VantrelProg/" name \
+  " when XDG_DATA_HOME is not set)"
+#endif
+
 constexpr const char* MoreHelp = R"("vantrelprog-cli COMMAND --help" tells more about a command, and
 "vantrelprog-cli --version" the version.
 )";
@@ -58,8 +70,7 @@ in a folder that takes new files; this is checked before the timer is read
 replaced. When the read fails or is stopped, FILE stays as it was.
 
 What a FILE that is there held is first kept as its earlier version, where
-the windows keep what a save replaces: in $XDG_DATA_HOME/VantrelProg/history
-(~/.local/share/VantrelProg/history when XDG_DATA_HOME is not set), in a
+the windows keep what a save replaces: in )" VANTREL_DATA_FOLDER("history") R"(, in a
 folder of FILE's own; its path goes to standard error, and the windows'
 File > Open earlier version... offers it. When it cannot be kept, FILE is
 not replaced: exit status 2 for a FILE that cannot be read or is larger than
@@ -78,15 +89,15 @@ timer is touched: exit status 2 for a FILE that is not a plain file or is
 too short, 1 for one that does not open.
 
 First the timer's image is read and kept as a backup in
-$XDG_DATA_HOME/VantrelProg/backups (~/.local/share/VantrelProg/backups when
-XDG_DATA_HOME is not set), named after FILE and the time; its path goes to
-standard error, and the newest 100 backups are kept. When the newest backup
-already holds the timer's image, no second one is kept and its path is told. Then only the bytes that differ are written, and the
-image is read back and compared with FILE. A difference is a "Verify Error",
-with one line per field: its name as "show" gives it, the value written and
-the value read. Exit status 0 when the timer holds FILE, 1 when it does not
-or something failed (the backup stays, and its path is told again), 2 for a
-wrong command line or FILE.
+)" VANTREL_DATA_FOLDER("backups") R"(,
+named after FILE and the time; its path goes to standard error, and the
+newest 100 backups are kept. When the newest backup already holds the
+timer's image, no second one is kept and its path is told. Then only the
+bytes that differ are written, and the image is read back and compared with
+FILE. A difference is a "Verify Error", with one line per field: its name as
+"show" gives it, the value written and the value read. Exit status 0 when
+the timer holds FILE, 1 when it does not or something failed (the backup
+stays, and its path is told again), 2 for a wrong command line or FILE.
 
 Ctrl-C, Ctrl-\, SIGTERM or SIGHUP stop the transfer: a read after the
 current byte, a write once the block being written is whole ("stopping

@@ -53,6 +53,20 @@ TEST_F(CommandLineToolWin32Test, HelpNamesThePortsAsWindowsNamesThem) {
   EXPECT_EQ(help.out.find("/dev/"), std::string::npos) << help.out;
 }
 
+TEST_F(CommandLineToolWin32Test, HelpNamesTheFoldersOfCopiesAsWindowsNamesThem) {
+  const struct {
+    const char* command;
+    const char* folder;
+  } cases[] = {{"read", "%LOCALAPPDATA%\\VantrelProg\\history"},
+               {"program", "%LOCALAPPDATA%\\VantrelProg\\backups"}};
+  for (const auto& c : cases) {
+    const CommandRun help = Run({c.command, "--help"});
+    EXPECT_EQ(help.status, 0) << c.command;
+    EXPECT_NE(help.out.find(c.folder), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find("~/"), std::string::npos) << help.out;
+  }
+}
+
 TEST_F(CommandLineToolWin32Test, ProgramsAFileAndReadsItBackThroughAComPort) {
   Bytes image(TimerImage::Size);
   for (std::size_t i = 0; i < image.size(); ++i) {
