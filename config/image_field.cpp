@@ -3,10 +3,12 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
 
+#include "config/field_text.h"
 #include "config/voltage_code.h"
 
 namespace vantrel {
@@ -14,44 +16,220 @@ namespace vantrel {
 namespace {
 
 using Kind = ImageField::Kind;
+using Group = ImageField::Group;
+using Texts = ImageField::Texts;
 
 constexpr const char* ServoNames[ServoCount] = {"stabilizer", "wing", "rudder"};
-constexpr const char* ServoLabels[ServoCount] = {"Stabilizer", "Wing", "Rudder"};
+constexpr const char* ServoCaptions[ServoCount] = {
+    VANTREL_FIELD_TEXT("Stabilizer"), VANTREL_FIELD_TEXT("Wing"), VANTREL_FIELD_TEXT("Rudder")};
+constexpr const char* DataSetText = VANTREL_FIELD_TEXT("Data Set");
+constexpr const char* StepText = VANTREL_FIELD_TEXT("Step");
+constexpr const char* SharedText = VANTREL_FIELD_TEXT("Shared");
+constexpr const char* LimitsText = VANTREL_FIELD_TEXT("Limits");
+constexpr const char* LimitSetupText = VANTREL_FIELD_TEXT("Limit Setup");
+
 constexpr double MillisecondsPerPulseUnit = 0.00025;
+constexpr int PulseUnitsPerMillisecond = 4000;
 constexpr int TowDelayMillisecondsPerUnit = 20;
 constexpr double StepDelayUnitsPerSecond = 50.0;
+constexpr double StepDelayRoundUp = 0.001;  // outweighs the binary fraction of a typed delay
 constexpr int LastStepOfList = 15;
 constexpr int DethermalizeEntry = 16;
+constexpr int MostDecimalsOfALimit = 5;  // a unit is 0.00025 ms
+
+// What the windows let each kind of field hold, and how they show it.
+struct KindSpec {
+  FieldRange range;
+  int decimals;
+  int arrowStep;
+  const char* unit;
+};
+
+constexpr KindSpec Specs[] = {
+    {{0, 1}, 0, 0, ""},                         // Flag
+    {{0, 255}, 0, 1, "s"},                      // Seconds
+    {{0, DethermalizeEntry}, 0, 0, ""},         // GoTo
+    {{0, 255}, 0, 1, "s"},                      // PowerOffTimeout
+    {{579, 965}, 0, 1, "mV"},                   // Voltage: 3000..5000 mV
+    {{0, 255}, 0, 1, ""},                       // Position
+    {{0, 255}, 0, 1, "ms"},                     // TowDelay
+    {{0, 255}, 2, 0, "s"},                      // StepDelay
+    {{0, 1200}, 0, 1, "s"},                     // DethermalizeDelay: twenty minutes
+    {{2800, 2800 + 40 * 50, 40}, 2, 40, "ms"},  // LowerPulseLimit: 0.70..1.20 ms
+    {{7200, 7200 + 40 * 50, 40}, 2, 40, "ms"},  // UpperPulseLimit: 1.80..2.30 ms
+};
+
+const KindSpec& SpecOf(Kind kind) {
+  return Specs[static_cast<std::size_t>(kind)];
+}
 
 struct ServoRow {
   std::size_t field;
   const char* name;
-  const char* label;
+  Texts texts;
   Kind kind;
 };
 
 // The per-servo rows of a data set page, in record order.
 constexpr ServoRow ServoRows[] = {
-    {DataSetOffset::delayedPosition, "delayed_position", "Delayed position", Kind::Position},
-    {DataSetOffset::towDelay, "tow_delay", "Tow delay, mS", Kind::TowDelay},
-    {DataSetOffset::towPosition, "tow_position", "Tow position", Kind::Position},
-    {DataSetOffset::circlePosition, "circle_position", "Circle position", Kind::Position},
-    {DataSetOffset::acceleratePosition, "accelerate_position", "Accelerate position",
+    {DataSetOffset::delayedPosition,
+     "delayed_position",
+     {VANTREL_FIELD_TEXT("Delayed position"), VANTREL_FIELD_TEXT("Delayed position"),
+      VANTREL_FIELD_TEXT("Where this servo stands at launch, before the tow delay has run out.")},
      Kind::Position},
-    {DataSetOffset::dethermPosition, "detherm_position", "Detherm. position", Kind::Position},
+    {DataSetOffset::towDelay,
+     "tow_delay",
+     {VANTREL_FIELD_TEXT("Tow delay, mS"), VANTREL_FIELD_TEXT("Tow delay"),
+      VANTREL_FIELD_TEXT("How long after launch this servo waits before it goes to its tow "
+                         "position.")},
+     Kind::TowDelay},
+    {DataSetOffset::towPosition,
+     "tow_position",
+     {VANTREL_FIELD_TEXT("Tow position"), VANTREL_FIELD_TEXT("Tow position"),
+      VANTREL_FIELD_TEXT("Where this servo stands while the model climbs straight on the "
+                         "towline.")},
+     Kind::Position},
+    {DataSetOffset::circlePosition,
+     "circle_position",
+     {VANTREL_FIELD_TEXT("Circle position"), VANTREL_FIELD_TEXT("Circle position"),
+      VANTREL_FIELD_TEXT("Where this servo stands while the model circles on the towline.")},
+     Kind::Position},
+    {DataSetOffset::acceleratePosition,
+     "accelerate_position",
+     {VANTREL_FIELD_TEXT("Accelerate position"), VANTREL_FIELD_TEXT("Accelerate position"),
+      VANTREL_FIELD_TEXT("Where this servo stands while you run the model up to speed before "
+                         "the hook releases.")},
+     Kind::Position},
+    {DataSetOffset::dethermPosition,
+     "detherm_position",
+     {VANTREL_FIELD_TEXT("Detherm. position"), VANTREL_FIELD_TEXT("Detherm. position"),
+      VANTREL_FIELD_TEXT("Where this servo goes when the dethermalizer brings the model down.")},
+     Kind::Position},
+};
+
+constexpr Texts StepTexts[] = {
+    {VANTREL_FIELD_TEXT("Stabilizer"), VANTREL_FIELD_TEXT("Stabilizer"),
+     VANTREL_FIELD_TEXT("Where the stabilizer stands during this step of the launch after the "
+                        "hook releases (the bunt).")},
+    {VANTREL_FIELD_TEXT("Wing"), VANTREL_FIELD_TEXT("Wing"),
+     VANTREL_FIELD_TEXT("Where the wing servo stands during this step of the launch after the "
+                        "hook releases (the bunt).")},
+    {VANTREL_FIELD_TEXT("Rudder"), VANTREL_FIELD_TEXT("Rudder"),
+     VANTREL_FIELD_TEXT("Where the rudder stands during this step of the launch after the hook "
+                        "releases (the bunt).")},
+    {VANTREL_FIELD_TEXT("Delay"), VANTREL_FIELD_TEXT("Delay"),
+     VANTREL_FIELD_TEXT("How long the servos hold this step before the next one begins.")},
+};
+
+constexpr Texts DethermalizeDelayTexts[] = {
+    {VANTREL_FIELD_TEXT("Dethermalize delay0, S"), VANTREL_FIELD_TEXT("Dethermalize delay0"),
+     VANTREL_FIELD_TEXT("The first of four flight times, in seconds, after which the "
+                        "dethermalizer brings the model down.")},
+    {VANTREL_FIELD_TEXT("Dethermalize delay1, S"), VANTREL_FIELD_TEXT("Dethermalize delay1"),
+     VANTREL_FIELD_TEXT("The second of four flight times, in seconds, after which the "
+                        "dethermalizer brings the model down.")},
+    {VANTREL_FIELD_TEXT("Dethermalize delay2, S"), VANTREL_FIELD_TEXT("Dethermalize delay2"),
+     VANTREL_FIELD_TEXT("The third of four flight times, in seconds, after which the "
+                        "dethermalizer brings the model down.")},
+    {VANTREL_FIELD_TEXT("Dethermalize delay3, S"), VANTREL_FIELD_TEXT("Dethermalize delay3"),
+     VANTREL_FIELD_TEXT("The fourth of four flight times, in seconds, after which the "
+                        "dethermalizer brings the model down.")},
+};
+
+constexpr Texts LowerLimitTexts = {
+    VANTREL_FIELD_TEXT("lower limit, ms"), VANTREL_FIELD_TEXT("lower limit"),
+    VANTREL_FIELD_TEXT("The shortest pulse the timer gives this servo: how far it may travel "
+                       "to one side.")};
+constexpr Texts UpperLimitTexts = {
+    VANTREL_FIELD_TEXT("upper limit, ms"), VANTREL_FIELD_TEXT("upper limit"),
+    VANTREL_FIELD_TEXT("The longest pulse the timer gives this servo: how far it may travel to "
+                       "the other side.")};
+
+struct SharedRow {
+  Kind kind;
+  std::size_t offset;
+  const char* name;
+  Texts texts;
+};
+
+constexpr SharedRow SharedRows[] = {
+    {Kind::Flag,
+     ImageOffset::soundFlag,
+     "sound",
+     {VANTREL_FIELD_TEXT("Sound"), VANTREL_FIELD_TEXT("Sound"),
+      VANTREL_FIELD_TEXT("Lets the timer beep to tell you what it is doing.")}},
+    {Kind::Flag,
+     ImageOffset::ledFlag,
+     "led",
+     {VANTREL_FIELD_TEXT("LED"), VANTREL_FIELD_TEXT("LED"),
+      VANTREL_FIELD_TEXT("Lets the timer's light blink to tell you what it is doing.")}},
+    {Kind::Flag,
+     ImageOffset::rdtFlag,
+     "rdt",
+     {VANTREL_FIELD_TEXT("RDT"), VANTREL_FIELD_TEXT("RDT"),
+      VANTREL_FIELD_TEXT("Lets you fire the dethermalizer from the ground by radio.")}},
+    {Kind::Seconds,
+     ImageOffset::towErrorTimeout,
+     "tow_error_timeout",
+     {VANTREL_FIELD_TEXT("Tow error timeout, S"), VANTREL_FIELD_TEXT("Tow error timeout"),
+      VANTREL_FIELD_TEXT("How long the model may stay on tow before the timer takes it as a "
+                         "fault.")}},
+    {Kind::Seconds,
+     ImageOffset::accelerateErrorTimeout,
+     "accelerate_error_timeout",
+     {VANTREL_FIELD_TEXT("Accelerate error timeout, S"),
+      VANTREL_FIELD_TEXT("Accelerate error timeout"),
+      VANTREL_FIELD_TEXT("How long the run up to speed may last before the timer takes it as a "
+                         "fault.")}},
+    {Kind::GoTo,
+     ImageOffset::goToTarget,
+     "go_to",
+     {VANTREL_FIELD_TEXT("go to:"), VANTREL_FIELD_TEXT("Go to"),
+      VANTREL_FIELD_TEXT("Where the timer goes on when the script's steps are done: back to a "
+                         "step, or to dethermalize.")}},
+    {Kind::PowerOffTimeout,
+     ImageOffset::powerOffTimeout,
+     "power_off_timeout",
+     {VANTREL_FIELD_TEXT("Power off timeout, S"), VANTREL_FIELD_TEXT("Power off timeout"),
+      VANTREL_FIELD_TEXT("With power save on, how long the timer waits before it switches "
+                         "itself off to spare the battery.")}},
+    {Kind::Voltage,
+     ImageOffset::minFlyVoltage,
+     "min_fly_voltage",
+     {VANTREL_FIELD_TEXT("Min. fly voltage, mV"), VANTREL_FIELD_TEXT("Min. fly voltage"),
+      VANTREL_FIELD_TEXT("Below this battery voltage the timer will not let the model fly.")}},
+    {Kind::Voltage,
+     ImageOffset::alarmVoltage,
+     "alarm_voltage",
+     {VANTREL_FIELD_TEXT("Alarm Voltage, mV"), VANTREL_FIELD_TEXT("Alarm voltage"),
+      VANTREL_FIELD_TEXT("Below this battery voltage the timer warns you that the battery is "
+                         "low.")}},
 };
 
 // Never the C library's locale: a program with windows takes the user's
 // locale into it, and a file or listing written there must read as anywhere.
-std::string TwoDecimals(double value, std::string_view decimalMark) {
+std::string Fixed(double value, int decimals, std::string_view decimalMark) {
   std::array<char, 32> text{};
-  const auto end =
-      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 2).ptr;
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value,
+                                 std::chars_format::fixed, decimals)
+                       .ptr;
   std::string written(text.data(), end);
   if (const std::size_t point = written.find('.'); point != std::string::npos) {
     written.replace(point, 1, decimalMark);
   }
   return written;
+}
+
+// Two decimals, or as many more as a limit off the grid needs to be told
+// exactly.
+std::string LimitText(int stored, std::string_view decimalMark) {
+  int decimals = 2;
+  long long scaled = stored * 100LL;
+  while (decimals < MostDecimalsOfALimit && scaled % PulseUnitsPerMillisecond != 0) {
+    ++decimals;
+    scaled *= 10;
+  }
+  return Fixed(static_cast<double>(stored) / PulseUnitsPerMillisecond, decimals, decimalMark);
 }
 
 std::string GoToEntry(int value) {
@@ -61,51 +239,54 @@ std::string GoToEntry(int value) {
   return value == DethermalizeEntry ? "dethermalize" : "none";
 }
 
+std::string WithoutColon(const char* caption) {
+  std::string text = caption;
+  if (!text.empty() && text.back() == ':') {
+    text.pop_back();
+  }
+  return text;
+}
+
+std::string DataSetLabel(int n) {
+  return std::string(DataSetText) + " " + std::to_string(n);
+}
+
 void AddGlobalSettings(std::vector<ImageField>& fields) {
-  fields.emplace_back(Kind::Flag, ImageOffset::soundFlag, "sound", "Sound");
-  fields.emplace_back(Kind::Flag, ImageOffset::ledFlag, "led", "LED");
-  fields.emplace_back(Kind::Flag, ImageOffset::rdtFlag, "rdt", "RDT");
-  fields.emplace_back(Kind::Seconds, ImageOffset::towErrorTimeout, "tow_error_timeout",
-                      "Tow error timeout, S");
-  fields.emplace_back(Kind::Seconds, ImageOffset::accelerateErrorTimeout,
-                      "accelerate_error_timeout", "Accelerate error timeout, S");
-  fields.emplace_back(Kind::GoTo, ImageOffset::goToTarget, "go_to", "go to");
-  fields.emplace_back(Kind::PowerOffTimeout, ImageOffset::powerOffTimeout, "power_off_timeout",
-                      "Power off timeout, S");
-  fields.emplace_back(Kind::Voltage, ImageOffset::minFlyVoltage, "min_fly_voltage",
-                      "Min. fly voltage, mV");
-  fields.emplace_back(Kind::Voltage, ImageOffset::alarmVoltage, "alarm_voltage",
-                      "Alarm Voltage, mV");
+  for (const SharedRow& row : SharedRows) {
+    fields.emplace_back(row.kind, row.offset, row.name, row.texts, ImageField::Place{});
+  }
 }
 
 void AddDataSet(std::vector<ImageField>& fields, int n) {
   const std::size_t base = TimerImage::dataSetOffset(n);
   const std::string name = "dataset" + std::to_string(n) + ".";
-  const std::string label = "Data Set " + std::to_string(n) + ", ";
   for (const ServoRow& row : ServoRows) {
     for (int servo = 0; servo < ServoCount; ++servo) {
-      fields.emplace_back(
-          row.kind, base + DataSetRecord::servoOffset(row.field, static_cast<Servo>(servo)),
-          name + row.name + "." + ServoNames[servo], label + row.label + ", " + ServoLabels[servo]);
+      fields.emplace_back(row.kind,
+                          base + DataSetRecord::servoOffset(row.field, static_cast<Servo>(servo)),
+                          name + row.name + "." + ServoNames[servo], row.texts,
+                          ImageField::Place{Group::DataSet, n, 0, static_cast<Servo>(servo)});
     }
   }
   for (int step = 1; step <= DataSetRecord::StepCount; ++step) {
     char stepName[16];
     std::snprintf(stepName, sizeof(stepName), "step%02d.", step);
-    const std::string stepLabel = label + "Step " + std::to_string(step) + ", ";
-    for (int servo = 0; servo < ServoCount; ++servo) {
-      fields.emplace_back(Kind::Position,
-                          base + DataSetRecord::stepOffset(step, static_cast<StepColumn>(servo)),
-                          name + stepName + ServoNames[servo], stepLabel + ServoLabels[servo]);
+    for (int column = 0; column < 4; ++column) {
+      const auto stepColumn = static_cast<StepColumn>(column);
+      const bool delay = stepColumn == StepColumn::Delay;
+      fields.emplace_back(
+          delay ? Kind::StepDelay : Kind::Position,
+          base + DataSetRecord::stepOffset(step, stepColumn),
+          name + stepName + (delay ? std::string("delay") : ServoNames[column]), StepTexts[column],
+          ImageField::Place{Group::DataSet, n, step,
+                            delay ? std::nullopt : std::optional(static_cast<Servo>(column))});
     }
-    fields.emplace_back(Kind::StepDelay, base + DataSetRecord::stepOffset(step, StepColumn::Delay),
-                        name + stepName + "delay", stepLabel + "Delay");
   }
   for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
-    const std::string number = std::to_string(index);
     fields.emplace_back(
         Kind::DethermalizeDelay, base + DataSetRecord::dethermalizeDelayOffset(index),
-        name + "dethermalize_delay" + number, label + "Dethermalize delay" + number + ", S");
+        name + "dethermalize_delay" + std::to_string(index), DethermalizeDelayTexts[index],
+        ImageField::Place{Group::DataSet, n, 0, std::nullopt});
   }
 }
 
@@ -113,9 +294,9 @@ void AddLimits(std::vector<ImageField>& fields) {
   for (int servo = 0; servo < ServoCount; ++servo) {
     const std::size_t lower = TimerImage::lowerPulseLimitOffset(static_cast<Servo>(servo));
     const std::string name = std::string("limits.") + ServoNames[servo];
-    const std::string label = std::string("Limit Setup, ") + ServoLabels[servo];
-    fields.emplace_back(Kind::LowerPulseLimit, lower, name + ".lower", label + " lower limit, ms");
-    fields.emplace_back(Kind::UpperPulseLimit, lower, name + ".upper", label + " upper limit, ms");
+    const ImageField::Place place{Group::Limits, 0, 0, static_cast<Servo>(servo)};
+    fields.emplace_back(Kind::LowerPulseLimit, lower, name + ".lower", LowerLimitTexts, place);
+    fields.emplace_back(Kind::UpperPulseLimit, lower, name + ".upper", UpperLimitTexts, place);
   }
 }
 
@@ -129,14 +310,110 @@ std::vector<ImageField> MakeAll() {
   return fields;
 }
 
+// The whole label the differences have always named a field by.
+std::string WholeLabel(const std::string& shortLabel, const Texts& texts,
+                       const ImageField::Place& place) {
+  const char* servo = place.servo ? ServoCaptions[static_cast<std::size_t>(*place.servo)] : "";
+  switch (place.group) {
+    case Group::Shared:
+      return WithoutColon(texts.caption);
+    case Group::Limits:
+      return std::string(LimitSetupText) + ", " + servo + " " + texts.caption;
+    case Group::DataSet:
+      break;
+  }
+  const std::string dataSet = DataSetLabel(place.dataSet) + ", ";
+  if (place.step != 0) {
+    return dataSet + shortLabel;
+  }
+  return dataSet + texts.caption + (place.servo ? std::string(", ") + servo : "");
+}
+
 }  // namespace
 
-ImageField::ImageField(Kind kind, std::size_t offset, std::string name, std::string label)
-    : kind_(kind), offset_(offset), name_(std::move(name)), label_(std::move(label)) {}
+ImageField::ImageField(Kind kind, std::size_t offset, std::string name, const Texts& texts,
+                       const Place& place)
+    : kind_(kind), offset_(offset), name_(std::move(name)), texts_(texts), place_(place) {
+  label_ = WholeLabel(shortLabel(), texts_, place_);
+}
 
 const std::vector<ImageField>& ImageField::All() {
   static const std::vector<ImageField> fields = MakeAll();
   return fields;
+}
+
+const ImageField* ImageField::Named(std::string_view name) {
+  for (const ImageField& field : All()) {
+    if (field.name() == name) {
+      return &field;
+    }
+  }
+  return nullptr;
+}
+
+// Fields are taken in listing order, each claiming the bytes no field
+// before it has: so an upper limit gets its span, the lower limit's bytes
+// being taken already.
+const ImageField& ImageField::At(std::size_t offset) {
+  static const std::array<const ImageField*, TimerImage::Size> owners = [] {
+    std::array<const ImageField*, TimerImage::Size> fields{};
+    for (const ImageField& field : All()) {
+      for (std::size_t at = field.offset(); at < field.offset() + field.width(); ++at) {
+        if (fields[at] == nullptr) {
+          fields[at] = &field;
+        }
+      }
+    }
+    return fields;
+  }();
+  return *owners.at(offset);
+}
+
+std::size_t ImageField::width() const {
+  switch (kind_) {
+    case Kind::PowerOffTimeout:
+    case Kind::Voltage:
+    case Kind::DethermalizeDelay:
+    case Kind::LowerPulseLimit:
+      return 2;
+    case Kind::UpperPulseLimit:
+      return 4;
+    default:
+      return 1;
+  }
+}
+
+std::string ImageField::groupName() const {
+  switch (place_.group) {
+    case Group::DataSet:
+      return DataSetLabel(place_.dataSet);
+    case Group::Limits:
+      return LimitsText;
+    case Group::Shared:
+      break;
+  }
+  return SharedText;
+}
+
+const char* ImageField::servoCaption() const {
+  if (!place_.servo || place_.step != 0) {
+    return nullptr;
+  }
+  return ServoCaptions[static_cast<std::size_t>(*place_.servo)];
+}
+
+std::string ImageField::shortLabel() const {
+  if (place_.step != 0) {
+    return std::string(StepText) + " " + std::to_string(place_.step) + ", " + texts_.shortCaption;
+  }
+  const char* servo = servoCaption();
+  if (servo == nullptr) {
+    return texts_.shortCaption;
+  }
+  if (place_.group == Group::Limits) {
+    return std::string(servo) + " " + texts_.shortCaption;
+  }
+  return std::string(texts_.shortCaption) + ", " + servo;
 }
 
 int ImageField::value(const TimerImage& image) const {
@@ -183,26 +460,142 @@ bool ImageField::setValue(TimerImage& image, int stored) const {
   }
 }
 
-std::string ImageField::shownValue(const TimerImage& image, std::string_view decimalMark) const {
-  const int stored = value(image);
+const char* ImageField::shownUnit() const {
+  return SpecOf(kind_).unit;
+}
+
+int ImageField::decimals() const {
+  return SpecOf(kind_).decimals;
+}
+
+FieldRange ImageField::range() const {
+  return SpecOf(kind_).range;
+}
+
+double ImageField::shownLowest() const {
+  return toShown(kind_ == Kind::PowerOffTimeout ? 1 : range().lowest);
+}
+
+double ImageField::shownHighest() const {
+  return toShown(range().highest);
+}
+
+// The step grid has no arrows.
+int ImageField::arrowStep() const {
+  return place_.step != 0 ? 0 : SpecOf(kind_).arrowStep;
+}
+
+double ImageField::shownArrowStep() const {
+  const double step = arrowStep();
+  switch (kind_) {
+    case Kind::TowDelay:
+      return step * TowDelayMillisecondsPerUnit;
+    case Kind::Voltage:
+      return step * VoltageFullScaleMillivolts / VoltageFullScaleCode;
+    case Kind::LowerPulseLimit:
+    case Kind::UpperPulseLimit:
+      return step * MillisecondsPerPulseUnit;
+    default:
+      return step;
+  }
+}
+
+double ImageField::toShown(int stored) const {
+  switch (kind_) {
+    case Kind::TowDelay:
+      return stored * TowDelayMillisecondsPerUnit;
+    case Kind::StepDelay:
+      return stored / StepDelayUnitsPerSecond;
+    case Kind::Voltage:
+      return MillivoltsFromCode(static_cast<std::uint16_t>(stored));
+    case Kind::LowerPulseLimit:
+    case Kind::UpperPulseLimit:
+      return static_cast<double>(stored) / PulseUnitsPerMillisecond;
+    default:
+      return stored;
+  }
+}
+
+int ImageField::fromShown(double shown) const {
+  switch (kind_) {
+    case Kind::TowDelay:
+      return static_cast<int>(shown) / TowDelayMillisecondsPerUnit;
+    case Kind::StepDelay:
+      return static_cast<int>(std::trunc((shown + StepDelayRoundUp) * StepDelayUnitsPerSecond));
+    case Kind::Voltage:
+      return CodeFromMillivolts(static_cast<int>(shown));
+    case Kind::LowerPulseLimit:
+    case Kind::UpperPulseLimit:
+      return static_cast<int>(std::lround(shown * PulseUnitsPerMillisecond));
+    default:
+      return static_cast<int>(std::lround(shown));
+  }
+}
+
+bool ImageField::canShow(int stored) const {
+  if (kind_ == Kind::GoTo && stored == GoToNothingSelected) {
+    return true;
+  }
+  const FieldRange shown = range();
+  return stored >= shown.lowest && stored <= shown.highest &&
+         (stored - shown.lowest) % shown.grid == 0;
+}
+
+// A flag box shows any byte but 1 unticked, the go-to list shows no entry
+// for a byte past it, a trackbar stands at the grid point below a limit
+// between two.
+int ImageField::broughtIntoRange(int stored) const {
+  if (canShow(stored)) {
+    return stored;
+  }
+  const FieldRange shown = range();
+  if (kind_ == Kind::Flag) {
+    return 0;
+  }
+  if (kind_ == Kind::GoTo) {
+    return GoToNothingSelected;
+  }
+  if (stored < shown.lowest) {
+    return shown.lowest;
+  }
+  if (stored > shown.highest) {
+    return shown.highest;
+  }
+  return shown.lowest + (stored - shown.lowest) / shown.grid * shown.grid;
+}
+
+std::string ImageField::shownText(int stored, std::string_view decimalMark) const {
   switch (kind_) {
     case Kind::Flag:
       return stored <= 1 ? (stored == 1 ? "on" : "off") : "byte " + std::to_string(stored);
     case Kind::GoTo:
-      return GoToEntry(stored);
-    case Kind::PowerOffTimeout:
-      return stored == 0 ? "off" : std::to_string(stored);
-    case Kind::Voltage:
-      return std::to_string(MillivoltsFromCode(static_cast<std::uint16_t>(stored)));
-    case Kind::TowDelay:
-      return std::to_string(stored * TowDelayMillisecondsPerUnit);
+      return canShow(stored) ? GoToEntry(stored) : "byte " + std::to_string(stored);
     case Kind::StepDelay:
-      return TwoDecimals(stored / StepDelayUnitsPerSecond, decimalMark);
+      return Fixed(toShown(stored), decimals(), decimalMark);
     case Kind::LowerPulseLimit:
     case Kind::UpperPulseLimit:
-      return TwoDecimals(stored * MillisecondsPerPulseUnit, decimalMark);
+      return LimitText(stored, decimalMark);
+    case Kind::PowerOffTimeout:
+      if (stored == 0) {
+        return "off";
+      }
+      break;
     default:
-      return std::to_string(stored);
+      break;
+  }
+  return std::to_string(static_cast<int>(toShown(stored)));
+}
+
+std::string ImageField::shownValue(const TimerImage& image, std::string_view decimalMark) const {
+  const int stored = value(image);
+  switch (kind_) {
+    case Kind::GoTo:
+      return GoToEntry(stored);
+    case Kind::LowerPulseLimit:
+    case Kind::UpperPulseLimit:
+      return Fixed(stored * MillisecondsPerPulseUnit, 2, decimalMark);
+    default:
+      return shownText(stored, decimalMark);
   }
 }
 
@@ -213,25 +606,7 @@ std::string ImageField::listedValue(const TimerImage& image) const {
 
 std::string ImageField::listedUnit(const TimerImage& image) const {
   const bool powerSaveOff = kind_ == Kind::PowerOffTimeout && value(image) == 0;
-  return powerSaveOff ? "" : unit();
-}
-
-std::string ImageField::unit() const {
-  switch (kind_) {
-    case Kind::Seconds:
-    case Kind::PowerOffTimeout:
-    case Kind::StepDelay:
-    case Kind::DethermalizeDelay:
-      return "s";
-    case Kind::Voltage:
-      return "mV";
-    case Kind::TowDelay:
-    case Kind::LowerPulseLimit:
-    case Kind::UpperPulseLimit:
-      return "ms";
-    default:
-      return "";
-  }
+  return powerSaveOff ? "" : shownUnit();
 }
 
 }  // namespace vantrel
