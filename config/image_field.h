@@ -85,9 +85,9 @@ class ImageField {
   std::size_t width() const;
   // The listing's name: "dataset2.tow_position.wing".
   const std::string& name() const { return name_; }
-  // The whole label, as the differences name a field: "Data Set 2, Tow
-  // position, Wing", "Tow error timeout, S", "Limit Setup, Wing lower
-  // limit, ms".
+  // The field among all others, as a difference names it: its group and
+  // its short label, "Data Set 2, Tow position, Wing", "Shared, Sound",
+  // "Limits, Wing lower limit".
   const std::string& label() const { return label_; }
 
   Group group() const { return place_.group; }
@@ -169,9 +169,9 @@ class ImageField {
   Kind kind_;
   std::size_t offset_;
   std::string name_;
-  std::string label_;
   Texts texts_;
   Place place_;
+  std::string label_;
 };
 
 }  // namespace vantrel

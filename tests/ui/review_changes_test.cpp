@@ -60,8 +60,8 @@ using Rows = std::vector<std::vector<QString>>;
 // lists them.
 const Rows DifferingRows{{"Shared", "Sound", "on", "off"},
                          {"Data Set 2", "Tow position, Wing", "215", "40"},
-                         {"Data Set 4", "Dethermalize delay1, S", "120 s", "300 s"},
-                         {"Limits", "Wing upper limit, ms", "2.30 ms", "2.50 ms"}};
+                         {"Data Set 4", "Dethermalize delay1", "120 s", "300 s"},
+                         {"Limits", "Wing upper limit", "2.30 ms", "2.50 ms"}};
 
 // What a screen reader is told of a row's tick.
 struct TickForScreenReader {
@@ -192,7 +192,7 @@ class ReviewChangesTest : public WindowWithTimer {
     EXPECT_EQ(ReadBytes(path.toStdString()), BytesOf(held_)) << path.toStdString();
   }
 
-  // The rows "Compare with timer..." lists: field, window, timer.
+  // The rows "Compare with timer..." lists: data set, field, timer, window.
   Rows compareWithTimer() {
     Rows rows;
     EventLoopWatcher reader([&] {
@@ -203,7 +203,7 @@ class ReviewChangesTest : public WindowWithTimer {
       QTableWidget* table = comparison->table();
       for (int row = 0; row < table->rowCount(); ++row) {
         rows.push_back({table->item(row, 0)->text(), table->item(row, 1)->text(),
-                        table->item(row, 2)->text()});
+                        table->item(row, 2)->text(), table->item(row, 3)->text()});
       }
       QTest::keyClick(comparison, Qt::Key_Escape);
       return true;
@@ -240,6 +240,8 @@ TEST_F(ReviewChangesTest, ListsExactlyTheDifferingFieldsWithBothValuesAllTicked)
   EXPECT_EQ(tickedAtFirst, std::vector<bool>(4, true));
   EXPECT_EQ(summary_, QString("4 fields differ, %1 are the same; 4 ticked to be programmed")
                           .arg(ImageField::All().size() - 4));
+  // The comparison words the same fields alike, the timer's value first.
+  EXPECT_EQ(compareWithTimer(), DifferingRows);
 }
 
 // Cancel after the read: the timer is as it was, no write was begun, the
@@ -348,7 +350,7 @@ TEST_F(ReviewChangesTest, AnUntickedFieldKeepsTheTimersValueAndTheTickedOnesAreW
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(portIsFree());
 
-  EXPECT_EQ(compareWithTimer(), (Rows{{"Data Set 2, Tow position, Wing", "40", "215"}}));
+  EXPECT_EQ(compareWithTimer(), (Rows{{"Data Set 2", "Tow position, Wing", "215", "40"}}));
 }
 
 // Space on any cell of a row, or a click on its box, turns its tick, and a
@@ -430,13 +432,11 @@ TEST_F(ReviewChangesTest, LimitsThatCannotBeHeldTogetherWaitForBothTicks) {
     press(review, "Cancel");
   });
   ASSERT_EQ(rows_.size(), 5u);
-  EXPECT_EQ(rows_[3],
-            (std::vector<QString>{"Limits", "Wing lower limit, ms", "2.00 ms", "0.70 ms"}));
-  EXPECT_EQ(rows_[4],
-            (std::vector<QString>{"Limits", "Wing upper limit, ms", "2.80 ms", "1.80 ms"}));
+  EXPECT_EQ(rows_[3], (std::vector<QString>{"Limits", "Wing lower limit", "2.00 ms", "0.70 ms"}));
+  EXPECT_EQ(rows_[4], (std::vector<QString>{"Limits", "Wing upper limit", "2.80 ms", "1.80 ms"}));
   const QString cannot =
-      "Limit Setup, Wing upper limit, ms would lie below the lower limit: tick both limits of the "
-      "servo, or neither.";
+      "Limits, Wing upper limit would lie below the lower limit: tick both limits of the servo, or "
+      "neither.";
   EXPECT_EQ(programEnabled, (std::vector<bool>{true, false, true, false, true}));
   EXPECT_EQ(notes, (std::vector<QString>{"", cannot, "", cannot, ""}));
   EXPECT_EQ(commands(), "r");
