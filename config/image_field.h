@@ -102,6 +102,9 @@ class ImageField {
   // column's head ("Wing", "Delay"), a limit's "lower limit" or "upper
   // limit".
   const char* caption() const { return texts_.caption; }
+  // The same without its unit, as a flyer says it: "Tow delay", "Go to",
+  // "Dethermalize delay0", "lower limit".
+  const char* shortCaption() const { return texts_.shortCaption; }
   // The servo's name ("Wing") for a per-servo row of a data set page or a
   // limit; nullptr for the others (a step cell's servo is its caption).
   const char* servoCaption() const;
@@ -133,6 +136,10 @@ class ImageField {
   // units; 0 where the windows have no arrows for the field.
   int arrowStep() const;
   double shownArrowStep() const;
+  // The least difference between two values the windows show, in shown
+  // units: 20 ms for a tow delay, 0.02 s for a step delay, 0.01 ms for a
+  // limit, a converter step (about 5 mV) for a voltage, 1 for the others.
+  double shownGrid() const;
 
   // A stored number in shown units: milliseconds for a tow delay (x 20),
   // seconds for a step delay (/ 50), millivolts for a voltage code,
@@ -166,6 +173,8 @@ class ImageField {
   std::string listedUnit(const TimerImage& image) const;
 
  private:
+  double shownPerStored() const;
+
   Kind kind_;
   std::size_t offset_;
   std::string name_;
