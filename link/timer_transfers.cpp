@@ -59,7 +59,7 @@ Comparison CompareWithTimer(SerialPort& port, const TimerImage& image, TransferO
   comparison.timerHolds = image;
   comparison.outcome = ReadOut(port, comparison.timerHolds, observer);
   if (comparison.outcome.done()) {
-    comparison.difference = ImageDifference(image, comparison.timerHolds, decimalMark);
+    comparison.difference = ImageDifference(comparison.timerHolds, image, decimalMark);
   }
   return comparison;
 }

@@ -149,7 +149,8 @@ TEST_P(WornCellTest, EndsInAVerifyErrorNamingTheFieldAndTheBackup) {
 INSTANTIATE_TEST_SUITE_P(
     ProgramWithBackup, WornCellTest,
     ::testing::Values(
-        WornCase{"TheFirstByte", ImageOffset::soundFlag, 1, 0, "Sound: on written, off read\n"},
+        WornCase{"TheFirstByte", ImageOffset::soundFlag, 1, 0,
+                 "Shared, Sound: on written, off read\n"},
         WornCase{"ADataSetsField", TowPositionWing2, 40, 215,
                  "Data Set 2, Tow position, Wing: 40 written, 215 read\n"},
         WornCase{"AStepOfTheScript",
@@ -157,12 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                  77, 12, "Data Set 3, Step 5, Wing: 77 written, 12 read\n"},
         // 2808 and 2800 read alike in milliseconds: the box tells them apart.
         WornCase{"AServoLimit", ImageOffset::limitsBlock, 0xF8, 0xF0,
-                 "Limit Setup, Stabilizer lower limit, ms: 0.70 (2808) written, 0.70 (2800) read\n"
-                 "Limit Setup, Stabilizer upper limit, ms: 2.30 (9208) written, 2.30 (9200) "
-                 "read\n"},
+                 "Limits, Stabilizer lower limit: 0.70 (2808) written, 0.70 (2800) read\n"
+                 "Limits, Stabilizer upper limit: 2.30 (9208) written, 2.30 (9200) read\n"},
         // The rudder's span: 6144 in place of 6400.
         WornCase{"TheLastByte", TimerImage::Size - 1, 0x18, 0x19,
-                 "Limit Setup, Rudder upper limit, ms: 2.24 written, 2.30 read\n"}),
+                 "Limits, Rudder upper limit: 2.24 written, 2.30 read\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnreadableCase {
