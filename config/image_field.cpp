@@ -223,8 +223,15 @@ int ImageField::fromShown(double shown) const {
   }
 }
 
+// Nobody can tick a flag box half, but a box shows a byte of 2 half ticked
+// and keeps it; only a byte above that is one the box cannot show.
+constexpr int FlagHalfTicked = 2;
+
 bool ImageField::canShow(int stored) const {
   if (kind_ == Kind::GoTo && stored == GoToNothingSelected) {
+    return true;
+  }
+  if (kind_ == Kind::Flag && stored == FlagHalfTicked) {
     return true;
   }
   const FieldRange shown = range();
@@ -232,7 +239,7 @@ bool ImageField::canShow(int stored) const {
          (stored - shown.lowest) % shown.grid == 0;
 }
 
-// A flag box shows any byte but 1 unticked, the go-to list shows no entry
+// A flag box shows any byte above 2 unticked, the go-to list shows no entry
 // for a byte past it, a trackbar stands at the grid point below a limit
 // between two.
 int ImageField::broughtIntoRange(int stored) const {

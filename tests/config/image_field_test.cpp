@@ -270,8 +270,9 @@ TEST(ImageFieldTest, EveryShowableValueRoundTripsAndTheEndsAreTheEnds) {
       ASSERT_EQ(field.fromShown(field.toShown(stored)), stored) << field.name() << ' ' << stored;
     }
     EXPECT_FALSE(field.canShow(range.lowest - 1)) << field.name();
-    EXPECT_FALSE(field.canShow(range.highest + 1) && range.highest + 1 != GoToNothingSelected)
-        << field.name();
+    // Past the range a flag box still shows a 2, half ticked.
+    const int past = range.highest + (field.kind() == ImageField::Kind::Flag ? 2 : 1);
+    EXPECT_FALSE(field.canShow(past) && past != GoToNothingSelected) << field.name();
   }
 }
 

@@ -66,8 +66,8 @@ TEST_P(OutOfRangeTest, IsBroughtToWhatTheWindowShowsAndNamed) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, OutOfRangeTest,
     ::testing::Values(
-        // A tick box shows any byte but 1 unticked.
-        OutOfRangeCase{"sound", 2, 0, "byte 2", "off"},
+        // A tick box shows any byte above 2 unticked (2 half ticked, kept).
+        OutOfRangeCase{"sound", 3, 0, "byte 3", "off"},
         OutOfRangeCase{"led", 5, 0, "byte 5", "off"},
         OutOfRangeCase{"rdt", 255, 0, "byte 255", "off"},
         // Past the list the go-to list shows no entry.
@@ -139,11 +139,19 @@ TEST(ImageInRangeTest, KeepsWhatCanBeShownAndBringsInTheRest) {
   }
 }
 
-TEST(ImageInRangeTest, TheGoToEntryOfNothingSelectedIsKept) {
-  TimerImage image = Showable();
-  image.setByte(ImageOffset::goToTarget, GoToNothingSelected);
-  EXPECT_TRUE(ImageInRange(image).changes().empty());
-  EXPECT_EQ(ImageInRange(image).image(), image);
+// Two bytes the windows show without a value of the range: the go-to list
+// with nothing selected, and a flag box half ticked.
+TEST(ImageInRangeTest, NothingSelectedAndAHalfTickedFlagAreKept) {
+  const struct {
+    std::size_t offset;
+    std::uint8_t byte;
+  } cases[] = {{ImageOffset::goToTarget, GoToNothingSelected}, {ImageOffset::soundFlag, 2}};
+  for (const auto& c : cases) {
+    TimerImage image = Showable();
+    image.setByte(c.offset, c.byte);
+    EXPECT_TRUE(ImageInRange(image).changes().empty()) << c.offset;
+    EXPECT_EQ(ImageInRange(image).image(), image) << c.offset;
+  }
 }
 
 }  // namespace
