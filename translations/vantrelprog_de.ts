@@ -2,6 +2,289 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FieldWords</name>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel</name>
+    <message>
+        <source>Stabilizer</source>
+        <translation>Höhenleitwerk</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Flügel</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Seitenruder</translation>
+    </message>
+    <message>
+        <source>Data Set</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Gemeinsam</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Grenzen</translation>
+    </message>
+    <message>
+        <source>Delayed position</source>
+        <translatorcomment>The servo position held from launch until the tow delay has run out; not sure flyers have a shorter word for it.</translatorcomment>
+        <translation>Verzögerte Position</translation>
+    </message>
+    <message>
+        <source>Where this servo stands at launch, before the tow delay has run out.</source>
+        <translation>Wo dieses Servo beim Start steht, bevor die Schleppverzögerung abgelaufen ist.</translation>
+    </message>
+    <message>
+        <source>Tow delay, mS</source>
+        <translatorcomment>Tow = Schlepp/Hochstart; not sure which of the two German flyers prefer in a timer program.</translatorcomment>
+        <translation>Schleppverzögerung, ms</translation>
+    </message>
+    <message>
+        <source>Tow delay</source>
+        <translation>Schleppverzögerung</translation>
+    </message>
+    <message>
+        <source>How long after launch this servo waits before it goes to its tow position.</source>
+        <translation>Wie lange dieses Servo nach dem Start wartet, bevor es in seine Schleppposition geht.</translation>
+    </message>
+    <message>
+        <source>Tow position</source>
+        <translation>Schleppposition</translation>
+    </message>
+    <message>
+        <source>Where this servo stands while the model climbs straight on the towline.</source>
+        <translation>Wo dieses Servo steht, während das Modell an der Hochstartleine gerade steigt.</translation>
+    </message>
+    <message>
+        <source>Circle position</source>
+        <translation>Kreisposition</translation>
+    </message>
+    <message>
+        <source>Where this servo stands while the model circles on the towline.</source>
+        <translation>Wo dieses Servo steht, während das Modell an der Hochstartleine kreist.</translation>
+    </message>
+    <message>
+        <source>Accelerate position</source>
+        <translation>Beschleunigungsposition</translation>
+    </message>
+    <message>
+        <source>Where this servo stands while you run the model up to speed before the hook releases.</source>
+        <translation>Wo dieses Servo steht, während Sie das Modell vor dem Ausklinken auf Geschwindigkeit bringen.</translation>
+    </message>
+    <message>
+        <source>Detherm. position</source>
+        <translatorcomment>DT = Thermikbremse, written short as the English abbreviates it; check that &quot;DT&quot; reads well to German flyers.</translatorcomment>
+        <translation>DT-Position</translation>
+    </message>
+    <message>
+        <source>Where this servo goes when the dethermalizer brings the model down.</source>
+        <translation>Wohin dieses Servo geht, wenn die Thermikbremse das Modell herunterholt.</translation>
+    </message>
+    <message>
+        <source>Where the stabilizer stands during this step of the launch after the hook releases (the bunt).</source>
+        <translation>Wo das Höhenleitwerk in diesem Schritt des Starts nach dem Ausklinken (dem Bunt) steht.</translation>
+    </message>
+    <message>
+        <source>Where the wing servo stands during this step of the launch after the hook releases (the bunt).</source>
+        <translation>Wo das Flügelservo in diesem Schritt des Starts nach dem Ausklinken (dem Bunt) steht.</translation>
+    </message>
+    <message>
+        <source>Where the rudder stands during this step of the launch after the hook releases (the bunt).</source>
+        <translation>Wo das Seitenruder in diesem Schritt des Starts nach dem Ausklinken (dem Bunt) steht.</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>How long the servos hold this step before the next one begins.</source>
+        <translation>Wie lange die Servos diesen Schritt halten, bevor der nächste beginnt.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay0, S</source>
+        <translatorcomment>The flight time after which the dethermalizer (Thermikbremse, DT) fires; not sure &quot;DT-Zeit&quot; is the usual word.</translatorcomment>
+        <translation>DT-Zeit 0, s</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay0</source>
+        <translation>DT-Zeit 0</translation>
+    </message>
+    <message>
+        <source>The first of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Die erste von vier Flugzeiten, in Sekunden, nach der die Thermikbremse das Modell herunterholt.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay1, S</source>
+        <translation>DT-Zeit 1, s</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay1</source>
+        <translation>DT-Zeit 1</translation>
+    </message>
+    <message>
+        <source>The second of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Die zweite von vier Flugzeiten, in Sekunden, nach der die Thermikbremse das Modell herunterholt.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay2, S</source>
+        <translation>DT-Zeit 2, s</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay2</source>
+        <translation>DT-Zeit 2</translation>
+    </message>
+    <message>
+        <source>The third of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Die dritte von vier Flugzeiten, in Sekunden, nach der die Thermikbremse das Modell herunterholt.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay3, S</source>
+        <translation>DT-Zeit 3, s</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay3</source>
+        <translation>DT-Zeit 3</translation>
+    </message>
+    <message>
+        <source>The fourth of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Die vierte von vier Flugzeiten, in Sekunden, nach der die Thermikbremse das Modell herunterholt.</translation>
+    </message>
+    <message>
+        <source>lower limit, ms</source>
+        <translation>untere Grenze, ms</translation>
+    </message>
+    <message>
+        <source>lower limit</source>
+        <translation>untere Grenze</translation>
+    </message>
+    <message>
+        <source>The shortest pulse the timer gives this servo: how far it may travel to one side.</source>
+        <translation>Der kürzeste Impuls, den der Timer diesem Servo gibt: wie weit es zur einen Seite laufen darf.</translation>
+    </message>
+    <message>
+        <source>upper limit, ms</source>
+        <translation>obere Grenze, ms</translation>
+    </message>
+    <message>
+        <source>upper limit</source>
+        <translation>obere Grenze</translation>
+    </message>
+    <message>
+        <source>The longest pulse the timer gives this servo: how far it may travel to the other side.</source>
+        <translation>Der längste Impuls, den der Timer diesem Servo gibt: wie weit es zur anderen Seite laufen darf.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Lets the timer beep to tell you what it is doing.</source>
+        <translation>Lässt den Timer piepen, damit Sie hören, was er gerade tut.</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Lets the timer&apos;s light blink to tell you what it is doing.</source>
+        <translation>Lässt die Leuchte des Timers blinken, damit Sie sehen, was er gerade tut.</translation>
+    </message>
+    <message>
+        <source>RDT</source>
+        <translation>RDT</translation>
+    </message>
+    <message>
+        <source>Lets you fire the dethermalizer from the ground by radio.</source>
+        <translation>Lässt Sie die Thermikbremse vom Boden aus per Funk auslösen.</translation>
+    </message>
+    <message>
+        <source>Tow error timeout, S</source>
+        <translation>Schlepp-Zeitlimit, s</translation>
+    </message>
+    <message>
+        <source>Tow error timeout</source>
+        <translation>Schlepp-Zeitlimit</translation>
+    </message>
+    <message>
+        <source>How long the model may stay on tow before the timer takes it as a fault.</source>
+        <translation>Wie lange das Modell im Schlepp bleiben darf, bevor der Timer dies als Fehler wertet.</translation>
+    </message>
+    <message>
+        <source>Accelerate error timeout, S</source>
+        <translation>Beschleunigungs-Zeitlimit, s</translation>
+    </message>
+    <message>
+        <source>Accelerate error timeout</source>
+        <translation>Beschleunigungs-Zeitlimit</translation>
+    </message>
+    <message>
+        <source>How long the run up to speed may last before the timer takes it as a fault.</source>
+        <translation>Wie lange das Beschleunigen dauern darf, bevor der Timer dies als Fehler wertet.</translation>
+    </message>
+    <message>
+        <source>go to:</source>
+        <translatorcomment>Where the script goes on after its last step; not sure &quot;Springe zu&quot; is the wording flyers expect.</translatorcomment>
+        <translation>Springe zu:</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Springe zu</translation>
+    </message>
+    <message>
+        <source>Where the timer goes on when the script&apos;s steps are done: back to a step, or to dethermalize.</source>
+        <translation>Wohin der Timer geht, wenn die Schritte des Skripts durchlaufen sind: zurück zu einem Schritt oder zur Thermikbremse.</translation>
+    </message>
+    <message>
+        <source>Power off timeout, S</source>
+        <translation>Abschaltzeit, s</translation>
+    </message>
+    <message>
+        <source>Power off timeout</source>
+        <translation>Abschaltzeit</translation>
+    </message>
+    <message>
+        <source>With power save on, how long the timer waits before it switches itself off to spare the battery.</source>
+        <translation>Bei eingeschaltetem Stromsparen: wie lange der Timer wartet, bevor er sich selbst abschaltet, um den Akku zu schonen.</translation>
+    </message>
+    <message>
+        <source>Min. fly voltage, mV</source>
+        <translation>Min. Flugspannung, mV</translation>
+    </message>
+    <message>
+        <source>Min. fly voltage</source>
+        <translation>Min. Flugspannung</translation>
+    </message>
+    <message>
+        <source>Below this battery voltage the timer will not let the model fly.</source>
+        <translation>Unter dieser Akkuspannung lässt der Timer das Modell nicht fliegen.</translation>
+    </message>
+    <message>
+        <source>Alarm Voltage, mV</source>
+        <translation>Alarmspannung, mV</translation>
+    </message>
+    <message>
+        <source>Alarm voltage</source>
+        <translation>Alarmspannung</translation>
+    </message>
+    <message>
+        <source>Below this battery voltage the timer warns you that the battery is low.</source>
+        <translation>Unter dieser Akkuspannung warnt der Timer, dass der Akku schwach ist.</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::HelpWindow</name>
     <message>
         <source>VantrelProg User Guide</source>
@@ -42,6 +325,25 @@
     <message>
         <source>Not found</source>
         <translation>Nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageComparisonWindow</name>
+    <message>
+        <source>Data set</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>In the timer</source>
+        <translation>Im Timer</translation>
+    </message>
+    <message>
+        <source>In the window</source>
+        <translation>Im Fenster</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,289 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>FieldWords</name>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1&#xa0;: %2 → %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel</name>
+    <message>
+        <source>Stabilizer</source>
+        <translation>Stabilisateur</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Aile</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translatorcomment>The rudder servo; &quot;Dérive&quot; as free-flight flyers say it. Check whether &quot;Gouverne de direction&quot; is wanted (much longer).</translatorcomment>
+        <translation>Dérive</translation>
+    </message>
+    <message>
+        <source>Data Set</source>
+        <translation>Jeu de données</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Commun</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Limites</translation>
+    </message>
+    <message>
+        <source>Delayed position</source>
+        <translatorcomment>The servo position held from launch until the tow delay has run out; not sure of the usual French term.</translatorcomment>
+        <translation>Position différée</translation>
+    </message>
+    <message>
+        <source>Where this servo stands at launch, before the tow delay has run out.</source>
+        <translation>Position de ce servo au lancer, avant la fin du délai câble.</translation>
+    </message>
+    <message>
+        <source>Tow delay, mS</source>
+        <translatorcomment>Tow written as &quot;câble&quot; (on the towline), the flyers&apos; short word; check against &quot;remorquage&quot;.</translatorcomment>
+        <translation>Délai câble, ms</translation>
+    </message>
+    <message>
+        <source>Tow delay</source>
+        <translation>Délai câble</translation>
+    </message>
+    <message>
+        <source>How long after launch this servo waits before it goes to its tow position.</source>
+        <translation>Temps que ce servo attend après le lancer avant de passer à sa position câble.</translation>
+    </message>
+    <message>
+        <source>Tow position</source>
+        <translation>Position câble</translation>
+    </message>
+    <message>
+        <source>Where this servo stands while the model climbs straight on the towline.</source>
+        <translation>Position de ce servo pendant que le modèle monte tout droit au câble.</translation>
+    </message>
+    <message>
+        <source>Circle position</source>
+        <translatorcomment>Circling on the towline (&quot;virage au câble&quot;); not sure &quot;Position virage&quot; is the term flyers use.</translatorcomment>
+        <translation>Position virage</translation>
+    </message>
+    <message>
+        <source>Where this servo stands while the model circles on the towline.</source>
+        <translation>Position de ce servo pendant que le modèle tourne au câble.</translation>
+    </message>
+    <message>
+        <source>Accelerate position</source>
+        <translatorcomment>The run up to speed before the hook releases; not sure &quot;accélération&quot; is the usual word.</translatorcomment>
+        <translation>Position accélération</translation>
+    </message>
+    <message>
+        <source>Where this servo stands while you run the model up to speed before the hook releases.</source>
+        <translation>Position de ce servo pendant que vous lancez le modèle en vitesse avant le largage.</translation>
+    </message>
+    <message>
+        <source>Detherm. position</source>
+        <translation>Position DT</translation>
+    </message>
+    <message>
+        <source>Where this servo goes when the dethermalizer brings the model down.</source>
+        <translation>Position que prend ce servo quand le déthermaliseur fait descendre le modèle.</translation>
+    </message>
+    <message>
+        <source>Where the stabilizer stands during this step of the launch after the hook releases (the bunt).</source>
+        <translation>Position du stabilisateur pendant cette étape du lancer après le largage (le bunt).</translation>
+    </message>
+    <message>
+        <source>Where the wing servo stands during this step of the launch after the hook releases (the bunt).</source>
+        <translation>Position du servo d&apos;aile pendant cette étape du lancer après le largage (le bunt).</translation>
+    </message>
+    <message>
+        <source>Where the rudder stands during this step of the launch after the hook releases (the bunt).</source>
+        <translation>Position de la dérive pendant cette étape du lancer après le largage (le bunt).</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>How long the servos hold this step before the next one begins.</source>
+        <translation>Temps pendant lequel les servos tiennent cette étape avant que la suivante commence.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay0, S</source>
+        <translation>Délai DT 0, s</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay0</source>
+        <translation>Délai DT 0</translation>
+    </message>
+    <message>
+        <source>The first of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Le premier des quatre temps de vol, en secondes, au bout duquel le déthermaliseur fait descendre le modèle.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay1, S</source>
+        <translation>Délai DT 1, s</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay1</source>
+        <translation>Délai DT 1</translation>
+    </message>
+    <message>
+        <source>The second of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Le deuxième des quatre temps de vol, en secondes, au bout duquel le déthermaliseur fait descendre le modèle.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay2, S</source>
+        <translation>Délai DT 2, s</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay2</source>
+        <translation>Délai DT 2</translation>
+    </message>
+    <message>
+        <source>The third of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Le troisième des quatre temps de vol, en secondes, au bout duquel le déthermaliseur fait descendre le modèle.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay3, S</source>
+        <translation>Délai DT 3, s</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay3</source>
+        <translation>Délai DT 3</translation>
+    </message>
+    <message>
+        <source>The fourth of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Le quatrième des quatre temps de vol, en secondes, au bout duquel le déthermaliseur fait descendre le modèle.</translation>
+    </message>
+    <message>
+        <source>lower limit, ms</source>
+        <translation>limite basse, ms</translation>
+    </message>
+    <message>
+        <source>lower limit</source>
+        <translation>limite basse</translation>
+    </message>
+    <message>
+        <source>The shortest pulse the timer gives this servo: how far it may travel to one side.</source>
+        <translation>L&apos;impulsion la plus courte que la minuterie donne à ce servo&#xa0;: jusqu&apos;où il peut aller d&apos;un côté.</translation>
+    </message>
+    <message>
+        <source>upper limit, ms</source>
+        <translation>limite haute, ms</translation>
+    </message>
+    <message>
+        <source>upper limit</source>
+        <translation>limite haute</translation>
+    </message>
+    <message>
+        <source>The longest pulse the timer gives this servo: how far it may travel to the other side.</source>
+        <translation>L&apos;impulsion la plus longue que la minuterie donne à ce servo&#xa0;: jusqu&apos;où il peut aller de l&apos;autre côté.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Lets the timer beep to tell you what it is doing.</source>
+        <translation>Permet à la minuterie de biper pour indiquer ce qu&apos;elle fait.</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Lets the timer&apos;s light blink to tell you what it is doing.</source>
+        <translation>Permet au voyant de la minuterie de clignoter pour indiquer ce qu&apos;elle fait.</translation>
+    </message>
+    <message>
+        <source>RDT</source>
+        <translation>RDT</translation>
+    </message>
+    <message>
+        <source>Lets you fire the dethermalizer from the ground by radio.</source>
+        <translation>Permet de déclencher le déthermaliseur depuis le sol par radio.</translation>
+    </message>
+    <message>
+        <source>Tow error timeout, S</source>
+        <translation>Temps max. câble, s</translation>
+    </message>
+    <message>
+        <source>Tow error timeout</source>
+        <translation>Temps max. câble</translation>
+    </message>
+    <message>
+        <source>How long the model may stay on tow before the timer takes it as a fault.</source>
+        <translation>Durée pendant laquelle le modèle peut rester au câble avant que la minuterie n&apos;y voie une erreur.</translation>
+    </message>
+    <message>
+        <source>Accelerate error timeout, S</source>
+        <translation>Temps max. accélération, s</translation>
+    </message>
+    <message>
+        <source>Accelerate error timeout</source>
+        <translation>Temps max. accélération</translation>
+    </message>
+    <message>
+        <source>How long the run up to speed may last before the timer takes it as a fault.</source>
+        <translation>Durée que peut prendre la mise en vitesse avant que la minuterie n&apos;y voie une erreur.</translation>
+    </message>
+    <message>
+        <source>go to:</source>
+        <translation>aller à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Aller à</translation>
+    </message>
+    <message>
+        <source>Where the timer goes on when the script&apos;s steps are done: back to a step, or to dethermalize.</source>
+        <translation>Où la minuterie continue une fois les étapes du script terminées&#xa0;: retour à une étape, ou déthermalisation.</translation>
+    </message>
+    <message>
+        <source>Power off timeout, S</source>
+        <translation>Délai d&apos;extinction, s</translation>
+    </message>
+    <message>
+        <source>Power off timeout</source>
+        <translation>Délai d&apos;extinction</translation>
+    </message>
+    <message>
+        <source>With power save on, how long the timer waits before it switches itself off to spare the battery.</source>
+        <translation>Avec l&apos;économie d&apos;énergie active, temps que la minuterie attend avant de s&apos;éteindre d&apos;elle-même pour ménager la batterie.</translation>
+    </message>
+    <message>
+        <source>Min. fly voltage, mV</source>
+        <translation>Tension min. de vol, mV</translation>
+    </message>
+    <message>
+        <source>Min. fly voltage</source>
+        <translation>Tension min. de vol</translation>
+    </message>
+    <message>
+        <source>Below this battery voltage the timer will not let the model fly.</source>
+        <translation>Sous cette tension de batterie, la minuterie ne laisse pas le modèle voler.</translation>
+    </message>
+    <message>
+        <source>Alarm Voltage, mV</source>
+        <translation>Tension d&apos;alarme, mV</translation>
+    </message>
+    <message>
+        <source>Alarm voltage</source>
+        <translation>Tension d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Below this battery voltage the timer warns you that the battery is low.</source>
+        <translation>Sous cette tension de batterie, la minuterie vous avertit que la batterie est faible.</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::HelpWindow</name>
     <message>
         <source>VantrelProg User Guide</source>
@@ -42,6 +325,25 @@
     <message>
         <source>Not found</source>
         <translation>Introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageComparisonWindow</name>
+    <message>
+        <source>Data set</source>
+        <translation>Jeu de données</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>In the timer</source>
+        <translation>Dans la minuterie</translation>
+    </message>
+    <message>
+        <source>In the window</source>
+        <translation>Dans la fenêtre</translation>
     </message>
 </context>
 <context>

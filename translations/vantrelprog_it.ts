@@ -2,6 +2,288 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>FieldWords</name>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel</name>
+    <message>
+        <source>Stabilizer</source>
+        <translation>Stabilizzatore</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Ala</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Timone</translation>
+    </message>
+    <message>
+        <source>Data Set</source>
+        <translation>Set di dati</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Comuni</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Limiti</translation>
+    </message>
+    <message>
+        <source>Delayed position</source>
+        <translatorcomment>The servo position held from launch until the tow delay has run out; not sure of the usual Italian term.</translatorcomment>
+        <translation>Posizione ritardata</translation>
+    </message>
+    <message>
+        <source>Where this servo stands at launch, before the tow delay has run out.</source>
+        <translation>Dove sta questo servocomando al lancio, prima che sia trascorso il ritardo traino.</translation>
+    </message>
+    <message>
+        <source>Tow delay, mS</source>
+        <translation>Ritardo traino, ms</translation>
+    </message>
+    <message>
+        <source>Tow delay</source>
+        <translation>Ritardo traino</translation>
+    </message>
+    <message>
+        <source>How long after launch this servo waits before it goes to its tow position.</source>
+        <translation>Quanto aspetta questo servocomando dopo il lancio prima di passare alla sua posizione di traino.</translation>
+    </message>
+    <message>
+        <source>Tow position</source>
+        <translation>Posizione traino</translation>
+    </message>
+    <message>
+        <source>Where this servo stands while the model climbs straight on the towline.</source>
+        <translation>Dove sta questo servocomando mentre il modello sale dritto al cavo di traino.</translation>
+    </message>
+    <message>
+        <source>Circle position</source>
+        <translatorcomment>Circling on the towline; not sure whether flyers say &quot;virata&quot; or &quot;circuitazione&quot;.</translatorcomment>
+        <translation>Posizione virata</translation>
+    </message>
+    <message>
+        <source>Where this servo stands while the model circles on the towline.</source>
+        <translation>Dove sta questo servocomando mentre il modello gira in tondo al cavo di traino.</translation>
+    </message>
+    <message>
+        <source>Accelerate position</source>
+        <translatorcomment>The run up to speed before the hook releases; not sure &quot;accelerazione&quot; is the word flyers use.</translatorcomment>
+        <translation>Posizione accelerazione</translation>
+    </message>
+    <message>
+        <source>Where this servo stands while you run the model up to speed before the hook releases.</source>
+        <translation>Dove sta questo servocomando mentre si porta il modello in velocità prima dello sgancio.</translation>
+    </message>
+    <message>
+        <source>Detherm. position</source>
+        <translation>Posizione DT</translation>
+    </message>
+    <message>
+        <source>Where this servo goes when the dethermalizer brings the model down.</source>
+        <translatorcomment>Dethermalizer written &quot;antitermica&quot; as flyers call it; check it.</translatorcomment>
+        <translation>Dove va questo servocomando quando l&apos;antitermica fa scendere il modello.</translation>
+    </message>
+    <message>
+        <source>Where the stabilizer stands during this step of the launch after the hook releases (the bunt).</source>
+        <translation>Dove sta lo stabilizzatore durante questo passo del lancio dopo lo sgancio (il bunt).</translation>
+    </message>
+    <message>
+        <source>Where the wing servo stands during this step of the launch after the hook releases (the bunt).</source>
+        <translation>Dove sta il servocomando dell&apos;ala durante questo passo del lancio dopo lo sgancio (il bunt).</translation>
+    </message>
+    <message>
+        <source>Where the rudder stands during this step of the launch after the hook releases (the bunt).</source>
+        <translation>Dove sta il timone durante questo passo del lancio dopo lo sgancio (il bunt).</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>How long the servos hold this step before the next one begins.</source>
+        <translation>Quanto tempo i servocomandi tengono questo passo prima che inizi il successivo.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay0, S</source>
+        <translation>Ritardo DT 0, s</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay0</source>
+        <translation>Ritardo DT 0</translation>
+    </message>
+    <message>
+        <source>The first of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Il primo dei quattro tempi di volo, in secondi, dopo il quale l&apos;antitermica fa scendere il modello.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay1, S</source>
+        <translation>Ritardo DT 1, s</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay1</source>
+        <translation>Ritardo DT 1</translation>
+    </message>
+    <message>
+        <source>The second of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Il secondo dei quattro tempi di volo, in secondi, dopo il quale l&apos;antitermica fa scendere il modello.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay2, S</source>
+        <translation>Ritardo DT 2, s</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay2</source>
+        <translation>Ritardo DT 2</translation>
+    </message>
+    <message>
+        <source>The third of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Il terzo dei quattro tempi di volo, in secondi, dopo il quale l&apos;antitermica fa scendere il modello.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay3, S</source>
+        <translation>Ritardo DT 3, s</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay3</source>
+        <translation>Ritardo DT 3</translation>
+    </message>
+    <message>
+        <source>The fourth of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Il quarto dei quattro tempi di volo, in secondi, dopo il quale l&apos;antitermica fa scendere il modello.</translation>
+    </message>
+    <message>
+        <source>lower limit, ms</source>
+        <translation>limite inferiore, ms</translation>
+    </message>
+    <message>
+        <source>lower limit</source>
+        <translation>limite inferiore</translation>
+    </message>
+    <message>
+        <source>The shortest pulse the timer gives this servo: how far it may travel to one side.</source>
+        <translation>L&apos;impulso più breve che il timer dà a questo servocomando: fin dove può spostarsi da un lato.</translation>
+    </message>
+    <message>
+        <source>upper limit, ms</source>
+        <translation>limite superiore, ms</translation>
+    </message>
+    <message>
+        <source>upper limit</source>
+        <translation>limite superiore</translation>
+    </message>
+    <message>
+        <source>The longest pulse the timer gives this servo: how far it may travel to the other side.</source>
+        <translation>L&apos;impulso più lungo che il timer dà a questo servocomando: fin dove può spostarsi dall&apos;altro lato.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Lets the timer beep to tell you what it is doing.</source>
+        <translation>Permette al timer di emettere dei bip per indicare cosa sta facendo.</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Lets the timer&apos;s light blink to tell you what it is doing.</source>
+        <translation>Permette alla luce del timer di lampeggiare per indicare cosa sta facendo.</translation>
+    </message>
+    <message>
+        <source>RDT</source>
+        <translation>RDT</translation>
+    </message>
+    <message>
+        <source>Lets you fire the dethermalizer from the ground by radio.</source>
+        <translation>Permette di far scattare l&apos;antitermica da terra via radio.</translation>
+    </message>
+    <message>
+        <source>Tow error timeout, S</source>
+        <translation>Limite traino, s</translation>
+    </message>
+    <message>
+        <source>Tow error timeout</source>
+        <translation>Limite traino</translation>
+    </message>
+    <message>
+        <source>How long the model may stay on tow before the timer takes it as a fault.</source>
+        <translation>Quanto può restare il modello in traino prima che il timer lo consideri un errore.</translation>
+    </message>
+    <message>
+        <source>Accelerate error timeout, S</source>
+        <translation>Limite accelerazione, s</translation>
+    </message>
+    <message>
+        <source>Accelerate error timeout</source>
+        <translation>Limite accelerazione</translation>
+    </message>
+    <message>
+        <source>How long the run up to speed may last before the timer takes it as a fault.</source>
+        <translation>Quanto può durare l&apos;accelerazione prima che il timer la consideri un errore.</translation>
+    </message>
+    <message>
+        <source>go to:</source>
+        <translation>vai a:</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Vai a</translation>
+    </message>
+    <message>
+        <source>Where the timer goes on when the script&apos;s steps are done: back to a step, or to dethermalize.</source>
+        <translation>Dove prosegue il timer quando i passi dello script sono finiti: di nuovo a un passo, o all&apos;antitermica.</translation>
+    </message>
+    <message>
+        <source>Power off timeout, S</source>
+        <translation>Tempo di spegnimento, s</translation>
+    </message>
+    <message>
+        <source>Power off timeout</source>
+        <translation>Tempo di spegnimento</translation>
+    </message>
+    <message>
+        <source>With power save on, how long the timer waits before it switches itself off to spare the battery.</source>
+        <translation>Con il risparmio energetico attivo, quanto aspetta il timer prima di spegnersi da solo per risparmiare la batteria.</translation>
+    </message>
+    <message>
+        <source>Min. fly voltage, mV</source>
+        <translation>Tensione min. di volo, mV</translation>
+    </message>
+    <message>
+        <source>Min. fly voltage</source>
+        <translation>Tensione min. di volo</translation>
+    </message>
+    <message>
+        <source>Below this battery voltage the timer will not let the model fly.</source>
+        <translation>Sotto questa tensione della batteria il timer non lascia volare il modello.</translation>
+    </message>
+    <message>
+        <source>Alarm Voltage, mV</source>
+        <translation>Tensione di allarme, mV</translation>
+    </message>
+    <message>
+        <source>Alarm voltage</source>
+        <translation>Tensione di allarme</translation>
+    </message>
+    <message>
+        <source>Below this battery voltage the timer warns you that the battery is low.</source>
+        <translation>Sotto questa tensione della batteria il timer avvisa che la batteria è scarica.</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::HelpWindow</name>
     <message>
         <source>VantrelProg User Guide</source>
@@ -42,6 +324,25 @@
     <message>
         <source>Not found</source>
         <translation>Non trovato</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageComparisonWindow</name>
+    <message>
+        <source>Data set</source>
+        <translation>Set di dati</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>In the timer</source>
+        <translation>Nel timer</translation>
+    </message>
+    <message>
+        <source>In the window</source>
+        <translation>Nella finestra</translation>
     </message>
 </context>
 <context>

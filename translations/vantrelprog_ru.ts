@@ -2,6 +2,291 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>FieldWords</name>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel</name>
+    <message>
+        <source>Stabilizer</source>
+        <translation>Стабилизатор</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <translation>Крыло</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translatorcomment>The rudder servo; not sure whether flyers say &quot;руль направления&quot;, &quot;руль поворота&quot; or &quot;киль&quot;.</translatorcomment>
+        <translation>Руль направления</translation>
+    </message>
+    <message>
+        <source>Data Set</source>
+        <translation>Набор данных</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Пределы</translation>
+    </message>
+    <message>
+        <source>Delayed position</source>
+        <translatorcomment>The servo position held from launch until the tow delay has run out; not sure of the usual Russian term.</translatorcomment>
+        <translation>Положение задержки</translation>
+    </message>
+    <message>
+        <source>Where this servo stands at launch, before the tow delay has run out.</source>
+        <translation>Где стоит этот сервопривод при старте, пока не истекла задержка буксировки.</translation>
+    </message>
+    <message>
+        <source>Tow delay, mS</source>
+        <translatorcomment>Tow written as &quot;буксировка&quot;; long for a label, check whether flyers use a shorter word.</translatorcomment>
+        <translation>Задержка буксировки, мс</translation>
+    </message>
+    <message>
+        <source>Tow delay</source>
+        <translation>Задержка буксировки</translation>
+    </message>
+    <message>
+        <source>How long after launch this servo waits before it goes to its tow position.</source>
+        <translation>Сколько этот сервопривод ждёт после старта, прежде чем перейти в положение буксировки.</translation>
+    </message>
+    <message>
+        <source>Tow position</source>
+        <translation>Положение буксировки</translation>
+    </message>
+    <message>
+        <source>Where this servo stands while the model climbs straight on the towline.</source>
+        <translatorcomment>Towline written as &quot;леер&quot;, the flyers&apos; word; check it.</translatorcomment>
+        <translation>Где стоит этот сервопривод, пока модель прямо набирает высоту на леере.</translation>
+    </message>
+    <message>
+        <source>Circle position</source>
+        <translation>Положение кружения</translation>
+    </message>
+    <message>
+        <source>Where this servo stands while the model circles on the towline.</source>
+        <translation>Где стоит этот сервопривод, пока модель кружит на леере.</translation>
+    </message>
+    <message>
+        <source>Accelerate position</source>
+        <translation>Положение разгона</translation>
+    </message>
+    <message>
+        <source>Where this servo stands while you run the model up to speed before the hook releases.</source>
+        <translatorcomment>Hook release written as &quot;отцепка с крючка&quot;; check against the flyers&apos; usual wording.</translatorcomment>
+        <translation>Где стоит этот сервопривод, пока вы разгоняете модель перед отцепкой с крючка.</translation>
+    </message>
+    <message>
+        <source>Detherm. position</source>
+        <translatorcomment>DT (dethermalizer) kept in Latin letters as flyers write it; check whether &quot;ДТ&quot; is preferred.</translatorcomment>
+        <translation>Положение DT</translation>
+    </message>
+    <message>
+        <source>Where this servo goes when the dethermalizer brings the model down.</source>
+        <translation>Куда переходит этот сервопривод, когда детермализатор опускает модель.</translation>
+    </message>
+    <message>
+        <source>Where the stabilizer stands during this step of the launch after the hook releases (the bunt).</source>
+        <translatorcomment>Bunt written as &quot;бант&quot;; not sure flyers write it so.</translatorcomment>
+        <translation>Где стоит стабилизатор на этом шаге старта после отцепки с крючка (бант).</translation>
+    </message>
+    <message>
+        <source>Where the wing servo stands during this step of the launch after the hook releases (the bunt).</source>
+        <translation>Где стоит сервопривод крыла на этом шаге старта после отцепки с крючка (бант).</translation>
+    </message>
+    <message>
+        <source>Where the rudder stands during this step of the launch after the hook releases (the bunt).</source>
+        <translation>Где стоит руль направления на этом шаге старта после отцепки с крючка (бант).</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>How long the servos hold this step before the next one begins.</source>
+        <translation>Сколько сервоприводы держат этот шаг, прежде чем начнётся следующий.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay0, S</source>
+        <translation>Задержка DT 0, с</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay0</source>
+        <translation>Задержка DT 0</translation>
+    </message>
+    <message>
+        <source>The first of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Первое из четырёх значений времени полёта, в секундах, по истечении которого детермализатор опускает модель.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay1, S</source>
+        <translation>Задержка DT 1, с</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay1</source>
+        <translation>Задержка DT 1</translation>
+    </message>
+    <message>
+        <source>The second of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Второе из четырёх значений времени полёта, в секундах, по истечении которого детермализатор опускает модель.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay2, S</source>
+        <translation>Задержка DT 2, с</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay2</source>
+        <translation>Задержка DT 2</translation>
+    </message>
+    <message>
+        <source>The third of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Третье из четырёх значений времени полёта, в секундах, по истечении которого детермализатор опускает модель.</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay3, S</source>
+        <translation>Задержка DT 3, с</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay3</source>
+        <translation>Задержка DT 3</translation>
+    </message>
+    <message>
+        <source>The fourth of four flight times, in seconds, after which the dethermalizer brings the model down.</source>
+        <translation>Четвёртое из четырёх значений времени полёта, в секундах, по истечении которого детермализатор опускает модель.</translation>
+    </message>
+    <message>
+        <source>lower limit, ms</source>
+        <translation>нижний предел, мс</translation>
+    </message>
+    <message>
+        <source>lower limit</source>
+        <translation>нижний предел</translation>
+    </message>
+    <message>
+        <source>The shortest pulse the timer gives this servo: how far it may travel to one side.</source>
+        <translation>Самый короткий импульс, который таймер подаёт на этот сервопривод: насколько далеко он может отклоняться в одну сторону.</translation>
+    </message>
+    <message>
+        <source>upper limit, ms</source>
+        <translation>верхний предел, мс</translation>
+    </message>
+    <message>
+        <source>upper limit</source>
+        <translation>верхний предел</translation>
+    </message>
+    <message>
+        <source>The longest pulse the timer gives this servo: how far it may travel to the other side.</source>
+        <translation>Самый длинный импульс, который таймер подаёт на этот сервопривод: насколько далеко он может отклоняться в другую сторону.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Lets the timer beep to tell you what it is doing.</source>
+        <translation>Позволяет таймеру пищать, сообщая, что он делает.</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>Светодиод</translation>
+    </message>
+    <message>
+        <source>Lets the timer&apos;s light blink to tell you what it is doing.</source>
+        <translation>Позволяет светодиоду таймера мигать, показывая, что он делает.</translation>
+    </message>
+    <message>
+        <source>RDT</source>
+        <translation>RDT</translation>
+    </message>
+    <message>
+        <source>Lets you fire the dethermalizer from the ground by radio.</source>
+        <translation>Позволяет запустить детермализатор с земли по радио.</translation>
+    </message>
+    <message>
+        <source>Tow error timeout, S</source>
+        <translation>Лимит буксировки, с</translation>
+    </message>
+    <message>
+        <source>Tow error timeout</source>
+        <translation>Лимит буксировки</translation>
+    </message>
+    <message>
+        <source>How long the model may stay on tow before the timer takes it as a fault.</source>
+        <translation>Сколько модель может оставаться на буксировке, прежде чем таймер сочтёт это ошибкой.</translation>
+    </message>
+    <message>
+        <source>Accelerate error timeout, S</source>
+        <translation>Лимит разгона, с</translation>
+    </message>
+    <message>
+        <source>Accelerate error timeout</source>
+        <translation>Лимит разгона</translation>
+    </message>
+    <message>
+        <source>How long the run up to speed may last before the timer takes it as a fault.</source>
+        <translation>Сколько может длиться разгон, прежде чем таймер сочтёт это ошибкой.</translation>
+    </message>
+    <message>
+        <source>go to:</source>
+        <translation>перейти к:</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Перейти к</translation>
+    </message>
+    <message>
+        <source>Where the timer goes on when the script&apos;s steps are done: back to a step, or to dethermalize.</source>
+        <translation>Куда переходит таймер, когда шаги сценария выполнены: обратно к одному из шагов или к детермализации.</translation>
+    </message>
+    <message>
+        <source>Power off timeout, S</source>
+        <translation>Время до выключения, с</translation>
+    </message>
+    <message>
+        <source>Power off timeout</source>
+        <translation>Время до выключения</translation>
+    </message>
+    <message>
+        <source>With power save on, how long the timer waits before it switches itself off to spare the battery.</source>
+        <translation>При включённом энергосбережении: сколько таймер ждёт, прежде чем выключиться сам, чтобы сберечь батарею.</translation>
+    </message>
+    <message>
+        <source>Min. fly voltage, mV</source>
+        <translation>Мин. напряжение полёта, мВ</translation>
+    </message>
+    <message>
+        <source>Min. fly voltage</source>
+        <translation>Мин. напряжение полёта</translation>
+    </message>
+    <message>
+        <source>Below this battery voltage the timer will not let the model fly.</source>
+        <translation>Ниже этого напряжения батареи таймер не даст модели взлететь.</translation>
+    </message>
+    <message>
+        <source>Alarm Voltage, mV</source>
+        <translation>Напряжение тревоги, мВ</translation>
+    </message>
+    <message>
+        <source>Alarm voltage</source>
+        <translation>Напряжение тревоги</translation>
+    </message>
+    <message>
+        <source>Below this battery voltage the timer warns you that the battery is low.</source>
+        <translation>Ниже этого напряжения батареи таймер предупреждает, что батарея разряжена.</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::HelpWindow</name>
     <message>
         <source>VantrelProg User Guide</source>
@@ -42,6 +327,25 @@
     <message>
         <source>Not found</source>
         <translation>Не найдено</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageComparisonWindow</name>
+    <message>
+        <source>Data set</source>
+        <translation>Набор данных</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>In the timer</source>
+        <translation>В таймере</translation>
+    </message>
+    <message>
+        <source>In the window</source>
+        <translation>В окне</translation>
     </message>
 </context>
 <context>
