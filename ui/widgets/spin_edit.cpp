@@ -47,6 +47,9 @@ SpinEdit::SpinEdit(QWidget* parent, Style style)
       }
     }
     emit textChanged(text);
+    if (!ownText_) {
+      emit edited(text);
+    }
   });
 }
 

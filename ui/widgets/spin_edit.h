@@ -85,6 +85,9 @@ class SpinEdit : public QWidget {
  signals:
   // Every change of the edit's text, the program's own changes included.
   void textChanged(const QString& text);
+  // A change of the text that is not the edit showing its value: typing, a
+  // paste, a drop, an assistive tool, setText.
+  void edited(const QString& text);
   // Comes before textChanged when the text was not the edit's own and the
   // edit had not the focus (an assistive tool set it): no leaving the edit
   // will end that typing.
