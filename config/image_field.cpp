@@ -3,9 +3,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <utility>
 
 #include "config/voltage_code.h"
 
@@ -15,43 +14,65 @@ namespace {
 
 using Kind = ImageField::Kind;
 
-constexpr const char* ServoNames[ServoCount] = {"stabilizer", "wing", "rudder"};
-constexpr const char* ServoLabels[ServoCount] = {"Stabilizer", "Wing", "Rudder"};
 constexpr double MillisecondsPerPulseUnit = 0.00025;
+constexpr int PulseUnitsPerMillisecond = 4000;
 constexpr int TowDelayMillisecondsPerUnit = 20;
 constexpr double StepDelayUnitsPerSecond = 50.0;
+constexpr double StepDelayRoundUp = 0.001;  // outweighs the binary fraction of a typed delay
 constexpr int LastStepOfList = 15;
 constexpr int DethermalizeEntry = 16;
+constexpr int MostDecimalsOfALimit = 5;  // a unit is 0.00025 ms
 
-struct ServoRow {
-  std::size_t field;
-  const char* name;
-  const char* label;
-  Kind kind;
+// What the windows let each kind of field hold, and how they show it.
+struct KindSpec {
+  FieldRange range;
+  int decimals;
+  int arrowStep;
+  const char* unit;
 };
 
-// The per-servo rows of a data set page, in record order.
-constexpr ServoRow ServoRows[] = {
-    {DataSetOffset::delayedPosition, "delayed_position", "Delayed position", Kind::Position},
-    {DataSetOffset::towDelay, "tow_delay", "Tow delay, mS", Kind::TowDelay},
-    {DataSetOffset::towPosition, "tow_position", "Tow position", Kind::Position},
-    {DataSetOffset::circlePosition, "circle_position", "Circle position", Kind::Position},
-    {DataSetOffset::acceleratePosition, "accelerate_position", "Accelerate position",
-     Kind::Position},
-    {DataSetOffset::dethermPosition, "detherm_position", "Detherm. position", Kind::Position},
+constexpr KindSpec Specs[] = {
+    {{0, 1}, 0, 0, ""},                         // Flag
+    {{0, 255}, 0, 1, "s"},                      // Seconds
+    {{0, DethermalizeEntry}, 0, 0, ""},         // GoTo
+    {{0, 255}, 0, 1, "s"},                      // PowerOffTimeout
+    {{579, 965}, 0, 1, "mV"},                   // Voltage: 3000..5000 mV
+    {{0, 255}, 0, 1, ""},                       // Position
+    {{0, 255}, 0, 1, "ms"},                     // TowDelay
+    {{0, 255}, 2, 0, "s"},                      // StepDelay
+    {{0, 1200}, 0, 1, "s"},                     // DethermalizeDelay: twenty minutes
+    {{2800, 2800 + 40 * 50, 40}, 2, 40, "ms"},  // LowerPulseLimit: 0.70..1.20 ms
+    {{7200, 7200 + 40 * 50, 40}, 2, 40, "ms"},  // UpperPulseLimit: 1.80..2.30 ms
 };
+
+const KindSpec& SpecOf(Kind kind) {
+  return Specs[static_cast<std::size_t>(kind)];
+}
 
 // Never the C library's locale: a program with windows takes the user's
 // locale into it, and a file or listing written there must read as anywhere.
-std::string TwoDecimals(double value, std::string_view decimalMark) {
+std::string Fixed(double value, int decimals, std::string_view decimalMark) {
   std::array<char, 32> text{};
-  const auto end =
-      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 2).ptr;
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value,
+                                 std::chars_format::fixed, decimals)
+                       .ptr;
   std::string written(text.data(), end);
   if (const std::size_t point = written.find('.'); point != std::string::npos) {
     written.replace(point, 1, decimalMark);
   }
   return written;
+}
+
+// Two decimals, or as many more as a limit off the grid needs to be told
+// exactly.
+std::string LimitText(int stored, std::string_view decimalMark) {
+  int decimals = 2;
+  long long scaled = stored * 100LL;
+  while (decimals < MostDecimalsOfALimit && scaled % PulseUnitsPerMillisecond != 0) {
+    ++decimals;
+    scaled *= 10;
+  }
+  return Fixed(static_cast<double>(stored) / PulseUnitsPerMillisecond, decimals, decimalMark);
 }
 
 std::string GoToEntry(int value) {
@@ -61,82 +82,20 @@ std::string GoToEntry(int value) {
   return value == DethermalizeEntry ? "dethermalize" : "none";
 }
 
-void AddGlobalSettings(std::vector<ImageField>& fields) {
-  fields.emplace_back(Kind::Flag, ImageOffset::soundFlag, "sound", "Sound");
-  fields.emplace_back(Kind::Flag, ImageOffset::ledFlag, "led", "LED");
-  fields.emplace_back(Kind::Flag, ImageOffset::rdtFlag, "rdt", "RDT");
-  fields.emplace_back(Kind::Seconds, ImageOffset::towErrorTimeout, "tow_error_timeout",
-                      "Tow error timeout, S");
-  fields.emplace_back(Kind::Seconds, ImageOffset::accelerateErrorTimeout,
-                      "accelerate_error_timeout", "Accelerate error timeout, S");
-  fields.emplace_back(Kind::GoTo, ImageOffset::goToTarget, "go_to", "go to");
-  fields.emplace_back(Kind::PowerOffTimeout, ImageOffset::powerOffTimeout, "power_off_timeout",
-                      "Power off timeout, S");
-  fields.emplace_back(Kind::Voltage, ImageOffset::minFlyVoltage, "min_fly_voltage",
-                      "Min. fly voltage, mV");
-  fields.emplace_back(Kind::Voltage, ImageOffset::alarmVoltage, "alarm_voltage",
-                      "Alarm Voltage, mV");
-}
-
-void AddDataSet(std::vector<ImageField>& fields, int n) {
-  const std::size_t base = TimerImage::dataSetOffset(n);
-  const std::string name = "dataset" + std::to_string(n) + ".";
-  const std::string label = "Data Set " + std::to_string(n) + ", ";
-  for (const ServoRow& row : ServoRows) {
-    for (int servo = 0; servo < ServoCount; ++servo) {
-      fields.emplace_back(
-          row.kind, base + DataSetRecord::servoOffset(row.field, static_cast<Servo>(servo)),
-          name + row.name + "." + ServoNames[servo], label + row.label + ", " + ServoLabels[servo]);
-    }
-  }
-  for (int step = 1; step <= DataSetRecord::StepCount; ++step) {
-    char stepName[16];
-    std::snprintf(stepName, sizeof(stepName), "step%02d.", step);
-    const std::string stepLabel = label + "Step " + std::to_string(step) + ", ";
-    for (int servo = 0; servo < ServoCount; ++servo) {
-      fields.emplace_back(Kind::Position,
-                          base + DataSetRecord::stepOffset(step, static_cast<StepColumn>(servo)),
-                          name + stepName + ServoNames[servo], stepLabel + ServoLabels[servo]);
-    }
-    fields.emplace_back(Kind::StepDelay, base + DataSetRecord::stepOffset(step, StepColumn::Delay),
-                        name + stepName + "delay", stepLabel + "Delay");
-  }
-  for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
-    const std::string number = std::to_string(index);
-    fields.emplace_back(
-        Kind::DethermalizeDelay, base + DataSetRecord::dethermalizeDelayOffset(index),
-        name + "dethermalize_delay" + number, label + "Dethermalize delay" + number + ", S");
-  }
-}
-
-void AddLimits(std::vector<ImageField>& fields) {
-  for (int servo = 0; servo < ServoCount; ++servo) {
-    const std::size_t lower = TimerImage::lowerPulseLimitOffset(static_cast<Servo>(servo));
-    const std::string name = std::string("limits.") + ServoNames[servo];
-    const std::string label = std::string("Limit Setup, ") + ServoLabels[servo];
-    fields.emplace_back(Kind::LowerPulseLimit, lower, name + ".lower", label + " lower limit, ms");
-    fields.emplace_back(Kind::UpperPulseLimit, lower, name + ".upper", label + " upper limit, ms");
-  }
-}
-
-std::vector<ImageField> MakeAll() {
-  std::vector<ImageField> fields;
-  AddGlobalSettings(fields);
-  for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
-    AddDataSet(fields, n);
-  }
-  AddLimits(fields);
-  return fields;
-}
-
 }  // namespace
 
-ImageField::ImageField(Kind kind, std::size_t offset, std::string name, std::string label)
-    : kind_(kind), offset_(offset), name_(std::move(name)), label_(std::move(label)) {}
-
-const std::vector<ImageField>& ImageField::All() {
-  static const std::vector<ImageField> fields = MakeAll();
-  return fields;
+std::size_t ImageField::width() const {
+  switch (kind_) {
+    case Kind::PowerOffTimeout:
+    case Kind::Voltage:
+    case Kind::DethermalizeDelay:
+    case Kind::LowerPulseLimit:
+      return 2;
+    case Kind::UpperPulseLimit:
+      return 4;
+    default:
+      return 1;
+  }
 }
 
 int ImageField::value(const TimerImage& image) const {
@@ -183,26 +142,142 @@ bool ImageField::setValue(TimerImage& image, int stored) const {
   }
 }
 
-std::string ImageField::shownValue(const TimerImage& image, std::string_view decimalMark) const {
-  const int stored = value(image);
+const char* ImageField::shownUnit() const {
+  return SpecOf(kind_).unit;
+}
+
+int ImageField::decimals() const {
+  return SpecOf(kind_).decimals;
+}
+
+FieldRange ImageField::range() const {
+  return SpecOf(kind_).range;
+}
+
+double ImageField::shownLowest() const {
+  return toShown(kind_ == Kind::PowerOffTimeout ? 1 : range().lowest);
+}
+
+double ImageField::shownHighest() const {
+  return toShown(range().highest);
+}
+
+// The step grid has no arrows.
+int ImageField::arrowStep() const {
+  return place_.step != 0 ? 0 : SpecOf(kind_).arrowStep;
+}
+
+double ImageField::shownArrowStep() const {
+  const double step = arrowStep();
+  switch (kind_) {
+    case Kind::TowDelay:
+      return step * TowDelayMillisecondsPerUnit;
+    case Kind::Voltage:
+      return step * VoltageFullScaleMillivolts / VoltageFullScaleCode;
+    case Kind::LowerPulseLimit:
+    case Kind::UpperPulseLimit:
+      return step * MillisecondsPerPulseUnit;
+    default:
+      return step;
+  }
+}
+
+double ImageField::toShown(int stored) const {
+  switch (kind_) {
+    case Kind::TowDelay:
+      return stored * TowDelayMillisecondsPerUnit;
+    case Kind::StepDelay:
+      return stored / StepDelayUnitsPerSecond;
+    case Kind::Voltage:
+      return MillivoltsFromCode(static_cast<std::uint16_t>(stored));
+    case Kind::LowerPulseLimit:
+    case Kind::UpperPulseLimit:
+      return static_cast<double>(stored) / PulseUnitsPerMillisecond;
+    default:
+      return stored;
+  }
+}
+
+int ImageField::fromShown(double shown) const {
+  switch (kind_) {
+    case Kind::TowDelay:
+      return static_cast<int>(shown) / TowDelayMillisecondsPerUnit;
+    case Kind::StepDelay:
+      return static_cast<int>(std::trunc((shown + StepDelayRoundUp) * StepDelayUnitsPerSecond));
+    case Kind::Voltage:
+      return CodeFromMillivolts(static_cast<int>(shown));
+    case Kind::LowerPulseLimit:
+    case Kind::UpperPulseLimit:
+      return static_cast<int>(std::lround(shown * PulseUnitsPerMillisecond));
+    default:
+      return static_cast<int>(std::lround(shown));
+  }
+}
+
+bool ImageField::canShow(int stored) const {
+  if (kind_ == Kind::GoTo && stored == GoToNothingSelected) {
+    return true;
+  }
+  const FieldRange shown = range();
+  return stored >= shown.lowest && stored <= shown.highest &&
+         (stored - shown.lowest) % shown.grid == 0;
+}
+
+// A flag box shows any byte but 1 unticked, the go-to list shows no entry
+// for a byte past it, a trackbar stands at the grid point below a limit
+// between two.
+int ImageField::broughtIntoRange(int stored) const {
+  if (canShow(stored)) {
+    return stored;
+  }
+  const FieldRange shown = range();
+  if (kind_ == Kind::Flag) {
+    return 0;
+  }
+  if (kind_ == Kind::GoTo) {
+    return GoToNothingSelected;
+  }
+  if (stored < shown.lowest) {
+    return shown.lowest;
+  }
+  if (stored > shown.highest) {
+    return shown.highest;
+  }
+  return shown.lowest + (stored - shown.lowest) / shown.grid * shown.grid;
+}
+
+std::string ImageField::shownText(int stored, std::string_view decimalMark) const {
   switch (kind_) {
     case Kind::Flag:
       return stored <= 1 ? (stored == 1 ? "on" : "off") : "byte " + std::to_string(stored);
     case Kind::GoTo:
-      return GoToEntry(stored);
-    case Kind::PowerOffTimeout:
-      return stored == 0 ? "off" : std::to_string(stored);
-    case Kind::Voltage:
-      return std::to_string(MillivoltsFromCode(static_cast<std::uint16_t>(stored)));
-    case Kind::TowDelay:
-      return std::to_string(stored * TowDelayMillisecondsPerUnit);
+      return canShow(stored) ? GoToEntry(stored) : "byte " + std::to_string(stored);
     case Kind::StepDelay:
-      return TwoDecimals(stored / StepDelayUnitsPerSecond, decimalMark);
+      return Fixed(toShown(stored), decimals(), decimalMark);
     case Kind::LowerPulseLimit:
     case Kind::UpperPulseLimit:
-      return TwoDecimals(stored * MillisecondsPerPulseUnit, decimalMark);
+      return LimitText(stored, decimalMark);
+    case Kind::PowerOffTimeout:
+      if (stored == 0) {
+        return "off";
+      }
+      break;
     default:
-      return std::to_string(stored);
+      break;
+  }
+  return std::to_string(static_cast<int>(toShown(stored)));
+}
+
+std::string ImageField::shownValue(const TimerImage& image, std::string_view decimalMark) const {
+  const int stored = value(image);
+  switch (kind_) {
+    case Kind::GoTo:
+      return GoToEntry(stored);
+    case Kind::LowerPulseLimit:
+    case Kind::UpperPulseLimit:
+      return Fixed(stored * MillisecondsPerPulseUnit, 2, decimalMark);
+    default:
+      return shownText(stored, decimalMark);
   }
 }
 
@@ -213,25 +288,7 @@ std::string ImageField::listedValue(const TimerImage& image) const {
 
 std::string ImageField::listedUnit(const TimerImage& image) const {
   const bool powerSaveOff = kind_ == Kind::PowerOffTimeout && value(image) == 0;
-  return powerSaveOff ? "" : unit();
-}
-
-std::string ImageField::unit() const {
-  switch (kind_) {
-    case Kind::Seconds:
-    case Kind::PowerOffTimeout:
-    case Kind::StepDelay:
-    case Kind::DethermalizeDelay:
-      return "s";
-    case Kind::Voltage:
-      return "mV";
-    case Kind::TowDelay:
-    case Kind::LowerPulseLimit:
-    case Kind::UpperPulseLimit:
-      return "ms";
-    default:
-      return "";
-  }
+  return powerSaveOff ? "" : shownUnit();
 }
 
 }  // namespace vantrel
