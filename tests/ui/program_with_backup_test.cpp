@@ -265,13 +265,13 @@ INSTANTIATE_TEST_SUITE_P(
                  ImageOffset::firstDataSet + 2 * DataSetRecord::Size + DataSetOffset::stepWing + 4,
                  77, 12, "Data Set 3, Step 5, Wing: 77 written, 12 read\n"},
         // 2808 and 2800 read alike in milliseconds: the box tells them apart.
-        WornCase{"AServoLimit", ImageOffset::limitsBlock, 0xF8, 0xF0,
-                 "Limit Setup, Stabilizer lower limit, ms: 0.70 (2808) written, 0.70 (2800) read\n"
-                 "Limit Setup, Stabilizer upper limit, ms: 2.30 (9208) written, 2.30 (9200) "
-                 "read\n"},
-        // The rudder's span: 6144 in place of 6400.
-        WornCase{"TheLastByte", TimerImage::Size - 1, 0x18, 0x19,
-                 "Limit Setup, Rudder upper limit, ms: 2.24 written, 2.30 read\n"}),
+        // The stabilizer's span: 5120 in place of 6400, a limit the trackbar
+        // can show, as every value the window writes is.
+        WornCase{"AServoLimit", TimerImage::pulseSpanOffset(Servo::Stabilizer) + 1, 0x14, 0x19,
+                 "Limit Setup, Stabilizer upper limit, ms: 1.98 written, 2.30 read\n"},
+        // The rudder's span, likewise.
+        WornCase{"TheLastByte", TimerImage::Size - 1, 0x14, 0x19,
+                 "Limit Setup, Rudder upper limit, ms: 1.98 written, 2.30 read\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnreadableCase {

@@ -57,7 +57,11 @@ QString FieldHelp::range(const ImageField& field) {
                   shownNumber(field, field.shownHighest()), shownStep(field));
 }
 
+// A box or a list shows its choices: only a number has a range to tell.
 QString FieldHelp::tip(const ImageField& field) {
+  if (field.kind() == Kind::Flag || field.kind() == Kind::GoTo) {
+    return text(field.purpose());
+  }
   return range(field) + '\n' + text(field.purpose());
 }
 

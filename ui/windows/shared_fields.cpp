@@ -34,9 +34,13 @@ int checkState(const QCheckBox* box) {
 }
 
 // A stored 2 shows half-ticked; anything else but 1 shows unticked.
+Qt::CheckState shownState(int stored) {
+  return stored == 1 ? Qt::Checked : stored == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
 void setCheckState(QCheckBox* box, int state) {
   box->setTristate(state == 2);
-  box->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  box->setCheckState(shownState(state));
 }
 
 }  // namespace
@@ -56,15 +60,14 @@ SharedFields::SharedFields(ConfigurationModel& model, QWidget* window, const Dia
   showGoTo();
 }
 
-// A box shown half-ticked for a stored 2 becomes a plain two-state box
-// again as soon as the user changes it. A click, the space bar and an
-// assistive tool working the box through its accessibility all click it;
-// the window's own writes set its state without a click.
+// The state is followed however the user changes it: a click, the space
+// bar, or an assistive tool working the box through its accessibility. A
+// box that shows what the configuration holds makes no step, so the
+// window's own writes make none.
 QCheckBox* SharedFields::createCheckBox(const DialogUnits& units, const QString& text, QRect rect) {
   auto* box = new QCheckBox(text, window_);
   box->setGeometry(units.rect(rect.x(), rect.y(), rect.width(), rect.height()));
   box->setAccessibleName(QString(text).remove('&'));
-  connect(box, &QCheckBox::clicked, this, [box] { box->setTristate(false); });
   return box;
 }
 
@@ -88,10 +91,10 @@ void SharedFields::createFlags(const DialogUnits& units) {
   powerSaveBox_ = createCheckBox(units, "&Power save", {7, 334, 53, 10});
   for (const auto& [box, offset] : flags()) {
     FieldHelp::giveTo(box, fieldAt(offset));
-    connect(box, &QCheckBox::clicked, this,
+    connect(box, &QCheckBox::stateChanged, this,
             [this, box, offset] { commitFlag(box, fieldAt(offset)); });
   }
-  connect(powerSaveBox_, &QCheckBox::clicked, this, &SharedFields::commitPowerSave);
+  connect(powerSaveBox_, &QCheckBox::stateChanged, this, &SharedFields::commitPowerSave);
 }
 
 std::array<std::pair<QCheckBox*, std::size_t>, 3> SharedFields::flags() const {
@@ -145,8 +148,7 @@ void SharedFields::createGoTo(const DialogUnits& units) {
 // compare against.
 void SharedFields::createVoltages(const DialogUnits& units, int wider) {
   const ImageField& minFly = fieldAt(ImageOffset::minFlyVoltage);
-  minFlyVoltage_ =
-      createSpin(units, {362 + wider, 305, 40, 12}, minFly, {295 + wider, 308, 64, 8});
+  minFlyVoltage_ = createSpin(units, {362 + wider, 305, 40, 12}, minFly, {295 + wider, 308, 64, 8});
   const ImageField& alarm = fieldAt(ImageOffset::alarmVoltage);
   alarmVoltage_ = createSpin(units, {362 + wider, 318, 40, 12}, alarm, {301 + wider, 322, 59, 8});
   for (const auto& [spin, field] :
@@ -211,7 +213,13 @@ void SharedFields::commit(const QString& what, const TimerImage& after, bool byA
   model_.edit(what, after, byArrow ? StepMerge{what} : StepMerge{});
 }
 
+// A box shown half-ticked for a stored 2 becomes a plain two-state box
+// again as soon as the user changes it.
 void SharedFields::commitFlag(QCheckBox* box, const ImageField& field) {
+  if (box->checkState() == shownState(field.value(model_.image()))) {
+    return;
+  }
+  box->setTristate(false);
   TimerImage after = model_.image();
   field.setValue(after, checkState(box));
   commit(box->accessibleName(), after);
@@ -220,8 +228,12 @@ void SharedFields::commitFlag(QCheckBox* box, const ImageField& field) {
 // Power save on starts the timeout at 1 s; off stores no timeout. Either is
 // one step with the timeout it changes.
 void SharedFields::commitPowerSave() {
+  const ImageField& powerOff = fieldAt(ImageOffset::powerOffTimeout);
+  if ((checkState(powerSaveBox_) != 0) == (powerOff.value(model_.image()) != 0)) {
+    return;
+  }
   TimerImage after = model_.image();
-  fieldAt(ImageOffset::powerOffTimeout).setValue(after, checkState(powerSaveBox_) != 0 ? 1 : 0);
+  powerOff.setValue(after, checkState(powerSaveBox_) != 0 ? 1 : 0);
   commit(powerSaveBox_->accessibleName(), after);
 }
 
