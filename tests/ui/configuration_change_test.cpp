@@ -96,12 +96,13 @@ TEST_P(ConfigurationChangeTest, NamesTheFieldsItChangedAndWhereItCameFrom) {
   ConfigurationModel model;
   model.load(TimerImage::withLimitDefaults(), {});
   std::vector<Told> told;
-  QObject::connect(&model, &ConfigurationModel::changed, [&told](const ConfigurationChange& change) {
-    told.push_back({change.origin(), {}});
-    for (const ImageField* field : change.fields()) {
-      told.back().fields.push_back(field->name());
-    }
-  });
+  QObject::connect(&model, &ConfigurationModel::changed,
+                   [&told](const ConfigurationChange& change) {
+                     told.push_back({change.origin(), {}});
+                     for (const ImageField* field : change.fields()) {
+                       told.back().fields.push_back(field->name());
+                     }
+                   });
   GetParam().act(model);
   ASSERT_FALSE(told.empty());
   EXPECT_EQ(told.back(), GetParam().told);
