@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "config/image_field.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/number_scan.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
-#include "config/image_field.h"
 #include "ui/windows/data_set_page_template.h"
 #include "ui/windows/field_help.h"
 #include "ui/windows/script_editor.h"
@@ -136,8 +136,8 @@ void DataSetPage::createControls(const DialogUnits& units) {
         widget = createDelayEdit(control.delay);
         break;
       case Kind::RowLabel:
-        widget = new QLabel(FieldHelp::text(fieldAt(control.field, Servo::Stabilizer).caption()),
-                            this);
+        widget =
+            new QLabel(FieldHelp::text(fieldAt(control.field, Servo::Stabilizer).caption()), this);
         break;
       case Kind::ServoLabel:
         widget = new QLabel(
@@ -217,9 +217,8 @@ void DataSetPage::followHistory(const ConfigurationChange& change) {
     return;
   }
   if (movesOneRow(change, dataSet_)) {
-    const std::size_t field = rowOf(change.fields().front()->offset() -
-                                    TimerImage::dataSetOffset(dataSet_)) *
-                              ServoCount;
+    const std::size_t field =
+        rowOf(change.fields().front()->offset() - TimerImage::dataSetOffset(dataSet_)) * ServoCount;
     sendRowPositions(field, PositionsFrom::Record);
   }
   script_->followHistory(change);

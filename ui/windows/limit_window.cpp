@@ -4,14 +4,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
-#include <optional>
-#include <tuple>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "ui/commands/image_transfers.h"
@@ -103,12 +102,10 @@ void LimitWindow::connectRow(const ServoLimitRow& row) {
     connect(slider, &QSlider::sliderReleased, this, [this, slider] { applyLimitSlider(slider); });
     connect(slider, &QSlider::valueChanged, this, [this, slider] { followValue(slider); });
   }
-  for (const auto& [edit, slider, lower] :
-       {std::tuple{row.lowerEdit(), row.lower(), true},
-        std::tuple{row.upperEdit(), row.upper(), false}}) {
-    connect(edit, &DecimalEdit::typed, this, [this, slider, lower](double typed) {
-      takeTyped(slider, ServoLimitRow::lowestLimit(lower), typed);
-    });
+  for (const auto& [edit, slider] :
+       {std::pair{row.lowerEdit(), row.lower()}, std::pair{row.upperEdit(), row.upper()}}) {
+    connect(edit, &DecimalEdit::typed, this,
+            [this, &row, slider](double typed) { takeTyped(row, slider, typed); });
   }
 }
 
@@ -132,9 +129,6 @@ void LimitWindow::createLabelsAndFrames(const DialogUnits& units) {
 }
 
 void LimitWindow::setUpWindow() {
-  for (ServoLimitRow& row : rows_) {
-    row.setUpRanges();
-  }
   exchangeLimits(false);
 }
 
@@ -146,12 +140,15 @@ void LimitWindow::exchangeLimits(bool toImage) {
   }
 }
 
+// The window's own moves are no movement of the user's: the trackbars tell
+// nothing of them, and the lower limits are shown and previewed after.
 void LimitWindow::showLimits() {
-  const QScopedValueRollback moving(movingSliders_, true);
   for (ServoLimitRow& row : rows_) {
+    const QSignalBlocker quiet(row.lower());
     row.moveLower(image_);
   }
   for (ServoLimitRow& row : rows_) {
+    const QSignalBlocker quiet(row.upper());
     row.moveUpper(image_);
   }
   for (const ServoLimitRow& row : rows_) {
@@ -177,11 +174,8 @@ void LimitWindow::commit(const QString& step) {
 // OK or Program.
 void LimitWindow::tellBroughtIntoRange() {
   QStringList fields;
-  TimerImage shown = image_;
-  storeLimits();
-  std::swap(shown, image_);
   for (const ServoLimitRow& row : rows_) {
-    fields << row.broughtIntoRange(image_, shown);
+    fields << row.broughtIntoRange(image_);
   }
   RangeNotice::show(*this, fields);
 }
@@ -199,9 +193,6 @@ void LimitWindow::applyLimitSlider(QSlider* slider) {
 // through the trackbar's accessibility) is shown and previewed as a
 // movement is. The window's own moves, and the actions, have shown theirs.
 void LimitWindow::followValue(QSlider* slider) {
-  if (movingSliders_) {
-    return;
-  }
   for (const ServoLimitRow& row : rows_) {
     if ((slider == row.lower() || slider == row.upper()) && row.unshown(slider)) {
       applyLimitSlider(slider);
@@ -221,21 +212,21 @@ void LimitWindow::followSlider(QSlider* slider) {
 // the servo goes there. A limit that lands where the trackbar stands
 // sends nothing. One past the trackbar's ends lands on the end, and the
 // notice names it, as it names the limits a file brought.
-void LimitWindow::takeTyped(QSlider* slider, int lowestLimit, double typed) {
-  const double step = ServoLimitRow::nearestPosition(typed, lowestLimit);
-  const int position = static_cast<int>(
-      std::clamp(step, 0.0, static_cast<double>(ServoLimitRow::LastPosition)));
+void LimitWindow::takeTyped(const ServoLimitRow& row, QSlider* slider, double typed) {
+  const double step = row.nearestPosition(slider, typed);
+  const int position =
+      static_cast<int>(std::clamp(step, 0.0, static_cast<double>(slider->maximum())));
   if (position != slider->sliderPosition()) {
-    const QScopedValueRollback moving(movingSliders_, true);
-    slider->setValue(position);
+    {
+      const QSignalBlocker quiet(slider);
+      slider->setValue(position);
+    }
     applyLimitSlider(slider);
   }
   if (static_cast<double>(position) != step) {
-    RangeNotice::show(
-        *this, {QString("%1, ms %2 \u2192 %3")
-                    .arg(slider->accessibleName(), NumberText().brief(typed, 6),
-                         ServoLimitRow::millisecondsText(ServoLimitRow::limitAt(position, lowestLimit))
-                             .trimmed())});
+    RangeNotice::show(*this, {QString("%1, ms %2 \u2192 %3")
+                                  .arg(slider->accessibleName(), NumberText().brief(typed, 6),
+                                       row.shownAt(slider, position))});
   }
 }
 

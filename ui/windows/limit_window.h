@@ -52,7 +52,7 @@ class LimitWindow : public QDialog {
   void setUpWindow();
   void followSlider(QSlider* slider);
   void followValue(QSlider* slider);
-  void takeTyped(QSlider* slider, int lowestLimit, double milliseconds);
+  void takeTyped(const ServoLimitRow& row, QSlider* slider, double milliseconds);
   void finishTyping();
   void readLimitsFromTimer();
   void programLimitsIntoTimer();
@@ -63,9 +63,8 @@ class LimitWindow : public QDialog {
   void tellBroughtIntoRange();
 
   Parts parts_;
-  TimerImage image_;  // the copy being edited
+  TimerImage image_;                 // the copy being edited
   std::vector<ServoLimitRow> rows_;  // stabilizer, wing, rudder
-  bool movingSliders_ = false;  // the window moves the trackbars itself
 };
 
 }  // namespace vantrel

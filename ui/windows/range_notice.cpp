@@ -53,8 +53,7 @@ QString RangeNotice::shownValue(const ImageField& field, int stored) {
     return numbers.decimal(field.toShown(stored), field.decimals());
   }
   const auto value = static_cast<int>(std::lround(field.toShown(stored)));
-  return field.kind() == Kind::DethermalizeDelay ? QString::number(value)
-                                                 : numbers.grouped(value);
+  return field.kind() == Kind::DethermalizeDelay ? QString::number(value) : numbers.grouped(value);
 }
 
 // An upper limit is stored as its span above the lower one: every field is

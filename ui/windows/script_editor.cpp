@@ -70,8 +70,8 @@ std::optional<std::uint8_t> ScriptEditor::cellByte(int step, int column,
     if (!typed) {
       return std::nullopt;
     }
-    const double seconds = std::clamp(static_cast<double>(*typed), cellField.shownLowest(),
-                                      cellField.shownHighest());
+    const double seconds =
+        std::clamp(static_cast<double>(*typed), cellField.shownLowest(), cellField.shownHighest());
     return static_cast<std::uint8_t>(cellField.fromShown(seconds));
   }
   const std::optional<int> value = scanInt(text);
@@ -106,10 +106,10 @@ void ScriptEditor::createGrid() {
     for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
       const ImageField& cellField = field(step, column);
       const int decimals = cellField.decimals();
-      grid_->setNumeric(step, column,
-                        static_cast<int>(std::lround(cellField.shownHighest() *
-                                                     std::pow(10, decimals))),
-                        decimals);
+      grid_->setNumeric(
+          step, column,
+          static_cast<int>(std::lround(cellField.shownHighest() * std::pow(10, decimals))),
+          decimals);
       grid_->setCellHelp(step, column, FieldHelp::tip(cellField),
                          FieldHelp::text(cellField.purpose()));
     }
@@ -198,8 +198,8 @@ void ScriptEditor::showChange(const ConfigurationChange& change) {
 // changed.
 void ScriptEditor::followHistory(const ConfigurationChange& change) {
   const std::vector<const ImageField*>& fields = change.fields();
-  if (fields.size() == 1 && fields.front()->dataSet() == dataSet_ &&
-      fields.front()->step() != 0 && fields.front()->servo()) {
+  if (fields.size() == 1 && fields.front()->dataSet() == dataSet_ && fields.front()->step() != 0 &&
+      fields.front()->servo()) {
     sendStoredStep(fields.front()->step());
   }
 }

@@ -10,6 +10,7 @@
 #include "config/timer_image.h"
 
 class QLineEdit;
+class QRect;
 class QSlider;
 class QWidget;
 
@@ -17,11 +18,13 @@ namespace vantrel {
 
 class DecimalEdit;
 class DialogUnits;
+class ImageField;
 
 // One servo's row of the limit window: the trackbar of its lower and of its
 // upper limit, the edit beside each in which a limit is typed, and the
-// read-only text below each that shows it in milliseconds. The row shows
-// and stores the servo's limits in an image; the window sends what a
+// read-only text below each that shows it in milliseconds. Each trackbar
+// steps over its field's range, on its field's grid; the row shows and
+// stores the servo's limits in an image, and the window sends what a
 // movement asks the servo to show.
 class ServoLimitRow {
  public:
@@ -36,18 +39,7 @@ class ServoLimitRow {
   QSlider* upper() const { return upper_; }
   DecimalEdit* lowerEdit() const { return lowerEdit_; }
   DecimalEdit* upperEdit() const { return upperEdit_; }
-  static constexpr int LastPosition = 50;
 
-  // The lowest limit a lower or an upper trackbar stands for, and the limit
-  // of a trackbar position above it.
-  static int lowestLimit(bool lower);
-  static int limitAt(int position, int lowestLimit);
-  // The trackbar position nearest to a limit typed in milliseconds; it may
-  // lie past either end of the trackbar.
-  static double nearestPosition(double typed, int lowestLimit);
-  static QString millisecondsText(int limit);
-
-  void setUpRanges();
   // The trackbars from the limits of `image`, without showing them.
   void moveLower(const TimerImage& image);
   void moveUpper(const TimerImage& image);
@@ -58,18 +50,29 @@ class ServoLimitRow {
   std::optional<std::uint16_t> show(const QSlider* slider);
   // A value set past the trackbar's actions: true when it is not shown yet.
   bool unshown(const QSlider* slider) const;
-  // The limits of `stored` the trackbars show otherwise, as the notice
-  // names them; `shown` holds them as shown.
-  QStringList broughtIntoRange(const TimerImage& stored, const TimerImage& shown) const;
+  // The trackbar position nearest to a limit typed in milliseconds on
+  // `slider`; it may lie past either end of the trackbar.
+  double nearestPosition(const QSlider* slider, double typed) const;
+  // The limit at a position of `slider`, as its text shows it.
+  QString shownAt(const QSlider* slider, int position) const;
+  // The limits of `stored` the trackbars cannot show as they are, as the
+  // notice names them.
+  QStringList broughtIntoRange(const TimerImage& stored) const;
   void finishTyping();
 
  private:
-  QSlider* createSlider(const QString& name, QRect rect);
-  DecimalEdit* createEdit(const QString& name, QRect rect, QSlider* slider, int lowestLimit);
-  QLineEdit* createText(const QString& name, QRect rect);
+  QSlider* createSlider(const ImageField& field, QRect rect);
+  DecimalEdit* createEdit(const ImageField& field, QRect rect);
+  QLineEdit* createText(const ImageField& field, QRect rect);
+  const ImageField& fieldOf(const QSlider* slider) const;
+  int limitAt(const ImageField& field, int position) const;
+  int positionOf(const ImageField& field, int limit) const;
+  QString millisecondsText(const ImageField& field, int limit) const;
 
   Servo servo_;
   QWidget* window_;
+  const ImageField& lowerField_;
+  const ImageField& upperField_;
   QSlider* lower_ = nullptr;
   DecimalEdit* lowerEdit_ = nullptr;
   QLineEdit* lowerText_ = nullptr;

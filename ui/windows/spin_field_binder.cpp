@@ -18,13 +18,13 @@ int rounded(double shown) {
 
 }  // namespace
 
-SpinFieldBinder::SpinFieldBinder(ConfigurationModel& model, const ImageField& field,
-                                 SpinEdit* edit)
+SpinFieldBinder::SpinFieldBinder(ConfigurationModel& model, const ImageField& field, SpinEdit* edit)
     : QObject(edit), model_(model), field_(field), edit_(edit) {
   edit_->setRange(rounded(field_.shownLowest()), rounded(field_.shownHighest()));
   // The edit keeps only values the field can store, so that it shows what a
   // store keeps: a tow delay in whole 20 ms, a voltage at its converter step.
-  edit_->setHoldable([&field](int shown) { return rounded(field.toShown(field.fromShown(shown))); });
+  edit_->setHoldable(
+      [&field](int shown) { return rounded(field.toShown(field.fromShown(shown))); });
   FieldHelp::giveTo(edit_, field_);
   connect(&model_, &ConfigurationModel::changed, this, &SpinFieldBinder::follow);
   connect(&model_, &ConfigurationModel::pendingEditsWanted, edit_, &SpinEdit::finishEdit);
