@@ -17,7 +17,9 @@
 #include <limits>
 #include <utility>
 
+#include "config/image_field.h"
 #include "ui/widgets/colour_contrast.h"
+#include "ui/widgets/field_help.h"
 #include "ui/widgets/number_text.h"
 #include "ui/widgets/script_picture.h"
 
@@ -215,7 +217,22 @@ int ScriptChart::yAt(const QRect& plot, int position) const {
   const int inset = LineWidths[0] / 2 + 1;
   const int height = std::max(0, plot.height() - 1 - 2 * inset);
   return plot.bottom() - inset -
-         static_cast<int>(std::lround(static_cast<double>(position) / PositionMaximum * height));
+         static_cast<int>(std::lround(static_cast<double>(position) / positionMaximum() * height));
+}
+
+// Every data set's steps are alike: the first data set's first step stands
+// for them all.
+int ScriptChart::positionMaximum() {
+  return ImageField::At(TimerImage::dataSetOffset(1) +
+                        DataSetRecord::stepOffset(1, StepColumn::Stabilizer))
+      .range()
+      .highest;
+}
+
+QString ScriptChart::servoName(Servo servo) {
+  return FieldHelp::text(
+      ImageField::At(TimerImage::dataSetOffset(1) + DataSetRecord::stepOffset(1, columnOf(servo)))
+          .caption());
 }
 
 QRect ScriptChart::stepArea(QSize size, int step) const {

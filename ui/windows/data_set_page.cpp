@@ -16,7 +16,7 @@
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page_template.h"
-#include "ui/windows/field_help.h"
+#include "ui/widgets/field_help.h"
 #include "ui/windows/script_editor.h"
 #include "ui/windows/spin_field_binder.h"
 

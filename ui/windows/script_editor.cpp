@@ -13,7 +13,7 @@
 #include "ui/widgets/number_text.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/step_grid.h"
-#include "ui/windows/field_help.h"
+#include "ui/widgets/field_help.h"
 
 namespace vantrel {
 

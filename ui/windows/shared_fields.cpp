@@ -11,7 +11,7 @@
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/number_scan.h"
 #include "ui/widgets/spin_edit.h"
-#include "ui/windows/field_help.h"
+#include "ui/widgets/field_help.h"
 #include "ui/windows/spin_field_binder.h"
 
 namespace vantrel {

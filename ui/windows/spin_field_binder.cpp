@@ -6,7 +6,7 @@
 #include "config/image_field.h"
 #include "ui/model/configuration_model.h"
 #include "ui/widgets/spin_edit.h"
-#include "ui/windows/field_help.h"
+#include "ui/widgets/field_help.h"
 
 namespace vantrel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/field_help.h"
+#include "ui/widgets/field_help.h"
 
 #include <QCoreApplication>
 #include <QWidget>
