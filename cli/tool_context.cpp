@@ -194,7 +194,8 @@ int ToolContext::stopped(const std::string& timerHolds) {
 
 int ToolContext::listDifference(const ImageDifference& difference) {
   for (const FieldDifference& field : difference.fields()) {
-    out_ << field.name << ": " << field.listed[0] << ", " << field.listed[1] << '\n';
+    out_ << field.label << ": " << field.listed[0] << " -> " << field.listed[1] << " ["
+         << field.name << "]\n";
   }
   return difference.empty() ? Exit::Same : Exit::Different;
 }

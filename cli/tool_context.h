@@ -81,6 +81,10 @@ class ToolContext {
   // After a stop signal: says what the timer holds now; gives the exit
   // status for the signal.
   int stopped(const std::string& timerHolds);
+  // One line a differing field, worded as the windows word it, the first
+  // image's value first, then the listing's name: "Data Set 2, Tow
+  // position, Wing: 215 -> 40 [dataset2.tow_position.wing]". The exit
+  // status tells whether any differ.
   int listDifference(const ImageDifference& difference);
 
  private:

@@ -27,7 +27,7 @@ int VerifyCommand(ToolContext& tool, const std::string& portName, const std::str
     tool.transferFailure("Read Error", port);
     return Exit::Trouble;
   }
-  return tool.listDifference(ImageDifference(wanted, stored));
+  return tool.listDifference(ImageDifference(stored, wanted));
 }
 
 }  // namespace vantrel

@@ -23,8 +23,10 @@ ImageDifference::ImageDifference(const TimerImage& first, const TimerImage& seco
       continue;
     }
     FieldDifference difference{
+        &field,
         field.name(),
         field.label(),
+        {firstValue, secondValue},
         {field.listedValue(first), field.listedValue(second)},
         {field.shownValue(first, decimalMark), field.shownValue(second, decimalMark)}};
     TellApart(difference.listed, firstValue, secondValue);

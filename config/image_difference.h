@@ -15,9 +15,15 @@ namespace vantrel {
 // the first image's, then the second's. Where two stored values look alike
 // once shown (limits between grid points, go-to targets past the list), the
 // stored numbers follow in brackets so that the two can be told apart.
+//
+// Every list of differences words a field alike: by its group and short
+// label (label, "Data Set 2, Tow delay, Wing"), with the listed values,
+// units and all; the timer's value first where one side is the timer.
 struct FieldDifference {
+  const ImageField* field;
   std::string name;   // the listing's name
-  std::string label;  // the windows' label
+  std::string label;  // the field's label
+  std::array<int, 2> stored;
   std::array<std::string, 2> listed;
   std::array<std::string, 2> shown;
 };

@@ -168,17 +168,26 @@ int ImageField::arrowStep() const {
 }
 
 double ImageField::shownArrowStep() const {
-  const double step = arrowStep();
+  return arrowStep() * shownPerStored();
+}
+
+double ImageField::shownGrid() const {
+  return range().grid * shownPerStored();
+}
+
+double ImageField::shownPerStored() const {
   switch (kind_) {
     case Kind::TowDelay:
-      return step * TowDelayMillisecondsPerUnit;
+      return TowDelayMillisecondsPerUnit;
+    case Kind::StepDelay:
+      return 1 / StepDelayUnitsPerSecond;
     case Kind::Voltage:
-      return step * VoltageFullScaleMillivolts / VoltageFullScaleCode;
+      return static_cast<double>(VoltageFullScaleMillivolts) / VoltageFullScaleCode;
     case Kind::LowerPulseLimit:
     case Kind::UpperPulseLimit:
-      return step * MillisecondsPerPulseUnit;
+      return MillisecondsPerPulseUnit;
     default:
-      return step;
+      return 1;
   }
 }
 

@@ -85,9 +85,9 @@ class ImageField {
   std::size_t width() const;
   // The listing's name: "dataset2.tow_position.wing".
   const std::string& name() const { return name_; }
-  // The whole label, as the differences name a field: "Data Set 2, Tow
-  // position, Wing", "Tow error timeout, S", "Limit Setup, Wing lower
-  // limit, ms".
+  // The field among all others, as a difference names it: its group and
+  // its short label, "Data Set 2, Tow position, Wing", "Shared, Sound",
+  // "Limits, Wing lower limit".
   const std::string& label() const { return label_; }
 
   Group group() const { return place_.group; }
@@ -102,6 +102,9 @@ class ImageField {
   // column's head ("Wing", "Delay"), a limit's "lower limit" or "upper
   // limit".
   const char* caption() const { return texts_.caption; }
+  // The same without its unit, as a flyer says it: "Tow delay", "Go to",
+  // "Dethermalize delay0", "lower limit".
+  const char* shortCaption() const { return texts_.shortCaption; }
   // The servo's name ("Wing") for a per-servo row of a data set page or a
   // limit; nullptr for the others (a step cell's servo is its caption).
   const char* servoCaption() const;
@@ -133,6 +136,10 @@ class ImageField {
   // units; 0 where the windows have no arrows for the field.
   int arrowStep() const;
   double shownArrowStep() const;
+  // The least difference between two values the windows show, in shown
+  // units: 20 ms for a tow delay, 0.02 s for a step delay, 0.01 ms for a
+  // limit, a converter step (about 5 mV) for a voltage, 1 for the others.
+  double shownGrid() const;
 
   // A stored number in shown units: milliseconds for a tow delay (x 20),
   // seconds for a step delay (/ 50), millivolts for a voltage code,
@@ -166,12 +173,14 @@ class ImageField {
   std::string listedUnit(const TimerImage& image) const;
 
  private:
+  double shownPerStored() const;
+
   Kind kind_;
   std::size_t offset_;
   std::string name_;
-  std::string label_;
   Texts texts_;
   Place place_;
+  std::string label_;
 };
 
 }  // namespace vantrel

@@ -23,7 +23,6 @@ constexpr const char* DataSetText = VANTREL_FIELD_TEXT("Data Set");
 constexpr const char* StepText = VANTREL_FIELD_TEXT("Step");
 constexpr const char* SharedText = VANTREL_FIELD_TEXT("Shared");
 constexpr const char* LimitsText = VANTREL_FIELD_TEXT("Limits");
-constexpr const char* LimitSetupText = VANTREL_FIELD_TEXT("Limit Setup");
 
 struct ServoRow {
   std::size_t field;
@@ -168,14 +167,6 @@ constexpr SharedRow SharedRows[] = {
                          "low.")}},
 };
 
-std::string WithoutColon(const char* caption) {
-  std::string text = caption;
-  if (!text.empty() && text.back() == ':') {
-    text.pop_back();
-  }
-  return text;
-}
-
 std::string DataSetLabel(int n) {
   return std::string(DataSetText) + " " + std::to_string(n);
 }
@@ -239,32 +230,16 @@ std::vector<ImageField> MakeAll() {
   return fields;
 }
 
-// The whole label the differences have always named a field by.
-std::string WholeLabel(const std::string& shortLabel, const Texts& texts,
-                       const ImageField::Place& place) {
-  const char* servo = place.servo ? ServoCaptions[static_cast<std::size_t>(*place.servo)] : "";
-  switch (place.group) {
-    case Group::Shared:
-      return WithoutColon(texts.caption);
-    case Group::Limits:
-      return std::string(LimitSetupText) + ", " + servo + " " + texts.caption;
-    case Group::DataSet:
-      break;
-  }
-  const std::string dataSet = DataSetLabel(place.dataSet) + ", ";
-  if (place.step != 0) {
-    return dataSet + shortLabel;
-  }
-  return dataSet + texts.caption + (place.servo ? std::string(", ") + servo : "");
-}
-
 }  // namespace
 
 ImageField::ImageField(Kind kind, std::size_t offset, std::string name, const Texts& texts,
                        const Place& place)
-    : kind_(kind), offset_(offset), name_(std::move(name)), texts_(texts), place_(place) {
-  label_ = WholeLabel(shortLabel(), texts_, place_);
-}
+    : kind_(kind),
+      offset_(offset),
+      name_(std::move(name)),
+      texts_(texts),
+      place_(place),
+      label_(groupName() + ", " + shortLabel()) {}
 
 const std::vector<ImageField>& ImageField::All() {
   static const std::vector<ImageField> fields = MakeAll();

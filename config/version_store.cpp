@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "config/copy_name.h"
 #include "config/order_record.h"
 #include "config/printable_text.h"
 #include "config/store_lock.h"
@@ -25,7 +25,6 @@ namespace {
 // Two programs saving in the same second share the stamp; past this many
 // the folder is not a store any more but something gone wrong.
 constexpr int NamesPerSecond = 1000;
-constexpr std::string_view StampPattern = "0000-00-00_00-00-00";
 constexpr std::string_view Extension = ".vtl";
 // Room for the stamp, a count and the extension within any system's limit
 // of 255 bytes a name.
@@ -43,101 +42,6 @@ std::string Utf8(const fs::path& path) {
 
 fs::path FromUtf8(const std::string& text) {
   return fs::path(std::u8string(text.begin(), text.end()));
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-bool IsStamp(std::string_view text) {
-  if (text.size() != StampPattern.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (StampPattern[i] == '0' ? !IsDigit(text[i]) : text[i] != StampPattern[i]) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// What a copy's name tells: "label_STAMP_N.vtl", where the label and its
-// "_" and the count and its "_" may each be missing.
-struct CopyName {
-  std::string stamp;
-  unsigned long number = 1;
-  std::string label;
-};
-
-// The label and the stamp, taken from the end of `body`.
-std::optional<CopyName> StampAtEnd(std::string_view body) {
-  if (body.size() < StampPattern.size()) {
-    return std::nullopt;
-  }
-  const std::size_t stampStart = body.size() - StampPattern.size();
-  if (!IsStamp(body.substr(stampStart))) {
-    return std::nullopt;
-  }
-  if (stampStart == 0) {
-    return CopyName{std::string(body), 1, {}};
-  }
-  if (stampStart == 1 || body[stampStart - 1] != '_') {
-    return std::nullopt;
-  }
-  return CopyName{std::string(body.substr(stampStart)), 1,
-                  std::string(body.substr(0, stampStart - 1))};
-}
-
-std::optional<CopyName> ParseName(std::string_view name) {
-  if (name.size() <= Extension.size() || !name.ends_with(Extension)) {
-    return std::nullopt;
-  }
-  const std::string_view body = name.substr(0, name.size() - Extension.size());
-  if (std::optional<CopyName> plain = StampAtEnd(body)) {
-    return plain;
-  }
-  const std::size_t countStart = body.rfind('_');
-  if (countStart == std::string_view::npos || countStart + 1 == body.size() ||
-      !std::all_of(body.begin() + static_cast<std::ptrdiff_t>(countStart) + 1, body.end(),
-                   IsDigit)) {
-    return std::nullopt;
-  }
-  std::optional<CopyName> counted = StampAtEnd(body.substr(0, countStart));
-  if (counted) {
-    constexpr unsigned long Largest = 1'000'000;
-    unsigned long number = 0;
-    for (const char digit : body.substr(countStart + 1)) {
-      number = std::min(number * 10 + static_cast<unsigned long>(digit - '0'), Largest);
-    }
-    counted->number = number;
-  }
-  return counted;
-}
-
-std::string UtcStamp(std::chrono::system_clock::time_point at) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
-  std::tm utc{};
-#ifdef _WIN32
-  const bool converted = gmtime_s(&utc, &seconds) == 0;
-#else
-  const bool converted = gmtime_r(&seconds, &utc) != nullptr;
-#endif
-  char text[32];
-  if (!converted || std::strftime(text, sizeof(text), "%Y-%m-%d_%H-%M-%S", &utc) == 0) {
-    return std::string(StampPattern);
-  }
-  return text;
-}
-
-// The first copy of a second has the bare stamp; later ones count on from _2.
-std::string CopyFileName(const std::string& label, const std::string& stamp, int number) {
-  std::string name = label.empty() ? stamp : label + '_' + stamp;
-  if (number > 1) {
-    name += '_';
-    name += std::to_string(number);
-  }
-  name += Extension;
-  return name;
 }
 
 // Empty counts as unset, as the desktop's rules for these variables say.
@@ -203,7 +107,7 @@ std::vector<Copy> CopiesNewestFirst(const fs::path& folder, const OrderRecord& r
     const fs::directory_entry& entry = *entries;
     std::error_code entryError;
     const std::string name = Utf8(entry.path().filename());
-    const std::optional<CopyName> parsed = ParseName(name);
+    const std::optional<CopyName> parsed = CopyName::Parse(name);
     if (!parsed || !entry.is_regular_file(entryError)) {
       continue;
     }
@@ -252,9 +156,9 @@ FileOutcome PlaceCopy(const fs::path& folder, std::span<const std::uint8_t> byte
   if (!temporary.write(bytes) || !temporary.close()) {
     return {FileStatus::Failed, temporary.reason()};
   }
-  const std::string stamp = UtcStamp(takenAt);
+  const std::string stamp = CopyName::Stamp(takenAt);
   for (int number = 1; number <= NamesPerSecond; ++number) {
-    const fs::path name = folder / FromUtf8(CopyFileName(label, stamp, number));
+    const fs::path name = folder / FromUtf8(CopyName::FileName(label, stamp, number));
     const TemporaryFile::Placement placement = temporary.placeAs(name);
     if (placement == TemporaryFile::Placement::Placed) {
       placed = name;
@@ -401,7 +305,7 @@ std::vector<fs::path> VersionStore::list() const {
 
 bool VersionStore::holds(const fs::path& file) const {
   std::error_code error;
-  return ParseName(Utf8(file.filename())).has_value() &&
+  return CopyName::Parse(Utf8(file.filename())).has_value() &&
          fs::equivalent(fs::absolute(file, error).parent_path(), folder_, error);
 }
 

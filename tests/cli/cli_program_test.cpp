@@ -226,13 +226,15 @@ TEST_F(CliProgramTest, ProgramVerifyAndDiffAnswerWithTheirStatusAndTheFields) {
 
   const CommandRun verified = execute("verify " + timer_.devicePath() + " " + file);
   EXPECT_EQ(verified.status, 1);
-  EXPECT_EQ(verified.out, "dataset2.tow_position.wing: 40, 215\n");
+  EXPECT_EQ(verified.out,
+            "Data Set 2, Tow position, Wing: 215 -> 40 [dataset2.tow_position.wing]\n");
   EXPECT_EQ(execute("verify " + timer_.devicePath() + " " + same).status, 0);
   EXPECT_EQ(execute("verify ttyVantrelNoSuchPort " + same).status, 2);
 
   const CommandRun compared = execute("diff " + same + " " + file);
   EXPECT_EQ(compared.status, 1);
-  EXPECT_EQ(compared.out, "dataset2.tow_position.wing: 215, 40\n");
+  EXPECT_EQ(compared.out,
+            "Data Set 2, Tow position, Wing: 215 -> 40 [dataset2.tow_position.wing]\n");
   EXPECT_EQ(execute("diff " + same + " " + same).status, 0);
   EXPECT_EQ(execute("diff " + same).status, 2);
 }

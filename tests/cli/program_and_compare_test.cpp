@@ -232,8 +232,8 @@ TEST_F(ProgramAndCompareTest, VerifyListsTheFieldsInWhichTheTimerDiffersFromTheF
   const CommandRun different = run({"verify", timer_.devicePath(), fileHolding(file, "b.vtl")});
   EXPECT_EQ(different.status, 1);
   EXPECT_EQ(different.out,
-            "sound: on, byte 7\n"
-            "dataset2.tow_position.wing: 40, 215\n");
+            "Shared, Sound: byte 7 -> on [sound]\n"
+            "Data Set 2, Tow position, Wing: 215 -> 40 [dataset2.tow_position.wing]\n");
   EXPECT_EQ(commands(), "rr");
 }
 
@@ -275,7 +275,9 @@ TEST_F(ProgramAndCompareTest, ADryRunListsWhatProgramWouldWriteAsVerifyDoes) {
   }
   const CommandRun listed =
       run({"program", timer_.devicePath(), fileHolding(different, "b.vtl"), "--dry-run"});
-  EXPECT_THAT(listed.out, StartsWith("dataset2.tow_position.wing: 40, 215\n"));
+  EXPECT_THAT(
+      listed.out,
+      StartsWith("Data Set 2, Tow position, Wing: 215 -> 40 [dataset2.tow_position.wing]\n"));
   EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 2) << listed.out;
   EXPECT_EQ(commands().find_first_not_of('r'), std::string::npos) << commands();
   EXPECT_EQ(timer_.eeprom(), before_);
@@ -317,8 +319,8 @@ TEST_F(ProgramAndCompareTest, DiffComparesTwoFilesFieldByField) {
   const CommandRun different = run({"diff", firstFile, secondFile});
   EXPECT_EQ(different.status, 1);
   EXPECT_EQ(different.out,
-            "alarm_voltage: 3000 mV, 5000 mV\n"
-            "dataset3.step02.delay: 0.50 s, 1.00 s\n");
+            "Shared, Alarm voltage: 3000 mV -> 5000 mV [alarm_voltage]\n"
+            "Data Set 3, Step 2, Delay: 0.50 s -> 1.00 s [dataset3.step02.delay]\n");
   EXPECT_EQ(different.err, "");
   EXPECT_EQ(run({"diff", firstFile, firstFile}).status, 0);
   EXPECT_EQ(run({"diff", firstFile, (dir_ / "none.vtl").string()}).status, 2);

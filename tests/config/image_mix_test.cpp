@@ -112,7 +112,7 @@ TEST(ImageMixLimitsTest, AnUpperLimitBelowTheLowerOneTakenIsNamed) {
   TimerImage wanted = held;
   SetLimits(wanted, Servo::Rudder, 7300, 11200);
   EXPECT_EQ(ImageMix(held, wanted, {"limits.rudder.lower"}).unheld(),
-            std::vector<std::string>{"Limit Setup, Rudder upper limit, ms"});
+            std::vector<std::string>{"Limits, Rudder upper limit"});
   EXPECT_TRUE(ImageMix(held, wanted, {"limits.rudder.upper"}).unheld().empty());
   EXPECT_TRUE(
       ImageMix(held, wanted, {"limits.rudder.lower", "limits.rudder.upper"}).unheld().empty());

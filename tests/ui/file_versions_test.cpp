@@ -299,9 +299,8 @@ TEST_F(FileVersionsTest, TheVersionChooserShowsLocalTimesAndWhatEachWouldChange)
             (Rows{{"2027-01-04 17:50:25", "384 bytes"}, {"2027-01-03 11:05:00", "384 bytes"}}));
   EXPECT_TRUE(whole);
   const QString original = QString("%1 s").arg(original_[ImageOffset::towErrorTimeout]);
-  EXPECT_EQ(differences,
-            (std::vector<Rows>{{{"Shared", "Tow error timeout, S", "99 s", "77 s"}},
-                               {{"Shared", "Tow error timeout, S", original, "77 s"}}}));
+  EXPECT_EQ(differences, (std::vector<Rows>{{{"Shared", "Tow error timeout", "99 s", "77 s"}},
+                                            {{"Shared", "Tow error timeout", original, "77 s"}}}));
   EXPECT_EQ(summaries, std::vector<QString>(2, "1 field differs from the window:"));
   EXPECT_EQ(window_->model().image().byte(ImageOffset::towErrorTimeout),
             original_[ImageOffset::towErrorTimeout]);

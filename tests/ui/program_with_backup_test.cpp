@@ -258,20 +258,20 @@ TEST_P(WornCellTest, EndsInAVerifyErrorNamingTheFieldAndTheBackup) {
 INSTANTIATE_TEST_SUITE_P(
     ProgramWithBackup, WornCellTest,
     ::testing::Values(
-        WornCase{"TheFirstByte", ImageOffset::soundFlag, 1, 0, "Sound: on written, off read\n"},
+        WornCase{"TheFirstByte", ImageOffset::soundFlag, 1, 0,
+                 "Shared, Sound: on written, off read\n"},
         WornCase{"ADataSetsField", TowPositionWing2, 40, 215,
                  "Data Set 2, Tow position, Wing: 40 written, 215 read\n"},
         WornCase{"AStepOfTheScript",
                  ImageOffset::firstDataSet + 2 * DataSetRecord::Size + DataSetOffset::stepWing + 4,
                  77, 12, "Data Set 3, Step 5, Wing: 77 written, 12 read\n"},
-        // 2808 and 2800 read alike in milliseconds: the box tells them apart.
         // The stabilizer's span: 5120 in place of 6400, a limit the trackbar
         // can show, as every value the window writes is.
         WornCase{"AServoLimit", TimerImage::pulseSpanOffset(Servo::Stabilizer) + 1, 0x14, 0x19,
-                 "Limit Setup, Stabilizer upper limit, ms: 1.98 written, 2.30 read\n"},
+                 "Limits, Stabilizer upper limit: 1.98 written, 2.30 read\n"},
         // The rudder's span, likewise.
         WornCase{"TheLastByte", TimerImage::Size - 1, 0x14, 0x19,
-                 "Limit Setup, Rudder upper limit, ms: 1.98 written, 2.30 read\n"}),
+                 "Limits, Rudder upper limit: 1.98 written, 2.30 read\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnreadableCase {

@@ -6,221 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QComboBox>
-#include <QFileInfo>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
-#include <QStyle>
-#include <QTableWidget>
-#include <QTemporaryDir>
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <set>
-#include <string>
-#include <vector>
-
-#include "config/backup_store.h"
-#include "config/image_field.h"
-#include "config/printable_text.h"
-#include "link/serial_port.h"
-#include "message_box_answerer.h"
-#include "popup_menu_picker.h"
-#include "tests/test_files.h"
-#include "tests/test_images.h"
-#include "ui/dialogs/image_comparison_window.h"
-#include "ui/dialogs/review_changes_window.h"
-#include "whole_columns.h"
-#include "widget_finder.h"
-#include "window_with_timer.h"
+#include "review_changes_fixture.h"
 
 using namespace vantrel;
 using namespace std::chrono_literals;
 
 namespace {
-
-const std::size_t TowPositionWing2 =
-    TimerImage::dataSetOffset(2) +
-    DataSetRecord::servoOffset(DataSetOffset::towPosition, Servo::Wing);
-const std::size_t DethermalizeDelay1Of4 =
-    TimerImage::dataSetOffset(4) + DataSetRecord::dethermalizeDelayOffset(1);
-const std::size_t WingSpan = TimerImage::pulseSpanOffset(Servo::Wing);
-constexpr int TowPositionRow = 1;
-constexpr const char* BackupNote = "The timer's previous image is in ";
-
-using Rows = std::vector<std::vector<QString>>;
-
-// The four fields the timer and the window hold differently, as the review
-// lists them.
-const Rows DifferingRows{{"Shared", "Sound", "on", "off"},
-                         {"Data Set 2", "Tow position, Wing", "215", "40"},
-                         {"Data Set 4", "Dethermalize delay1, S", "120 s", "300 s"},
-                         {"Limits", "Wing upper limit, ms", "2.30 ms", "2.20 ms"}};
-
-// What a screen reader is told of a row's tick.
-struct TickForScreenReader {
-  bool checkable = false;
-  bool checked = false;
-  QString name;
-};
-
-TickForScreenReader tickForScreenReader(QTableWidget* table, int row) {
-  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
-  if (view == nullptr || view->tableInterface() == nullptr) {
-    return {};
-  }
-  QAccessibleInterface* cell = view->tableInterface()->cellAt(row, 0);
-  if (cell == nullptr) {
-    return {};
-  }
-  return {cell->state().checkable != 0, cell->state().checked != 0, cell->text(QAccessible::Name)};
-}
-
-bool ticked(QTableWidget* table, int row) {
-  return table->item(row, 0)->checkState() == Qt::Checked;
-}
-
-// Where a click lands on the tick of a row: its box sits at the start of
-// the cell, a focus margin in.
-QPoint tickBox(QTableWidget* table, int row) {
-  const QRect cell = table->visualItemRect(table->item(row, 0));
-  QStyle* style = table->style();
-  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-  const int box = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, table);
-  return {cell.left() + margin + box / 2, cell.center().y()};
-}
-
-// The timer holds `held_`; the window shows `wanted_`, which differs from it
-// in the four fields of DifferingRows.
-class ReviewChangesTest : public WindowWithTimer {
- protected:
-  void SetUp() override {
-    WindowWithTimer::SetUp();
-    held_ = ShowableImage();
-    held_.applyLimitDefaults();
-    held_.setByte(ImageOffset::soundFlag, 1);
-    held_.setByte(TowPositionWing2, 215);
-    held_.dataSet(4).setDethermalizeDelay(1, 120);
-    wanted_ = held_;
-    wanted_.setByte(ImageOffset::soundFlag, 0);
-    wanted_.setByte(TowPositionWing2, 40);
-    wanted_.dataSet(4).setDethermalizeDelay(1, 300);
-    wanted_.setWord(WingSpan, 6000);
-    loadImage(*window_, wanted_);
-    ASSERT_EQ(imageOf(*window_), wanted_);
-    timer_.setEeprom(held_);
-  }
-
-  // Do › "Review and program..." as a user picks it. Once the review is up
-  // and active, `answer` works it and closes it; what it showed is noted.
-  void reviewAndProgram(const std::function<void(ReviewChangesWindow&)>& answer) {
-    EventLoopWatcher watcher([&] {
-      auto* review = qobject_cast<ReviewChangesWindow*>(QApplication::activeModalWidget());
-      if (review == nullptr || !review->isActiveWindow()) {
-        return false;
-      }
-      ++reviews_;
-      title_ = review->windowTitle();
-      summary_ = findByName<QLabel>(review, "Summary")->text();
-      rows_.clear();
-      QTableWidget* table = review->table();
-      for (int row = 0; row < table->rowCount(); ++row) {
-        rows_.push_back({table->item(row, 1)->text(), table->item(row, 2)->text(),
-                         table->item(row, 3)->text(), table->item(row, 4)->text()});
-      }
-      answer(*review);
-      return true;
-    });
-    menuItems_ = pickFromPopupMenu(window_.get(), "Do", "Review and program...");
-    ASSERT_TRUE(timer_.waitUntilIdle(2s));
-  }
-
-  static void press(ReviewChangesWindow& review, const QString& button) {
-    QPushButton* pushButton = findByName<QPushButton>(&review, button);
-    ASSERT_NE(pushButton, nullptr) << button.toStdString();
-    QTest::mouseClick(pushButton, Qt::LeftButton);
-  }
-
-  // The row made current by a click on its field's name, and Space pressed
-  // where the focus then is.
-  static void spaceOnRow(QTableWidget* table, int row) {
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualItemRect(table->item(row, 2)).center());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  }
-
-  std::string commands() const {
-    std::string sent;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      sent += static_cast<char>(exchange.command);
-    }
-    return sent;
-  }
-
-  // Every address a write block carried.
-  std::set<int> writtenAddresses() const {
-    std::set<int> addresses;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      const std::vector<std::uint8_t>& in = exchange.received;
-      if (exchange.command == 'w' && in.size() >= 5) {
-        const int start = in[1] | in[2] << 8;
-        const int length = in[3] | in[4] << 8;
-        for (int address = start; address < start + length; ++address) {
-          addresses.insert(address);
-        }
-      }
-    }
-    return addresses;
-  }
-
-  bool portIsFree() const {
-    SerialPort port;
-    return port.open(timer_.devicePath()).opened;
-  }
-
-  // The backup a box names: it exists and holds what the timer held.
-  void expectBackupNamedIn(const QString& detail) const {
-    const qsizetype at = detail.lastIndexOf(BackupNote);
-    ASSERT_GE(at, 0) << detail.toStdString();
-    const QString path = detail.mid(at + QString(BackupNote).size());
-    EXPECT_EQ(ReadBytes(path.toStdString()), BytesOf(held_)) << path.toStdString();
-  }
-
-  // The rows "Compare with timer..." lists: field, window, timer.
-  Rows compareWithTimer() {
-    Rows rows;
-    EventLoopWatcher reader([&] {
-      auto* comparison = qobject_cast<ImageComparisonWindow*>(QApplication::activeModalWidget());
-      if (comparison == nullptr) {
-        return false;
-      }
-      QTableWidget* table = comparison->table();
-      for (int row = 0; row < table->rowCount(); ++row) {
-        rows.push_back({table->item(row, 0)->text(), table->item(row, 1)->text(),
-                        table->item(row, 2)->text()});
-      }
-      QTest::keyClick(comparison, Qt::Key_Escape);
-      return true;
-    });
-    pickFromPopupMenu(window_.get(), "Do", "Compare with timer...");
-    return rows;
-  }
-
-  MessageBoxAnswerer boxes_;
-  TimerImage held_;
-  TimerImage wanted_;
-  int reviews_ = 0;
-  QString title_;
-  QString summary_;
-  Rows rows_;
-  std::vector<QString> menuItems_;
-};
 
 TEST_F(ReviewChangesTest, ListsExactlyTheDifferingFieldsWithBothValuesAllTicked) {
   std::vector<bool> tickedAtFirst;
@@ -240,6 +31,8 @@ TEST_F(ReviewChangesTest, ListsExactlyTheDifferingFieldsWithBothValuesAllTicked)
   EXPECT_EQ(tickedAtFirst, std::vector<bool>(4, true));
   EXPECT_EQ(summary_, QString("4 fields differ, %1 are the same; 4 ticked to be programmed")
                           .arg(ImageField::All().size() - 4));
+  // The comparison words the same fields alike, the timer's value first.
+  EXPECT_EQ(compareWithTimer(), DifferingRows);
 }
 
 // Cancel after the read: the timer is as it was, no write was begun, the
@@ -348,7 +141,7 @@ TEST_F(ReviewChangesTest, AnUntickedFieldKeepsTheTimersValueAndTheTickedOnesAreW
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(portIsFree());
 
-  EXPECT_EQ(compareWithTimer(), (Rows{{"Data Set 2, Tow position, Wing", "40", "215"}}));
+  EXPECT_EQ(compareWithTimer(), (Rows{{"Data Set 2", "Tow position, Wing", "215", "40"}}));
 }
 
 // Space on any cell of a row, or a click on its box, turns its tick, and a
@@ -430,13 +223,11 @@ TEST_F(ReviewChangesTest, LimitsThatCannotBeHeldTogetherWaitForBothTicks) {
     press(review, "Cancel");
   });
   ASSERT_EQ(rows_.size(), 5u);
-  EXPECT_EQ(rows_[3],
-            (std::vector<QString>{"Limits", "Wing lower limit, ms", "2.00 ms", "0.70 ms"}));
-  EXPECT_EQ(rows_[4],
-            (std::vector<QString>{"Limits", "Wing upper limit, ms", "2.80 ms", "1.80 ms"}));
+  EXPECT_EQ(rows_[3], (std::vector<QString>{"Limits", "Wing lower limit", "2.00 ms", "0.70 ms"}));
+  EXPECT_EQ(rows_[4], (std::vector<QString>{"Limits", "Wing upper limit", "2.80 ms", "1.80 ms"}));
   const QString cannot =
-      "Limit Setup, Wing upper limit, ms would lie below the lower limit: tick both limits of the "
-      "servo, or neither.";
+      "Limits, Wing upper limit would lie below the lower limit: tick both limits of the servo, or "
+      "neither.";
   EXPECT_EQ(programEnabled, (std::vector<bool>{true, false, true, false, true}));
   EXPECT_EQ(notes, (std::vector<QString>{"", cannot, "", cannot, ""}));
   EXPECT_EQ(commands(), "r");
@@ -488,175 +279,6 @@ TEST_F(ReviewChangesTest, TheCompletionBoxesNameTheBackupWithControlCharactersWr
   EXPECT_NE(named(afterReview).find("/home\\nwith\\x1b/"), std::string::npos);
   EXPECT_EQ(ReadBytes(afterReview), BytesOf(held_));
   EXPECT_EQ(ReadBytes(afterProgram), BytesOf(wanted_));
-}
-
-struct VerifyCase {
-  const char* name;
-  bool tickTowPosition;
-  // The timer's memory at the tow position after the writes: a cell that
-  // kept its old value though written, or one that changed unwritten.
-  bool worn;
-  const char* detail;  // the field named, before the backup's place
-};
-
-void PrintTo(const VerifyCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class ReviewVerifyTest : public ReviewChangesTest,
-                         public ::testing::WithParamInterface<VerifyCase> {};
-
-TEST_P(ReviewVerifyTest, AFieldTheTimerDoesNotHoldAsChosenIsAVerifyError) {
-  if (GetParam().worn) {
-    timer_.setFaults({.wornAddress = TowPositionWing2});
-  } else {
-    timer_.setExchangeListener([this](const SimulatedExchange& exchange) {
-      if (exchange.command == 'w') {
-        TimerImage changed = timer_.eeprom();
-        changed.setByte(TowPositionWing2, 99);
-        timer_.setEeprom(changed);
-      }
-    });
-  }
-  reviewAndProgram([](ReviewChangesWindow& review) {
-    if (!GetParam().tickTowPosition) {
-      spaceOnRow(review.table(), TowPositionRow);
-    }
-    press(review, "Program");
-  });
-  ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Verify Error"});
-  EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Critical);
-  const QString detail = boxes_.seen[0].detail;
-  EXPECT_TRUE(detail.startsWith(QString(GetParam().detail) + BackupNote)) << detail.toStdString();
-  expectBackupNamedIn(detail);
-  EXPECT_EQ(window_->model().timerImage(), timer_.eeprom());
-  EXPECT_EQ(imageOf(*window_), wanted_);
-  EXPECT_EQ(progressWindow(), nullptr);
-  EXPECT_TRUE(portIsFree());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ReviewChanges, ReviewVerifyTest,
-    ::testing::Values(VerifyCase{"ATickedFieldNotKept", true, true,
-                                 "Data Set 2, Tow position, Wing: 40 written, 215 read\n"},
-                      VerifyCase{"AnUntickedFieldChanged", false, false,
-                                 "Data Set 2, Tow position, Wing: 215 written, 99 read\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-class ReviewFailureTest;
-
-struct FailureCase {
-  const char* name;
-  std::function<void(ReviewFailureTest&)> arrange;
-};
-
-void PrintTo(const FailureCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class ReviewFailureTest : public ReviewChangesTest,
-                          public ::testing::WithParamInterface<FailureCase> {
- public:
-  void typePort(const QString& port) {
-    auto* list = control<QComboBox>("Port");
-    list->lineEdit()->setFocus();
-    list->lineEdit()->selectAll();
-    QTest::keyClicks(list->lineEdit(), port);
-  }
-  void setFaults(const SimulatedFaults& faults) { timer_.setFaults(faults); }
-  // The faults that begin once the timer has been read.
-  SimulatedFaults afterTheRead;
-
- protected:
-  // Program!, or the review with everything ticked, from the same start;
-  // the boxes each showed, the backup's place left out.
-  std::vector<MessageBoxAnswerer::Seen> boxesOf(bool review) {
-    timer_.setFaults({});
-    timer_.setExchangeListener({});
-    timer_.setEeprom(held_);
-    const std::size_t before = boxes_.seen.size();
-    const std::size_t exchangesBefore = timer_.exchanges().size();
-    GetParam().arrange(*this);
-    timer_.setExchangeListener([this, exchangesBefore](const SimulatedExchange&) {
-      if (timer_.exchanges().size() == exchangesBefore + 1) {
-        timer_.setFaults(afterTheRead);
-      }
-    });
-    if (review) {
-      reviewAndProgram([](ReviewChangesWindow& dialog) { press(dialog, "Program"); });
-    } else {
-      pickFromPopupMenu(window_.get(), "Do", "Program!");
-      EXPECT_TRUE(timer_.waitUntilIdle(2s));
-    }
-    std::vector<MessageBoxAnswerer::Seen> seen(boxes_.seen.begin() + before, boxes_.seen.end());
-    for (MessageBoxAnswerer::Seen& box : seen) {
-      box.detail = box.detail.left(box.detail.indexOf(BackupNote));
-    }
-    return seen;
-  }
-};
-
-// Every failure is told as Program! tells it, in the same box with the same
-// words; none is taken for success.
-TEST_P(ReviewFailureTest, FailuresAreToldAsProgramTellsThem) {
-  const std::vector<MessageBoxAnswerer::Seen> program = boxesOf(false);
-  const std::vector<MessageBoxAnswerer::Seen> review = boxesOf(true);
-  ASSERT_EQ(program.size(), 1u);
-  ASSERT_EQ(review.size(), 1u);
-  EXPECT_NE(program[0].text, "Programming compleeted");
-  EXPECT_EQ(review[0].text, program[0].text);
-  EXPECT_EQ(review[0].icon, program[0].icon);
-  EXPECT_EQ(review[0].detail.toStdString(), program[0].detail.toStdString());
-  EXPECT_EQ(timer_.eeprom(), held_);
-  EXPECT_EQ(imageOf(*window_), wanted_);
-  EXPECT_EQ(progressWindow(), nullptr);
-  EXPECT_TRUE(window_->isEnabled());
-}
-
-INSTANTIATE_TEST_SUITE_P(ReviewChanges, ReviewFailureTest,
-                         ::testing::Values(FailureCase{"APortNotThere",
-                                                       [](ReviewFailureTest& test) {
-                                                         test.typePort("/dev/vantrel-nowhere");
-                                                       }},
-                                           FailureCase{"ASilentTimer",
-                                                       [](ReviewFailureTest& test) {
-                                                         test.afterTheRead = {.noEcho = true};
-                                                         test.setFaults({.noEcho = true});
-                                                       }},
-                                           FailureCase{"AWriteNotAnswered",
-                                                       [](ReviewFailureTest& test) {
-                                                         test.afterTheRead = {.noEcho = true};
-                                                       }}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// The line goes 20 bytes into a long block after the review: the box says
-// how far the write came, what puts it right and where the backup is, as
-// Program!'s does.
-TEST_F(ReviewChangesTest, ALineGonePartWayIsAWriteErrorThatSaysSo) {
-  for (std::size_t i = 100; i < 140; ++i) {
-    held_.setByte(i, static_cast<std::uint8_t>(wanted_.byte(i) ^ 0x55));
-  }
-  timer_.setEeprom(held_);
-  timer_.setExchangeListener([this](const SimulatedExchange&) {
-    if (timer_.exchanges().size() == 1) {
-      timer_.setFaults({.closeAfterDataBytes = 20});
-    }
-  });
-  reviewAndProgram([](ReviewChangesWindow& review) { press(review, "Program"); });
-  ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Write Error"});
-  EXPECT_EQ(boxes_.seen[0].icon, QMessageBox::Critical);
-  const QString detail = boxes_.seen[0].detail;
-  EXPECT_TRUE(detail.contains("The line went away.")) << detail.toStdString();
-  EXPECT_TRUE(detail.contains("\nThe timer is now partly written: ")) << detail.toStdString();
-  EXPECT_TRUE(detail.contains(
-      " changed bytes went out; the rest was not sent. Program! again, or program the backup, "
-      "puts it right.\n" +
-      QString(BackupNote)))
-      << detail.toStdString();
-  expectBackupNamedIn(detail);
-  EXPECT_EQ(imageOf(*window_), wanted_);
-  EXPECT_EQ(progressWindow(), nullptr);
-  EXPECT_TRUE(window_->isEnabled());
 }
 
 // Every field differs: the review fits a 1366 x 768 screen at 150 % (911 x

@@ -117,8 +117,8 @@ TEST_F(VerifyAndCompareTest, TheLimitWindowsProgramNamesTheLimitsTheTimerDidNotK
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Verify Error"});
   EXPECT_EQ(messages_.shown[0].parent, &limits);
   EXPECT_EQ(messages_.shown[0].detail,
-            "Limit Setup, Wing lower limit, ms: 0.80 written, 0.83 read\n"
-            "Limit Setup, Wing upper limit, ms: 2.30 written, 2.33 read");
+            "Limits, Wing lower limit: 0.80 written, 0.83 read\n"
+            "Limits, Wing upper limit: 2.30 written, 2.33 read");
   EXPECT_EQ(imageOf(*window_).word(TimerImage::lowerPulseLimitOffset(Servo::Wing)), 3200);
   EXPECT_EQ(findByName<QSlider>(&limits, "Wing lower limit")->value(), 10);
   EXPECT_EQ(commands(), "wr");
@@ -141,8 +141,8 @@ TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
     cut = cutColumns(*comparison->table());
     QTableWidget* table = comparison->table();
     for (int row = 0; row < table->rowCount(); ++row) {
-      rows.push_back(
-          {table->item(row, 0)->text(), table->item(row, 1)->text(), table->item(row, 2)->text()});
+      rows.push_back({table->item(row, 0)->text(), table->item(row, 1)->text(),
+                      table->item(row, 2)->text(), table->item(row, 3)->text()});
     }
     QTest::keyClick(comparison, Qt::Key_Escape);
     return true;
@@ -151,8 +151,10 @@ TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
 
   EXPECT_EQ(title, "Compare with timer");
   EXPECT_TRUE(cut.isEmpty()) << cut.toStdString();  // two rows: nothing to scroll sideways
-  EXPECT_EQ(rows, (std::vector<std::vector<QString>>{
-                      {"Sound", "on", "off"}, {"Data Set 2, Tow position, Wing", "41", "215"}}));
+  // As the review words them: the timer's value first.
+  EXPECT_EQ(rows,
+            (std::vector<std::vector<QString>>{{"Shared", "Sound", "off", "on"},
+                                               {"Data Set 2", "Tow position, Wing", "215", "41"}}));
   EXPECT_TRUE(messages_.shown.empty());
   EXPECT_EQ(commands(), "r");
   EXPECT_EQ(timer_.eeprom(), eeprom_);

@@ -89,12 +89,15 @@ TEST_F(WindowTitleTest, TheQuestionNamesTheFileAndListsTheChangedFields) {
   startWithSavedFile();
   editDelayedStabilizer("77");
   typeInto(spin("Tow position, Wing"), "5");
+  typeInto(spin("Tow delay, mS, Wing"), "100");
   messages_.answers = {MessageAnswer::Cancel};
   choose("Open...");
   ASSERT_TRUE(askedToSave()) << messages_.shown.size();
   EXPECT_EQ(messages_.shown[0].detail.toStdString(), "The changes to wing.vtl are not saved.");
+  // Worded as every list of differences words them, the file's value first.
   EXPECT_EQ(messages_.shown[0].details.toStdString(),
             "Data Set 1, Delayed position, Stabilizer: 0 \u2192 77\n"
+            "Data Set 1, Tow delay, Wing: 0 ms \u2192 100 ms\n"
             "Data Set 1, Tow position, Wing: 0 \u2192 5");
   EXPECT_TRUE(dialogs_.asked.empty());
 }

@@ -229,5 +229,5 @@ TEST_F(GermanWindowTest, CompareWritesTheGermanComma) {
     return true;
   });
   pickFromPopupMenu(window_.get(), "Do", "Compare with timer...");
-  EXPECT_EQ(row, (QStringList{"Data Set 1, Step 2, Delay", "0,50", "0,60"}));
+  EXPECT_EQ(row, (QStringList{"Data Set 1", "Step 2, Delay", "0,60 s", "0,50 s"}));
 }

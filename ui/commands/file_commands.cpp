@@ -12,12 +12,12 @@
 #include "config/image_file.h"
 #include "ui/commands/file_content.h"
 #include "ui/commands/file_path.h"
+#include "ui/dialogs/field_words.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
 #include "ui/services/outside_text.h"
-#include "ui/widgets/number_text.h"
 
 namespace vantrel {
 
@@ -412,16 +412,13 @@ void FileCommands::noticeChangesElsewhere() {
   }
 }
 
-// The fields in which the window differs from its file, named as the
-// comparison with the timer names them.
+// The fields in which the window differs from its file, the file's value
+// first, worded as every list of differences words them.
 QString FileCommands::changesInDetail() const {
-  const ImageDifference difference(model_.heldImage(), model_.image(),
-                                   NumberText().decimalMark().toStdString());
+  const ImageDifference difference(model_.heldImage(), model_.image());
   QStringList lines;
   for (const FieldDifference& field : difference.fields()) {
-    lines << QString("%1: %2 \u2192 %3")
-                 .arg(QString::fromStdString(field.label), QString::fromStdString(field.shown[0]),
-                      QString::fromStdString(field.shown[1]));
+    lines << FieldWords::line(field);
   }
   return lines.join('\n');
 }

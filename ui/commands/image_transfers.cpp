@@ -153,7 +153,7 @@ void ImageTransfers::compareWithTimer() {
   progress.close();
   parts_.port.closePort();
   parts_.model.noteTimerHolds(stored);
-  showDifference(ImageDifference(values, stored, NumberText().decimalMark().toStdString()));
+  showDifference(ImageDifference(stored, values));
 }
 
 // The port typed into the list is stored first, as for "Program!", so the

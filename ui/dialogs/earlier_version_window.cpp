@@ -132,7 +132,7 @@ void EarlierVersionWindow::showDifferences() {
                                : countText(count, "%1 field differs from the window:",
                                            "%1 fields differ from the window:"));
   for (const FieldDifference& field : difference.fields()) {
-    const FieldWords words(QString::fromStdString(field.label));
+    const FieldWords words(*field.field);
     const int row = differences_->rowCount();
     differences_->insertRow(row);
     differences_->setItem(row, Part, readOnlyItem(words.part()));

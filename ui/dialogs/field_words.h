@@ -6,20 +6,24 @@
 
 namespace vantrel {
 
-// How the lists of differing fields name a field and write its value: the
-// part of the configuration it belongs to ("Shared", "Data Set 2",
-// "Limits"), its name within that part ("Tow position, Wing"), and a listed
-// value with the desktop's decimal mark.
+class ImageField;
+struct FieldDifference;
+
+// How every list of differing fields words a field: the part of the
+// configuration it belongs to ("Shared", "Data Set 2", "Limits"), its name
+// within that part ("Tow position, Wing"), and its listed values, units and
+// all, with the desktop's decimal mark.
 class FieldWords {
  public:
-  // `label` is the field's label as the windows give it, "Data Set 2, Tow
-  // position, Wing".
-  explicit FieldWords(const QString& label);
+  explicit FieldWords(const ImageField& field);
 
   const QString& part() const { return part_; }
   const QString& field() const { return field_; }
 
   static QString value(const std::string& listed);
+  // The difference on one line, the first image's value first: "Data Set
+  // 2, Tow delay, Wing: 100 ms → 120 ms".
+  static QString line(const FieldDifference& difference);
 
  private:
   QString part_;

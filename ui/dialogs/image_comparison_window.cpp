@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "config/image_difference.h"
+#include "ui/dialogs/field_words.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/table_room.h"
 #include "ui/widgets/window_placement.h"
@@ -16,8 +17,10 @@ namespace vantrel {
 
 namespace {
 
-QTableWidgetItem* readOnlyItem(const std::string& text) {
-  auto* item = new QTableWidgetItem(QString::fromStdString(text));
+enum Column { Part, Field, InTheTimer, InTheWindow, ColumnCount };
+
+QTableWidgetItem* readOnlyItem(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   return item;
 }
@@ -32,9 +35,10 @@ ImageComparisonWindow::ImageComparisonWindow(const ImageDifference& difference, 
   resize(units.x(300), units.y(200));
 
   const auto& fields = difference.fields();
-  table_ = new QTableWidget(static_cast<int>(fields.size()), 3, this);
+  table_ = new QTableWidget(static_cast<int>(fields.size()), ColumnCount, this);
   table_->setAccessibleName("Differing fields");
-  table_->setHorizontalHeaderLabels({"Field", "This window", "Timer"});
+  table_->setHorizontalHeaderLabels(
+      {tr("Data set"), tr("Field"), tr("In the timer"), tr("In the window")});
   table_->verticalHeader()->hide();
   // One field a line, never wrapped, on alternating shades so that a row
   // reads across at a glance.
@@ -44,9 +48,11 @@ ImageComparisonWindow::ImageComparisonWindow(const ImageDifference& difference, 
   table_->horizontalHeader()->setStretchLastSection(true);
   for (int row = 0; row < table_->rowCount(); ++row) {
     const FieldDifference& field = fields[static_cast<std::size_t>(row)];
-    table_->setItem(row, 0, readOnlyItem(field.label));
-    table_->setItem(row, 1, readOnlyItem(field.shown[0]));
-    table_->setItem(row, 2, readOnlyItem(field.shown[1]));
+    const FieldWords words(*field.field);
+    table_->setItem(row, Part, readOnlyItem(words.part()));
+    table_->setItem(row, Field, readOnlyItem(words.field()));
+    table_->setItem(row, InTheTimer, readOnlyItem(FieldWords::value(field.listed[0])));
+    table_->setItem(row, InTheWindow, readOnlyItem(FieldWords::value(field.listed[1])));
   }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

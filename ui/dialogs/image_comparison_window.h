@@ -9,9 +9,10 @@ namespace vantrel {
 
 class ImageDifference;
 
-// Lists the fields in which the main window's values and the timer's image
-// differ: the field as the windows label it, its value in the window and
-// its value in the timer. It only shows; closing it changes nothing.
+// Lists the fields in which the timer's image and the main window's values
+// differ, as the review before programming lists them: the part of the
+// configuration, the field, its value in the timer and its value in the
+// window, with units. It only shows; closing it changes nothing.
 class ImageComparisonWindow : public QDialog {
   Q_OBJECT
 
@@ -19,7 +20,7 @@ class ImageComparisonWindow : public QDialog {
   static constexpr const char* Title = "Compare with timer";
   static constexpr const char* SameText = "The timer holds the same values as this window.";
 
-  // `difference` compares the window's values (first) with the timer's.
+  // `difference` compares the timer's image (first) with the window's values.
   ImageComparisonWindow(const ImageDifference& difference, QWidget* parent);
 
   QTableWidget* table() const { return table_; }

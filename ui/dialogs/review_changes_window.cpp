@@ -86,7 +86,7 @@ void ReviewChangesWindow::fillTable(const ImageDifference& difference) {
   int row = 0;
   for (const FieldDifference& field : difference.fields()) {
     const QString label = QString::fromStdString(field.label);
-    const FieldWords words(label);
+    const FieldWords words(*field.field);
     auto* tick = new QTableWidgetItem;
     tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     tick->setCheckState(Qt::Checked);
