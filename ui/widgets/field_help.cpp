@@ -39,6 +39,36 @@ QString FieldHelp::text(const char* tableText) {
   return QCoreApplication::translate("vantrel::ImageField", tableText);
 }
 
+QString FieldHelp::controlName(const ImageField& field) {
+  QString caption = text(field.caption());
+  if (field.step() != 0) {
+    return QString("Step %1, %2").arg(field.step()).arg(caption);
+  }
+  if (field.servoCaption() == nullptr) {
+    return caption.endsWith(':') ? caption.chopped(1) : caption;
+  }
+  const QString servo = text(field.servoCaption());
+  return field.group() == ImageField::Group::Limits ? QString("%1 %2").arg(servo, caption)
+                                                    : QString("%1, %2").arg(caption, servo);
+}
+
+QString FieldHelp::place(const ImageField& field) {
+  switch (field.group()) {
+    case ImageField::Group::DataSet:
+      return QString("Data Set %1").arg(field.dataSet());
+    case ImageField::Group::Limits:
+      return "Limit Setup";
+    case ImageField::Group::Shared:
+      break;
+  }
+  return {};
+}
+
+QString FieldHelp::stepName(const ImageField& field) {
+  const QString where = place(field);
+  return where.isEmpty() ? controlName(field) : QString("%1, %2").arg(where, controlName(field));
+}
+
 // A step cell is named by its column, as the grid's head names it; a tow
 // delay by its row alone, its servo being the column's.
 QString FieldHelp::what(const ImageField& field) {

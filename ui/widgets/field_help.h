@@ -17,6 +17,15 @@ class FieldHelp {
  public:
   // A text of the field table, in the user's language.
   static QString text(const char* tableText);
+  // The field as its control is named: "Tow position, Wing", "Step 3,
+  // Delay", "Tow error timeout, S", "Wing lower limit, ms".
+  static QString controlName(const ImageField& field);
+  // Where that control stands, "Data Set 2" or "Limit Setup"; empty for the
+  // shared settings.
+  static QString place(const ImageField& field);
+  // Both, as the steps of the history name a field: "Data Set 2, Tow
+  // position, Wing".
+  static QString stepName(const ImageField& field);
   // The field as a tip names it: "Tow position, Wing", "Tow delay".
   static QString what(const ImageField& field);
   // The tip's first line: what, unit and range.

@@ -11,12 +11,12 @@
 
 #include "config/image_field.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/field_help.h"
 #include "ui/widgets/number_scan.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page_template.h"
-#include "ui/widgets/field_help.h"
 #include "ui/windows/script_editor.h"
 #include "ui/windows/spin_field_binder.h"
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "config/image_field.h"
+#include "config/image_in_range.h"
 #include "ui/services/message_box_service.h"
+#include "ui/widgets/field_help.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {
@@ -17,11 +19,9 @@ using Group = ImageField::Group;
 // Every data set has fields of the same names, so a field of one says which
 // one it is: "Data Set 2: Tow position, Wing".
 QString fieldName(const ImageField& field) {
-  QString label = QString::fromStdString(field.label());
-  if (field.group() != Group::Shared) {
-    label.replace(label.indexOf(", "), 2, ": ");
-  }
-  return label;
+  const QString where = FieldHelp::place(field);
+  const QString name = FieldHelp::controlName(field);
+  return where.isEmpty() ? name : QString("%1: %2").arg(where, name);
 }
 
 // Bring the fields in the order the window shows them top to bottom: the
@@ -56,23 +56,18 @@ QString RangeNotice::shownValue(const ImageField& field, int stored) {
   return field.kind() == Kind::DethermalizeDelay ? QString::number(value) : numbers.grouped(value);
 }
 
-// An upper limit is stored as its span above the lower one: every field is
-// set again, in the table's order, so that a lower limit brought in leaves
-// its upper limit where it was shown.
 RangeNotice::Brought RangeNotice::bringIntoRange(const TimerImage& image) {
-  Brought brought{image, {}};
+  const ImageInRange inRange(image);
+  Brought brought{inRange.image(), {}};
   for (int group = 0; group <= 2; ++group) {
-    for (const ImageField& field : ImageField::All()) {
-      const int stored = field.value(image);
-      if (rank(field) == group && !field.canShow(stored)) {
+    for (const FieldChange& change : inRange.changes()) {
+      if (rank(*change.field) == group) {
         brought.named << QString("%1 %2 \u2192 %3")
-                             .arg(fieldName(field), shownValue(field, stored),
-                                  shownValue(field, field.broughtIntoRange(stored)));
+                             .arg(fieldName(*change.field),
+                                  shownValue(*change.field, change.stored[0]),
+                                  shownValue(*change.field, change.stored[1]));
       }
     }
-  }
-  for (const ImageField& field : ImageField::All()) {
-    field.setValue(brought.image, field.broughtIntoRange(field.value(image)));
   }
   return brought;
 }

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "config/image_field.h"
+#include "ui/widgets/field_help.h"
 #include "ui/widgets/number_scan.h"
 #include "ui/widgets/number_text.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/step_grid.h"
-#include "ui/widgets/field_help.h"
 
 namespace vantrel {
 
@@ -282,7 +282,7 @@ void ScriptEditor::endCellEdit(int step, int column, const QString& previousText
   }
   TimerImage after = model_.image();
   after.dataSet(dataSet_).setStepValue(step, stepColumn(column), *byte);
-  model_.edit(QString::fromStdString(field(step, column).label()), after);
+  model_.edit(FieldHelp::stepName(field(step, column)), after);
 }
 
 }  // namespace vantrel

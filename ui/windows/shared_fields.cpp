@@ -9,9 +9,9 @@
 
 #include "config/image_field.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/field_help.h"
 #include "ui/widgets/number_scan.h"
 #include "ui/widgets/spin_edit.h"
-#include "ui/widgets/field_help.h"
 #include "ui/windows/spin_field_binder.h"
 
 namespace vantrel {
