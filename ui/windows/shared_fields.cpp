@@ -85,9 +85,13 @@ SpinEdit* SharedFields::createSpin(const DialogUnits& units, QRect rect, const I
 }
 
 void SharedFields::createFlags(const DialogUnits& units) {
-  rdtBox_ = createCheckBox(units, "&RDT", {7, 303, 29, 10});
-  ledBox_ = createCheckBox(units, "L&ED", {7, 313, 28, 10});
-  soundBox_ = createCheckBox(units, "&Sound", {7, 324, 36, 10});
+  // The letter Alt takes to each box: the first, but the E of LED.
+  const auto flagText = [](std::size_t offset, int letter) {
+    return FieldHelp::text(fieldAt(offset).caption()).insert(letter, '&');
+  };
+  rdtBox_ = createCheckBox(units, flagText(ImageOffset::rdtFlag, 0), {7, 303, 29, 10});
+  ledBox_ = createCheckBox(units, flagText(ImageOffset::ledFlag, 1), {7, 313, 28, 10});
+  soundBox_ = createCheckBox(units, flagText(ImageOffset::soundFlag, 0), {7, 324, 36, 10});
   powerSaveBox_ = createCheckBox(units, "&Power save", {7, 334, 53, 10});
   for (const auto& [box, offset] : flags()) {
     FieldHelp::giveTo(box, fieldAt(offset));
