@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <functional>
@@ -25,6 +27,7 @@
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page.h"
+#include "ui/windows/limit_window.h"
 #include "window_image.h"
 
 using namespace vantrel;
@@ -57,7 +60,27 @@ std::function<void(MainWindow&)> typeInto(int dataSet, const char* edit, const c
   };
 }
 
+// The limit window up over the main window, a limit typed into the edit
+// beside its trackbar, then OK.
+std::function<void(MainWindow&)> typeLimit(const char* edit, const char* text) {
+  return [=](MainWindow& window) {
+    LimitWindow limits({window.model(), window.transfers(), window.live()}, &window);
+    limits.show();
+    limits.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&limits));
+    auto* field = findByName<QLineEdit>(&limits, edit);
+    ASSERT_NE(field, nullptr) << edit;
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+    findByName<QPushButton>(&limits, "OK")->click();
+  };
+}
+
 const Typed Cases[] = {
+    {"limits.wing.upper", typeLimit("Wing upper limit in ms", "2"), 8000, "2.00 ms"},
+    {"limits.rudder.lower", typeLimit("Rudder lower limit in ms", "1"), 4000, "1.00 ms"},
     {"dataset1.tow_delay.wing", typeInto(1, "Tow delay, mS, Wing", "1234"), 61, "1220 ms"},
     {"dataset2.circle_position.rudder", typeInto(2, "Circle position, Rudder", "77"), 77, "77"},
     {"dataset3.dethermalize_delay2", typeInto(3, "Dethermalize delay2, S", "1100"), 1100, "1100 s"},
