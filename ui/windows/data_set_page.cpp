@@ -217,9 +217,12 @@ void DataSetPage::followHistory(const ConfigurationChange& change) {
     return;
   }
   if (movesOneRow(change, dataSet_)) {
-    const std::size_t field =
-        rowOf(change.fields().front()->offset() - TimerImage::dataSetOffset(dataSet_)) * ServoCount;
-    sendRowPositions(field, PositionsFrom::Record);
+    for (std::size_t field = Field::delayedPosition; field <= Field::dethermPosition;
+         field += ServoCount) {
+      if (fieldAt(field, Servo::Stabilizer).caption() == change.fields().front()->caption()) {
+        sendRowPositions(field, PositionsFrom::Record);
+      }
+    }
   }
   script_->followHistory(change);
 }
