@@ -135,7 +135,7 @@ QString ScriptChart::description() const {
 QRect ScriptChart::plotArea(QSize size) const {
   const QFontMetrics metrics = fontMetrics();
   const int line = metrics.height();
-  const int left = metrics.horizontalAdvance("255") + 2 * Gap;
+  const int left = metrics.horizontalAdvance(QString::number(positionMaximum())) + 2 * Gap;
   const int right = metrics.horizontalAdvance("s") + 2 * Gap;
   const int top = 3 * line + 2 * Gap;
   const int bottom = line + 2 * Gap;
