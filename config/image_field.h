@@ -30,7 +30,9 @@ struct FieldRange {
 // the windows can show a stored number as it is, and broughtIntoRange()
 // gives the number they show (and so write back) for one they cannot. The
 // texts (caption(), shortLabel(), groupName(), purpose()) are in English,
-// marked for translation where they are written, in image_field.cpp.
+// marked for translation where they are written, in image_field_table.cpp.
+// A difference between two images names a field by label() (see
+// image_difference.h); ImageInRange brings a whole image into range.
 class ImageField {
  public:
   enum class Kind {

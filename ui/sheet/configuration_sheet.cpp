@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
-#include <map>
+
 #include <utility>
 
 #include "config/image_field.h"
@@ -32,32 +32,6 @@ constexpr double MarginMillimetres = 12.0;
 constexpr const char* ServoNames[] = {"stabilizer", "wing", "rudder"};
 constexpr const char* ServoHeads[] = {"Stabilizer", "Wing", "Rudder"};
 
-struct Row {
-  const char* name;
-  const char* label;
-};
-
-constexpr Row PositionRows[] = {
-    {"delayed_position", "Delayed position"},
-    {"tow_delay", "Tow delay, ms"},
-    {"tow_position", "Tow position"},
-    {"circle_position", "Circle position"},
-    {"accelerate_position", "Accelerate position"},
-    {"detherm_position", "Detherm. position"},
-};
-
-constexpr Row SharedRows[] = {
-    {"sound", "Sound"},
-    {"led", "LED"},
-    {"rdt", "RDT"},
-    {"tow_error_timeout", "Tow error timeout"},
-    {"accelerate_error_timeout", "Accelerate error timeout"},
-    {"go_to", "Go to"},
-    {"power_off_timeout", "Power off timeout"},
-    {"min_fly_voltage", "Min. fly voltage"},
-    {"alarm_voltage", "Alarm voltage"},
-};
-
 // For a browser; the page layout below gets the same look from the
 // attributes, which it reads better than style sheets.
 constexpr const char* PageStyle =
@@ -67,14 +41,15 @@ constexpr const char* PageStyle =
     "td.n { text-align: right; } th { text-align: left; background: #e8e8e8; }\n";
 
 const ImageField& Field(const std::string& name) {
-  static const std::map<std::string, const ImageField*> byName = [] {
-    std::map<std::string, const ImageField*> fields;
-    for (const ImageField& field : ImageField::All()) {
-      fields.emplace(field.name(), &field);
-    }
-    return fields;
-  }();
-  return *byName.at(name);
+  return *ImageField::Named(name);
+}
+
+// A row of a servo's values: its caption, with the unit where its values
+// have one ("Tow delay, ms").
+QString RowCaption(const ImageField& field) {
+  const QString caption = QString::fromUtf8(field.shortCaption());
+  const QString unit = QString::fromUtf8(field.shownUnit());
+  return unit.isEmpty() ? caption : caption + ", " + unit;
 }
 
 QString Escaped(const std::string& text) {
@@ -144,9 +119,12 @@ QString ConfigurationSheet::header() const {
 
 QString ConfigurationSheet::sharedSettings() const {
   QString rows = "<tr>" + Head("Shared settings") + Head("value") + "</tr>";
-  for (const Row& row : SharedRows) {
-    rows += QString("<tr><td>%1</td>%2</tr>")
-                .arg(row.label, Cell(Escaped(Field(row.name).listedValue(image_))));
+  for (const ImageField& field : ImageField::All()) {
+    if (field.group() == ImageField::Group::Shared) {
+      rows += QString("<tr><td>%1</td>%2</tr>")
+                  .arg(QString::fromUtf8(field.shortCaption()),
+                       Cell(Escaped(field.listedValue(image_))));
+    }
   }
   return Table(rows);
 }
@@ -178,16 +156,19 @@ QString ConfigurationSheet::dataSet(int n, bool svgCharts) const {
 }
 
 QString ConfigurationSheet::positions(int n) const {
-  const std::string prefix = "dataset" + std::to_string(n) + ".";
   QString rows = "<tr>" + Head("Positions");
   for (const char* head : ServoHeads) {
     rows += Head(head);
   }
   rows += "</tr>";
-  for (const Row& row : PositionRows) {
-    rows += QString("<tr><td>%1</td>").arg(row.label);
-    for (const char* servo : ServoNames) {
-      rows += Cell(Escaped(Field(prefix + row.name + "." + servo).shownValue(image_)));
+  // A row's three servos stand side by side in the record, stabilizer first.
+  for (const ImageField& field : ImageField::All()) {
+    if (field.dataSet() != n || field.step() != 0 || field.servo() != Servo::Stabilizer) {
+      continue;
+    }
+    rows += QString("<tr><td>%1</td>").arg(RowCaption(field));
+    for (std::size_t servo = 0; servo < ServoCount; ++servo) {
+      rows += Cell(Escaped(ImageField::At(field.offset() + servo).shownValue(image_)));
     }
     rows += "</tr>";
   }
