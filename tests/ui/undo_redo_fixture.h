@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -68,7 +67,10 @@ class UndoRedoTest : public WindowWithTimer {
   }
   bool lastSentIs(const Positions& positions) const {
     return QTest::qWaitFor(
-        [&] { return timer_.waitUntilIdle(std::chrono::milliseconds(0)) && !sent().empty() && sent().back() == positions; },
+        [&] {
+          return timer_.waitUntilIdle(std::chrono::milliseconds(0)) && !sent().empty() &&
+                 sent().back() == positions;
+        },
         5000);
   }
   // The Do menu's items, the menu closed again with Escape.
@@ -93,7 +95,8 @@ class UndoRedoTest : public WindowWithTimer {
     const QString file = dir.filePath("wing.vtl");
     QFile out(file);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(reinterpret_cast<const char*>(imageOf(*window_).bytes().data()), vantrel::TimerImage::Size);
+    out.write(reinterpret_cast<const char*>(imageOf(*window_).bytes().data()),
+              vantrel::TimerImage::Size);
     return file;
   }
   QString undoItem() {

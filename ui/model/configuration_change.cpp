@@ -6,8 +6,7 @@
 
 namespace vantrel {
 
-ConfigurationChange::ConfigurationChange(std::vector<const ImageField*> fields,
-                                         ChangeOrigin origin)
+ConfigurationChange::ConfigurationChange(std::vector<const ImageField*> fields, ChangeOrigin origin)
     : fields_(std::move(fields)), origin_(origin) {}
 
 ConfigurationChange ConfigurationChange::between(const TimerImage& before, const TimerImage& after,

@@ -17,8 +17,8 @@ ConfigurationModel::~ConfigurationModel() {
   history_.clear();
 }
 
-void ConfigurationModel::edit(const QString& name, const TimerImage& after,
-                              const StepMerge& merge, ChangeOrigin origin) {
+void ConfigurationModel::edit(const QString& name, const TimerImage& after, const StepMerge& merge,
+                              ChangeOrigin origin) {
   if (after == image_) {
     return;
   }
