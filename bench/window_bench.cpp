@@ -3,8 +3,10 @@
 // script charts, how long a key typed into a step cell takes to reach the
 // chart's picture, how long a finished edit takes to reach the
 // configuration, its control and the title, and how long undoing a step
-// that replaced the whole configuration (a Read out!) takes to show. The
-// goals: the window up within 300 ms, a cell edit and a finished edit drawn
+// that replaced the whole configuration (a Read out!) takes to show, and
+// how long a configuration with every field out of range takes to be
+// brought into range, named and shown. The goals: the window up within
+// 100 ms, a cell edit, a finished edit and the bringing into range drawn
 // within one frame of a 60 Hz screen (16.7 ms), the undo within 50 ms. Each
 // prints its time as a ratio to its goal.
 
@@ -17,6 +19,7 @@
 #include <QTest>
 
 #include "config/memory_settings_store.h"
+#include "ui/services/message_box_service.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
@@ -27,7 +30,7 @@ namespace {
 
 using namespace vantrel;
 
-constexpr double StartGoalSeconds = 0.300;
+constexpr double StartGoalSeconds = 0.100;
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr double UndoGoalSeconds = 0.050;
 
@@ -160,9 +163,44 @@ void UndoWholeConfiguration(benchmark::State& state) {
       seconds / static_cast<double>(state.iterations()) / UndoGoalSeconds;
 }
 
+// A configuration whose every field the window cannot show, from the wish
+// to bring it into range until every page and the shared settings show it
+// brought, the notice answered at once.
+void BringIntoRangeShown(benchmark::State& state) {
+  MemorySettingsStore settings;
+  MainWindow window(settings);
+  if (!bringUp(window, state)) {
+    return;
+  }
+  MessageBoxService::setHandler([](QWidget*, const MessageRequest&) { return MessageAnswer::Ok; });
+  TimerImage outOfRange;
+  for (std::size_t i = 0; i < TimerImage::Size; ++i) {
+    outOfRange.setByte(i, 0xFF);
+  }
+  double seconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.model().load(outOfRange, {});
+    window.repaint();
+    state.ResumeTiming();
+    QElapsedTimer clock;
+    clock.start();
+    window.session().bringIntoRange();
+    window.repaint();
+    seconds += static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  }
+  MessageBoxService::setHandler({});
+  if (window.model().history().count() == 0) {
+    state.SkipWithError("nothing was brought into range");
+  }
+  state.counters["ratio_to_frame"] =
+      seconds / static_cast<double>(state.iterations()) / FrameSeconds;
+}
+
 BENCHMARK(WindowStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(CellEditRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FinishedEditShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(UndoWholeConfiguration)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BringIntoRangeShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

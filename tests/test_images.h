@@ -37,6 +37,13 @@ inline TimerImage ShowableImage() {
   }
   image.setWord(ImageOffset::minFlyVoltage, 800);
   image.setWord(ImageOffset::alarmVoltage, 700);
+  // On the limit trackbars' grid, each servo at its own places.
+  for (int servo = 0; servo < ServoCount; ++servo) {
+    const auto lower = static_cast<std::uint16_t>(2800 + 40 * (7 + servo));
+    image.setWord(TimerImage::lowerPulseLimitOffset(static_cast<Servo>(servo)), lower);
+    image.setWord(TimerImage::pulseSpanOffset(static_cast<Servo>(servo)),
+                  static_cast<std::uint16_t>(7200 + 40 * (30 + servo) - lower));
+  }
   return image;
 }
 

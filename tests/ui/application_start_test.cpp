@@ -45,6 +45,12 @@ Bytes filled(std::uint8_t seed) {
   image.setWord(ImageOffset::alarmVoltage, 772);
   image.setWord(ImageOffset::minFlyVoltage, 778);
   image.setWord(ImageOffset::powerOffTimeout, seed);
+  for (const std::size_t flag :
+       {ImageOffset::soundFlag, ImageOffset::ledFlag, ImageOffset::rdtFlag}) {
+    image.setByte(flag, static_cast<std::uint8_t>((flag + seed) % 2));
+  }
+  image.setByte(ImageOffset::goToTarget, seed);
+  image.applyLimitDefaults();
   for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
     for (int delay = 0; delay < DataSetRecord::DethermalizeDelayCount; ++delay) {
       image.dataSet(n).setDethermalizeDelay(delay, static_cast<std::uint16_t>(seed + delay));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An up-down edit's tool tip tells the range it keeps: the bounds it names
-// are the bounds the edit brings a value to.
+// An up-down edit's tool tip tells the range it keeps on its first line: the
+// bounds it names are the bounds the edit brings a value to.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,10 @@ using namespace vantrel;
 namespace {
 
 using EditRangeTipTest = MainWindowFixture;
+
+QString rangeLine(const QWidget* edit) {
+  return edit->toolTip().section('\n', 0, 0);
+}
 
 // The number a tip writes, as the locale writes it.
 int tipNumber(const QString& text) {
@@ -34,7 +38,7 @@ TEST_F(EditRangeTipTest, EveryEditsTipNamesTheBoundsItKeeps) {
   ASSERT_FALSE(edits.isEmpty());
   for (SpinEdit* edit : edits) {
     const std::string name = edit->accessibleName().toStdString();
-    const QRegularExpressionMatch match = range.match(edit->toolTip());
+    const QRegularExpressionMatch match = range.match(rangeLine(edit));
     ASSERT_TRUE(match.hasMatch()) << name << ": \"" << edit->toolTip().toStdString() << "\"";
     edit->setPosition(std::numeric_limits<int>::min());
     const int lowest = edit->position();
@@ -66,6 +70,6 @@ TEST_F(EditRangeTipTest, TipsReadAsTheUserSeesThem) {
   for (const Case& c : cases) {
     const SpinEdit* edit = spin(c.edit);
     ASSERT_NE(edit, nullptr) << c.edit;
-    EXPECT_EQ(edit->toolTip(), c.tip) << c.edit;
+    EXPECT_EQ(rangeLine(edit), c.tip) << c.edit;
   }
 }

@@ -39,6 +39,16 @@ inline Bytes pattern(std::size_t size) {
   image.setWord(vantrel::ImageOffset::alarmVoltage, 772);
   image.setWord(vantrel::ImageOffset::minFlyVoltage, 778);
   image.setWord(vantrel::ImageOffset::powerOffTimeout, 30);
+  for (const std::size_t flag : {vantrel::ImageOffset::soundFlag, vantrel::ImageOffset::ledFlag,
+                                 vantrel::ImageOffset::rdtFlag}) {
+    image.setByte(flag, static_cast<std::uint8_t>(flag % 2));
+  }
+  image.setByte(vantrel::ImageOffset::goToTarget, 9);
+  for (const vantrel::Servo servo :
+       {vantrel::Servo::Stabilizer, vantrel::Servo::Wing, vantrel::Servo::Rudder}) {
+    image.setWord(vantrel::TimerImage::lowerPulseLimitOffset(servo), 3000);
+    image.setWord(vantrel::TimerImage::pulseSpanOffset(servo), 5000);
+  }
   for (int n = 1; n <= vantrel::TimerImage::DataSetCount; ++n) {
     for (int delay = 0; delay < vantrel::DataSetRecord::DethermalizeDelayCount; ++delay) {
       image.dataSet(n).setDethermalizeDelay(delay, static_cast<std::uint16_t>(100 * n + delay));

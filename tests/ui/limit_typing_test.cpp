@@ -267,12 +267,12 @@ TEST_F(LimitTypingTest, ProgramTakesWhatIsTypedFirst) {
 
 // The limit a flyer types below the upper trackbar's lowest, 1.80 ms: the
 // real notice names it as it is brought into range, and each edit's tip
-// tells its range.
+// tells its range on its first line.
 TEST_F(LimitTypingTest, ALimitTypedBelowTheRangeIsNamedAndTheTipTellsTheRange) {
   open();
-  EXPECT_EQ(edit("Stabilizer upper limit")->toolTip(),
+  EXPECT_EQ(edit("Stabilizer upper limit")->toolTip().section('\n', 0, 0),
             "Stabilizer upper limit, ms: 1.80 to 2.30 in steps of 0.01");
-  EXPECT_EQ(edit("Rudder lower limit")->toolTip(),
+  EXPECT_EQ(edit("Rudder lower limit")->toolTip().section('\n', 0, 0),
             "Rudder lower limit, ms: 0.70 to 1.20 in steps of 0.01");
   MessageBoxAnswerer boxes({QMessageBox::Ok});
   enter("Stabilizer upper limit", "1.5");

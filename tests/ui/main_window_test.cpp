@@ -130,9 +130,9 @@ TEST_F(MainWindowTest, StoredValuesTheWindowCannotShowAreWrittenBackAsShown) {
   window.session().bringIntoRange();
   image = imageOf(window);
   EXPECT_EQ(image.byte(ImageOffset::goToTarget), 255);
-  // A flag shown unticked for a state it cannot show is kept until the user
-  // sets it: nothing changes unseen.
-  EXPECT_EQ(image.byte(ImageOffset::soundFlag), 7);
+  // A flag shown unticked for a state it cannot show is brought to what the
+  // box shows, and named with the rest: nothing changes unseen.
+  EXPECT_EQ(image.byte(ImageOffset::soundFlag), 0);
   EXPECT_EQ(image.byte(ImageOffset::ledFlag), 1);
   EXPECT_EQ(image.word(ImageOffset::powerOffTimeout), 255);
   EXPECT_EQ(image.word(ImageOffset::minFlyVoltage), 965);

@@ -9,6 +9,7 @@
 #include "config/timer_image.h"
 #include "ui/model/configuration_model.h"
 #include "ui/windows/data_set_page.h"
+#include "ui/windows/range_notice.h"
 
 // A data set page on a configuration of its own, showing data set
 // `DataSet`, with `bytes` as the record a test fills it from and reads back
@@ -26,9 +27,8 @@ struct PageOnModel {
   // Every edit still being typed in ends; the record gets what the page
   // then shows, values it had to bring into range included.
   void store() {
-    page.finishEdits();
-    vantrel::TimerImage image = model.image();
-    page.storeShown(image);
+    model.finishPendingEdits();
+    vantrel::TimerImage image = vantrel::RangeNotice::bringIntoRange(model.image()).image;
     std::ranges::copy(image.dataSet(DataSet).bytes(), bytes.begin());
   }
 

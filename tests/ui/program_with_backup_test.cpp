@@ -156,13 +156,13 @@ INSTANTIATE_TEST_SUITE_P(
         WornCase{"AStepOfTheScript",
                  ImageOffset::firstDataSet + 2 * DataSetRecord::Size + DataSetOffset::stepWing + 4,
                  77, 12, "Data Set 3, Step 5, Wing: 77 written, 12 read\n"},
-        // 2808 and 2800 read alike in milliseconds: the box tells them apart.
-        WornCase{"AServoLimit", ImageOffset::limitsBlock, 0xF8, 0xF0,
-                 "Limits, Stabilizer lower limit: 0.70 (2808) written, 0.70 (2800) read\n"
-                 "Limits, Stabilizer upper limit: 2.30 (9208) written, 2.30 (9200) read\n"},
-        // The rudder's span: 6144 in place of 6400.
-        WornCase{"TheLastByte", TimerImage::Size - 1, 0x18, 0x19,
-                 "Limits, Rudder upper limit: 2.24 written, 2.30 read\n"}),
+        // The stabilizer's span: 5120 in place of 6400, a limit the trackbar
+        // can show, as every value the window writes is.
+        WornCase{"AServoLimit", TimerImage::pulseSpanOffset(Servo::Stabilizer) + 1, 0x14, 0x19,
+                 "Limits, Stabilizer upper limit: 1.98 written, 2.30 read\n"},
+        // The rudder's span, likewise.
+        WornCase{"TheLastByte", TimerImage::Size - 1, 0x14, 0x19,
+                 "Limits, Rudder upper limit: 1.98 written, 2.30 read\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnreadableCase {

@@ -59,7 +59,7 @@ using Rows = std::vector<std::vector<QString>>;
 const Rows DifferingRows{{"Shared", "Sound", "on", "off"},
                          {"Data Set 2", "Tow position, Wing", "215", "40"},
                          {"Data Set 4", "Dethermalize delay1", "120 s", "300 s"},
-                         {"Limits", "Wing upper limit", "2.30 ms", "2.50 ms"}};
+                         {"Limits", "Wing upper limit", "2.30 ms", "2.20 ms"}};
 
 // What a screen reader is told of a row's tick.
 struct TickForScreenReader {
@@ -109,7 +109,7 @@ class ReviewChangesTest : public WindowWithTimer {
     wanted_.setByte(ImageOffset::soundFlag, 0);
     wanted_.setByte(TowPositionWing2, 40);
     wanted_.dataSet(4).setDethermalizeDelay(1, 300);
-    wanted_.setWord(WingSpan, 7200);
+    wanted_.setWord(WingSpan, 6000);
     loadImage(*window_, wanted_);
     ASSERT_EQ(imageOf(*window_), wanted_);
     timer_.setEeprom(held_);

@@ -117,7 +117,7 @@ TEST_F(ReviewChangesTest, AnUntickedFieldKeepsTheTimersValueAndTheTickedOnesAreW
   TimerImage expected = held_;
   expected.setByte(ImageOffset::soundFlag, 0);
   expected.dataSet(4).setDethermalizeDelay(1, 300);
-  expected.setWord(WingSpan, 7200);
+  expected.setWord(WingSpan, 6000);
   EXPECT_EQ(BytesOf(timer_.eeprom()), BytesOf(expected));
   EXPECT_EQ(commands(), "rwwwr");
   const std::set<int> written = writtenAddresses();

@@ -184,7 +184,7 @@ TEST_F(ServoPlayTest, StopAnEditManualConfigOffAnotherSendAndASilentTimerEachEnd
       EXPECT_EQ(messages_.shown.back().text, "Connection Error");
     }
     switchManualConfigOn();
-    window_->page(1)->finishEdits();
+    window_->model().finishPendingEdits();
     useScript({25, 10, 10, 0});
   }
 }

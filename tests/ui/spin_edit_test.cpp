@@ -252,19 +252,16 @@ TEST(SpinEdit, TheValueFollowsTheTextWhateverChangedIt) {
   EXPECT_EQ(spin.position(), 42);
 }
 
-TEST(SpinEdit, TellsOfAValueItCouldNotKeepAsGiven) {
+// What the window names as brought into range is worked out from the
+// configuration; the edit shows the value it can keep.
+TEST(SpinEdit, ShowsAValueItCannotKeepAsTheNearestItCan) {
   SpinEdit spin(nullptr, SpinEdit::StyleB);
   spin.setRange(10, 100);
   spin.setHoldable([](int value) { return value / 10 * 10; });
   spin.setPosition(0);
-  EXPECT_EQ(spin.broughtFrom(), std::optional<int>(0));
   EXPECT_EQ(spin.text(), "10");
   spin.setPosition(57);
-  EXPECT_EQ(spin.broughtFrom(), std::optional<int>(57));
   EXPECT_EQ(spin.text(), "50");
   spin.setPosition(60);
-  EXPECT_EQ(spin.broughtFrom(), std::nullopt);
-  spin.setPosition(500);
-  spin.setText("70");
-  EXPECT_EQ(spin.broughtFrom(), std::nullopt);  // the user's own value now
+  EXPECT_EQ(spin.text(), "60");
 }

@@ -130,7 +130,7 @@ class ReplacerTest : public ChangedFileTest, public ::testing::WithParamInterfac
  public:
   void SetUp() override {
     ASSERT_TRUE(timer_.started()) << timer_.failure();
-    TimerImage eeprom;
+    TimerImage eeprom = TimerImage::withLimitDefaults();
     eeprom.setByte(ImageOffset::towErrorTimeout, 7);
     eeprom.setWord(ImageOffset::alarmVoltage, 772);  // one the window shows as it is
     timer_.setEeprom(eeprom);

@@ -31,7 +31,7 @@ namespace {
 
 // An image with values that no control of the window can show as they are.
 TimerImage imageOutOfRange() {
-  TimerImage image;
+  TimerImage image = TimerImage::withLimitDefaults();
   image.setWord(ImageOffset::alarmVoltage, 0);
   image.setWord(ImageOffset::powerOffTimeout, 300);
   image.dataSet(2).setDethermalizeDelay(1, 5000);

@@ -101,17 +101,18 @@ TEST(GermanLocale, QtAndTheCLibraryTakeTheSessionsLocale) {
 
 TEST_F(GermanWindowTest, EveryNumberOnScreenWritesTheGermanMarks) {
   EXPECT_EQ(spin("Alarm Voltage, mV")->text(), "4.031");
-  EXPECT_EQ(spin("Alarm Voltage, mV")->toolTip(),
+  // A tip's first line tells the range; its second what the field does.
+  EXPECT_EQ(spin("Alarm Voltage, mV")->toolTip().section('\n', 0, 0),
             "Alarm voltage, mV: 3.000 to 5.000 in steps of about 5");
   SpinEdit* towDelay = findByName<SpinEdit>(window_->page(1), "Tow delay, mS, Stabilizer");
   ASSERT_NE(towDelay, nullptr);
   EXPECT_EQ(towDelay->text(), "5.100");
-  EXPECT_EQ(towDelay->toolTip(), "Tow delay, ms: 0 to 5.100 in steps of 20");
+  EXPECT_EQ(towDelay->toolTip().section('\n', 0, 0), "Tow delay, ms: 0 to 5.100 in steps of 20");
 
   EXPECT_EQ(grid().itemText(1, StepsColumn), " 0,10");
   EXPECT_EQ(grid().itemText(2, StepsColumn), " 0,50");
   EXPECT_EQ(grid().itemText(2, WholeColumn), " 0,60");
-  EXPECT_EQ(cellTip(1, StepsColumn), "Delay, s: 0,00 to 5,10 in steps of 0,02");
+  EXPECT_EQ(cellTip(1, StepsColumn).section('\n', 0, 0), "Delay, s: 0,00 to 5,10 in steps of 0,02");
 
   const ScriptChart& chart = *window_->page(1)->findChild<ScriptChart*>();
   EXPECT_EQ(chart.stepText(2), "Step 2, 0,10 s to 0,60 s: stabilizer 0, wing 200, rudder 0");

@@ -251,6 +251,8 @@ FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail,
   const bool existed = QFileInfo(path).isFile();
   const std::optional<QByteArray> replaced = fileContent(path);
   session_.finishEdits();
+  // A value shown brought into range (that step undone) is written as shown.
+  session_.bringIntoRange();
   content = imageContent(model_.image());
   if (replaced && tail == FileTail::Keep && replaced->size() > content.size()) {
     content += replaced->mid(content.size());

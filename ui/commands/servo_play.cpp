@@ -26,9 +26,8 @@ ServoPlay::ServoPlay(ScriptChart& chart, EditSession& session, ConfigurationMode
       stop();
     }
   });
-  connect(&session_, &EditSession::finishEditsWanted, this, &ServoPlay::stop);
+  connect(&model, &ConfigurationModel::pendingEditsWanted, this, &ServoPlay::stop);
   connect(&model, &ConfigurationModel::changed, this, &ServoPlay::stop);
-  connect(&model, &ConfigurationModel::replaced, this, &ServoPlay::stop);
 }
 
 void ServoPlay::stop() {

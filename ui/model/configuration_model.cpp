@@ -17,12 +17,12 @@ ConfigurationModel::~ConfigurationModel() {
   history_.clear();
 }
 
-void ConfigurationModel::edit(const QString& name, const TimerImage& after,
-                              const StepMerge& merge) {
+void ConfigurationModel::edit(const QString& name, const TimerImage& after, const StepMerge& merge,
+                              ChangeOrigin origin) {
   if (after == image_) {
     return;
   }
-  const QScopedValueRollback pushing(pushing_, true);
+  const QScopedValueRollback pushing(pushing_, origin);
   history_.push(new ImageChange(*this, name, image_, after, merge.key));
 }
 
@@ -38,14 +38,14 @@ void ConfigurationModel::load(const TimerImage& image, const QString& file, bool
     heldFile_ = file;
     emit heldFileChanged(file);
   }
-  emit replaced();
+  emit changed(ConfigurationChange::everything(ChangeOrigin::File));
   tellModified();
 }
 
 void ConfigurationModel::reloadHeldFile(const QString& name, const TimerImage& image,
                                         bool fileHoldsAll,
                                         const std::optional<QByteArray>& content) {
-  edit(name, image);
+  edit(name, image, {}, ChangeOrigin::File);
   heldImage_ = image;
   heldContent_ = content;
   readFromTimerAt_ = {};
@@ -57,7 +57,7 @@ void ConfigurationModel::reloadHeldFile(const QString& name, const TimerImage& i
 void ConfigurationModel::takeFromTimer(const TimerImage& read, const QDateTime& at) {
   timerImage_ = read;
   readFromTimerAt_ = at;
-  edit("Read out!", read);
+  edit("Read out!", read, {}, ChangeOrigin::Timer);
 }
 
 void ConfigurationModel::noteSaved(const QString& file, const std::optional<QByteArray>& content) {
@@ -78,17 +78,10 @@ bool ConfigurationModel::modified() const {
 }
 
 void ConfigurationModel::apply(const TimerImage& image) {
-  std::size_t first = TimerImage::Size;
-  std::size_t last = 0;
-  for (std::size_t offset = 0; offset < TimerImage::Size; ++offset) {
-    if (image.byte(offset) != image_.byte(offset)) {
-      first = std::min(first, offset);
-      last = offset;
-    }
-  }
+  const ConfigurationChange change = ConfigurationChange::between(image_, image, pushing_);
   image_ = image;
-  if (first < TimerImage::Size) {
-    emit changed(first, last - first + 1, pushing_ ? ChangeOrigin::Step : ChangeOrigin::History);
+  if (!change.empty()) {
+    emit changed(change);
   }
 }
 

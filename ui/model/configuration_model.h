@@ -6,18 +6,14 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
-#include <cstddef>
 #include <optional>
 
 #include "config/timer_image.h"
+#include "ui/model/configuration_change.h"
 
 namespace vantrel {
 
 class ImageChange;
-
-// Where a change of the image came from: a step being made (an edit
-// finished, a command), or a step undone or redone from the history.
-enum class ChangeOrigin { Step, History };
 
 // What may join a step to the one before it: steps of the same key made in
 // quick succession become one, as the presses of an up-down's arrow do.
@@ -43,7 +39,8 @@ class ConfigurationModel : public QObject {
 
   // One step of the history that makes `after` the image; none when the
   // image already is `after`. A new step drops what could be redone.
-  void edit(const QString& name, const TimerImage& after, const StepMerge& merge = {});
+  void edit(const QString& name, const TimerImage& after, const StepMerge& merge = {},
+            ChangeOrigin origin = ChangeOrigin::User);
   // A whole new image that no step led to: the start, a file opened. The
   // history begins again there. `file` is where it came from (empty for
   // none); `fileHoldsAll` is false when the file held only part of it, so
@@ -79,12 +76,16 @@ class ConfigurationModel : public QObject {
 
   QUndoStack& history() { return history_; }
 
+  // Every edit still being typed in, in any window, becomes a step, so that
+  // what a command takes is what the user sees.
+  void finishPendingEdits() { emit pendingEditsWanted(); }
+
  signals:
-  // The bytes from `offset` on, `length` of them, cover every byte that
-  // changed.
-  void changed(std::size_t offset, std::size_t length, ChangeOrigin origin);
-  // A whole new image without a step; the windows show it as it is.
-  void replaced();
+  // The fields `change` names hold new values, and why. A whole new image
+  // without a step (the start, a file opened) names every field.
+  void changed(const ConfigurationChange& change);
+  // Answered by whatever holds an edit being typed in: it finishes the edit.
+  void pendingEditsWanted();
   void modifiedChanged(bool modified);
   void heldFileChanged(const QString& file);
 
@@ -101,7 +102,9 @@ class ConfigurationModel : public QObject {
   std::optional<TimerImage> timerImage_;
   QDateTime readFromTimerAt_;
   QUndoStack history_;
-  bool pushing_ = false;         // the step being made is applied for the first time
+  // Where the step being made comes from; a step applied again is the
+  // history's.
+  ChangeOrigin pushing_ = ChangeOrigin::History;
   bool beyondHeldFile_ = false;  // the image holds bytes the held file never had
   bool modified_ = false;        // as last told
 };

@@ -17,8 +17,10 @@
 #include <limits>
 #include <utility>
 
+#include "config/image_field.h"
 #include "ui/widgets/chart_lines.h"
 #include "ui/widgets/colour_contrast.h"
+#include "ui/widgets/field_help.h"
 #include "ui/widgets/number_text.h"
 #include "ui/widgets/script_picture.h"
 
@@ -111,7 +113,7 @@ QString ScriptChart::description() const {
 QRect ScriptChart::plotArea(QSize size) const {
   const QFontMetrics metrics = fontMetrics();
   const int line = metrics.height();
-  const int left = metrics.horizontalAdvance("255") + 2 * Gap;
+  const int left = metrics.horizontalAdvance(QString::number(positionMaximum())) + 2 * Gap;
   const int right = metrics.horizontalAdvance("s") + 2 * Gap;
   const int top = 3 * line + 2 * Gap;
   const int bottom = line + 2 * Gap;
@@ -193,7 +195,22 @@ int ScriptChart::yAt(const QRect& plot, int position) const {
   const int inset = std::ranges::max(ChartLines::inUse().widths) / 2 + 1;
   const int height = std::max(0, plot.height() - 1 - 2 * inset);
   return plot.bottom() - inset -
-         static_cast<int>(std::lround(static_cast<double>(position) / PositionMaximum * height));
+         static_cast<int>(std::lround(static_cast<double>(position) / positionMaximum() * height));
+}
+
+// Every data set's steps are alike: the first data set's first step stands
+// for them all.
+int ScriptChart::positionMaximum() {
+  return ImageField::At(TimerImage::dataSetOffset(1) +
+                        DataSetRecord::stepOffset(1, StepColumn::Stabilizer))
+      .range()
+      .highest;
+}
+
+QString ScriptChart::servoName(Servo servo) {
+  return FieldHelp::text(
+      ImageField::At(TimerImage::dataSetOffset(1) + DataSetRecord::stepOffset(1, columnOf(servo)))
+          .caption());
 }
 
 QRect ScriptChart::stepArea(QSize size, int step) const {

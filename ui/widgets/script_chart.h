@@ -88,10 +88,12 @@ class ScriptChart : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  static constexpr int PositionMaximum = 255;
   static constexpr std::array<Servo, ServoCount> Servos = {Servo::Stabilizer, Servo::Wing,
                                                            Servo::Rudder};
-  static constexpr const char* ServoNames[] = {"Stabilizer", "Wing", "Rudder"};
+  // The highest position a step holds, and a servo's name as its column is
+  // headed, from the field table.
+  static int positionMaximum();
+  static QString servoName(Servo servo);
   static constexpr int Gap = 4;  // pixels between a label and what it labels
   static constexpr StepColumn columnOf(Servo servo) { return static_cast<StepColumn>(servo); }
 

@@ -70,9 +70,9 @@ void ScriptChart::paintGrid(QPainter& painter, const Layout& layout) const {
   const QColor text = palette().color(QPalette::Text);
   const QColor grid = palette().color(QPalette::Mid);
   const double pixelsPerPosition =
-      static_cast<double>(yAt(plot, 0) - yAt(plot, PositionMaximum)) / PositionMaximum;
+      static_cast<double>(yAt(plot, 0) - yAt(plot, positionMaximum())) / positionMaximum();
   const int step = positionStep(pixelsPerPosition, metrics.height());
-  for (int position = 0; position <= PositionMaximum; position += step) {
+  for (int position = 0; position <= positionMaximum(); position += step) {
     const int y = yAt(plot, position);
     painter.setPen(QPen(grid, 1, Qt::DotLine));
     painter.drawLine(plot.left(), y, plot.right(), y);
@@ -115,7 +115,7 @@ void ScriptChart::paintLegend(QPainter& painter, QSize size) const {
   int x = size.width() - Gap;
   for (int i = ServoCount - 1; i >= 0; --i) {
     const Servo servo = Servos[static_cast<std::size_t>(i)];
-    const QString name = ServoNames[i];
+    const QString name = servoName(servo);
     x -= metrics.horizontalAdvance(name);
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRect(x, 0, metrics.horizontalAdvance(name), metrics.height()),

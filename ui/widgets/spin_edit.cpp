@@ -41,12 +41,14 @@ SpinEdit::SpinEdit(QWidget* parent, Style style)
   connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (!ownText_) {
       typing_ = true;
-      broughtFrom_.reset();
       if (!edit_->hasFocus()) {
         emit changedAway();
       }
     }
     emit textChanged(text);
+    if (!ownText_) {
+      emit edited(text);
+    }
   });
 }
 
@@ -87,7 +89,6 @@ void SpinEdit::setHoldable(std::function<int(int)> holdable) {
 void SpinEdit::setPosition(int position) {
   typing_ = false;
   position_ = kept(position);
-  broughtFrom_ = position_ != position ? std::optional<int>(position) : std::nullopt;
   writeOwnText(shownText(position_));
 }
 
@@ -130,7 +131,6 @@ void SpinEdit::setText(const QString& text) {
 
 void SpinEdit::showInPlace(const QString& text) {
   typing_ = false;
-  broughtFrom_.reset();
   writeOwnText(text);
 }
 

@@ -52,9 +52,6 @@ class SpinEdit : public QWidget {
   // Brings the value into the range, onto a value the field can hold, and
   // writes it into the edit.
   void setPosition(int position);
-  // The value the last setPosition was given, when the edit could not keep
-  // it as it was; empty when it could.
-  std::optional<int> broughtFrom() const { return broughtFrom_; }
   // The value the edit keeps: while the user is still typing, the value it
   // will show once left, so that a store in between writes nothing unseen.
   int position() const;
@@ -85,6 +82,9 @@ class SpinEdit : public QWidget {
  signals:
   // Every change of the edit's text, the program's own changes included.
   void textChanged(const QString& text);
+  // A change of the text that is not the edit showing its value: typing, a
+  // paste, a drop, an assistive tool, setText.
+  void edited(const QString& text);
   // Comes before textChanged when the text was not the edit's own and the
   // edit had not the focus (an assistive tool set it): no leaving the edit
   // will end that typing.
@@ -118,7 +118,6 @@ class SpinEdit : public QWidget {
   bool typing_ = false;   // the text changed since the edit last showed its position
   bool ownText_ = false;  // the edit is writing its own position
   std::function<int(int)> holdable_;
-  std::optional<int> broughtFrom_;
   int minimum_ = 0;
   int maximum_ = 100;
   int position_ = 0;

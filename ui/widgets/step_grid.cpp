@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWhatsThis>
 
 #include "ui/widgets/step_grid_delegate.h"
 
@@ -104,13 +105,28 @@ void StepGrid::redrawCell(int row, int column) {
   }
 }
 
-void StepGrid::setCellToolTip(int row, int column, const QString& text) {
+void StepGrid::setCellHelp(int row, int column, const QString& toolTip, const QString& whatsThis) {
   if (QTableWidgetItem* item = cell(row, column)) {
-    item->setToolTip(text);
+    item->setToolTip(toolTip);
+    item->setWhatsThis(whatsThis);
   }
 }
 
+// Shift+F1 tells of the cell that has the focus, as it does of a field.
+bool StepGrid::showCellHelp() {
+  const QTableWidgetItem* item = currentItem();
+  if (item == nullptr || item->whatsThis().isEmpty()) {
+    return false;
+  }
+  QWhatsThis::showText(viewport()->mapToGlobal(visualItemRect(item).center()), item->whatsThis(),
+                       this);
+  return true;
+}
+
 void StepGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::ShiftModifier && showCellHelp()) {
+    return;
+  }
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
     QTableWidget::keyPressEvent(event);
     return;

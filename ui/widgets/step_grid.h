@@ -44,7 +44,8 @@ class StepGrid : public QTableWidget {
   // The grid then never opens an editor on the cell.
   void setReadOnly(int row, int column);
   void redrawCell(int row, int column);
-  void setCellToolTip(int row, int column, const QString& text);
+  // The cell's tool tip, and what What's This (Shift+F1 on the cell) says.
+  void setCellHelp(int row, int column, const QString& toolTip, const QString& whatsThis);
   // Ends an edit still open as leaving the cell would: the text goes into the
   // cell, so that a store reads what the editor shows.
   void finishEdit();
@@ -70,6 +71,7 @@ class StepGrid : public QTableWidget {
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
+  bool showCellHelp();
   QTableWidgetItem* cell(int row, int column) const;
 };
 

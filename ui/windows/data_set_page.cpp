@@ -5,37 +5,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "config/image_field.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/field_help.h"
 #include "ui/widgets/number_scan.h"
-#include "ui/widgets/range_tip.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page_template.h"
 #include "ui/windows/script_editor.h"
+#include "ui/windows/spin_field_binder.h"
 
 namespace vantrel {
 
 namespace {
 
 namespace Field = DataSetOffset;
-using DataSetPageTemplate::DelayLabels;
 using DataSetPageTemplate::Kind;
-using DataSetPageTemplate::RowLabels;
-using DataSetPageTemplate::ServoNames;
 using DataSetPageTemplate::Template;
 using DataSetPageTemplate::TemplateControl;
 
-constexpr int PositionMaximum = 255;
-constexpr int MillisecondsPerTick = 20;  // a short delay byte counts 20 ms
-constexpr int TowDelayMaximum = 255 * MillisecondsPerTick;
-constexpr int DethermalizeDelayMaximum = 1200;  // twenty minutes
-constexpr std::size_t FieldsInRows = Field::stepStabilizer;
 constexpr int LabelGap = 2;  // dialog units between a label's text and its edit
 
 std::size_t rowOf(std::size_t field) {
@@ -49,8 +43,14 @@ bool focusGivenByUser(Qt::FocusReason reason) {
          reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
-bool overlaps(std::size_t from, std::size_t to, std::size_t offset, std::size_t length) {
-  return offset < to && from < offset + length;
+// A change that moved positions of one row of this page and nothing else.
+bool movesOneRow(const ConfigurationChange& change, int dataSet) {
+  const std::vector<const ImageField*>& fields = change.fields();
+  const char* row = fields.front()->caption();
+  return std::all_of(fields.begin(), fields.end(), [dataSet, row](const ImageField* field) {
+    return field->dataSet() == dataSet && field->step() == 0 &&
+           field->kind() == ImageField::Kind::Position && field->caption() == row;
+  });
 }
 
 }  // namespace
@@ -71,9 +71,7 @@ DataSetPage::DataSetPage(ConfigurationModel& model, int dataSet, QWidget* parent
   script_->chart()->setDataSetName(title());
   placeScript(units);
   connect(script_, &ScriptEditor::positionsToSend, this, &DataSetPage::positionsToSend);
-  connect(&model_, &ConfigurationModel::changed, this, &DataSetPage::showChange);
-  connect(&model_, &ConfigurationModel::replaced, this, &DataSetPage::showValues);
-  showValues();
+  connect(&model_, &ConfigurationModel::changed, this, &DataSetPage::followHistory);
 }
 
 DataSetPage::~DataSetPage() {
@@ -90,21 +88,6 @@ QString DataSetPage::title() const {
 
 ScriptChart* DataSetPage::chart() const {
   return script_->chart();
-}
-
-void DataSetPage::finishEdits() {
-  // The servos have already followed the typing; the text the edit settles
-  // on is no new request to move them.
-  const QScopedValueRollback filling(fillingControls_, true);
-  for (const auto& row : servoEdits_) {
-    for (SpinEdit* edit : row) {
-      edit->finishEdit();
-    }
-  }
-  for (SpinEdit* edit : delayEdits_) {
-    edit->finishEdit();
-  }
-  script_->finishEdit();
 }
 
 QList<QWidget*> DataSetPage::tabChain() const {
@@ -153,10 +136,10 @@ int DataSetPage::extraWidth(const QFont& font) {
 DialogUnits DataSetPage::layoutUnits(const QFont& font) {
   DialogUnits units(font);
   for (const TemplateControl& label : Template) {
-    if (label.kind != Kind::Label) {
+    if (!isLabel(label.kind)) {
       continue;
     }
-    const int pixels = units.x(units.across(label.text));
+    const int pixels = units.x(units.across(labelText(label)));
     if (const TemplateControl* beside = besideOf(label)) {
       units.widenAt(beside->x, units.overrun(label.x, pixels, beside->x - LabelGap));
     } else if (const TemplateControl* below = belowOf(label)) {
@@ -226,10 +209,14 @@ void DataSetPage::createControls(const DialogUnits& units) {
       case Kind::DelayEdit:
         widget = createDelayEdit(control.delay);
         break;
-      case Kind::Label:
-        widget = new QLabel(control.text, this);
-        place.setWidth(std::max(place.width(), units.x(units.across(control.text))));
+      case Kind::RowLabel:
+      case Kind::ServoLabel:
+      case Kind::DelayLabel: {
+        const QString text = labelText(control);
+        widget = new QLabel(text, this);
+        place.setWidth(std::max(place.width(), units.x(units.across(text))));
         break;
+      }
       case Kind::GroupBox:
         widget = new QGroupBox(control.text, this);
         break;
@@ -243,44 +230,73 @@ void DataSetPage::createControls(const DialogUnits& units) {
   }
 }
 
+// A row's edits follow the typing and every arrow press with the servos;
+// a tow delay moves none.
 SpinEdit* DataSetPage::createServoEdit(std::size_t field, Servo servo) {
   auto* edit = new SpinEdit(this, servo == Servo::Stabilizer ? SpinEdit::StyleA : SpinEdit::StyleH);
-  const auto index = static_cast<std::size_t>(servo);
-  edit->setName(QString("%1, %2").arg(RowLabels[rowOf(field)], ServoNames[index]));
-  edit->setToolTip(field == Field::towDelay
-                       ? rangeTip("Tow delay", "ms", 0, TowDelayMaximum, MillisecondsPerTick)
-                       : rangeTip(edit->accessibleName(), {}, 0, PositionMaximum));
-  servoEdits_[rowOf(field)][index] = edit;
-  connect(edit, &SpinEdit::positionChosen, this,
-          [this, field, servo](bool byArrow) { commitServo(field, servo, byArrow); });
-  if (field == Field::towDelay) {
-    edit->setRange(0, TowDelayMaximum);
-    // Kept in whole ticks, so that the edit shows what the store can keep.
-    edit->setHoldable(
-        [](int milliseconds) { return milliseconds / MillisecondsPerTick * MillisecondsPerTick; });
-  } else {
-    edit->setRange(0, PositionMaximum);
+  const ImageField& shown = fieldAt(field, servo);
+  edit->setName(QString("%1, %2").arg(FieldHelp::text(shown.caption()),
+                                      FieldHelp::text(shown.servoCaption())));
+  new SpinFieldBinder(model_, shown, edit);
+  servoEdits_[rowOf(field)][static_cast<std::size_t>(servo)] = edit;
+  if (shown.kind() == ImageField::Kind::Position) {
     connect(edit, &SpinEdit::focusIn, this, [this, field](Qt::FocusReason reason) {
       if (focusGivenByUser(reason)) {
         sendRowPositions(field);
       }
     });
-    connect(edit, &SpinEdit::textChanged, this, [this, field] { sendRowPositions(field); });
+    connect(edit, &SpinEdit::edited, this, [this, field] { sendRowPositions(field); });
+    connect(edit, &SpinEdit::positionChosen, this, [this, field](bool byArrow) {
+      if (byArrow) {
+        sendRowPositions(field);
+      }
+    });
   }
   return edit;
 }
 
 SpinEdit* DataSetPage::createDelayEdit(int index) {
   auto* edit = new SpinEdit(this, SpinEdit::StyleB);
-  edit->setName(DelayLabels[index]);
-  edit->setToolTip(
-      rangeTip(QString("Dethermalize delay%1").arg(index), "s", 0, DethermalizeDelayMaximum));
-  edit->setRange(0, DethermalizeDelayMaximum);
+  const ImageField& shown = delayField(index);
+  edit->setName(FieldHelp::text(shown.caption()));
+  new SpinFieldBinder(model_, shown, edit);
   delayEdits_[static_cast<std::size_t>(index)] = edit;
-  connect(edit, &SpinEdit::positionChosen, this,
-          [this, index](bool byArrow) { commitDelay(index, byArrow); });
-  connect(edit, &SpinEdit::textChanged, this, [this, edit] { capDethermalizeDelay(edit); });
+  connect(edit, &SpinEdit::textChanged, this, [edit] { capDethermalizeDelay(edit); });
   return edit;
+}
+
+const ImageField& DataSetPage::fieldAt(std::size_t field, Servo servo) const {
+  return ImageField::At(TimerImage::dataSetOffset(dataSet_) +
+                        DataSetRecord::servoOffset(field, servo));
+}
+
+const ImageField& DataSetPage::delayField(int index) const {
+  return ImageField::At(TimerImage::dataSetOffset(dataSet_) +
+                        DataSetRecord::dethermalizeDelayOffset(index));
+}
+
+bool DataSetPage::isLabel(Kind kind) {
+  return kind == Kind::RowLabel || kind == Kind::ServoLabel || kind == Kind::DelayLabel;
+}
+
+// Every data set's labels are alike: the first data set's fields name them.
+QString DataSetPage::labelText(const TemplateControl& label) {
+  const std::size_t record = TimerImage::dataSetOffset(1);
+  switch (label.kind) {
+    case Kind::RowLabel:
+      return FieldHelp::text(
+          ImageField::At(record + DataSetRecord::servoOffset(label.field, Servo::Stabilizer))
+              .caption());
+    case Kind::ServoLabel:
+      return FieldHelp::text(
+          ImageField::At(record + DataSetRecord::servoOffset(Field::delayedPosition, label.servo))
+              .servoCaption());
+    case Kind::DelayLabel:
+      return FieldHelp::text(
+          ImageField::At(record + DataSetRecord::dethermalizeDelayOffset(label.delay)).caption());
+    default:
+      return QString(label.text);
+  }
 }
 
 void DataSetPage::placeInParent() {
@@ -290,102 +306,29 @@ void DataSetPage::placeInParent() {
   }
 }
 
-void DataSetPage::showValues() {
-  showFields(0, DataSetRecord::Size);
-}
-
-void DataSetPage::showChange(std::size_t offset, std::size_t length, ChangeOrigin origin) {
-  const std::size_t start = TimerImage::dataSetOffset(dataSet_);
-  if (!overlaps(start, start + DataSetRecord::Size, offset, length)) {
+// The servos follow an undone or redone position as they follow an edit.
+void DataSetPage::followHistory(const ConfigurationChange& change) {
+  if (change.origin() != ChangeOrigin::History) {
     return;
   }
-  const std::size_t from = offset > start ? offset - start : 0;
-  const std::size_t to = std::min(offset + length - start, DataSetRecord::Size);
-  showFields(from, to);
-  if (origin != ChangeOrigin::History) {
-    return;
-  }
-  // The servos follow an undone or redone position as they follow an edit.
-  if (to <= FieldsInRows && rowOf(from) == rowOf(to - 1) && rowOf(from) != rowOf(Field::towDelay)) {
-    TimerImage image = model_.image();
-    const DataSetRecord record = image.dataSet(dataSet_);
-    const std::size_t field = rowOf(from) * ServoCount;
-    emit positionsToSend(record.servoValue(field, Servo::Stabilizer),
-                         record.servoValue(field, Servo::Wing),
-                         record.servoValue(field, Servo::Rudder));
-  }
-  script_->followHistory(from, to);
-}
-
-// The texts the page writes are its own, not the user's: they must not
-// move the servos or make steps.
-void DataSetPage::showFields(std::size_t from, std::size_t to) {
-  const QScopedValueRollback filling(fillingControls_, true);
-  TimerImage image = model_.image();
-  const DataSetRecord record = image.dataSet(dataSet_);
-  for (std::size_t field = Field::delayedPosition; field <= Field::dethermPosition;
-       field += ServoCount) {
-    for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
-      if (overlaps(from, to, DataSetRecord::servoOffset(field, servo), 1)) {
-        const int value = record.servoValue(field, servo);
-        servoEdit(field, servo)
-            ->setPosition(field == Field::towDelay ? value * MillisecondsPerTick : value);
+  if (movesOneRow(change, dataSet_)) {
+    for (std::size_t field = Field::delayedPosition; field <= Field::dethermPosition;
+         field += ServoCount) {
+      if (fieldAt(field, Servo::Stabilizer).caption() == change.fields().front()->caption()) {
+        sendRowPositions(field, PositionsFrom::Record);
       }
     }
   }
-  for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
-    if (overlaps(from, to, DataSetRecord::dethermalizeDelayOffset(index), 2)) {
-      delayEdits_[static_cast<std::size_t>(index)]->setPosition(record.dethermalizeDelay(index));
-    }
-  }
-  script_->showSteps(from, to);
+  script_->followHistory(change);
 }
 
-void DataSetPage::storeShown(TimerImage& image) const {
-  DataSetRecord record = image.dataSet(dataSet_);
-  for (std::size_t field = Field::delayedPosition; field <= Field::dethermPosition;
-       field += ServoCount) {
-    for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
-      const int position = servoEdit(field, servo)->position();
-      record.setServoValue(
-          field, servo,
-          static_cast<std::uint8_t>(field == Field::towDelay ? position / MillisecondsPerTick
-                                                             : position));
-    }
-  }
-  for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
-    record.setDethermalizeDelay(
-        index,
-        static_cast<std::uint16_t>(delayEdits_[static_cast<std::size_t>(index)]->position()));
-  }
-  script_->storeShown(record);
-}
-
-void DataSetPage::commitServo(std::size_t field, Servo servo, bool byArrow) {
-  const int position = servoEdit(field, servo)->position();
-  TimerImage after = model_.image();
-  after.dataSet(dataSet_).setServoValue(
-      field, servo,
-      static_cast<std::uint8_t>(field == Field::towDelay ? position / MillisecondsPerTick
-                                                         : position));
-  commit(servoEdit(field, servo)->accessibleName(), after, byArrow);
-}
-
-void DataSetPage::commitDelay(int index, bool byArrow) {
-  SpinEdit* edit = delayEdits_[static_cast<std::size_t>(index)];
-  TimerImage after = model_.image();
-  after.dataSet(dataSet_).setDethermalizeDelay(index, static_cast<std::uint16_t>(edit->position()));
-  commit(edit->accessibleName(), after, byArrow);
-}
-
-// Presses of one field's arrows in quick succession are one step.
-void DataSetPage::commit(const QString& what, const TimerImage& after, bool byArrow) {
-  const QString name = QString("%1, %2").arg(title(), what);
-  model_.edit(name, after, byArrow ? StepMerge{name} : StepMerge{});
-}
-
-void DataSetPage::sendRowPositions(std::size_t field) {
-  if (fillingControls_) {
+void DataSetPage::sendRowPositions(std::size_t field, PositionsFrom from) {
+  if (from == PositionsFrom::Record) {
+    TimerImage image = model_.image();
+    const DataSetRecord record = image.dataSet(dataSet_);
+    emit positionsToSend(record.servoValue(field, Servo::Stabilizer),
+                         record.servoValue(field, Servo::Wing),
+                         record.servoValue(field, Servo::Rudder));
     return;
   }
   std::array<int, ServoCount> values{};
@@ -399,10 +342,10 @@ void DataSetPage::sendRowPositions(std::size_t field) {
       continue;
     }
     values[servo] = *value;
-    if (*value < 0 || *value > PositionMaximum) {
+    if (*value < 0 || *value > edit->maximum()) {
       // Raises this handler once more, with the corrected text, before we go on.
-      edit->setText(QString::number(PositionMaximum));
-      values[servo] = PositionMaximum;
+      edit->setText(QString::number(edit->maximum()));
+      values[servo] = edit->maximum();
     }
   }
   if (complete) {
@@ -416,8 +359,8 @@ void DataSetPage::capDethermalizeDelay(SpinEdit* edit) {
   }
   // Re-raises this handler once, which then finds the cap.
   if (const std::optional<int> value = scanInt(edit->text());
-      value && (*value < 0 || *value > DethermalizeDelayMaximum)) {
-    edit->setText(QString::number(DethermalizeDelayMaximum));
+      value && (*value < 0 || *value > edit->maximum())) {
+    edit->setText(QString::number(edit->maximum()));
   }
 }
 

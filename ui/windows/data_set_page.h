@@ -15,6 +15,7 @@ class QLabel;
 
 namespace vantrel {
 
+class ImageField;
 class ScriptChart;
 class ScriptEditor;
 class SpinEdit;
@@ -36,13 +37,6 @@ class DataSetPage : public QWidget {
   int dataSet() const { return dataSet_; }
   QString title() const;
 
-  // Every control from the configuration.
-  void showValues();
-  // Every edit still being typed in ends, and makes its step.
-  void finishEdits();
-  // What the controls show, into the data set of `image`: after a load,
-  // the values some of them had to bring into range.
-  void storeShown(TimerImage& image) const;
   // The page's controls in the order Tab visits them: the rows of edits top
   // to bottom, each left to right, the step grid, then the row below it.
   QList<QWidget*> tabChain() const;
@@ -68,20 +62,25 @@ class DataSetPage : public QWidget {
       const DataSetPageTemplate::TemplateControl& label);
   static const DataSetPageTemplate::TemplateControl* belowOf(
       const DataSetPageTemplate::TemplateControl& label);
+  static bool isLabel(DataSetPageTemplate::Kind kind);
+  // A label's text in the user's language, from the field table.
+  static QString labelText(const DataSetPageTemplate::TemplateControl& label);
   void placeScript(const DialogUnits& units);
   void createControls(const DialogUnits& units);
   SpinEdit* createServoEdit(std::size_t field, Servo servo);
   SpinEdit* createDelayEdit(int index);
   void placeInParent();
 
-  void showChange(std::size_t offset, std::size_t length, ChangeOrigin origin);
-  void showFields(std::size_t from, std::size_t to);
-  void commitServo(std::size_t field, Servo servo, bool byArrow);
-  void commitDelay(int index, bool byArrow);
-  void commit(const QString& what, const TimerImage& after, bool byArrow);
+  // The field of the row `field` (a record offset) and `servo`; the
+  // dethermalize delay `index`.
+  const ImageField& fieldAt(std::size_t field, Servo servo) const;
+  const ImageField& delayField(int index) const;
 
-  void sendRowPositions(std::size_t field);
-  void capDethermalizeDelay(SpinEdit* edit);
+  void followHistory(const ConfigurationChange& change);
+  // A row as its edits show it (typing included), or as the record holds it.
+  enum class PositionsFrom { Edits, Record };
+  void sendRowPositions(std::size_t field, PositionsFrom from = PositionsFrom::Edits);
+  static void capDethermalizeDelay(SpinEdit* edit);
 
   SpinEdit* servoEdit(std::size_t field, Servo servo) const;
 
@@ -91,7 +90,6 @@ class DataSetPage : public QWidget {
   std::array<SpinEdit*, DataSetRecord::DethermalizeDelayCount> delayEdits_{};
   QLabel* titleLabel_ = nullptr;
   ScriptEditor* script_ = nullptr;
-  bool fillingControls_ = false;
   QSize handledSize_;
 };
 

@@ -11,15 +11,9 @@ namespace vantrel::DataSetPageTemplate {
 
 namespace Field = DataSetOffset;
 
-// Rows of per-servo edits, in record order (field offset / 3).
-inline constexpr const char* RowLabels[] = {"Delayed position",    "Tow delay, mS",
-                                            "Tow position",        "Circle position",
-                                            "Accelerate position", "Detherm. position"};
-inline constexpr const char* ServoNames[] = {"Stabilizer", "Wing", "Rudder"};
-inline constexpr const char* DelayLabels[] = {"Dethermalize delay0, S", "Dethermalize delay1, S",
-                                              "Dethermalize delay2, S", "Dethermalize delay3, S"};
-
-enum class Kind { ServoEdit, DelayEdit, Label, GroupBox, TitleLabel };
+// Labels name the fields beside them, in the field table's words: a row's
+// label its field, a servo's its column, a delay's its delay.
+enum class Kind { ServoEdit, DelayEdit, RowLabel, ServoLabel, DelayLabel, GroupBox, TitleLabel };
 
 // The page as the template draws it, and the room to its right where the
 // script chart stands beside the step grid and the fields above it.
@@ -53,9 +47,9 @@ struct TemplateControl {
   Kind kind;
   int x, y, width, height;  // dialog units
   const char* text;
-  std::size_t field;  // servo edits: the record field
+  std::size_t field;  // servo edits and row labels: the record field
   Servo servo;
-  int delay;  // dethermalize delay edits: which of the four
+  int delay;  // dethermalize delay edits and labels: which of the four
 };
 
 constexpr TemplateControl servoAt(int x, int y, std::size_t field, Servo servo) {
@@ -70,8 +64,16 @@ constexpr TemplateControl textAt(Kind kind, int x, int y, int width, int height,
   return {kind, x, y, width, height, text, 0, Servo::Stabilizer, 0};
 }
 
-constexpr TemplateControl labelAt(int x, int y, int width, const char* text) {
-  return textAt(Kind::Label, x, y, width, 8, text);
+constexpr TemplateControl rowLabelAt(int x, int y, int width, std::size_t field) {
+  return {Kind::RowLabel, x, y, width, 8, "", field, Servo::Stabilizer, 0};
+}
+
+constexpr TemplateControl servoLabelAt(int x, int y, int width, Servo servo) {
+  return {Kind::ServoLabel, x, y, width, 8, "", 0, servo, 0};
+}
+
+constexpr TemplateControl delayLabelAt(int x, int y, int width, int index) {
+  return {Kind::DelayLabel, x, y, width, 8, "", 0, Servo::Stabilizer, index};
 }
 
 // The page's controls in their tab order. Each up-down sits inside its
@@ -97,23 +99,23 @@ inline constexpr TemplateControl Template[] = {
     servoAt(69, 70, Field::acceleratePosition, Servo::Stabilizer),
     servoAt(122, 70, Field::acceleratePosition, Servo::Wing),
     servoAt(174, 70, Field::acceleratePosition, Servo::Rudder),
-    labelAt(71, 8, 30, ServoNames[0]),
-    labelAt(125, 8, 17, ServoNames[1]),
-    labelAt(177, 8, 24, ServoNames[2]),
-    labelAt(7, 21, 54, RowLabels[0]),
-    labelAt(7, 46, 48, RowLabels[1]),
-    labelAt(7, 59, 41, RowLabels[2]),
-    labelAt(7, 33, 45, RowLabels[3]),
-    labelAt(7, 71, 62, RowLabels[4]),
+    servoLabelAt(71, 8, 30, Servo::Stabilizer),
+    servoLabelAt(125, 8, 17, Servo::Wing),
+    servoLabelAt(177, 8, 24, Servo::Rudder),
+    rowLabelAt(7, 21, 54, Field::delayedPosition),
+    rowLabelAt(7, 46, 48, Field::towDelay),
+    rowLabelAt(7, 59, 41, Field::towPosition),
+    rowLabelAt(7, 33, 45, Field::circlePosition),
+    rowLabelAt(7, 71, 62, Field::acceleratePosition),
     servoAt(69, 210, Field::dethermPosition, Servo::Stabilizer),
     servoAt(122, 210, Field::dethermPosition, Servo::Wing),
-    labelAt(7, 212, 58, RowLabels[5]),
+    rowLabelAt(7, 212, 58, Field::dethermPosition),
     delayAt(321, 31, 1),
     delayAt(321, 44, 2),
-    labelAt(239, 21, 74, DelayLabels[0]),
-    labelAt(239, 33, 74, DelayLabels[1]),
-    labelAt(239, 46, 74, DelayLabels[2]),
-    labelAt(239, 59, 74, DelayLabels[3]),
+    delayLabelAt(239, 21, 74, 0),
+    delayLabelAt(239, 33, 74, 1),
+    delayLabelAt(239, 46, 74, 2),
+    delayLabelAt(239, 59, 74, 3),
 };
 
 }  // namespace vantrel::DataSetPageTemplate

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QDialog>
-#include <array>
+#include <vector>
 
 #include "config/data_set_record.h"
 #include "config/timer_image.h"
+#include "ui/windows/servo_limit_row.h"
 
-class QLineEdit;
 class QPushButton;
 class QSlider;
 
@@ -16,7 +16,6 @@ namespace vantrel {
 class ConfigurationModel;
 class DialogUnits;
 class ImageTransfers;
-class DecimalEdit;
 class LivePositioning;
 
 // The shortest and the longest pulse each servo may be given, one trackbar
@@ -46,26 +45,14 @@ class LimitWindow : public QDialog {
   void accept() override;
 
  private:
-  struct ServoControls {
-    QSlider* lower = nullptr;
-    DecimalEdit* lowerEdit = nullptr;
-    QLineEdit* lowerText = nullptr;
-    QSlider* upper = nullptr;
-    DecimalEdit* upperEdit = nullptr;
-    QLineEdit* upperText = nullptr;
-  };
-
   void createControls(const DialogUnits& units);
-  void createServoControls(const DialogUnits& units, Servo servo, int sliderTop, int textTop);
-  QSlider* createSlider(const QString& name, QRect rect);
-  DecimalEdit* createEdit(const QString& name, QRect rect, QSlider* slider, int lowestLimit);
-  QLineEdit* createText(const QString& name, QRect rect);
+  void connectRow(const ServoLimitRow& row);
   QPushButton* createButton(const QString& text, QRect rect);
   void createLabelsAndFrames(const DialogUnits& units);
   void setUpWindow();
   void followSlider(QSlider* slider);
   void followValue(QSlider* slider);
-  void takeTyped(QSlider* slider, int lowestLimit, double milliseconds);
+  void takeTyped(const ServoLimitRow& row, QSlider* slider, double milliseconds);
   void finishTyping();
   void readLimitsFromTimer();
   void programLimitsIntoTimer();
@@ -74,12 +61,10 @@ class LimitWindow : public QDialog {
   void storeLimits();
   void commit(const QString& step);
   void tellBroughtIntoRange();
-  ServoControls& controls(Servo servo);
 
   Parts parts_;
-  TimerImage image_;  // the copy being edited
-  std::array<ServoControls, ServoCount> servos_{};
-  bool movingSliders_ = false;  // the window moves the trackbars itself
+  TimerImage image_;                 // the copy being edited
+  std::vector<ServoLimitRow> rows_;  // stabilizer, wing, rudder
 };
 
 }  // namespace vantrel

@@ -18,6 +18,7 @@
 #include <windows.h>
 #endif
 
+#include "config/image_field.h"
 #include "config/stored_settings.h"
 #include "link/timer_protocol.h"
 #include "ui/services/outside_text.h"
@@ -78,16 +79,15 @@ void MainWindow::setUpWindow() {
   addAboutToSystemMenu();
 #endif
   connect(&model_, &ConfigurationModel::changed, this, &MainWindow::followHistory);
+  // Construction values the controls cannot show are shown in range, and
+  // that is where the history starts.
+  model_.load(RangeNotice::bringIntoRange(TimerImage::withLimitDefaults()).image, {});
   createPages();
   setScreenTabOrder();
   showPage(0);
   const StoredSettings stored(settings_);
   session_.setPortName(QString::fromStdString(stored.port()));
   session_.setFileName(QString::fromStdString(stored.fileName()));
-  model_.load(TimerImage::withLimitDefaults(), {});
-  // Construction values the controls cannot show are shown in range, and
-  // that is where the history starts.
-  model_.load(shownValues(), {});
   bindSession();
   showPort();
   // The construction values of a first start are no one's file to tell of.
@@ -113,7 +113,8 @@ void MainWindow::bindSession() {
   });
   connect(&session_, &EditSession::shownDataSetChanged, this,
           [this](int n) { tabBar_->setCurrentIndex(n - 1); });
-  connect(&session_, &EditSession::finishEditsWanted, this, &MainWindow::finishEdits);
+  connect(&session_, &EditSession::finishEditsWanted, &model_,
+          &ConfigurationModel::finishPendingEdits);
   connect(&session_, &EditSession::bringIntoRangeWanted, this, &MainWindow::bringIntoRange);
   connect(&model_, &ConfigurationModel::heldFileChanged, this, &MainWindow::showTitle);
   connect(&model_, &ConfigurationModel::modifiedChanged, this, &MainWindow::showModified);
@@ -190,54 +191,36 @@ void MainWindow::showPort() {
   }
 }
 
+// Toward the controls there is nothing to do: they show the configuration
+// as it changes.
 void MainWindow::transferImage(TransferDirection direction) {
   if (direction == TransferDirection::ToRecord) {
-    finishEdits();
-    return;
-  }
-  shared_->showValues();
-  for (DataSetPage* page : pages_) {
-    page->showValues();
+    model_.finishPendingEdits();
   }
 }
 
-void MainWindow::finishEdits() {
-  shared_->finishEdits();
-  for (DataSetPage* page : pages_) {
-    page->finishEdits();
-  }
-}
-
-// After a load: the values the controls had to bring into range are named,
-// and what the controls then show becomes one step, so that undo takes the
-// configuration back to what the file or the timer held.
+// After a load: the values the controls show brought into range are named,
+// and bringing them is one step, so that undo takes the configuration back
+// to what the file or the timer held.
 void MainWindow::bringIntoRange() {
-  if (!RangeNotice::show(*this)) {
-    return;
+  const RangeNotice::Brought brought = RangeNotice::bringIntoRange(model_.image());
+  if (RangeNotice::show(*this, brought.named)) {
+    model_.edit("Bring into range", brought.image);
   }
-  model_.edit("Bring into range", shownValues());
-}
-
-TimerImage MainWindow::shownValues() const {
-  TimerImage shown = model_.image();
-  shared_->storeShown(shown);
-  for (const DataSetPage* page : pages_) {
-    page->storeShown(shown);
-  }
-  return shown;
 }
 
 // A step undone or redone in a data set that is not on show brings it into
 // view, so that the user sees what changed (and the servos follow it).
-void MainWindow::followHistory(std::size_t offset, std::size_t length, ChangeOrigin origin) {
-  if (origin != ChangeOrigin::History) {
+void MainWindow::followHistory(const ConfigurationChange& change) {
+  if (change.origin() != ChangeOrigin::History) {
     return;
   }
-  for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
-    const std::size_t start = TimerImage::dataSetOffset(n);
-    if (offset >= start && offset + length <= start + DataSetRecord::Size) {
-      session_.showDataSet(n);
-    }
+  const std::vector<const ImageField*>& fields = change.fields();
+  const int dataSet = fields.front()->dataSet();
+  if (dataSet != 0 && std::all_of(fields.begin(), fields.end(), [dataSet](const ImageField* field) {
+        return field->dataSet() == dataSet;
+      })) {
+    session_.showDataSet(dataSet);
   }
 }
 
@@ -334,7 +317,7 @@ void MainWindow::popUp(QMenu& menu, const QPushButton* under) {
 // one step.
 void MainWindow::openLimitWindow() {
   stopServoPlays();
-  finishEdits();
+  model_.finishPendingEdits();
   LimitWindow limits({model_, transfers_, live_}, this);
   limits.exec();
 }

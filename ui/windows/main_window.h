@@ -98,11 +98,8 @@ class MainWindow : public QDialog {
   void finishTypingAway(SpinEdit* spin);
   void showPort();
 
-  void finishEdits();
   void bringIntoRange();
-  // The configuration as the controls show it.
-  TimerImage shownValues() const;
-  void followHistory(std::size_t offset, std::size_t length, ChangeOrigin origin);
+  void followHistory(const ConfigurationChange& change);
   void showPage(int index);
   void storePortChoice();
   void switchManualConfig();

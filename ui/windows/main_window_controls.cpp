@@ -261,7 +261,7 @@ void MainWindow::createHistoryItems() {
   QUndoStack& history = model_.history();
   const auto item = [this](const QList<QKeySequence>& keys, const std::function<void()>& command) {
     QAction* action = doMenu_->addAction({}, this, [this, command] {
-      finishEdits();
+      model_.finishPendingEdits();
       command();
     });
     action->setShortcuts(keys);
@@ -276,7 +276,7 @@ void MainWindow::createHistoryItems() {
   showHistoryItems();
   // Typing still open in a field would otherwise be what Undo takes back,
   // under the name of the step before it: the menu shows it as the step.
-  connect(doMenu_, &QMenu::aboutToShow, this, &MainWindow::finishEdits);
+  connect(doMenu_, &QMenu::aboutToShow, &model_, &ConfigurationModel::finishPendingEdits);
 }
 
 // Typing still open is what Undo takes back first, so Undo is there for it

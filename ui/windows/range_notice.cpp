@@ -1,35 +1,75 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/range_notice.h"
 
+#include <cmath>
+
+#include "config/image_field.h"
+#include "config/image_in_range.h"
 #include "ui/services/message_box_service.h"
-#include "ui/widgets/spin_edit.h"
-#include "ui/windows/data_set_page.h"
+#include "ui/widgets/field_help.h"
+#include "ui/widgets/number_text.h"
 
 namespace vantrel {
 
 namespace {
 
-// Every page has edits of the same names, so the page says which one it is.
-QString fieldName(const SpinEdit& edit) {
-  const auto* page = qobject_cast<const DataSetPage*>(edit.parentWidget());
-  return page ? QString("%1: %2").arg(page->title(), edit.accessibleName()) : edit.accessibleName();
+using Kind = ImageField::Kind;
+using Group = ImageField::Group;
+
+// Every data set has fields of the same names, so a field of one says which
+// one it is: "Data Set 2: Tow position, Wing".
+QString fieldName(const ImageField& field) {
+  const QString where = FieldHelp::place(field);
+  const QString name = FieldHelp::controlName(field);
+  return where.isEmpty() ? name : QString("%1: %2").arg(where, name);
+}
+
+// Bring the fields in the order the window shows them top to bottom: the
+// pages, the shared settings below them, then the limit window's.
+int rank(const ImageField& field) {
+  switch (field.group()) {
+    case Group::DataSet:
+      return 0;
+    case Group::Shared:
+      return 1;
+    case Group::Limits:
+      break;
+  }
+  return 2;
 }
 
 }  // namespace
 
-QStringList RangeNotice::broughtIntoRange(const QWidget& window) {
-  QStringList fields;
-  for (const SpinEdit* edit : window.findChildren<SpinEdit*>()) {
-    if (const std::optional<int> before = edit->broughtFrom()) {
-      fields << QString("%1 %2 \u2192 %3")
-                    .arg(fieldName(*edit), edit->shownText(*before), edit->text());
-    }
+// A value the edits show is written as they write it: the dethermalize
+// delays without thousands separators, other numbers with them.
+QString RangeNotice::shownValue(const ImageField& field, int stored) {
+  const NumberText numbers;
+  const std::string mark = numbers.decimalMark().toStdString();
+  if (field.kind() == Kind::Flag || field.kind() == Kind::GoTo ||
+      (field.decimals() > 0 && !field.canShow(stored))) {
+    return QString::fromStdString(field.shownText(stored, mark));
   }
-  return fields;
+  if (field.decimals() > 0) {
+    return numbers.decimal(field.toShown(stored), field.decimals());
+  }
+  const auto value = static_cast<int>(std::lround(field.toShown(stored)));
+  return field.kind() == Kind::DethermalizeDelay ? QString::number(value) : numbers.grouped(value);
 }
 
-bool RangeNotice::show(QWidget& window) {
-  return show(window, broughtIntoRange(window));
+RangeNotice::Brought RangeNotice::bringIntoRange(const TimerImage& image) {
+  const ImageInRange inRange(image);
+  Brought brought{inRange.image(), {}};
+  for (int group = 0; group <= 2; ++group) {
+    for (const FieldChange& change : inRange.changes()) {
+      if (rank(*change.field) == group) {
+        brought.named << QString("%1 %2 \u2192 %3")
+                             .arg(fieldName(*change.field),
+                                  shownValue(*change.field, change.stored[0]),
+                                  shownValue(*change.field, change.stored[1]));
+      }
+    }
+  }
+  return brought;
 }
 
 bool RangeNotice::show(QWidget& window, const QStringList& fields) {

@@ -3,21 +3,31 @@
 
 #include <QStringList>
 
+#include "config/timer_image.h"
+
 class QWidget;
 
 namespace vantrel {
 
-// After a file or the timer filled the window, names in one notice every
-// edit that could not show its value as it came and had to bring it into its
-// range or onto a value it can hold: the next save or Program! would write
-// the new value, so the user must know of it.
+class ImageField;
+
+// After a file or the timer brought a configuration, names in one notice
+// every field the windows cannot show as it came: each control shows it
+// brought into its range or onto a value it can hold (a flag byte of 5
+// unticked, a go-to byte of 200 as no entry, a limit off the trackbars'
+// grid at the grid point below), and the next save or Program! would write
+// that, so the user must know of it.
 class RangeNotice {
  public:
-  // Each such edit of `window` and its pages, as "name before → shown".
-  static QStringList broughtIntoRange(const QWidget& window);
+  struct Brought {
+    TimerImage image;   // every field as the windows show it
+    QStringList named;  // "name before → shown", one a field brought
+  };
+  // The data sets first, then the shared settings, then the limits.
+  static Brought bringIntoRange(const TimerImage& image);
+  // A field's value as a notice or a control shows it.
+  static QString shownValue(const ImageField& field, int stored);
   // Shows the notice when there is anything to name; true when it did.
-  static bool show(QWidget& window);
-  // The same for fields named by the window itself.
   static bool show(QWidget& window, const QStringList& fields);
 };
 

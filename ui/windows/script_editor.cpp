@@ -3,14 +3,15 @@
 
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
+#include "config/image_field.h"
+#include "ui/widgets/field_help.h"
 #include "ui/widgets/number_scan.h"
 #include "ui/widgets/number_text.h"
-#include "ui/widgets/range_tip.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/step_grid.h"
 
@@ -18,65 +19,23 @@ namespace vantrel {
 
 namespace {
 
-constexpr int PositionMaximum = 255;
-constexpr double StepDelayMaximum = 5.1;  // 255 ticks, in seconds
-constexpr int StepDelayHundredthsMaximum = 510;
-constexpr double TicksPerSecond = 50.0;
-
 // Grid rows count the header row; step n is row n.
 constexpr int GridRows = DataSetRecord::StepCount + 1;
 enum GridColumn { StabilizerColumn = 1, WingColumn, RudderColumn, DelayColumn, WholeColumn };
 constexpr int GridColumns = WholeColumn + 1;
 
-constexpr const char* GridHeads[] = {"Stabilizer", "Wing", "Rudder", "Delay", "whole"};
-
 StepColumn stepColumn(int gridColumn) {
   return static_cast<StepColumn>(gridColumn - StabilizerColumn);
 }
 
+int gridColumn(StepColumn column) {
+  return static_cast<int>(column) + StabilizerColumn;
+}
+
 // Five characters wide, as the timer's tools have always written a delay,
 // with the locale's decimal mark.
-QString secondsText(double seconds) {
-  return NumberText().decimal(seconds, 2, 5);
-}
-
-// The byte a step cell's text stands for, by the rules with which an edit
-// of the cell ends, so that a store keeps exactly what the cell then shows:
-// positions above 255 (or negative) become 255; delays are cut down to the
-// 20 ms grid after adding 1 ms, at most 5.10 s, a negative one counting as
-// no delay. Empty when the text holds no number. The cells' editors take
-// no number past the range; the bounds here keep the byte right whatever
-// text a cell is given.
-std::optional<std::uint8_t> cellByte(int column, const QString& text) {
-  if (column == DelayColumn) {
-    const std::optional<float> typed = scanDecimal(NumberText().pointed(text));
-    if (!typed) {
-      return std::nullopt;
-    }
-    const double seconds = std::clamp(static_cast<double>(*typed), 0.0,
-                                      static_cast<double>(static_cast<float>(StepDelayMaximum)));
-    return static_cast<std::uint8_t>(std::trunc((seconds + 0.001) * TicksPerSecond));
-  }
-  const std::optional<int> value = scanInt(text);
-  if (!value) {
-    return std::nullopt;
-  }
-  return static_cast<std::uint8_t>(*value < 0 || *value > PositionMaximum ? PositionMaximum
-                                                                          : *value);
-}
-
-QString cellText(int column, std::uint8_t byte) {
-  return column == DelayColumn ? secondsText(byte / TicksPerSecond) : QString::number(byte);
-}
-
-// The grid cell of a record offset inside the steps; column 0 for none.
-std::pair<int, int> cellAt(std::size_t offset) {
-  if (offset < DataSetOffset::stepStabilizer || offset >= DataSetOffset::dethermalizeDelay) {
-    return {0, 0};
-  }
-  const auto inSteps = static_cast<int>(offset - DataSetOffset::stepStabilizer);
-  return {inSteps % DataSetRecord::StepCount + 1,
-          inSteps / DataSetRecord::StepCount + StabilizerColumn};
+QString secondsText(double seconds, int decimals) {
+  return NumberText().decimal(seconds, decimals, 5);
 }
 
 }  // namespace
@@ -86,6 +45,47 @@ ScriptEditor::ScriptEditor(ConfigurationModel& model, int dataSet, QWidget* page
   createGrid();
   chart_ = new ScriptChart(page);
   connectChart();
+  connect(&model_, &ConfigurationModel::changed, this, &ScriptEditor::showChange);
+  connect(&model_, &ConfigurationModel::pendingEditsWanted, grid_, &StepGrid::finishEdit);
+  showSteps();
+}
+
+const ImageField& ScriptEditor::field(int step, int column) const {
+  return ImageField::At(TimerImage::dataSetOffset(dataSet_) +
+                        DataSetRecord::stepOffset(step, stepColumn(column)));
+}
+
+// The byte a step cell's text stands for, by the rules with which an edit
+// of the cell ends, so that a store keeps exactly what the cell then shows:
+// positions above the range (or negative) become its top; delays are cut
+// down to the 20 ms grid, at most their top, a negative one counting as no
+// delay. Empty when the text holds no number. The cells' editors take no
+// number past the range; the bounds here keep the byte right whatever text
+// a cell is given.
+std::optional<std::uint8_t> ScriptEditor::cellByte(int step, int column,
+                                                   const QString& text) const {
+  const ImageField& cellField = field(step, column);
+  if (cellField.decimals() > 0) {
+    const std::optional<float> typed = scanDecimal(NumberText().pointed(text));
+    if (!typed) {
+      return std::nullopt;
+    }
+    const double seconds =
+        std::clamp(static_cast<double>(*typed), cellField.shownLowest(), cellField.shownHighest());
+    return static_cast<std::uint8_t>(cellField.fromShown(seconds));
+  }
+  const std::optional<int> value = scanInt(text);
+  if (!value) {
+    return std::nullopt;
+  }
+  const int highest = cellField.range().highest;
+  return static_cast<std::uint8_t>(*value < 0 || *value > highest ? highest : *value);
+}
+
+QString ScriptEditor::cellText(int step, int column, std::uint8_t byte) const {
+  const ImageField& cellField = field(step, column);
+  return cellField.decimals() > 0 ? secondsText(cellField.toShown(byte), cellField.decimals())
+                                  : QString::number(byte);
 }
 
 void ScriptEditor::createGrid() {
@@ -94,20 +94,21 @@ void ScriptEditor::createGrid() {
   for (int step = 1; step < GridRows; ++step) {
     grid_->setItemText(step, 0, QString::asprintf("Step %d", step));
   }
-  for (int column = StabilizerColumn; column < GridColumns; ++column) {
-    grid_->setItemText(0, column, GridHeads[column - 1]);
+  for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
+    grid_->setItemText(0, column, FieldHelp::text(field(1, column).caption()));
   }
-  const NumberText numbers;
+  grid_->setItemText(0, WholeColumn, "whole");
   for (int step = 1; step < GridRows; ++step) {
-    for (int column = StabilizerColumn; column <= RudderColumn; ++column) {
-      grid_->setNumeric(step, column, PositionMaximum);
-      grid_->setCellToolTip(step, column, rangeTip(GridHeads[column - 1], {}, 0, PositionMaximum));
+    for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
+      const ImageField& cellField = field(step, column);
+      const int decimals = cellField.decimals();
+      grid_->setNumeric(
+          step, column,
+          static_cast<int>(std::lround(cellField.shownHighest() * std::pow(10, decimals))),
+          decimals);
+      grid_->setCellHelp(step, column, FieldHelp::tip(cellField),
+                         FieldHelp::text(cellField.purpose()));
     }
-    grid_->setNumeric(step, DelayColumn, StepDelayHundredthsMaximum, 2);
-    grid_->setCellToolTip(
-        step, DelayColumn,
-        rangeTip("Delay", "s", numbers.decimal(0, 2), numbers.decimal(StepDelayMaximum, 2),
-                 numbers.decimal(1 / TicksPerSecond, 2)));
     grid_->setReadOnly(step, WholeColumn);
   }
   // The last step's delay only ends the script; it is not the user's to set.
@@ -118,12 +119,12 @@ void ScriptEditor::createGrid() {
   connect(grid_, &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* item) {
     const int step = item->row() + 1;
     const int column = item->column() + 1;
-    if (fillingCells_ || column < StabilizerColumn || column > DelayColumn) {
+    if (column < StabilizerColumn || column > DelayColumn) {
       return;
     }
     TimerImage image = model_.image();
     const QString kept =
-        cellText(column, image.dataSet(dataSet_).stepValue(step, stepColumn(column)));
+        cellText(step, column, image.dataSet(dataSet_).stepValue(step, stepColumn(column)));
     if (item->text() != kept) {
       endCellEdit(step, column, kept);
     }
@@ -143,11 +144,7 @@ void ScriptEditor::createGrid() {
 // chart's selected step, and picking a step on the chart makes its row
 // current.
 void ScriptEditor::connectChart() {
-  connect(grid_->model(), &QAbstractItemModel::dataChanged, this, [this] {
-    if (!fillingCells_) {
-      showScript();
-    }
-  });
+  connect(grid_->model(), &QAbstractItemModel::dataChanged, this, &ScriptEditor::showScript);
   connect(grid_, &StepGrid::editChange, this, &ScriptEditor::showScript);
   connect(grid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
           &ScriptEditor::showScript);
@@ -158,42 +155,48 @@ void ScriptEditor::connectChart() {
   });
 }
 
-void ScriptEditor::showSteps(std::size_t from, std::size_t to) {
-  const QScopedValueRollback filling(fillingCells_, true);
-  TimerImage image = model_.image();
-  const DataSetRecord record = image.dataSet(dataSet_);
-  for (std::size_t offset = std::max(from, DataSetOffset::stepStabilizer);
-       offset < std::min(to, DataSetOffset::dethermalizeDelay); ++offset) {
-    const auto [step, column] = cellAt(offset);
-    grid_->setItemText(step, column, cellText(column, record.byte(offset)));
-    grid_->redrawCell(step, column);
+void ScriptEditor::showSteps() {
+  for (int step = 1; step < GridRows; ++step) {
+    for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
+      showCell(step, column);
+    }
   }
   updateWholeColumn();
   showScript();
 }
 
-void ScriptEditor::followHistory(std::size_t from, std::size_t to) {
-  const auto [step, column] = cellAt(from);
-  if (to - from == 1 && column >= StabilizerColumn && column <= RudderColumn) {
-    sendStoredStep(step);
+// A cell written as it keeps its value is no edit of the user's: the
+// grid's notice of it finds the text the configuration holds.
+void ScriptEditor::showCell(int step, int column) {
+  TimerImage image = model_.image();
+  const std::uint8_t byte = image.dataSet(dataSet_).stepValue(step, stepColumn(column));
+  grid_->setItemText(step, column, cellText(step, column, byte));
+  grid_->redrawCell(step, column);
+}
+
+void ScriptEditor::showChange(const ConfigurationChange& change) {
+  bool shown = false;
+  for (const ImageField* changed : change.fields()) {
+    if (changed->dataSet() == dataSet_ && changed->step() != 0) {
+      const int column =
+          changed->servo() ? gridColumn(static_cast<StepColumn>(*changed->servo())) : DelayColumn;
+      showCell(changed->step(), column);
+      shown = true;
+    }
+  }
+  if (shown) {
+    updateWholeColumn();
+    showScript();
   }
 }
 
-void ScriptEditor::finishEdit() {
-  grid_->finishEdit();
-}
-
-// A cell without a number leaves its byte as it was. Every text the grid
-// shows lands on the byte it was written from: the 1 ms added to a delay
-// outweighs the binary fraction.
-void ScriptEditor::storeShown(DataSetRecord& record) const {
-  for (int step = 1; step < GridRows; ++step) {
-    for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
-      if (const std::optional<std::uint8_t> byte =
-              cellByte(column, grid_->itemText(step, column))) {
-        record.setStepValue(step, stepColumn(column), *byte);
-      }
-    }
+// After a step undone or redone: the servos follow a step whose position
+// changed.
+void ScriptEditor::followHistory(const ConfigurationChange& change) {
+  const std::vector<const ImageField*>& fields = change.fields();
+  if (fields.size() == 1 && fields.front()->dataSet() == dataSet_ && fields.front()->step() != 0 &&
+      fields.front()->servo()) {
+    sendStoredStep(fields.front()->step());
   }
 }
 
@@ -204,7 +207,9 @@ void ScriptEditor::updateWholeColumn() {
   const StepScript script = scriptInGrid(false);
   for (int step = 1; step < GridRows; ++step) {
     grid_->setItemText(step, WholeColumn,
-                       step <= script.lastStep() ? secondsText(script.endTime(step)) : QString());
+                       step <= script.lastStep()
+                           ? secondsText(script.endTime(step), field(step, DelayColumn).decimals())
+                           : QString());
     grid_->redrawCell(step, WholeColumn);
   }
 }
@@ -222,11 +227,11 @@ StepScript ScriptEditor::scriptInGrid(bool editors) const {
 // What a cell keeps, or, while it is being edited, what it will keep when
 // the edit ends: a text without a number keeps the cell's value.
 std::uint8_t ScriptEditor::stepCellValue(int step, int column, bool editors) const {
-  const std::uint8_t kept = cellByte(column, grid_->itemText(step, column)).value_or(0);
+  const std::uint8_t kept = cellByte(step, column, grid_->itemText(step, column)).value_or(0);
   const auto* editor = editors ? qobject_cast<const QLineEdit*>(grid_->indexWidget(
                                      grid_->model()->index(step - 1, column - 1)))
                                : nullptr;
-  return editor ? cellByte(column, editor->text()).value_or(kept) : kept;
+  return editor ? cellByte(step, column, editor->text()).value_or(kept) : kept;
 }
 
 void ScriptEditor::showScript() {
@@ -242,7 +247,7 @@ void ScriptEditor::sendStepPositions(int step, int column, const QString& editor
   std::array<int, ServoCount> values{};
   for (int each = StabilizerColumn; each <= RudderColumn; ++each) {
     const std::optional<std::uint8_t> value =
-        cellByte(each, each == column ? editorText : grid_->itemText(step, each));
+        cellByte(step, each, each == column ? editorText : grid_->itemText(step, each));
     if (!value) {
       return;
     }
@@ -265,17 +270,15 @@ void ScriptEditor::endCellEdit(int step, int column, const QString& previousText
   if (column < StabilizerColumn || column > DelayColumn) {
     return;
   }
-  const std::optional<std::uint8_t> byte = cellByte(column, grid_->itemText(step, column));
-  grid_->setItemText(step, column, byte ? cellText(column, *byte) : previousText);
+  const std::optional<std::uint8_t> byte = cellByte(step, column, grid_->itemText(step, column));
+  grid_->setItemText(step, column, byte ? cellText(step, column, *byte) : previousText);
   grid_->redrawCell(step, column);
   if (!byte) {
     return;
   }
   TimerImage after = model_.image();
   after.dataSet(dataSet_).setStepValue(step, stepColumn(column), *byte);
-  model_.edit(
-      QString("Data Set %1, Step %2, %3").arg(dataSet_).arg(step).arg(GridHeads[column - 1]),
-      after);
+  model_.edit(FieldHelp::stepName(field(step, column)), after);
 }
 
 }  // namespace vantrel

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace vantrel {
 
+class ImageField;
 class ScriptChart;
 class StepGrid;
 
@@ -31,15 +32,7 @@ class ScriptEditor : public QObject {
   StepGrid* grid() const { return grid_; }
   ScriptChart* chart() const { return chart_; }
 
-  // The cells of the record bytes from `from` up to `to` (record offsets).
-  void showSteps(std::size_t from = 0, std::size_t to = DataSetRecord::Size);
-  // After a step undone or redone that changed bytes `from`..`to`: the
-  // servos follow a step whose positions changed.
-  void followHistory(std::size_t from, std::size_t to);
-  // A cell being edited keeps its text.
-  void finishEdit();
-  // What each cell shows, into `record`.
-  void storeShown(DataSetRecord& record) const;
+  void followHistory(const ConfigurationChange& change);
 
  signals:
   // The user moved a position of a step; never raised by the grid being
@@ -47,7 +40,13 @@ class ScriptEditor : public QObject {
   void positionsToSend(int stabilizer, int wing, int rudder);
 
  private:
+  const ImageField& field(int step, int column) const;
+  std::optional<std::uint8_t> cellByte(int step, int column, const QString& text) const;
+  QString cellText(int step, int column, std::uint8_t byte) const;
   void createGrid();
+  void showSteps();
+  void showCell(int step, int column);
+  void showChange(const ConfigurationChange& change);
   void connectChart();
   void updateWholeColumn();
   // The script as the grid's cells hold it; with `editors`, a cell being
@@ -64,7 +63,6 @@ class ScriptEditor : public QObject {
   QWidget* page_;
   StepGrid* grid_ = nullptr;
   ScriptChart* chart_ = nullptr;
-  bool fillingCells_ = false;
 };
 
 }  // namespace vantrel

@@ -5,22 +5,19 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <algorithm>
 #include <utility>
 
-#include "config/voltage_code.h"
+#include "config/image_field.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/field_help.h"
 #include "ui/widgets/number_scan.h"
-#include "ui/widgets/number_text.h"
-#include "ui/widgets/range_tip.h"
 #include "ui/widgets/spin_edit.h"
+#include "ui/windows/spin_field_binder.h"
 
 namespace vantrel {
 
 namespace {
-
-constexpr int GoToEntries = 17;
 
 constexpr int LabelGap = 2;  // dialog units between a text and the control right of it
 
@@ -36,8 +33,8 @@ int textRoom(const QWidget* control) {
   return 0;
 }
 
-bool overlaps(std::size_t from, std::size_t to, std::size_t offset, std::size_t length) {
-  return offset < to && from < offset + length;
+const ImageField& fieldAt(std::size_t offset) {
+  return ImageField::At(offset);
 }
 
 int checkState(const QCheckBox* box) {
@@ -52,9 +49,13 @@ int checkState(const QCheckBox* box) {
 }
 
 // A stored 2 shows half-ticked; anything else but 1 shows unticked.
+Qt::CheckState shownState(int stored) {
+  return stored == 1 ? Qt::Checked : stored == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
 void setCheckState(QCheckBox* box, int state) {
   box->setTristate(state == 2);
-  box->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  box->setCheckState(shownState(state));
 }
 
 }  // namespace
@@ -67,33 +68,31 @@ SharedFields::SharedFields(ConfigurationModel& model, QWidget* window, const Dia
   createGoTo(units);
   placeRow();
   createVoltages(units, wider);
-  connect(&model_, &ConfigurationModel::changed, this,
-          [this](std::size_t offset, std::size_t length) { showChange(offset, length); });
-  connect(&model_, &ConfigurationModel::replaced, this, &SharedFields::showValues);
-  showValues();
+  connect(&model_, &ConfigurationModel::changed, this, &SharedFields::showChange);
+  connect(&model_, &ConfigurationModel::pendingEditsWanted, powerOffTimeout_,
+          &SpinEdit::finishEdit);
+  showFlags();
+  showPowerOffTimeout();
+  showGoTo();
 }
 
-// A box shown half-ticked for a stored 2 becomes a plain two-state box
-// again as soon as the user changes it. The state is followed however the
-// user changes it: a click, the space bar, or an assistive tool working the
-// box through its accessibility; the window's own writes are not the user's.
+// The state is followed however the user changes it: a click, the space
+// bar, or an assistive tool working the box through its accessibility. A
+// box that shows what the configuration holds makes no step, so the
+// window's own writes make none.
 QCheckBox* SharedFields::createCheckBox(const DialogUnits& units, const QString& text, QRect rect) {
   auto* box = new QCheckBox(text, window_);
   box->setGeometry(units.rect(rect.x(), rect.y(), rect.width(), rect.height()));
   rowPlaces_.push_back({box, rect});
   box->setAccessibleName(QString(text).remove('&'));
-  connect(box, &QCheckBox::stateChanged, this, [this, box] {
-    if (!fillingControls_) {
-      box->setTristate(false);
-    }
-  });
   return box;
 }
 
-SpinEdit* SharedFields::createSpin(const DialogUnits& units, QRect rect, const QString& label,
+SpinEdit* SharedFields::createSpin(const DialogUnits& units, QRect rect, const ImageField& field,
                                    QRect labelRect) {
   auto* spin = new SpinEdit(window_, SpinEdit::StyleA);
   spin->setGeometry(units.rect(rect.x(), rect.y(), rect.width(), rect.height()));
+  const QString label = FieldHelp::text(field.caption());
   spin->setName(label);
   auto* text = new QLabel(label, window_);
   text->setGeometry(
@@ -101,67 +100,70 @@ SpinEdit* SharedFields::createSpin(const DialogUnits& units, QRect rect, const Q
   rowPlaces_.push_back({spin, rect});
   rowPlaces_.push_back({text, labelRect});
   text->setBuddy(spin->edit());
-  connect(spin, &SpinEdit::positionChosen, this,
-          [this, spin](bool byArrow) { commitSpin(spin, byArrow); });
   return spin;
 }
 
 void SharedFields::createFlags(const DialogUnits& units) {
-  rdtBox_ = createCheckBox(units, "&RDT", {7, 303, 29, 10});
-  ledBox_ = createCheckBox(units, "L&ED", {7, 313, 28, 10});
-  soundBox_ = createCheckBox(units, "&Sound", {7, 324, 36, 10});
+  // The letter Alt takes to each box: the first, but the E of LED.
+  const auto flagText = [](std::size_t offset, int letter) {
+    return FieldHelp::text(fieldAt(offset).caption()).insert(letter, '&');
+  };
+  rdtBox_ = createCheckBox(units, flagText(ImageOffset::rdtFlag, 0), {7, 303, 29, 10});
+  ledBox_ = createCheckBox(units, flagText(ImageOffset::ledFlag, 1), {7, 313, 28, 10});
+  soundBox_ = createCheckBox(units, flagText(ImageOffset::soundFlag, 0), {7, 324, 36, 10});
   powerSaveBox_ = createCheckBox(units, "&Power save", {7, 334, 53, 10});
-  for (const auto& [box, offset] :
-       {std::pair{rdtBox_, ImageOffset::rdtFlag}, std::pair{ledBox_, ImageOffset::ledFlag},
-        std::pair{soundBox_, ImageOffset::soundFlag}}) {
-    connect(box, &QCheckBox::stateChanged, this, [this, box, offset] {
-      if (!fillingControls_) {
-        commitFlag(box, offset);
-      }
-    });
+  for (const auto& [box, offset] : flags()) {
+    FieldHelp::giveTo(box, fieldAt(offset));
+    connect(box, &QCheckBox::stateChanged, this,
+            [this, box, offset] { commitFlag(box, fieldAt(offset)); });
   }
-  connect(powerSaveBox_, &QCheckBox::stateChanged, this, [this] {
-    if (!fillingControls_) {
-      commitPowerSave();
-    }
-  });
+  connect(powerSaveBox_, &QCheckBox::stateChanged, this, &SharedFields::commitPowerSave);
+}
+
+std::array<std::pair<QCheckBox*, std::size_t>, 3> SharedFields::flags() const {
+  return {std::pair{rdtBox_, ImageOffset::rdtFlag}, std::pair{ledBox_, ImageOffset::ledFlag},
+          std::pair{soundBox_, ImageOffset::soundFlag}};
 }
 
 void SharedFields::createTimeouts(const DialogUnits& units) {
-  towErrorTimeout_ =
-      createSpin(units, {157, 331, 40, 12}, "Tow error timeout, S", {65, 333, 67, 8});
+  const ImageField& towError = fieldAt(ImageOffset::towErrorTimeout);
+  towErrorTimeout_ = createSpin(units, {157, 331, 40, 12}, towError, {65, 333, 67, 8});
+  new SpinFieldBinder(model_, towError, towErrorTimeout_);
+  const ImageField& accelerateError = fieldAt(ImageOffset::accelerateErrorTimeout);
   accelerateErrorTimeout_ =
-      createSpin(units, {157, 303, 40, 12}, "Accelerate error timeout, S", {65, 306, 88, 8});
-  powerOffTimeout_ =
-      createSpin(units, {157, 317, 40, 12}, "Power off timeout, S", {65, 319, 67, 8});
+      createSpin(units, {157, 303, 40, 12}, accelerateError, {65, 306, 88, 8});
+  new SpinFieldBinder(model_, accelerateError, accelerateErrorTimeout_);
+  // Its stored 0 is power save off, which the edit never shows: the box
+  // and the edit share the field, so it is bound here.
+  const ImageField& powerOff = fieldAt(ImageOffset::powerOffTimeout);
+  powerOffTimeout_ = createSpin(units, {157, 317, 40, 12}, powerOff, {65, 319, 67, 8});
+  powerOffTimeout_->setRange(static_cast<int>(powerOff.shownLowest()),
+                             static_cast<int>(powerOff.shownHighest()));
+  FieldHelp::giveTo(powerOffTimeout_, powerOff);
+  connect(powerOffTimeout_, &SpinEdit::positionChosen, this, &SharedFields::commitPowerOffTimeout);
   for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_, powerOffTimeout_}) {
-    connect(spin, &SpinEdit::textChanged, this, [this, spin] { capTimeout(spin); });
+    connect(spin, &SpinEdit::textChanged, this, [spin] { capTimeout(spin); });
   }
-  towErrorTimeout_->setToolTip(rangeTip("Tow error timeout", "s", 0, 255));
-  accelerateErrorTimeout_->setToolTip(rangeTip("Accelerate error timeout", "s", 0, 255));
-  powerOffTimeout_->setToolTip(rangeTip("Power off timeout", "s", 1, 255));
-  for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_}) {
-    spin->setRange(0, 255);
-  }
-  powerOffTimeout_->setRange(1, 255);
 }
 
 void SharedFields::createGoTo(const DialogUnits& units) {
   goToList_ = new QComboBox(window_);
   goToList_->setGeometry(units.x(221), units.y(303), units.x(56), goToList_->sizeHint().height());
-  goToList_->setAccessibleName("go to:");
-  auto* goToLabel = new QLabel("go to:", window_);
+  const ImageField& goTo = fieldAt(ImageOffset::goToTarget);
+  const QString label = FieldHelp::text(goTo.caption());
+  goToList_->setAccessibleName(label);
+  auto* goToLabel = new QLabel(label, window_);
   goToLabel->setGeometry(units.rect(200, 306, 20, 8));
   rowPlaces_.push_back({goToList_, {221, 303, 56, 12}});
   rowPlaces_.push_back({goToLabel, {200, 306, 20, 8}});
   goToLabel->setBuddy(goToList_);
-  for (int step = 1; step < GoToEntries; ++step) {
-    goToList_->addItem(QString::asprintf("Step %d", step));
+  for (int entry = goTo.range().lowest; entry <= goTo.range().highest; ++entry) {
+    goToList_->addItem(QString::fromStdString(goTo.shownText(entry)));
   }
-  goToList_->addItem("dethermalize");
-  connect(goToList_, &QComboBox::activated, this, [this](int index) {
+  FieldHelp::giveTo(goToList_, goTo);
+  connect(goToList_, &QComboBox::activated, this, [this, &goTo](int index) {
     TimerImage after = model_.image();
-    after.setByte(ImageOffset::goToTarget, static_cast<std::uint8_t>(index));
+    goTo.setValue(after, index);
     commit("Go to", after);
   });
 }
@@ -170,19 +172,15 @@ void SharedFields::createGoTo(const DialogUnits& units) {
 // voltage of its step, so that what is shown is exactly what the timer will
 // compare against.
 void SharedFields::createVoltages(const DialogUnits& units, int wider) {
-  minFlyVoltage_ = createSpin(units, {362 + wider, 305, 40, 12}, "Min. fly voltage, mV",
-                              {295 + wider, 308, 64, 8});
+  const ImageField& minFly = fieldAt(ImageOffset::minFlyVoltage);
+  minFlyVoltage_ = createSpin(units, {362 + wider, 305, 40, 12}, minFly, {295 + wider, 308, 64, 8});
   placeVoltage(units);
-  alarmVoltage_ =
-      createSpin(units, {362 + wider, 318, 40, 12}, "Alarm Voltage, mV", {301 + wider, 322, 59, 8});
+  const ImageField& alarm = fieldAt(ImageOffset::alarmVoltage);
+  alarmVoltage_ = createSpin(units, {362 + wider, 318, 40, 12}, alarm, {301 + wider, 322, 59, 8});
   placeVoltage(units);
-  const NumberText numbers;
-  for (const auto& [spin, what] :
-       {std::pair{minFlyVoltage_, "Min. fly voltage"}, std::pair{alarmVoltage_, "Alarm voltage"}}) {
-    spin->setToolTip(rangeTip(what, "mV", numbers.grouped(3000), numbers.grouped(5000), "about 5"));
-    spin->setRange(3000, 5000);
-    spin->setHoldable(
-        [](int millivolts) { return MillivoltsFromCode(CodeFromMillivolts(millivolts)); });
+  for (const auto& [spin, field] :
+       {std::pair{minFlyVoltage_, &minFly}, std::pair{alarmVoltage_, &alarm}}) {
+    new SpinFieldBinder(model_, *field, spin);
     spin->setAcceleration(1000, 4);
   }
 }
@@ -239,51 +237,38 @@ QList<QWidget*> SharedFields::voltages() const {
   return {minFlyVoltage_, alarmVoltage_};
 }
 
-void SharedFields::showValues() {
-  showFields(0, TimerImage::Size);
-}
-
-void SharedFields::showChange(std::size_t offset, std::size_t length) {
-  showFields(offset, offset + length);
-}
-
-// Only the controls of bytes that changed are written, so that an edit
+// Only the controls of fields that changed are written, so that an edit
 // still being typed in elsewhere keeps its text.
-void SharedFields::showFields(std::size_t from, std::size_t to) {
-  const QScopedValueRollback filling(fillingControls_, true);
-  const TimerImage& image = model_.image();
-  for (const auto& [box, offset] :
-       {std::pair{rdtBox_, ImageOffset::rdtFlag}, std::pair{ledBox_, ImageOffset::ledFlag},
-        std::pair{soundBox_, ImageOffset::soundFlag}}) {
-    if (overlaps(from, to, offset, 1)) {
-      setCheckState(box, image.byte(offset));
+void SharedFields::showChange(const ConfigurationChange& change) {
+  for (const auto& [box, offset] : flags()) {
+    if (change.touches(fieldAt(offset))) {
+      showFlags();
     }
   }
-  for (const auto& [spin, offset] :
-       {std::pair{towErrorTimeout_, ImageOffset::towErrorTimeout},
-        std::pair{accelerateErrorTimeout_, ImageOffset::accelerateErrorTimeout}}) {
-    if (overlaps(from, to, offset, 1)) {
-      spin->setPosition(image.byte(offset));
-    }
+  if (change.touches(fieldAt(ImageOffset::powerOffTimeout))) {
+    showPowerOffTimeout();
   }
-  if (overlaps(from, to, ImageOffset::powerOffTimeout, 2)) {
-    showPowerOffTimeout(image.word(ImageOffset::powerOffTimeout));
+  if (change.touches(fieldAt(ImageOffset::goToTarget))) {
+    showGoTo();
   }
-  if (overlaps(from, to, ImageOffset::goToTarget, 1)) {
-    const int goTo = image.byte(ImageOffset::goToTarget);
-    goToList_->setCurrentIndex(goTo < GoToEntries ? goTo : -1);
+}
+
+void SharedFields::showFlags() {
+  for (const auto& [box, offset] : flags()) {
+    setCheckState(box, fieldAt(offset).value(model_.image()));
   }
-  for (const auto& [spin, offset] : {std::pair{alarmVoltage_, ImageOffset::alarmVoltage},
-                                     std::pair{minFlyVoltage_, ImageOffset::minFlyVoltage}}) {
-    if (overlaps(from, to, offset, 2)) {
-      spin->setPosition(MillivoltsFromCode(image.word(offset)));
-    }
-  }
+}
+
+void SharedFields::showGoTo() {
+  const ImageField& goTo = fieldAt(ImageOffset::goToTarget);
+  const int value = goTo.value(model_.image());
+  goToList_->setCurrentIndex(value <= goTo.range().highest ? value : -1);
 }
 
 // The power-off edit shows the timeout only while power save is on; off, it
 // is disabled and reads "0" while its up-down keeps the last timeout.
-void SharedFields::showPowerOffTimeout(int timeout) {
+void SharedFields::showPowerOffTimeout() {
+  const int timeout = fieldAt(ImageOffset::powerOffTimeout).value(model_.image());
   const bool on = timeout != 0;
   setCheckState(powerSaveBox_, on ? 1 : 0);
   powerOffTimeout_->setEnabled(on);
@@ -294,74 +279,54 @@ void SharedFields::showPowerOffTimeout(int timeout) {
   }
 }
 
-void SharedFields::finishEdits() {
-  for (SpinEdit* spin : {towErrorTimeout_, accelerateErrorTimeout_, powerOffTimeout_,
-                         minFlyVoltage_, alarmVoltage_}) {
-    spin->finishEdit();
-  }
-}
-
-// A flag or go-to target the window cannot show is kept as it is stored
-// until the user sets it: only the edits, whose values are named, change.
-void SharedFields::storeShown(TimerImage& image) const {
-  image.setByte(ImageOffset::towErrorTimeout,
-                static_cast<std::uint8_t>(towErrorTimeout_->position()));
-  image.setByte(ImageOffset::accelerateErrorTimeout,
-                static_cast<std::uint8_t>(accelerateErrorTimeout_->position()));
-  if (image.word(ImageOffset::powerOffTimeout) != 0) {
-    image.setWord(ImageOffset::powerOffTimeout,
-                  static_cast<std::uint16_t>(powerOffTimeout_->position()));
-  }
-  image.setWord(ImageOffset::alarmVoltage, CodeFromMillivolts(alarmVoltage_->position()));
-  image.setWord(ImageOffset::minFlyVoltage, CodeFromMillivolts(minFlyVoltage_->position()));
-}
-
 void SharedFields::commit(const QString& what, const TimerImage& after, bool byArrow) {
   model_.edit(what, after, byArrow ? StepMerge{what} : StepMerge{});
 }
 
-void SharedFields::commitFlag(QCheckBox* box, std::size_t offset) {
+// A box shown half-ticked for a stored 2 becomes a plain two-state box
+// again as soon as the user changes it.
+void SharedFields::commitFlag(QCheckBox* box, const ImageField& field) {
+  if (box->checkState() == shownState(field.value(model_.image()))) {
+    return;
+  }
+  box->setTristate(false);
   TimerImage after = model_.image();
-  after.setByte(offset, static_cast<std::uint8_t>(checkState(box)));
+  field.setValue(after, checkState(box));
   commit(box->accessibleName(), after);
 }
 
 // Power save on starts the timeout at 1 s; off stores no timeout. Either is
 // one step with the timeout it changes.
 void SharedFields::commitPowerSave() {
+  const ImageField& powerOff = fieldAt(ImageOffset::powerOffTimeout);
+  if ((checkState(powerSaveBox_) != 0) == (powerOff.value(model_.image()) != 0)) {
+    return;
+  }
   TimerImage after = model_.image();
-  after.setWord(ImageOffset::powerOffTimeout, checkState(powerSaveBox_) != 0 ? 1 : 0);
+  powerOff.setValue(after, checkState(powerSaveBox_) != 0 ? 1 : 0);
   commit(powerSaveBox_->accessibleName(), after);
 }
 
-void SharedFields::commitSpin(SpinEdit* spin, bool byArrow) {
+// Power save off keeps the edit's timeout for later.
+void SharedFields::commitPowerOffTimeout(bool byArrow) {
+  const ImageField& powerOff = fieldAt(ImageOffset::powerOffTimeout);
   TimerImage after = model_.image();
-  const int position = spin->position();
-  if (spin == towErrorTimeout_ || spin == accelerateErrorTimeout_) {
-    after.setByte(spin == towErrorTimeout_ ? ImageOffset::towErrorTimeout
-                                           : ImageOffset::accelerateErrorTimeout,
-                  static_cast<std::uint8_t>(position));
-  } else if (spin == powerOffTimeout_) {
-    if (after.word(ImageOffset::powerOffTimeout) == 0) {
-      return;  // power save is off: the edit keeps its timeout for later
-    }
-    after.setWord(ImageOffset::powerOffTimeout, static_cast<std::uint16_t>(position));
-  } else {
-    after.setWord(spin == alarmVoltage_ ? ImageOffset::alarmVoltage : ImageOffset::minFlyVoltage,
-                  CodeFromMillivolts(position));
+  if (powerOff.value(after) == 0) {
+    return;
   }
-  commit(spin->accessibleName(), after, byArrow);
+  powerOff.setValue(after, powerOffTimeout_->position());
+  commit(powerOffTimeout_->accessibleName(), after, byArrow);
 }
 
+// Taken as unsigned, as the timer's tools always have: a negative number
+// counts as too large.
 void SharedFields::capTimeout(SpinEdit* spin) {
   if (!spin->isVisible()) {
     return;
   }
-  // Taken as unsigned, as the timer's tools always have: a negative number
-  // counts as too large.
   const std::optional<int> number = scanInt(spin->text());
-  if (number && (*number < 0 || *number > 255)) {
-    spin->setText("255");
+  if (number && (*number < 0 || *number > spin->maximum())) {
+    spin->setText(QString::number(spin->maximum()));
   }
 }
 

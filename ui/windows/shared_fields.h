@@ -4,7 +4,9 @@
 #include <QList>
 #include <QObject>
 #include <QRect>
+#include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "config/timer_image.h"
@@ -17,6 +19,7 @@ class QWidget;
 
 namespace vantrel {
 
+class ImageField;
 class SpinEdit;
 
 // The settings the four data sets share, on the main window below the data
@@ -31,11 +34,6 @@ class SharedFields : public QObject {
   // `wider` dialog units where they keep to the window's right edge.
   SharedFields(ConfigurationModel& model, QWidget* window, const DialogUnits& units, int wider);
 
-  void showValues();
-  void finishEdits();
-  // What the edits show, into `image`: after a load, the values some of
-  // them had to bring into range.
-  void storeShown(TimerImage& image) const;
   // In the order Tab visits them: the columns left of the Limits button,
   // and the voltages right of it.
   QList<QWidget*> leftColumns() const;
@@ -58,22 +56,25 @@ class SharedFields : public QObject {
   void createGoTo(const DialogUnits& units);
   void createVoltages(const DialogUnits& units, int wider);
   QCheckBox* createCheckBox(const DialogUnits& units, const QString& text, QRect rect);
-  SpinEdit* createSpin(const DialogUnits& units, QRect rect, const QString& label, QRect labelRect);
+  SpinEdit* createSpin(const DialogUnits& units, QRect rect, const ImageField& field,
+                       QRect labelRect);
+  // The three flag boxes with the offsets of their fields.
+  std::array<std::pair<QCheckBox*, std::size_t>, 3> flags() const;
 
-  void showChange(std::size_t offset, std::size_t length);
-  void showFields(std::size_t from, std::size_t to);
-  void showPowerOffTimeout(int timeout);
+  void showChange(const ConfigurationChange& change);
+  void showFlags();
+  void showPowerOffTimeout();
+  void showGoTo();
   void commit(const QString& what, const TimerImage& after, bool byArrow = false);
-  void commitFlag(QCheckBox* box, std::size_t offset);
+  void commitFlag(QCheckBox* box, const ImageField& field);
   void commitPowerSave();
-  void commitSpin(SpinEdit* spin, bool byArrow);
-  void capTimeout(SpinEdit* spin);
+  void commitPowerOffTimeout(bool byArrow);
+  static void capTimeout(SpinEdit* spin);
 
   ConfigurationModel& model_;
   QWidget* window_;
   DialogUnits rowUnits_;
   std::vector<Place> rowPlaces_;
-  bool fillingControls_ = false;  // the window's own writes are no user edits
   QCheckBox* rdtBox_ = nullptr;
   QCheckBox* ledBox_ = nullptr;
   QCheckBox* soundBox_ = nullptr;
