@@ -2,22 +2,30 @@
 // The main window on the display of the Windows test run, a 1366 x 768
 // screen, with Windows' dialog font: whole at 100 %; scaled to 125 % and
 // 150 % (and 200 %), whole where it fits, else at the top left of the free area with
-// the rest a scroll away; its texts whole at every scale.
+// the rest a scroll away; its texts whole at every scale, and its layout the
+// one at 100 % made larger by the scale, rows and lines of the step grid as
+// much as the rest.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <cstdlib>
+#include <iostream>
+#include <map>
 #include <string>
 
 #include "config/memory_settings_store.h"
 #include "tests/ui/cut_texts.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/step_grid.h"
 #include "ui/windows/main_window.h"
 
 using namespace vantrel;
@@ -26,6 +34,24 @@ namespace {
 
 // Set in the runs of this program that open the window at a scale.
 constexpr char ScaleVariable[] = "VANTREL_TEST_SCALE";
+
+// The window's layout in pixels of its own, which a scale leaves alone
+// where the layout follows the scale: the whole window, and a line of the
+// step grid.
+struct Layout {
+  int width = 0;
+  int height = 0;
+  int gridLine = 0;
+};
+
+// How a run at a scale tells the layout it found.
+const QRegularExpression LayoutLine("layout (\\d+)x(\\d+), grid line (\\d+)");
+
+// Whether `pixels` is `expected` within 3 %: a text's width at a scale
+// may round to a pixel less or more than the scale makes of it.
+bool nearly(int pixels, int expected) {
+  return std::abs(pixels - expected) * 100 <= 3 * expected;
+}
 
 }  // namespace
 
@@ -56,6 +82,10 @@ TEST(WindowOnScreen, OpensWithinTheScreenAtItsScale) {
   const auto* scroller = window.findChild<QScrollArea*>();
   ASSERT_NE(scroller, nullptr);
   const bool whole = window.size() == scroller->widget()->size();
+  const auto* grid = window.findChild<StepGrid*>();
+  ASSERT_NE(grid, nullptr);
+  std::cout << "layout " << scroller->widget()->width() << "x" << scroller->widget()->height()
+            << ", grid line " << grid->verticalHeader()->defaultSectionSize() << std::endl;
   if (qgetenv(ScaleVariable) == "1") {
     EXPECT_TRUE(whole) << window.width() << "x" << window.height() << " of "
                        << scroller->widget()->width() << "x" << scroller->widget()->height();
@@ -72,6 +102,7 @@ TEST(WindowOnScreen, OpensWithinTheScreenAtItsScale) {
 TEST(WindowOnScreen, OpensWithinTheScreenAtEachScale) {
   ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
   // At 200 % the window cannot fit: it opens at the top left, scrolling.
+  std::map<std::string, Layout> layouts;
   for (const char* scale : {"1", "1.25", "1.5", "2"}) {
     SCOPED_TRACE(scale);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -86,5 +117,17 @@ TEST(WindowOnScreen, OpensWithinTheScreenAtEachScale) {
     const QString output = QString::fromLocal8Bit(run.readAll());
     EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    const QRegularExpressionMatch found = LayoutLine.match(output);
+    ASSERT_TRUE(found.hasMatch()) << output.toStdString();
+    layouts[scale] = {found.captured(1).toInt(), found.captured(2).toInt(),
+                      found.captured(3).toInt()};
+  }
+  const Layout& unscaled = layouts["1"];
+  for (const auto& [scale, layout] : layouts) {
+    SCOPED_TRACE(scale);
+    EXPECT_TRUE(nearly(layout.width, unscaled.width) && nearly(layout.height, unscaled.height))
+        << layout.width << "x" << layout.height << " against " << unscaled.width << "x"
+        << unscaled.height << " at 100 %";
+    EXPECT_EQ(layout.gridLine, unscaled.gridLine);
   }
 }

@@ -7,8 +7,29 @@
 
 namespace vantrel {
 
+namespace {
+
+// The font whose metrics give the base units. Windows reads its dialog
+// units from the dialog font's GDI text metrics. On a scaled screen Qt
+// draws the same font through DirectWrite, whose line height follows the
+// font's typographic metrics where the font asks for them: for the Tahoma
+// of the Windows test run a fifth less than GDI's, which would squash
+// every row of the layout while the text keeps its size. Full hinting is
+// what Qt serves through GDI at every scale.
+QFont measuredFont(const QFont& font) {
+#ifdef Q_OS_WIN
+  QFont measured = font;
+  measured.setHintingPreference(QFont::PreferFullHinting);
+  return measured;
+#else
+  return font;
+#endif
+}
+
+}  // namespace
+
 DialogUnits::DialogUnits(const QFont& font) : font_(font) {
-  const QFontMetrics metrics(font);
+  const QFontMetrics metrics(measuredFont(font));
   const int alphabetWidth =
       metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   baseX_ = (alphabetWidth / 26 + 1) / 2;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QWhatsThis>
 
+#include "ui/widgets/dialog_units.h"
 #include "ui/widgets/step_grid_delegate.h"
 
 namespace vantrel {
@@ -13,6 +14,7 @@ namespace vantrel {
 namespace {
 
 constexpr int RowPadding = 2;  // pixels above and below a cell's text
+constexpr int LineUnits = 8;   // a line of text: the font's height is 8 dialog units
 
 }  // namespace
 
@@ -27,9 +29,12 @@ StepGrid::StepGrid(int rows, int columns, QWidget* parent)
   for (int column = 0; column < columnCount(); ++column) {
     setHorizontalHeaderItem(column, new QTableWidgetItem);
   }
-  // Rows as high as the font needs, so that most steps are in view at once.
-  verticalHeader()->setMinimumSectionSize(fontMetrics().height());
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2 * RowPadding);
+  // Rows as high as a line of the font, so that most steps are in view at
+  // once; the line as the layout measures it, which holds the text at every
+  // scale.
+  const int line = DialogUnits(font()).y(LineUnits);
+  verticalHeader()->setMinimumSectionSize(line);
+  verticalHeader()->setDefaultSectionSize(line + 2 * RowPadding);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setCornerButtonEnabled(false);
