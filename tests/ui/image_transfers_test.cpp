@@ -92,16 +92,16 @@ TEST_F(TransfersTest, ReadOutPutsTheTimersImageIntoEveryControl) {
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(portIsFree());
 
-  EXPECT_EQ(imageOf(*window_), eeprom);
+  EXPECT_EQ(imageOf(*commands_), eeprom);
   EXPECT_EQ(findByName<QComboBox>(window_.get(), "go to:")->currentText(), "dethermalize");
   EXPECT_EQ(findByName<SpinEdit>(window_.get(), "Power off timeout, S")->text(), "42");
   // Every control holds its value: storing them all gives the image back.
-  window_->transferImage(TransferDirection::ToRecord);
-  EXPECT_EQ(imageOf(*window_), eeprom);
+  finishEditsAsCommandsDo();
+  EXPECT_EQ(imageOf(*commands_), eeprom);
 }
 
 TEST_F(TransfersTest, ProgramSendsTheControlsIncludingAnEditNotYetTransferred) {
-  loadImage(*window_, ShowableImage());
+  loadImage(*commands_, ShowableImage());
   findByName<SpinEdit>(window_.get(), "Tow error timeout, S")->setText("99");
   TimerImage expected = ShowableImage();
   expected.setByte(ImageOffset::towErrorTimeout, 99);
@@ -192,8 +192,8 @@ TEST_F(TransfersTest, AKeeperKilledDuringAnExchangeLeavesTheWindowAndItsEditAliv
 }
 
 TEST_F(TransfersTest, ATimerThatStopsHalfWayChangesNothing) {
-  window_->transferImage(TransferDirection::ToRecord);
-  const TimerImage before = imageOf(*window_);
+  finishEditsAsCommandsDo();
+  const TimerImage before = imageOf(*commands_);
   timer_.setEeprom(ShowableImage());
   timer_.setFaults({.stopAfterDataBytes = 200});
   watchProgressAtEachBox();
@@ -201,9 +201,9 @@ TEST_F(TransfersTest, ATimerThatStopsHalfWayChangesNothing) {
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Read Error"});
   EXPECT_FALSE(progressVisible_[0]);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_EQ(imageOf(*window_), before);
-  window_->transferImage(TransferDirection::ToRecord);
-  EXPECT_EQ(imageOf(*window_), before);
+  EXPECT_EQ(imageOf(*commands_), before);
+  finishEditsAsCommandsDo();
+  EXPECT_EQ(imageOf(*commands_), before);
 }
 
 TEST_F(TransfersTest, EscapeHidesTheProgressWindowAndTheTransferGoesOn) {
@@ -222,22 +222,22 @@ TEST_F(TransfersTest, EscapeHidesTheProgressWindowAndTheTransferGoesOn) {
 TEST_F(TransfersTest, TheLimitTransfersMoveBytes372To383Only) {
   TimerImage eeprom = ShowableImage();
   timer_.setEeprom(eeprom);
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   watchProgressAtEachBox();
   TimerImage read = before;
-  ASSERT_TRUE(window_->transfers().readLimits(window_.get(), read));
-  loadImage(*window_, read);
+  ASSERT_TRUE(commands_->transfers().readLimits(window_.get(), read));
+  loadImage(*commands_, read);
   EXPECT_EQ(percent_.back(), "100%");
   EXPECT_TRUE(barFull_.back());
   EXPECT_EQ(title_.back(), "Reading the timer");
   for (std::size_t i = 0; i < TimerImage::Size; ++i) {
-    ASSERT_EQ(imageOf(*window_).byte(i), i >= 372 ? eeprom.byte(i) : before.byte(i)) << i;
+    ASSERT_EQ(imageOf(*commands_).byte(i), i >= 372 ? eeprom.byte(i) : before.byte(i)) << i;
   }
 
   read.setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
-  loadImage(*window_, read);
+  loadImage(*commands_, read);
   eeprom.setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
-  window_->transfers().programLimits(window_.get());
+  commands_->transfers().programLimits(window_.get());
   EXPECT_EQ(messages_.texts().back(), "Program compleeted");
   EXPECT_EQ(percent_.back(), "100%");
   EXPECT_TRUE(barFull_.back());

@@ -44,20 +44,20 @@ inline void PrintTo(const Pulse& pulse, std::ostream* out) {
 class LimitWindowTest : public WindowWithTimer {
  protected:
   void setLimits(vantrel::Servo servo, std::uint16_t lower, std::uint16_t span) {
-    vantrel::TimerImage image = imageOf(*window_);
+    vantrel::TimerImage image = imageOf(*commands_);
     image.setWord(vantrel::TimerImage::lowerPulseLimitOffset(servo), lower);
     image.setWord(vantrel::TimerImage::pulseSpanOffset(servo), span);
-    loadImage(*window_, image);
+    loadImage(*commands_, image);
   }
   std::uint16_t lower(vantrel::Servo servo) const {
-    return imageOf(*window_).word(vantrel::TimerImage::lowerPulseLimitOffset(servo));
+    return imageOf(*commands_).word(vantrel::TimerImage::lowerPulseLimitOffset(servo));
   }
   std::uint16_t span(vantrel::Servo servo) const {
-    return imageOf(*window_).word(vantrel::TimerImage::pulseSpanOffset(servo));
+    return imageOf(*commands_).word(vantrel::TimerImage::pulseSpanOffset(servo));
   }
   void open() {
     limits_ = std::make_unique<vantrel::LimitWindow>(
-        vantrel::LimitWindow::Parts{window_->model(), window_->transfers(), window_->live()},
+        vantrel::LimitWindow::Parts{commands_->model(), commands_->transfers(), commands_->live()},
         window_.get());
     limits_->show();
     limits_->activateWindow();

@@ -169,7 +169,7 @@ TEST_F(LimitWindowTest, ProgramThenCancelKeepsWhatWasProgrammed) {
     eeprom.setByte(i, 0xA5);
   }
   timer_.setEeprom(eeprom);
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   open();
   for (int step = 0; step < 3; ++step) {
     QTest::keyClick(slider("Stabilizer lower limit"), Qt::Key_Right);
@@ -186,7 +186,7 @@ TEST_F(LimitWindowTest, ProgramThenCancelKeepsWhatWasProgrammed) {
   expected.setWord(TimerImage::lowerPulseLimitOffset(Servo::Stabilizer), 2920);
   expected.setWord(TimerImage::pulseSpanOffset(Servo::Stabilizer), 6280);
   expected.setWord(TimerImage::pulseSpanOffset(Servo::Rudder), 4400);
-  EXPECT_EQ(imageOf(*window_), expected);
+  EXPECT_EQ(imageOf(*commands_), expected);
 
   std::copy_n(expected.limitsBlock().begin(), ImageOffset::limitsBlockLength,
               eeprom.limitsBlock().begin());
@@ -234,7 +234,7 @@ TEST_F(LimitWindowTest, AReadWithoutAnAnswerChangesNothing) {
   TimerImage eeprom;
   timer_.setEeprom(eeprom);
   timer_.setFaults({.noEcho = true});
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   open();
   QTest::keyClick(slider("Wing upper limit"), Qt::Key_Left);
   click("Read");
@@ -242,7 +242,7 @@ TEST_F(LimitWindowTest, AReadWithoutAnAnswerChangesNothing) {
   EXPECT_EQ(slider("Wing upper limit")->value(), 49);
   EXPECT_EQ(text("Wing upper limit"), " 2.29");
   EXPECT_EQ(slider("Wing lower limit")->value(), 0);
-  EXPECT_EQ(imageOf(*window_), before);
+  EXPECT_EQ(imageOf(*commands_), before);
 }
 
 TEST_P(ClosingTest, OnlyWhatReachesTheImageIsAChangeToSave) {

@@ -72,11 +72,11 @@ class ProgramWithBackupTest : public MainWindowFixture {
     ASSERT_TRUE(dataHome_.isValid());
     stored_.setPort(timer_.devicePath());
     start();
-    window_->transferImage(TransferDirection::ToRecord);
-    wanted_ = imageOf(*window_);
+    finishEditsAsCommandsDo();
+    wanted_ = imageOf(*commands_);
     wanted_.setByte(TowPositionWing2, 40);
     wanted_.dataSet(4).setDethermalizeDelay(1, 300);
-    loadImage(*window_, wanted_);
+    loadImage(*commands_, wanted_);
     old_ = wanted_;
     old_.setByte(TowPositionWing2, 215);
     old_.dataSet(4).setDethermalizeDelay(1, 120);
@@ -155,7 +155,7 @@ TEST_F(ProgramWithBackupTest, ReadsKeepsTheBackupWritesTheChangedBlocksAndReadsB
   EXPECT_EQ(timer_.tooFastBytes(), 0);
   ASSERT_EQ(backups().size(), 1u);
   EXPECT_EQ(ReadBytes(backups()[0]), BytesOf(old_));
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(portIsFree());
@@ -167,7 +167,7 @@ TEST_F(ProgramWithBackupTest, ABackupIsNamedAfterTheWindowsFileAndNotKeptTwice) 
   QTemporaryDir files;
   const QString glider = files.filePath("glider.vtl");
   WriteBytes(glider.toStdString(), BytesOf(wanted_));
-  window_->fileCommands().openFile(glider);
+  commands_->files().openFile(glider);
   program();
   ASSERT_EQ(backups().size(), 1u);
   const fs::path first = backups()[0];
@@ -215,7 +215,7 @@ class WornCellTest : public ProgramWithBackupTest, public ::testing::WithParamIn
     if (GetParam().address != TowPositionWing2) {
       wanted_.setByte(GetParam().address, GetParam().written);
       old_.setByte(GetParam().address, GetParam().held);
-      loadImage(*window_, wanted_);
+      loadImage(*commands_, wanted_);
       timer_.setEeprom(old_);
     }
   }
@@ -248,7 +248,7 @@ TEST_P(WornCellTest, EndsInAVerifyErrorNamingTheFieldAndTheBackup) {
   }
   EXPECT_TRUE(overTheCell);
   EXPECT_EQ(timer_.eeprom().byte(GetParam().address), GetParam().held);
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(findByName<SpinEdit>(window_->page(2), "Tow position, Wing")->text(), "40");
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
@@ -517,7 +517,7 @@ TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
   EXPECT_NE(err.str().find("Backup: " + tools.string() + "\n"), std::string::npos) << err.str();
   EXPECT_EQ(ReadBytes(tools), BytesOf(wanted_));
 
-  loadImage(*window_, old_);
+  loadImage(*commands_, old_);
   const std::vector<QString> newestFirst{QString::fromStdString(tools.filename().string()),
                                          QString::fromStdString(windows.filename().string())};
   QString chooserFolder;
@@ -558,8 +558,8 @@ TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
   EXPECT_EQ(items[3], "Open backup...");
   EXPECT_EQ(chooserFolder, QString::fromStdString(backupFolder().string()));
   EXPECT_EQ(shown, newestFirst);
-  EXPECT_EQ(window_->session().fileName(), QString::fromStdString(tools.string()));
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(commands_->session().fileName(), QString::fromStdString(tools.string()));
+  EXPECT_EQ(imageOf(*commands_), wanted_);
 }
 
 // A backup opened in the window stays as the timer held it: Save, Save as
@@ -576,7 +576,7 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
   FileDialogRecorder files;
   files.answers = {backupName};
   pickFromPopupMenu(window_.get(), "File", "Open backup...");
-  ASSERT_EQ(window_->session().fileName(), backupName);
+  ASSERT_EQ(commands_->session().fileName(), backupName);
 
   const fs::path scratch = fs::path(dataHome_.path().toStdString());
   const QString mine = QString::fromStdString((scratch / "mine.vtl").string());
@@ -593,12 +593,12 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
   EXPECT_EQ(boxes_.texts(),
             (std::vector<QString>{kept, kept, "File Created: " + mine, "File Saved"}));
   EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
-  EXPECT_EQ(ReadBytes(mine.toStdString()), BytesOf(imageOf(*window_)));
-  EXPECT_EQ(window_->session().fileName(), mine);
+  EXPECT_EQ(ReadBytes(mine.toStdString()), BytesOf(imageOf(*commands_)));
+  EXPECT_EQ(commands_->session().fileName(), mine);
 
   files.answers = {backupName};
   pickFromPopupMenu(window_.get(), "File", "Open backup...");
-  ASSERT_EQ(window_->session().fileName(), backupName);
+  ASSERT_EQ(commands_->session().fileName(), backupName);
   typeInto(spin("Tow error timeout, S"), "99");
   const QString other = QString::fromStdString((scratch / "other.vtl").string());
   fs::copy_file(backup, other.toStdString());
@@ -614,7 +614,7 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
   EXPECT_EQ(files.asked, (std::vector<FileDialogKind>{FileDialogKind::Save, FileDialogKind::Open}));
   EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
   EXPECT_EQ(ReadBytes(mine.toStdString())[ImageOffset::towErrorTimeout], 99);
-  EXPECT_EQ(window_->session().fileName(), other);
+  EXPECT_EQ(commands_->session().fileName(), other);
 }
 
 // A backup's name typed into the file name box and saved with the key is

@@ -112,8 +112,8 @@ class ReviewChangesTest : public WindowWithTimer {
     wanted_.setByte(TowPositionWing2, 40);
     wanted_.dataSet(4).setDethermalizeDelay(1, 300);
     wanted_.setWord(WingSpan, 7200);
-    loadImage(*window_, wanted_);
-    ASSERT_EQ(imageOf(*window_), wanted_);
+    loadImage(*commands_, wanted_);
+    ASSERT_EQ(imageOf(*commands_), wanted_);
     timer_.setEeprom(held_);
   }
 
@@ -257,16 +257,16 @@ TEST_F(ReviewChangesTest, AShortReviewShowsEveryColumnWhole) {
 }
 
 TEST_F(ReviewChangesTest, CancelWritesNothing) {
-  const int steps = window_->model().history().count();
+  const int steps = commands_->model().history().count();
   reviewAndProgram([](ReviewChangesWindow& review) { press(review, "Cancel"); });
   ASSERT_EQ(reviews_, 1);
   EXPECT_EQ(commands(), "r");
   EXPECT_TRUE(writtenAddresses().empty());
   EXPECT_EQ(timer_.eeprom(), held_);
   EXPECT_EQ(boxes_.texts(), std::vector<QString>{});
-  EXPECT_EQ(imageOf(*window_), wanted_);
-  EXPECT_EQ(window_->model().history().count(), steps);
-  EXPECT_EQ(window_->model().timerImage(), held_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
+  EXPECT_EQ(commands_->model().history().count(), steps);
+  EXPECT_EQ(commands_->model().timerImage(), held_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(portIsFree());
@@ -280,9 +280,9 @@ TEST_F(ReviewChangesTest, ProgramAfterACancelledReviewOfAnotherFileNamesItsBacku
   for (const char* name : {"glider.vtl", "short.vtl"}) {
     WriteBytes(files.filePath(name).toStdString(), BytesOf(wanted_));
   }
-  window_->fileCommands().openFile(files.filePath("glider.vtl"));
+  commands_->files().openFile(files.filePath("glider.vtl"));
   reviewAndProgram([](ReviewChangesWindow& review) { press(review, "Cancel"); });
-  window_->fileCommands().openFile(files.filePath("short.vtl"));
+  commands_->files().openFile(files.filePath("short.vtl"));
   pickFromPopupMenu(window_.get(), "Do", "Program!");
   ASSERT_TRUE(timer_.waitUntilIdle(2s));
 
@@ -341,9 +341,9 @@ TEST_F(ReviewChangesTest, AnUntickedFieldKeepsTheTimersValueAndTheTickedOnesAreW
                         QString(BackupNote)))
       << detail.toStdString();
   expectBackupNamedIn(detail);
-  EXPECT_EQ(imageOf(*window_), wanted_);
-  EXPECT_FALSE(window_->model().modified());
-  EXPECT_EQ(window_->model().timerImage(), expected);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
+  EXPECT_FALSE(commands_->model().modified());
+  EXPECT_EQ(commands_->model().timerImage(), expected);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(portIsFree());
@@ -407,7 +407,7 @@ TEST_F(ReviewChangesTest, LimitsThatCannotBeHeldTogetherWaitForBothTicks) {
   timer_.setEeprom(held_);
   wanted_.setWord(wingLower, 2800);
   wanted_.setWord(WingSpan, 4400);
-  loadImage(*window_, wanted_);
+  loadImage(*commands_, wanted_);
   std::vector<bool> programEnabled;
   std::vector<QString> notes;
   reviewAndProgram([&](ReviewChangesWindow& review) {
@@ -529,8 +529,8 @@ TEST_P(ReviewVerifyTest, AFieldTheTimerDoesNotHoldAsChosenIsAVerifyError) {
   const QString detail = boxes_.seen[0].detail;
   EXPECT_TRUE(detail.startsWith(QString(GetParam().detail) + BackupNote)) << detail.toStdString();
   expectBackupNamedIn(detail);
-  EXPECT_EQ(window_->model().timerImage(), timer_.eeprom());
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(commands_->model().timerImage(), timer_.eeprom());
+  EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(portIsFree());
 }
@@ -608,7 +608,7 @@ TEST_P(ReviewFailureTest, FailuresAreToldAsProgramTellsThem) {
   EXPECT_EQ(review[0].icon, program[0].icon);
   EXPECT_EQ(review[0].detail.toStdString(), program[0].detail.toStdString());
   EXPECT_EQ(timer_.eeprom(), held_);
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
 }
@@ -654,7 +654,7 @@ TEST_F(ReviewChangesTest, ALineGonePartWayIsAWriteErrorThatSaysSo) {
       QString(BackupNote)))
       << detail.toStdString();
   expectBackupNamedIn(detail);
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
 }

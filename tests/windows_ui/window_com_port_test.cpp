@@ -68,7 +68,7 @@ class WindowComPortTest : public MainWindowFixture {
 TEST_F(WindowComPortTest, ReadsTheTimerShowsItsValuesAndProgramsAChangeWithABackup) {
   pickFromPopupMenu(window_.get(), "Do", "Read out!");
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Readout compleeted"});
-  EXPECT_EQ(imageOf(*window_), held_);
+  EXPECT_EQ(imageOf(*commands_), held_);
   EXPECT_EQ(findByName<QComboBox>(window_.get(), "go to:")->currentText(), "dethermalize");
   EXPECT_EQ(spin("Power off timeout, S")->text(), "42");
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "17");
@@ -79,7 +79,7 @@ TEST_F(WindowComPortTest, ReadsTheTimerShowsItsValuesAndProgramsAChangeWithABack
   pickFromPopupMenu(window_.get(), "Do", "Program!");
 
   ASSERT_EQ(boxes_.texts(), (std::vector<QString>{"Readout compleeted", "Programming compleeted"}));
-  EXPECT_EQ(imageOf(*window_), wanted);
+  EXPECT_EQ(imageOf(*commands_), wanted);
   EXPECT_EQ(ReadBytes(TimerMemoryFile()), BytesOf(wanted));
   const std::vector<fs::path> backups = BackupStore(BackupStore::DefaultLocation().folder).list();
   ASSERT_EQ(backups.size(), 1u);

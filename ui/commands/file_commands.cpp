@@ -243,14 +243,12 @@ FileCommands::SaveStep FileCommands::askBeforeOverwriting(Saved& saved) {
   }
 }
 
-// What is written is what the user sees, an edit still being typed in
-// included. What the file held goes into its history first, unless the
-// save leaves it as it was.
+// What the file held goes into its history first, unless the save leaves
+// it as it was.
 FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail,
                                              QByteArray& content) {
   const bool existed = QFileInfo(path).isFile();
   const std::optional<QByteArray> replaced = fileContent(path);
-  session_.finishEdits();
   content = imageContent(model_.image());
   if (replaced && tail == FileTail::Keep && replaced->size() > content.size()) {
     content += replaced->mid(content.size());
@@ -362,7 +360,6 @@ void FileCommands::remember(const QString& chosen) {
 // Yes that saves nothing keeps the window and the changes: they may be the
 // only copy there is.
 bool FileCommands::offerToSaveChanges() {
-  session_.finishEdits();
   if (!model_.modified()) {
     return true;
   }

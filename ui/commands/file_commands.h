@@ -5,11 +5,10 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
-
 #include "config/file_outcome.h"
 #include "config/timer_image.h"
 #include "config/write_file_atomically.h"
+#include "ui/commands/box_owner.h"
 #include "ui/commands/file_versions.h"
 
 namespace vantrel {
@@ -22,7 +21,7 @@ class EditSession;
 // Boxes and choosers open on `owner`.
 class FileCommands {
  public:
-  FileCommands(ConfigurationModel& model, EditSession& session, QWidget* owner)
+  FileCommands(ConfigurationModel& model, EditSession& session, BoxOwner& owner)
       : model_(model), session_(session), owner_(owner), versions_(model, session, owner) {}
 
   // The start-up load of the file the window names; true when it read one.
@@ -81,7 +80,7 @@ class FileCommands {
 
   ConfigurationModel& model_;
   EditSession& session_;
-  QWidget* owner_;
+  const BoxOwner& owner_;
   FileVersions versions_;
   QString lastFolder_;  // of the last file chosen
   // What the held file held when the user last chose not to load it.

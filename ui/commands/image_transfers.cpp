@@ -88,7 +88,6 @@ void ImageTransfers::readOut() {
 // brought into range (that step undone) is brought into range again, and
 // named, before anything reaches the timer.
 SerialPort* ImageTransfers::openPortToProgram() {
-  parts_.session.finishEdits();
   parts_.session.bringIntoRange();
   StoredSettings(parts_.settings).setPort(parts_.session.portName().toStdString());
   return parts_.port.openPort();
@@ -139,7 +138,6 @@ void ImageTransfers::programLimits(QWidget* owner) {
 }
 
 void ImageTransfers::compareWithTimer() {
-  parts_.session.finishEdits();
   const TimerImage values = parts_.model.image();
   SerialPort* port = parts_.port.openPort();
   if (!port) {

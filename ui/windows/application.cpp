@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "ui/commands/command_set.h"
 #include "ui/services/outside_text.h"
 #include "ui/services/qt_settings_store.h"
 #include "ui/services/stop_signal_watcher.h"
@@ -112,12 +113,13 @@ int Application::run(const QStringList& arguments) {
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(VANTREL_APP_ID);
   QtSettingsStore settings(name);
-  MainWindow dialog(settings);
+  CommandSet commands(settings);
+  MainWindow dialog(commands);
   if (!parser.positionalArguments().isEmpty()) {
     // Absolute, so that the name OK stores opens again from any folder.
     const QString path = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
     // Once the window is up, so that a file error shows over it.
-    QTimer::singleShot(0, &dialog, [&dialog, path] { dialog.fileCommands().openFile(path); });
+    QTimer::singleShot(0, &dialog, [&commands, path] { commands.files().openFile(path); });
   }
   if (parser.isSet("screenshot")) {
     scheduleScreenshot(&dialog, parser.value("screenshot"));
