@@ -266,7 +266,6 @@ TEST_F(ReviewChangesTest, CancelWritesNothing) {
   EXPECT_EQ(boxes_.texts(), std::vector<QString>{});
   EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(commands_->model().history().count(), steps);
-  EXPECT_EQ(commands_->model().timerImage(), held_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(portIsFree());
@@ -343,7 +342,6 @@ TEST_F(ReviewChangesTest, AnUntickedFieldKeepsTheTimersValueAndTheTickedOnesAreW
   expectBackupNamedIn(detail);
   EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_FALSE(commands_->model().modified());
-  EXPECT_EQ(commands_->model().timerImage(), expected);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(portIsFree());
@@ -529,7 +527,6 @@ TEST_P(ReviewVerifyTest, AFieldTheTimerDoesNotHoldAsChosenIsAVerifyError) {
   const QString detail = boxes_.seen[0].detail;
   EXPECT_TRUE(detail.startsWith(QString(GetParam().detail) + BackupNote)) << detail.toStdString();
   expectBackupNamedIn(detail);
-  EXPECT_EQ(commands_->model().timerImage(), timer_.eeprom());
   EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(portIsFree());

@@ -60,7 +60,6 @@ bool ImageProgramming::readHeld(TimerImage& held) {
     fail("Read Error", reason(read) + '\n' + NothingWritten);
     return false;
   }
-  timerHolds_ = held;
   return keepBackup(held);
 }
 
@@ -71,7 +70,6 @@ bool ImageProgramming::programOver(const TimerImage& held, const TimerImage& cho
     complete("The timer already held these values: nothing was written.");
     return true;
   }
-  timerHolds_.reset();
   const BlockWrites written = writeBlocks(chosen, blocks);
   if (written.stopped) {
     // The program is ending: every block begun is whole, and no one is
@@ -90,7 +88,6 @@ bool ImageProgramming::programOver(const TimerImage& held, const TimerImage& cho
     fail("Read Error", QString(ReadBackNote) + '\n' + reason(read));
     return false;
   }
-  timerHolds_ = readBack;
   const ImageDifference difference(chosen, readBack, NumberText().decimalMark().toStdString());
   if (!difference.empty()) {
     fail("Verify Error", VerifyDetail(difference), true);

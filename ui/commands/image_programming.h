@@ -46,10 +46,6 @@ class ImageProgramming {
   // was chosen. True when the timer was read back holding what was chosen.
   bool review(const TimerImage& wanted, const Choice& choose);
 
-  // What the timer is known to hold now: what was read from it last; none
-  // when nothing was read, or the writes began and no read back followed.
-  const std::optional<TimerImage>& timerHolds() const { return timerHolds_; }
-
  private:
   // The timer's image, read and kept as a backup; false once a failure was
   // shown.
@@ -77,7 +73,6 @@ class ImageProgramming {
   QString madeFor_;
   ProgressWindow progress_{ProgressWindow::Programming};
   QString backupNote_;
-  std::optional<TimerImage> timerHolds_;
 };
 
 }  // namespace vantrel

@@ -100,9 +100,6 @@ void ImageTransfers::program() {
   }
   ImageProgramming programming(parts_.owner, parts_.port, *port, parts_.model.heldFile());
   programming.run(parts_.model.image());
-  if (programming.timerHolds()) {
-    parts_.model.noteTimerHolds(*programming.timerHolds());
-  }
 }
 
 // The fields left unticked keep the window's values: the model is not
@@ -121,9 +118,6 @@ void ImageTransfers::reviewAndProgram() {
     }
     return review.chosen();
   });
-  if (programming.timerHolds()) {
-    parts_.model.noteTimerHolds(*programming.timerHolds());
-  }
 }
 
 bool ImageTransfers::readLimits(QWidget* owner, TimerImage& image) {
@@ -150,7 +144,6 @@ void ImageTransfers::compareWithTimer() {
   }
   progress.close();
   parts_.port.closePort();
-  parts_.model.noteTimerHolds(stored);
   showDifference(ImageDifference(values, stored, NumberText().decimalMark().toStdString()));
 }
 

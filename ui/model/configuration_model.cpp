@@ -55,7 +55,6 @@ void ConfigurationModel::reloadHeldFile(const QString& name, const TimerImage& i
 }
 
 void ConfigurationModel::takeFromTimer(const TimerImage& read, const QDateTime& at) {
-  timerImage_ = read;
   readFromTimerAt_ = at;
   edit("Read out!", read);
 }
