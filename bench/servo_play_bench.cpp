@@ -65,11 +65,11 @@ std::vector<Sent> sentSteps(const SimulatedTimer& timer, std::size_t from) {
   const std::vector<SimulatedExchange> exchanges = timer.exchanges();
   std::size_t at = 0;
   for (std::size_t i = 0; i < exchanges.size(); ++i) {
-    const std::vector<std::uint8_t>& received = exchanges[i].received;
-    if (i >= from && exchanges[i].command == 'o' && received.size() == 4) {
-      sent.push_back({received[1] / 15, bytes[at].at});
+    const auto positions = exchanges[i].positions();
+    if (i >= from && positions) {
+      sent.push_back({(*positions)[0] / 15, bytes[at].at});
     }
-    at += received.size();
+    at += exchanges[i].received.size();
   }
   return sent;
 }

@@ -43,19 +43,16 @@ class ProgramAndCompareTest : public CliTest {
   // The tool may be done before the timer has recorded its last exchange.
   std::string commands() const {
     EXPECT_TRUE(timer_.waitUntilIdle(std::chrono::milliseconds(5000)));
-    std::string sent;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      sent += static_cast<char>(exchange.command);
-    }
-    return sent;
+    return timer_.commands();
   }
 
   std::vector<WrittenBlock> writtenBlocks() const {
     std::vector<WrittenBlock> blocks;
     for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      if (exchange.command == TimerCommand::WriteBlock && exchange.received.size() >= 5) {
-        const auto& in = exchange.received;
-        blocks.push_back({in[1] | (in[2] << 8), Bytes(in.begin() + 5, in.end())});
+      const std::optional<BlockFrame> block = exchange.block();
+      if (block && block->command == TimerCommand::WriteBlock) {
+        blocks.push_back(
+            {block->start, Bytes(exchange.received.begin() + 5, exchange.received.end())});
       }
     }
     return blocks;

@@ -238,12 +238,19 @@ const FrameCase FrameCases[] = {
     {"Pulse", {'a', {'a', '1', 0xF0, 0x23}, {}, "done"}, {}, {{'1', 9200}}, {}},
     {"PulseCutShort", {'a', {'a', '1', 0xF0}, {}, "incomplete"}, {}, {}, {}},
     {"Read", {'r', {'r', 0x74, 0x01, 0x0C, 0x00}, {}, "done"}, {}, {}, {{'r', 372, 12}}},
-    {"WriteWithItsData", {'w', {'w', 0x10, 0x00, 0x02, 0x00, 7, 8}, {}, "done"}, {}, {},
+    {"WriteWithItsData",
+     {'w', {'w', 0x10, 0x00, 0x02, 0x00, 7, 8}, {}, "done"},
+     {},
+     {},
      {{'w', 16, 2}}},
     {"WriteFrameCutShort", {'w', {'w', 0x10, 0x00, 0x02}, {}, "incomplete"}, {}, {}, {}},
     {"ManualConfigOff", {'Z', {'Z'}, {}, "done"}, {}, {}, {}},
     {"OtherCommandsFourBytes", {'x', {'x', 1, 2, 3}, {}, "unknown"}, {}, {}, {}},
 };
+
+void PrintTo(const FrameCase& each, std::ostream* out) {
+  *out << each.name;
+}
 
 class FrameTest : public ::testing::TestWithParam<FrameCase> {};
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/image_transfers.h"
+#include "tests/port_is_free.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -60,10 +61,6 @@ class TransfersTest : public WindowWithTimer {
       ownerEnabled_.push_back(window_->isEnabled());
     };
   }
-  bool portIsFree() const {
-    SerialPort port;
-    return port.open(timer_.devicePath()).opened;
-  }
 
   std::vector<bool> progressVisible_;
   std::vector<QString> percent_;
@@ -90,7 +87,7 @@ TEST_F(TransfersTest, ReadOutPutsTheTimersImageIntoEveryControl) {
   EXPECT_FALSE(ownerEnabled_[0]);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_EQ(progressWindow(), nullptr);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 
   EXPECT_EQ(imageOf(*commands_), eeprom);
   EXPECT_EQ(findByName<QComboBox>(window_.get(), "go to:")->currentText(), "dethermalize");
@@ -115,7 +112,7 @@ TEST_F(TransfersTest, ProgramSendsTheControlsIncludingAnEditNotYetTransferred) {
   ASSERT_TRUE(timer_.waitUntilIdle(2s));
   EXPECT_EQ(timer_.eeprom(), expected);
   EXPECT_EQ(timer_.tooFastBytes(), 0);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 TEST_F(TransfersTest, ProgramOpensThePortTypedIntoTheList) {
@@ -133,7 +130,7 @@ TEST_F(TransfersTest, NoAnswerGivesTheErrorAfterThePortIsClosedAndNoProgressWind
     messages_.shown.clear();
     bool portFreeAtTheBox = false;
     messages_.whileShown = [&](const MessageRecorder::Shown&) {
-      portFreeAtTheBox = portIsFree();
+      portFreeAtTheBox = PortIsFree(timer_.devicePath());
       EXPECT_EQ(progressWindow(), nullptr);
     };
     choose(command);
@@ -188,7 +185,7 @@ TEST_F(TransfersTest, AKeeperKilledDuringAnExchangeLeavesTheWindowAndItsEditAliv
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(edit->text(), "99");
   EXPECT_FALSE(IsExclusive(timer_.devicePath()));
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 TEST_F(TransfersTest, ATimerThatStopsHalfWayChangesNothing) {

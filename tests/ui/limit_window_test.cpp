@@ -223,11 +223,7 @@ TEST_F(LimitWindowTest, ReadShowsTheTimersLimitsAndThenPreviewsThem) {
   EXPECT_EQ(span(Servo::Wing), 4819);
 
   EXPECT_EQ(pulsesOnceThere(6, 3), (std::vector<Pulse>{{'0', 3000}, {'1', 3600}, {'2', 4800}}));
-  std::vector<std::uint8_t> commands;
-  for (const SimulatedExchange& exchange : timer_.exchanges()) {
-    commands.push_back(exchange.command);
-  }
-  EXPECT_EQ(commands, (std::vector<std::uint8_t>{'a', 'a', 'a', 'r', 'a', 'a', 'a'}));
+  EXPECT_EQ(timer_.commands(), "aaaraaa");
 }
 
 TEST_F(LimitWindowTest, AReadWithoutAnAnswerChangesNothing) {

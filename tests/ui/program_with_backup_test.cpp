@@ -35,6 +35,7 @@
 #include "popup_menu_picker.h"
 #include "scoped_variable.h"
 #include "sim/simulated_timer.h"
+#include "tests/port_is_free.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
 #include "ui/services/stop_signal_watcher.h"
@@ -113,18 +114,11 @@ class ProgramWithBackupTest : public MainWindowFixture {
   std::vector<Frame> frames() const {
     std::vector<Frame> sent;
     for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      const std::vector<std::uint8_t>& in = exchange.received;
-      if (in.size() >= 5) {
-        sent.push_back({in[0], in[1] | in[2] << 8, in[3] | in[4] << 8});
-      } else {
-        sent.push_back({exchange.command, -1, -1});
-      }
+      const std::optional<BlockFrame> block = exchange.block();
+      sent.push_back(block ? Frame{block->command, block->start, block->length}
+                           : Frame{exchange.command, -1, -1});
     }
     return sent;
-  }
-  bool portIsFree() const {
-    SerialPort port;
-    return port.open(timer_.devicePath()).opened;
   }
 
   SimulatedTimer timer_{{.paceAtLineRate = true}};
@@ -158,7 +152,7 @@ TEST_F(ProgramWithBackupTest, ReadsKeepsTheBackupWritesTheChangedBlocksAndReadsB
   EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 // The backup tells which model it came before; a timer put back to what
@@ -252,7 +246,7 @@ TEST_P(WornCellTest, EndsInAVerifyErrorNamingTheFieldAndTheBackup) {
   EXPECT_EQ(findByName<SpinEdit>(window_->page(2), "Tow position, Wing")->text(), "40");
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -299,7 +293,7 @@ TEST_P(UnreadableTimerTest, ATimerThatCannotBeReadFirstIsNotWritten) {
   EXPECT_EQ(timer_.eeprom(), old_);
   EXPECT_TRUE(backups().empty());
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -338,7 +332,7 @@ TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
   bool portFreeAtTheBox = false;
   bool progressAtTheBox = true;
   boxes_.whileShown = [&](const MessageBoxAnswerer::Seen&) {
-    portFreeAtTheBox = portIsFree();
+    portFreeAtTheBox = PortIsFree(timer_.devicePath());
     progressAtTheBox = progressWindow() != nullptr;
   };
   program();
@@ -357,7 +351,7 @@ TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
   EXPECT_FALSE(progressAtTheBox);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -450,7 +444,7 @@ TEST_F(ProgramWithBackupTest, AStopSignalEndsTheProgramOnceTheBlockUnderWayIsWho
   }
   ASSERT_EQ(backups().size(), 1u);
   EXPECT_EQ(progressWindow(), nullptr);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 // Each of the signals that ask a program to stop: one left to its default
@@ -494,7 +488,7 @@ TEST_F(ProgramWithBackupTest, WhereNoBackupCanBeKeptNothingIsWrittenAndTheBoxSay
             "Nothing was written to the timer.");
   EXPECT_EQ(frames(), (std::vector<Frame>{{'r', 0, 384}, {'r', 0, 384}}));
   EXPECT_EQ(timer_.eeprom(), old_);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 // The window keeps its backup where the command-line tool keeps its own:

@@ -32,6 +32,7 @@
 #include "link/serial_port.h"
 #include "message_box_answerer.h"
 #include "popup_menu_picker.h"
+#include "tests/port_is_free.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
 #include "ui/dialogs/image_comparison_window.h"
@@ -155,33 +156,19 @@ class ReviewChangesTest : public WindowWithTimer {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   }
 
-  std::string commands() const {
-    std::string sent;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      sent += static_cast<char>(exchange.command);
-    }
-    return sent;
-  }
+  std::string commands() const { return timer_.commands(); }
 
   // Every address a write block carried.
   std::set<int> writtenAddresses() const {
     std::set<int> addresses;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      const std::vector<std::uint8_t>& in = exchange.received;
-      if (exchange.command == 'w' && in.size() >= 5) {
-        const int start = in[1] | in[2] << 8;
-        const int length = in[3] | in[4] << 8;
-        for (int address = start; address < start + length; ++address) {
+    for (const BlockFrame& block : timer_.blockFrames()) {
+      if (block.command == 'w') {
+        for (int address = block.start; address < block.start + block.length; ++address) {
           addresses.insert(address);
         }
       }
     }
     return addresses;
-  }
-
-  bool portIsFree() const {
-    SerialPort port;
-    return port.open(timer_.devicePath()).opened;
   }
 
   // The backup a box names: it exists and holds what the timer held.
@@ -268,7 +255,7 @@ TEST_F(ReviewChangesTest, CancelWritesNothing) {
   EXPECT_EQ(commands_->model().history().count(), steps);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 // The review of glider.vtl kept the timer's image as the backup before
@@ -344,7 +331,7 @@ TEST_F(ReviewChangesTest, AnUntickedFieldKeepsTheTimersValueAndTheTickedOnesAreW
   EXPECT_FALSE(commands_->model().modified());
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 
   EXPECT_EQ(compareWithTimer(), (Rows{{"Data Set 2, Tow position, Wing", "40", "215"}}));
 }
@@ -455,7 +442,7 @@ TEST_F(ReviewChangesTest, NothingDifferingShowsNoReviewButTheBox) {
   expectBackupNamedIn(boxes_.seen[0].detail);
   EXPECT_EQ(commands(), "r");
   EXPECT_EQ(timer_.eeprom(), wanted_);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 // A data home whose name holds a newline and an escape: both completion
@@ -529,7 +516,7 @@ TEST_P(ReviewVerifyTest, AFieldTheTimerDoesNotHoldAsChosenIsAVerifyError) {
   expectBackupNamedIn(detail);
   EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

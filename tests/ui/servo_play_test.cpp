@@ -80,12 +80,7 @@ class ServoPlayTest : public WindowWithTimer {
   }
   // The command of every exchange from `from` on.
   std::string commands(std::size_t from = 0) const {
-    std::string result;
-    const std::vector<SimulatedExchange> all = timer_.exchanges();
-    for (std::size_t i = from; i < all.size(); ++i) {
-      result += static_cast<char>(all[i].command);
-    }
-    return result;
+    return timer_.commands().substr(std::min(from, timer_.commands().size()));
   }
   // When each exchange's command byte came in.
   std::vector<Clock::time_point> commandTimes() const {

@@ -138,13 +138,7 @@ void clickButton(MainWindow& window, const QString& text) {
 
 class UnseenChangesWithTimer : public WindowWithTimer {
  protected:
-  std::size_t positionFrames() const {
-    std::size_t frames = 0;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      frames += exchange.command == 'o' && exchange.received.size() == 4;
-    }
-    return frames;
-  }
+  std::size_t positionFrames() const { return timer_.positionFrames().size(); }
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "link/serial_port.h"
 #include "link/timer_protocol.h"
 #include "popup_menu_picker.h"
+#include "tests/port_is_free.h"
 #include "ui/dialogs/image_comparison_window.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
@@ -58,15 +59,7 @@ class VerifyAndCompareTest : public WindowWithTimer {
   // The commands the timer heard, once it has taken in all the program sent.
   std::string commands() const {
     EXPECT_TRUE(timer_.waitUntilIdle(5s));
-    std::string sent;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      sent += static_cast<char>(exchange.command);
-    }
-    return sent;
-  }
-  bool portIsFree() const {
-    SerialPort port;
-    return port.open(timer_.devicePath()).opened;
+    return timer_.commands();
   }
   // Clicks "Do" and picks `item` from the popup menu that opens, as a user
   // does.
@@ -161,7 +154,7 @@ TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
   EXPECT_EQ(towPositionWing2()->text(), "41");
   EXPECT_TRUE(control<QCheckBox>("Sound")->isChecked());
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 TEST_F(VerifyAndCompareTest, CompareSaysSoWhenTheTimerHoldsTheWindowsValues) {

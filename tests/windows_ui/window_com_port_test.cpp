@@ -18,6 +18,7 @@
 #include "config/backup_store.h"
 #include "link/image_transfer.h"
 #include "link/serial_port.h"
+#include "tests/port_is_free.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
 #include "tests/ui/main_window_fixture.h"
@@ -53,11 +54,6 @@ class WindowComPortTest : public MainWindowFixture {
     start();
   }
 
-  bool portIsFree() const {
-    SerialPort port;
-    return port.open(port_).opened;
-  }
-
   std::string port_;
   TimerImage held_ = ShowableImage();
   MessageBoxAnswerer boxes_;
@@ -90,5 +86,5 @@ TEST_F(WindowComPortTest, ReadsTheTimerShowsItsValuesAndProgramsAChangeWithABack
   EXPECT_EQ(ReadBytes(backups[0]), BytesOf(held_));
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(port_));
 }
