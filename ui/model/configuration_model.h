@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "config/timer_image.h"
@@ -36,7 +38,12 @@ class ConfigurationModel : public QObject {
   Q_OBJECT
 
  public:
-  explicit ConfigurationModel(QObject* parent = nullptr);
+  // The time steps are made at, which joins quick ones; a test may give a
+  // clock of its own.
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  explicit ConfigurationModel(QObject* parent = nullptr,
+                              Clock clock = std::chrono::steady_clock::now);
   ~ConfigurationModel() override;
 
   const TimerImage& image() const { return image_; }
@@ -97,6 +104,7 @@ class ConfigurationModel : public QObject {
   std::optional<QByteArray> heldContent_;
   QDateTime readFromTimerAt_;
   QUndoStack history_;
+  Clock clock_;
   bool pushing_ = false;         // the step being made is applied for the first time
   bool beyondHeldFile_ = false;  // the image holds bytes the held file never had
   bool modified_ = false;        // as last told
