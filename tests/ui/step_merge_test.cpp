@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ const MergeCase MergeCases[] = {
     {"AnotherKeyStandsApart", {{"a", {}}, {"b", milliseconds(10)}, {"a", milliseconds(10)}}, 3},
     {"StepsWithoutAKeyStandAlone", {{"", {}}, {"", milliseconds(10)}}, 2},
 };
+
+void PrintTo(const MergeCase& each, std::ostream* out) {
+  *out << each.name;
+}
 
 class StepMergeTest : public ::testing::TestWithParam<MergeCase> {};
 
