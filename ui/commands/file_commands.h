@@ -9,6 +9,7 @@
 #include "config/timer_image.h"
 #include "config/write_file_atomically.h"
 #include "ui/commands/box_owner.h"
+#include "ui/commands/chooser_folder.h"
 #include "ui/commands/file_versions.h"
 
 namespace vantrel {
@@ -44,9 +45,7 @@ class FileCommands {
   // the window becomes active again.
   void noticeChangesElsewhere();
   FileVersions& versions() { return versions_; }
-  // Where a chooser opens: the folder of the file the window holds while it
-  // is there, else that of the file last chosen, else the nearest folder
-  // above them that is still there.
+  // Where a chooser opens (see ChooserFolder).
   QString chooserFolder() const;
 
  private:
@@ -74,7 +73,6 @@ class FileCommands {
   void showFileError(const QString& verb, const QString& path, const FileOutcome& outcome);
   bool isBackup(const QString& path) const;
   void tellBackupKept(const QString& path);
-  void remember(const QString& chosen);
   QString changesInDetail() const;
   static QString changedElsewhereText(const QString& path);
 
@@ -82,7 +80,7 @@ class FileCommands {
   EditSession& session_;
   const BoxOwner& owner_;
   FileVersions versions_;
-  QString lastFolder_;  // of the last file chosen
+  ChooserFolder chooser_;
   // What the held file held when the user last chose not to load it.
   std::optional<QByteArray> declined_;
   bool offering_ = false;  // the offer to load is on the screen
