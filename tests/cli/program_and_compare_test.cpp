@@ -20,7 +20,9 @@ using ::testing::StartsWith;
 
 namespace {
 
-constexpr std::size_t TowPositionWing2 = 98 + DataSetOffset::towPosition + 1;
+const std::size_t TowPositionWing2 =
+    TimerImage::dataSetOffset(2) +
+    DataSetRecord::servoOffset(DataSetOffset::towPosition, Servo::Wing);
 
 struct WrittenBlock {
   int start = 0;

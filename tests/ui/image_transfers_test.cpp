@@ -228,7 +228,9 @@ TEST_F(TransfersTest, TheLimitTransfersMoveBytes372To383Only) {
   EXPECT_TRUE(barFull_.back());
   EXPECT_EQ(title_.back(), "Reading the timer");
   for (std::size_t i = 0; i < TimerImage::Size; ++i) {
-    ASSERT_EQ(imageOf(*commands_).byte(i), i >= 372 ? eeprom.byte(i) : before.byte(i)) << i;
+    ASSERT_EQ(imageOf(*commands_).byte(i),
+              i >= ImageOffset::limitsBlock ? eeprom.byte(i) : before.byte(i))
+        << i;
   }
 
   read.setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);

@@ -49,8 +49,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t TowPositionWing2 = 98 + DataSetOffset::towPosition + 1;
-const std::size_t DethermalizeDelay1Of4 = 278 + DataSetRecord::dethermalizeDelayOffset(1);
+const std::size_t TowPositionWing2 =
+    TimerImage::dataSetOffset(2) +
+    DataSetRecord::servoOffset(DataSetOffset::towPosition, Servo::Wing);
+const std::size_t DethermalizeDelay1Of4 =
+    TimerImage::dataSetOffset(4) + DataSetRecord::dethermalizeDelayOffset(1);
 
 struct Frame {
   int command;
@@ -140,7 +143,7 @@ TEST_F(ProgramWithBackupTest, ReadsKeepsTheBackupWritesTheChangedBlocksAndReadsB
   ASSERT_EQ(backups().size(), 1u);
   EXPECT_EQ(boxes_.seen[0].detail, backupNote(backups()[0]));
   EXPECT_EQ(frames(), (std::vector<Frame>{{'r', 0, 384},
-                                          {'w', TowPositionWing2, 1},
+                                          {'w', static_cast<int>(TowPositionWing2), 1},
                                           {'w', static_cast<int>(DethermalizeDelay1Of4), 2},
                                           {'r', 0, 384}}));
   EXPECT_EQ(statuses_, (std::vector<QString>{"Read eeprom", "Write eeprom", "Verify eeprom"}));

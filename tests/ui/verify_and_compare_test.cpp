@@ -36,7 +36,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::size_t TowPositionWing2 = 98 + DataSetOffset::towPosition + 1;
+const std::size_t TowPositionWing2 =
+    TimerImage::dataSetOffset(2) +
+    DataSetRecord::servoOffset(DataSetOffset::towPosition, Servo::Wing);
 
 class VerifyAndCompareTest : public WindowWithTimer {
  protected:
