@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 #include <chrono>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "config/memory_settings_store.h"
@@ -108,5 +110,55 @@ TEST(TransfersWithoutWindow, ReadOutTakesTheTimersImageAndProgramWritesAChange) 
   ASSERT_TRUE(timer.waitUntilIdle(5s));
   EXPECT_EQ(timer.eeprom(), changed);
 }
+
+// Manual Config from tick to untick, with no window: what each way of
+// switching leaves ticked, and what reaches the timer. Every exchange runs
+// on this thread, so once the timer is idle it has heard all of them.
+struct SwitchCase {
+  const char* name;
+  bool portThere;
+  std::string steps;  // t: tick, u: untick, e: the program ends
+  int state;
+  std::string heard;
+  std::vector<QString> boxes;
+};
+
+void PrintTo(const SwitchCase& each, std::ostream* out) {
+  *out << each.name;
+}
+
+const SwitchCase SwitchCases[] = {
+    {"TickingSendsNothing", true, "t", 1, "", {}},
+    {"UntickingSendsZ", true, "tu", 0, "Z", {}},
+    {"EndingTickedSendsZ", true, "te", 0, "Z", {}},
+    {"EndingUntickedSendsNothing", true, "e", 0, "", {}},
+    {"TickingWithoutAPortLeavesItUnticked", false, "t", 0, "", {"Port busy or not exist!"}},
+};
+
+class ManualConfigWithoutWindow : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(ManualConfigWithoutWindow, FollowsTheSwitch) {
+  const SwitchCase& each = GetParam();
+  SimulatedTimer timer;
+  ASSERT_TRUE(timer.started()) << timer.failure();
+  MemorySettingsStore store;
+  StoredSettings(store).setPort(each.portThere ? timer.devicePath() : "/dev/vantrel-no-such-port");
+  CommandSet commands(store);
+  MessageRecorder messages;
+  for (const char step : each.steps) {
+    if (step == 'e') {
+      commands.live().endManualConfig();
+    } else {
+      commands.live().switchManualConfig(step == 't');
+    }
+  }
+  ASSERT_TRUE(timer.waitUntilIdle(5s));
+  EXPECT_EQ(commands.session().manualConfig(), each.state);
+  EXPECT_EQ(timer.commands(), each.heard);
+  EXPECT_EQ(messages.texts(), each.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, ManualConfigWithoutWindow, ::testing::ValuesIn(SwitchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
