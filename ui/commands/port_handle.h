@@ -22,8 +22,6 @@ class PortHandle {
   SerialPort* openPort();
   void closePort();
 
-  SerialPort* handle() const { return port_.get(); }
-
  private:
   SettingsStore& settings_;
   const BoxOwner& owner_;

@@ -26,9 +26,8 @@ class SheetCommands {
   // when the file was written.
   bool exportSheet();
 
-  ConfigurationSheet sheet();
-
  private:
+  ConfigurationSheet sheet();
   QString origin() const;
   // "glider.pdf" for the sheet of glider.vtl; none for the timer's image.
   QString offeredName() const;
