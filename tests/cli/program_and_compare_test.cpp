@@ -174,7 +174,7 @@ TEST_F(ProgramAndCompareTest, AWriteThatFailsAfterTheBackupSaysWhereTheBackupIs)
   timer_.setExchangeListener(
       [this](const SimulatedExchange&) { timer_.setFaults({.noEcho = true}); });
   TimerImage wanted = before_;
-  wanted.setByte(3, 3);
+  wanted.setByte(ImageOffset::towErrorTimeout, 3);
   const CommandRun result = run({"program", timer_.devicePath(), fileHolding(wanted)});
   EXPECT_EQ(result.status, 1);
   const auto kept = backups();
