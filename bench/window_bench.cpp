@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "config/memory_settings_store.h"
+#include "ui/commands/command_set.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
@@ -49,7 +50,8 @@ void WindowStart(benchmark::State& state) {
     QElapsedTimer clock;
     clock.start();
     MemorySettingsStore settings;
-    MainWindow window(settings);
+    CommandSet commands(settings);
+    MainWindow window(commands);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
       state.SkipWithError("the window did not come up");
@@ -65,7 +67,8 @@ void WindowStart(benchmark::State& state) {
 // One key into an open cell editor, from the key to the chart painted anew.
 void CellEditRedraw(benchmark::State& state) {
   MemorySettingsStore settings;
-  MainWindow window(settings);
+  CommandSet commands(settings);
+  MainWindow window(commands);
   window.show();
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) {
@@ -107,7 +110,8 @@ void CellEditRedraw(benchmark::State& state) {
 // step made, the mark in the title.
 void FinishedEditShown(benchmark::State& state) {
   MemorySettingsStore settings;
-  MainWindow window(settings);
+  CommandSet commands(settings);
+  MainWindow window(commands);
   if (!bringUp(window, state)) {
     return;
   }
@@ -123,7 +127,7 @@ void FinishedEditShown(benchmark::State& state) {
     QTest::keyClicks(timeout->edit(), QString::number(value));
     QTest::keyClick(timeout->edit(), Qt::Key_Return);
     window.repaint();
-    if (window.model().history().count() == 0 || !window.isWindowModified()) {
+    if (commands.model().history().count() == 0 || !window.isWindowModified()) {
       state.SkipWithError("the edit made no step");
       break;
     }
@@ -137,7 +141,8 @@ void FinishedEditShown(benchmark::State& state) {
 // configuration does, until every page and the shared settings show it.
 void UndoWholeConfiguration(benchmark::State& state) {
   MemorySettingsStore settings;
-  MainWindow window(settings);
+  CommandSet commands(settings);
+  MainWindow window(commands);
   if (!bringUp(window, state)) {
     return;
   }
@@ -148,11 +153,11 @@ void UndoWholeConfiguration(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    window.model().takeFromTimer(read, QDateTime::currentDateTime());
+    commands.model().takeFromTimer(read, QDateTime::currentDateTime());
     state.ResumeTiming();
     QElapsedTimer clock;
     clock.start();
-    window.model().history().undo();
+    commands.model().history().undo();
     window.repaint();
     seconds += static_cast<double>(clock.nsecsElapsed()) / 1e9;
   }

@@ -32,6 +32,7 @@
 #include "link/serial_port.h"
 #include "message_box_answerer.h"
 #include "popup_menu_picker.h"
+#include "tests/port_is_free.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
 #include "ui/dialogs/image_comparison_window.h"
@@ -112,8 +113,8 @@ class ReviewChangesTest : public WindowWithTimer {
     wanted_.setByte(TowPositionWing2, 40);
     wanted_.dataSet(4).setDethermalizeDelay(1, 300);
     wanted_.setWord(WingSpan, 7200);
-    loadImage(*window_, wanted_);
-    ASSERT_EQ(imageOf(*window_), wanted_);
+    loadImage(*commands_, wanted_);
+    ASSERT_EQ(imageOf(*commands_), wanted_);
     timer_.setEeprom(held_);
   }
 
@@ -155,33 +156,19 @@ class ReviewChangesTest : public WindowWithTimer {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   }
 
-  std::string commands() const {
-    std::string sent;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      sent += static_cast<char>(exchange.command);
-    }
-    return sent;
-  }
+  std::string commands() const { return timer_.commands(); }
 
   // Every address a write block carried.
   std::set<int> writtenAddresses() const {
     std::set<int> addresses;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      const std::vector<std::uint8_t>& in = exchange.received;
-      if (exchange.command == 'w' && in.size() >= 5) {
-        const int start = in[1] | in[2] << 8;
-        const int length = in[3] | in[4] << 8;
-        for (int address = start; address < start + length; ++address) {
+    for (const BlockFrame& block : timer_.blockFrames()) {
+      if (block.command == 'w') {
+        for (int address = block.start; address < block.start + block.length; ++address) {
           addresses.insert(address);
         }
       }
     }
     return addresses;
-  }
-
-  bool portIsFree() const {
-    SerialPort port;
-    return port.open(timer_.devicePath()).opened;
   }
 
   // The backup a box names: it exists and holds what the timer held.
@@ -257,19 +244,18 @@ TEST_F(ReviewChangesTest, AShortReviewShowsEveryColumnWhole) {
 }
 
 TEST_F(ReviewChangesTest, CancelWritesNothing) {
-  const int steps = window_->model().history().count();
+  const int steps = commands_->model().history().count();
   reviewAndProgram([](ReviewChangesWindow& review) { press(review, "Cancel"); });
   ASSERT_EQ(reviews_, 1);
   EXPECT_EQ(commands(), "r");
   EXPECT_TRUE(writtenAddresses().empty());
   EXPECT_EQ(timer_.eeprom(), held_);
   EXPECT_EQ(boxes_.texts(), std::vector<QString>{});
-  EXPECT_EQ(imageOf(*window_), wanted_);
-  EXPECT_EQ(window_->model().history().count(), steps);
-  EXPECT_EQ(window_->model().timerImage(), held_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
+  EXPECT_EQ(commands_->model().history().count(), steps);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 // The review of glider.vtl kept the timer's image as the backup before
@@ -280,9 +266,9 @@ TEST_F(ReviewChangesTest, ProgramAfterACancelledReviewOfAnotherFileNamesItsBacku
   for (const char* name : {"glider.vtl", "short.vtl"}) {
     WriteBytes(files.filePath(name).toStdString(), BytesOf(wanted_));
   }
-  window_->fileCommands().openFile(files.filePath("glider.vtl"));
+  commands_->files().openFile(files.filePath("glider.vtl"));
   reviewAndProgram([](ReviewChangesWindow& review) { press(review, "Cancel"); });
-  window_->fileCommands().openFile(files.filePath("short.vtl"));
+  commands_->files().openFile(files.filePath("short.vtl"));
   pickFromPopupMenu(window_.get(), "Do", "Program!");
   ASSERT_TRUE(timer_.waitUntilIdle(2s));
 
@@ -341,12 +327,11 @@ TEST_F(ReviewChangesTest, AnUntickedFieldKeepsTheTimersValueAndTheTickedOnesAreW
                         QString(BackupNote)))
       << detail.toStdString();
   expectBackupNamedIn(detail);
-  EXPECT_EQ(imageOf(*window_), wanted_);
-  EXPECT_FALSE(window_->model().modified());
-  EXPECT_EQ(window_->model().timerImage(), expected);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
+  EXPECT_FALSE(commands_->model().modified());
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 
   EXPECT_EQ(compareWithTimer(), (Rows{{"Data Set 2, Tow position, Wing", "40", "215"}}));
 }
@@ -407,7 +392,7 @@ TEST_F(ReviewChangesTest, LimitsThatCannotBeHeldTogetherWaitForBothTicks) {
   timer_.setEeprom(held_);
   wanted_.setWord(wingLower, 2800);
   wanted_.setWord(WingSpan, 4400);
-  loadImage(*window_, wanted_);
+  loadImage(*commands_, wanted_);
   std::vector<bool> programEnabled;
   std::vector<QString> notes;
   reviewAndProgram([&](ReviewChangesWindow& review) {
@@ -457,7 +442,7 @@ TEST_F(ReviewChangesTest, NothingDifferingShowsNoReviewButTheBox) {
   expectBackupNamedIn(boxes_.seen[0].detail);
   EXPECT_EQ(commands(), "r");
   EXPECT_EQ(timer_.eeprom(), wanted_);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 // A data home whose name holds a newline and an escape: both completion
@@ -529,10 +514,9 @@ TEST_P(ReviewVerifyTest, AFieldTheTimerDoesNotHoldAsChosenIsAVerifyError) {
   const QString detail = boxes_.seen[0].detail;
   EXPECT_TRUE(detail.startsWith(QString(GetParam().detail) + BackupNote)) << detail.toStdString();
   expectBackupNamedIn(detail);
-  EXPECT_EQ(window_->model().timerImage(), timer_.eeprom());
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -608,7 +592,7 @@ TEST_P(ReviewFailureTest, FailuresAreToldAsProgramTellsThem) {
   EXPECT_EQ(review[0].icon, program[0].icon);
   EXPECT_EQ(review[0].detail.toStdString(), program[0].detail.toStdString());
   EXPECT_EQ(timer_.eeprom(), held_);
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
 }
@@ -654,7 +638,7 @@ TEST_F(ReviewChangesTest, ALineGonePartWayIsAWriteErrorThatSaysSo) {
       QString(BackupNote)))
       << detail.toStdString();
   expectBackupNamedIn(detail);
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
 }

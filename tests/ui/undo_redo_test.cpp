@@ -43,7 +43,7 @@ using Positions = std::array<std::uint8_t, 3>;
 
 class UndoRedoTest : public WindowWithTimer {
  protected:
-  std::uint8_t byteAt(std::size_t offset) { return imageOf(*window_).byte(offset); }
+  std::uint8_t byteAt(std::size_t offset) { return imageOf(*commands_).byte(offset); }
   // Picks `item` from the real Do menu; gives the menu's items.
   std::vector<QString> pickFromDoMenu(const QString& item) {
     return pickFromPopupMenu(window_.get(), "Do", item);
@@ -93,7 +93,7 @@ class UndoRedoTest : public WindowWithTimer {
     const QString file = dir.filePath("wing.vtl");
     QFile out(file);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(reinterpret_cast<const char*>(imageOf(*window_).bytes().data()), TimerImage::Size);
+    out.write(reinterpret_cast<const char*>(imageOf(*commands_).bytes().data()), TimerImage::Size);
     return file;
   }
   QString undoItem() {
@@ -108,10 +108,10 @@ class UndoRedoTest : public WindowWithTimer {
 // step: the Do menu names it, and undo, redo and the keys for them work
 // wherever the focus stands.
 TEST_F(UndoRedoTest, AnUpDownEditIsUndoneAndRedoneByMenuAndKeys) {
-  const TimerImage start = imageOf(*window_);
+  const TimerImage start = imageOf(*commands_);
   for (const TextRoute route : {TextRoute::Keys, TextRoute::Accessibility}) {
     SCOPED_TRACE(routeName(route));
-    loadImage(*window_, start);
+    loadImage(*commands_, start);
     SpinEdit* timeout = spin("Tow error timeout, S");
     typeAndLeave(timeout, route, "90");
     ASSERT_EQ(byteAt(TowErrorTimeout), 90);
@@ -153,13 +153,13 @@ TEST_F(UndoRedoTest, ArrowPressesMergeAndABackAndForthLeavesNoStep) {
     QTest::mouseClick(up, Qt::LeftButton);
   }
   EXPECT_EQ(byteAt(TowErrorTimeout), 3);
-  EXPECT_EQ(window_->model().history().count(), 1);
+  EXPECT_EQ(commands_->model().history().count(), 1);
   QToolButton* down = spin("Tow error timeout, S")->downButton();
   for (int press = 0; press < 3; ++press) {
     QTest::mouseClick(down, Qt::LeftButton);
   }
   EXPECT_EQ(byteAt(TowErrorTimeout), 0);
-  EXPECT_EQ(window_->model().history().count(), 0);
+  EXPECT_EQ(commands_->model().history().count(), 0);
   EXPECT_EQ(undoItem(), "Undo (greyed)");
   EXPECT_FALSE(window_->isWindowModified());
 }
@@ -173,7 +173,7 @@ TEST_F(UndoRedoTest, QuickArrowPressesOnTwoFieldsAreTwoSteps) {
   QTest::mouseClick(timeout->upButton(), Qt::LeftButton);
   QTest::mouseClick(wing->upButton(), Qt::LeftButton);
   ASSERT_NE(wing->text(), wingBefore);
-  EXPECT_EQ(window_->model().history().count(), 2);
+  EXPECT_EQ(commands_->model().history().count(), 2);
   EXPECT_EQ(undoItem(), "Undo Data Set 1, Tow position, Wing");
 
   pickFromDoMenu("Undo Data Set 1, Tow position, Wing");
@@ -196,21 +196,21 @@ TEST_F(UndoRedoTest, AStepCellIsAStepAndANewEditDropsTheRedo) {
 
   typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "5");
   EXPECT_EQ(doMenuItems().back(), "Redo (greyed)");
-  EXPECT_FALSE(window_->model().history().canRedo());
+  EXPECT_FALSE(commands_->model().history().canRedo());
 }
 
 // Unticking Power save drops the timeout with it; one undo brings both.
 TEST_F(UndoRedoTest, PowerSaveAndTheTimeoutItChangesAreOneStep) {
-  TimerImage image = imageOf(*window_);
+  TimerImage image = imageOf(*commands_);
   image.setWord(ImageOffset::powerOffTimeout, 120);
-  loadImage(*window_, image);
+  loadImage(*commands_, image);
   auto* powerSave = control<QCheckBox>("Power save");
   QTest::mouseClick(powerSave, Qt::LeftButton);
-  ASSERT_EQ(imageOf(*window_).word(ImageOffset::powerOffTimeout), 0);
+  ASSERT_EQ(imageOf(*commands_).word(ImageOffset::powerOffTimeout), 0);
   EXPECT_EQ(spin("Power off timeout, S")->text(), "0");
 
   pressKeys(QKeySequence("Ctrl+Z"));
-  EXPECT_EQ(imageOf(*window_).word(ImageOffset::powerOffTimeout), 120);
+  EXPECT_EQ(imageOf(*commands_).word(ImageOffset::powerOffTimeout), 120);
   EXPECT_TRUE(powerSave->isChecked());
   EXPECT_TRUE(spin("Power off timeout, S")->isEnabled());
   EXPECT_EQ(spin("Power off timeout, S")->text(), "120");
@@ -219,42 +219,42 @@ TEST_F(UndoRedoTest, PowerSaveAndTheTimeoutItChangesAreOneStep) {
 
 // The values a Read out! replaced come back with one undo.
 TEST_F(UndoRedoTest, ReadOutIsOneStep) {
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   TimerImage eeprom = before;
   eeprom.setByte(TowErrorTimeout, 33);
   eeprom.dataSet(3).setServoValue(DataSetOffset::towPosition, Servo::Rudder, 140);
   timer_.setEeprom(eeprom);
   pickFromDoMenu("Read out!");
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Readout compleeted"});
-  ASSERT_EQ(imageOf(*window_), eeprom);
+  ASSERT_EQ(imageOf(*commands_), eeprom);
 
   EXPECT_EQ(undoItem(), "Undo Read out!");
   pickFromDoMenu("Undo Read out!");
-  EXPECT_EQ(imageOf(*window_), before);
+  EXPECT_EQ(imageOf(*commands_), before);
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "0");
   EXPECT_EQ(findByName<SpinEdit>(window_->page(3), "Tow position, Rudder")->text(), "0");
 }
 
 TEST_F(UndoRedoTest, CopyDataSetIsOneStep) {
-  TimerImage image = imageOf(*window_);
+  TimerImage image = imageOf(*commands_);
   image.dataSet(1).setServoValue(DataSetOffset::circlePosition, Servo::Wing, 99);
-  loadImage(*window_, image);
+  loadImage(*commands_, image);
   messages_.answers = {MessageAnswer::Yes};
-  ASSERT_TRUE(DataSetCopy(window_->model(), window_->session(), window_.get()).copy(1, 3));
-  ASSERT_EQ(imageOf(*window_).dataSet(3).servoValue(DataSetOffset::circlePosition, Servo::Wing),
+  ASSERT_TRUE(commands_->run([this] { return commands_->dataSetCopy().copy(1, 3); }));
+  ASSERT_EQ(imageOf(*commands_).dataSet(3).servoValue(DataSetOffset::circlePosition, Servo::Wing),
             99);
-  window_->session().showDataSet(1);
+  commands_->session().showDataSet(1);
 
   pickFromDoMenu("Undo Copy Data Set 1 onto Data Set 3");
-  EXPECT_EQ(imageOf(*window_), image);
+  EXPECT_EQ(imageOf(*commands_), image);
   // The data set whose step was undone comes into view.
-  EXPECT_EQ(window_->session().shownDataSet(), 3);
+  EXPECT_EQ(commands_->session().shownDataSet(), 3);
   EXPECT_EQ(findByName<SpinEdit>(window_->page(3), "Circle position, Wing")->text(), "0");
 }
 
 // The limit window's edits stay in its copy until OK, which is one step.
 TEST_F(UndoRedoTest, LimitsOkIsOneStepAndCancelIsNone) {
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   const auto run = [this, &before](const char* button) {
     bool acted = false;
     EventLoopWatcher user([&] {
@@ -264,7 +264,7 @@ TEST_F(UndoRedoTest, LimitsOkIsOneStepAndCancelIsNone) {
       }
       QTest::keyClick(findByName<QSlider>(limits, "Wing lower limit"), Qt::Key_Right);
       QTest::keyClick(findByName<QSlider>(limits, "Rudder upper limit"), Qt::Key_Left);
-      EXPECT_EQ(imageOf(*window_), before);
+      EXPECT_EQ(imageOf(*commands_), before);
       findButton(limits, button)->click();
       acted = true;
       return true;
@@ -273,13 +273,13 @@ TEST_F(UndoRedoTest, LimitsOkIsOneStepAndCancelIsNone) {
     EXPECT_TRUE(acted);
   };
   run("Cancel");
-  EXPECT_EQ(imageOf(*window_), before);
-  EXPECT_EQ(window_->model().history().count(), 0);
+  EXPECT_EQ(imageOf(*commands_), before);
+  EXPECT_EQ(commands_->model().history().count(), 0);
   run("OK");
-  EXPECT_NE(imageOf(*window_), before);
+  EXPECT_NE(imageOf(*commands_), before);
   EXPECT_EQ(undoItem(), "Undo Limits");
   pickFromDoMenu("Undo Limits");
-  EXPECT_EQ(imageOf(*window_), before);
+  EXPECT_EQ(imageOf(*commands_), before);
 }
 
 // Back at the state that was opened, nothing is left to save: the title
@@ -287,8 +287,8 @@ TEST_F(UndoRedoTest, LimitsOkIsOneStepAndCancelIsNone) {
 TEST_F(UndoRedoTest, UndoingBackToTheOpenedFileLeavesNothingToSave) {
   QTemporaryDir dir;
   const QString file = writeShownImage(dir);
-  window_->fileCommands().openFile(file);
-  ASSERT_EQ(window_->model().heldFile(), file);
+  commands_->files().openFile(file);
+  ASSERT_EQ(commands_->model().heldFile(), file);
   typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "90");
   typeAndLeave(pageEdit("Tow position, Wing"), TextRoute::Keys, "7");
   EXPECT_TRUE(window_->windowTitle().contains("[*]"));
@@ -308,7 +308,7 @@ TEST_F(UndoRedoTest, UndoingBackToTheOpenedFileLeavesNothingToSave) {
 // Undoing past the point of the last save leaves a change to save again.
 TEST_F(UndoRedoTest, SaveSetsThePointWhereNothingIsLeftToSave) {
   typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "90");
-  window_->model().noteSaved("saved.vtl");
+  commands_->model().noteSaved("saved.vtl");
   EXPECT_FALSE(window_->isWindowModified());
   pressKeys(QKeySequence("Ctrl+Z"));
   EXPECT_TRUE(window_->isWindowModified());
@@ -402,19 +402,19 @@ TEST_P(OpenTypingTest, TheDoMenuNamesTypingStillOpenAsTheStepItTakesBack) {
 // Ctrl+Z in a field with typing open takes back the typing, whichever way
 // it came, and only the typing.
 TEST_P(OpenTypingTest, CtrlZTakesBackOpenTypingFromEveryRoute) {
-  const TimerImage start = imageOf(*window_);
+  const TimerImage start = imageOf(*commands_);
   for (const TextRoute route :
        {TextRoute::Keys, TextRoute::Paste, TextRoute::Drop, TextRoute::Accessibility}) {
     SCOPED_TRACE(routeName(route));
-    loadImage(*window_, start);
+    loadImage(*commands_, start);
     typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "90");
     const std::function<QString()> shown = typeWithoutLeaving(route, "77");
     pressKeys(QKeySequence("Ctrl+Z"));
     EXPECT_EQ(shown(), "0");
-    window_->session().finishEdits();
+    commands_->session().finishEdits();
     EXPECT_EQ(byteAt(GetParam().offset), 0);
     EXPECT_EQ(byteAt(TowErrorTimeout), 90);
-    EXPECT_EQ(window_->model().history().undoText(), "Tow error timeout, S");
+    EXPECT_EQ(commands_->model().history().undoText(), "Tow error timeout, S");
   }
 }
 
@@ -456,6 +456,7 @@ class OtherStepTest : public UndoRedoTest, public ::testing::WithParamInterface<
     EXPECT_TRUE(acted);
   }
   MainWindow& mainWindow() { return *window_; }
+  CommandSet& commands() { return *commands_; }
   void setEeprom(const TimerImage& eeprom) { timer_.setEeprom(eeprom); }
 };
 
@@ -481,7 +482,7 @@ const OtherStep OtherSteps[] = {
      }},
     {"LimitWindowRead", "Read limits",
      [](OtherStepTest& test) {
-       TimerImage eeprom = imageOf(test.mainWindow());
+       TimerImage eeprom = imageOf(test.commands());
        eeprom.setWord(TimerImage::lowerPulseLimitOffset(Servo::Rudder), 3000);
        test.setEeprom(eeprom);
        test.inLimitWindow([](QWidget* limits) { findButton(limits, "Read")->click(); });
@@ -491,17 +492,17 @@ const OtherStep OtherSteps[] = {
 }  // namespace
 
 TEST_P(OtherStepTest, IsOneStepThatUndoTakesBackAndRedoMakesAgain) {
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   GetParam().make(*this);
-  const TimerImage after = imageOf(*window_);
+  const TimerImage after = imageOf(*commands_);
   ASSERT_NE(after, before);
   ASSERT_EQ(undoItem(), QString("Undo ") + GetParam().step);
   pickFromDoMenu(QString("Undo ") + GetParam().step);
-  EXPECT_EQ(imageOf(*window_), before);
-  EXPECT_EQ(window_->model().history().count(), 1);
+  EXPECT_EQ(imageOf(*commands_), before);
+  EXPECT_EQ(commands_->model().history().count(), 1);
   focusOn(pageEdit("Tow position, Wing")->edit());
   pressKeys(QKeySequence("Ctrl+Y"));
-  EXPECT_EQ(imageOf(*window_), after);
+  EXPECT_EQ(imageOf(*commands_), after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, OtherStepTest, ::testing::ValuesIn(OtherSteps),
@@ -510,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, OtherStepTest, ::testing::ValuesIn(OtherSteps),
 // What a load had to bring into range is a step after the load's own, so
 // that undo gives back exactly what the timer held, then what was before.
 TEST_F(UndoRedoTest, ValuesALoadBroughtIntoRangeAreAStepOfTheirOwn) {
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   TimerImage eeprom = before;
   eeprom.setWord(ImageOffset::alarmVoltage, 0);
   eeprom.setByte(TowErrorTimeout, 33);
@@ -519,28 +520,28 @@ TEST_F(UndoRedoTest, ValuesALoadBroughtIntoRangeAreAStepOfTheirOwn) {
   ASSERT_EQ(messages_.texts().size(), 2u);
   EXPECT_TRUE(messages_.texts()[1].startsWith("Brought into range: Alarm Voltage, mV"));
   EXPECT_EQ(undoItem(), "Undo Bring into range");
-  EXPECT_NE(imageOf(*window_).word(ImageOffset::alarmVoltage), 0);
+  EXPECT_NE(imageOf(*commands_).word(ImageOffset::alarmVoltage), 0);
 
   pickFromDoMenu("Undo Bring into range");
-  EXPECT_EQ(imageOf(*window_), eeprom);
+  EXPECT_EQ(imageOf(*commands_), eeprom);
   pickFromDoMenu("Undo Read out!");
-  EXPECT_EQ(imageOf(*window_), before);
+  EXPECT_EQ(imageOf(*commands_), before);
 }
 
 // With that step undone the window still shows the values brought into
 // range; those, named again, are what reaches the timer, from either way
 // of programming.
 TEST_F(UndoRedoTest, ProgrammingAfterTheBringingWasUndoneWritesWhatTheWindowShows) {
-  const TimerImage start = imageOf(*window_);
+  const TimerImage start = imageOf(*commands_);
   TimerImage eeprom = start;
   eeprom.setWord(ImageOffset::alarmVoltage, 0);
   for (const char* item : {"Program!", "Review and program..."}) {
     SCOPED_TRACE(item);
-    loadImage(*window_, start);
+    loadImage(*commands_, start);
     timer_.setEeprom(eeprom);
     pickFromDoMenu("Read out!");
     pickFromDoMenu("Undo Bring into range");
-    ASSERT_EQ(imageOf(*window_).word(ImageOffset::alarmVoltage), 0);
+    ASSERT_EQ(imageOf(*commands_).word(ImageOffset::alarmVoltage), 0);
     messages_.shown.clear();
     EventLoopWatcher reviewer([] {
       QWidget* review = QApplication::activeModalWidget();
@@ -555,7 +556,7 @@ TEST_F(UndoRedoTest, ProgrammingAfterTheBringingWasUndoneWritesWhatTheWindowShow
     EXPECT_TRUE(messages_.texts()[0].startsWith("Brought into range: Alarm Voltage, mV"));
     EXPECT_EQ(undoItem(), "Undo Bring into range");
     EXPECT_NE(timer_.eeprom().word(ImageOffset::alarmVoltage), 0);
-    EXPECT_EQ(timer_.eeprom(), imageOf(*window_));
+    EXPECT_EQ(timer_.eeprom(), imageOf(*commands_));
   }
 }
 
@@ -564,7 +565,7 @@ TEST_F(UndoRedoTest, OpeningAFileStartsTheHistoryAgain) {
   const QString file = writeShownImage(dir);
   typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "90");
   messages_.answers = {MessageAnswer::No};
-  window_->fileCommands().openFile(file);
+  commands_->files().openFile(file);
   EXPECT_EQ(byteAt(TowErrorTimeout), 0);
   EXPECT_EQ(undoItem(), "Undo (greyed)");
   EXPECT_EQ(doMenuItems().back(), "Redo (greyed)");

@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "config/timer_image.h"
@@ -27,7 +29,7 @@ struct StepMerge {
 
 // The configuration being edited, the one copy of the user's work that
 // every window shows: the timer image, the file it came from and what that
-// file holds, the timer's image as last read or programmed, and the history
+// file holds, when it came from the timer, and the history
 // of the steps that made the image what it is. Windows show it and write
 // into it when an edit is finished; commands work on it. Its modified mark
 // is the history's: back at the state that was opened or saved, nothing is
@@ -36,7 +38,12 @@ class ConfigurationModel : public QObject {
   Q_OBJECT
 
  public:
-  explicit ConfigurationModel(QObject* parent = nullptr);
+  // The time steps are made at, which joins quick ones; a test may give a
+  // clock of its own.
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  explicit ConfigurationModel(QObject* parent = nullptr,
+                              Clock clock = std::chrono::steady_clock::now);
   ~ConfigurationModel() override;
 
   const TimerImage& image() const { return image_; }
@@ -59,8 +66,6 @@ class ConfigurationModel : public QObject {
                       const std::optional<QByteArray>& content);
   // Read out!: one step, which undo takes back to the values it replaced.
   void takeFromTimer(const TimerImage& read, const QDateTime& at);
-  // The timer now holds `image`, as read back after a write.
-  void noteTimerHolds(const TimerImage& image) { timerImage_ = image; }
   // The image was written to `file`, which now holds it: nothing is left to
   // save until the next step. `content` is every byte the file now holds.
   void noteSaved(const QString& file, const std::optional<QByteArray>& content = std::nullopt);
@@ -72,7 +77,6 @@ class ConfigurationModel : public QObject {
   // Every byte the held file held when it was opened or last saved; none
   // when that is not known.
   const std::optional<QByteArray>& heldContent() const { return heldContent_; }
-  const std::optional<TimerImage>& timerImage() const { return timerImage_; }
   // When the image came out of the timer; invalid once a file was opened or
   // saved since.
   const QDateTime& readFromTimerAt() const { return readFromTimerAt_; }
@@ -98,9 +102,9 @@ class ConfigurationModel : public QObject {
   TimerImage heldImage_;
   QString heldFile_;
   std::optional<QByteArray> heldContent_;
-  std::optional<TimerImage> timerImage_;
   QDateTime readFromTimerAt_;
   QUndoStack history_;
+  Clock clock_;
   bool pushing_ = false;         // the step being made is applied for the first time
   bool beyondHeldFile_ = false;  // the image holds bytes the held file never had
   bool modified_ = false;        // as last told

@@ -28,7 +28,8 @@ class EditSession : public QObject {
   void showDataSet(int n);
 
   // Every edit still being typed in becomes a step of the configuration, so
-  // that what a command takes is what the user sees.
+  // that what a command takes is what the user sees; CommandSet::run asks
+  // for it once, before each command the user chooses.
   void finishEdits() { emit finishEditsWanted(); }
   // After a load: the windows name the values they could not show as they
   // came and make bringing them into range a step of its own.
