@@ -22,6 +22,7 @@
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "sim/simulated_timer.h"
+#include "ui/commands/command_set.h"
 #include "ui/services/message_box_service.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
@@ -64,11 +65,11 @@ std::vector<Sent> sentSteps(const SimulatedTimer& timer, std::size_t from) {
   const std::vector<SimulatedExchange> exchanges = timer.exchanges();
   std::size_t at = 0;
   for (std::size_t i = 0; i < exchanges.size(); ++i) {
-    const std::vector<std::uint8_t>& received = exchanges[i].received;
-    if (i >= from && exchanges[i].command == 'o' && received.size() == 4) {
-      sent.push_back({received[1] / 15, bytes[at].at});
+    const auto positions = exchanges[i].positions();
+    if (i >= from && positions) {
+      sent.push_back({(*positions)[0] / 15, bytes[at].at});
     }
-    at += received.size();
+    at += exchanges[i].received.size();
   }
   return sent;
 }
@@ -79,7 +80,7 @@ struct PlayingWindow {
   explicit PlayingWindow(int ticks) {
     StoredSettings(settings).setPort(timer.devicePath());
     window.show();
-    window.model().load(scripted(window.model().image(), ticks), window.model().heldFile());
+    commands.model().load(scripted(commands.model().image(), ticks), commands.model().heldFile());
     for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
       if (box->accessibleName() == "Manual Config") {
         box->click();
@@ -87,11 +88,12 @@ struct PlayingWindow {
     }
     chart.setMovesServos(true);
   }
-  bool ready() { return window.session().manualConfig() != 0; }
+  bool ready() { return commands.session().manualConfig() != 0; }
 
   SimulatedTimer timer{{.paceAtLineRate = true}};
   MemorySettingsStore settings;
-  MainWindow window{settings};
+  CommandSet commands{settings};
+  MainWindow window{commands};
   ScriptChart& chart = *window.page(1)->chart();
 };
 
@@ -140,14 +142,15 @@ void ServoPlayLateness(benchmark::State& state) {
 // key to the edit painted anew.
 void TypingWhilePlaying(benchmark::State& state) {
   MemorySettingsStore settings;
-  MainWindow window(settings);
+  CommandSet commands(settings);
+  MainWindow window(commands);
   window.show();
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) {
     state.SkipWithError("the window did not come up");
     return;
   }
-  window.model().load(scripted(window.model().image(), 250), window.model().heldFile());
+  commands.model().load(scripted(commands.model().image(), 250), commands.model().heldFile());
   ScriptPlayer& player = window.page(1)->chart()->player();
   player.play();
   auto* edit = window.page(1)->findChild<SpinEdit*>()->edit();

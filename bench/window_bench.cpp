@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "config/memory_settings_store.h"
+#include "ui/commands/command_set.h"
 #include "ui/services/message_box_service.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
@@ -52,7 +53,8 @@ void WindowStart(benchmark::State& state) {
     QElapsedTimer clock;
     clock.start();
     MemorySettingsStore settings;
-    MainWindow window(settings);
+    CommandSet commands(settings);
+    MainWindow window(commands);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
       state.SkipWithError("the window did not come up");
@@ -68,7 +70,8 @@ void WindowStart(benchmark::State& state) {
 // One key into an open cell editor, from the key to the chart painted anew.
 void CellEditRedraw(benchmark::State& state) {
   MemorySettingsStore settings;
-  MainWindow window(settings);
+  CommandSet commands(settings);
+  MainWindow window(commands);
   window.show();
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) {
@@ -110,7 +113,8 @@ void CellEditRedraw(benchmark::State& state) {
 // step made, the mark in the title.
 void FinishedEditShown(benchmark::State& state) {
   MemorySettingsStore settings;
-  MainWindow window(settings);
+  CommandSet commands(settings);
+  MainWindow window(commands);
   if (!bringUp(window, state)) {
     return;
   }
@@ -126,7 +130,7 @@ void FinishedEditShown(benchmark::State& state) {
     QTest::keyClicks(timeout->edit(), QString::number(value));
     QTest::keyClick(timeout->edit(), Qt::Key_Return);
     window.repaint();
-    if (window.model().history().count() == 0 || !window.isWindowModified()) {
+    if (commands.model().history().count() == 0 || !window.isWindowModified()) {
       state.SkipWithError("the edit made no step");
       break;
     }
@@ -140,7 +144,8 @@ void FinishedEditShown(benchmark::State& state) {
 // configuration does, until every page and the shared settings show it.
 void UndoWholeConfiguration(benchmark::State& state) {
   MemorySettingsStore settings;
-  MainWindow window(settings);
+  CommandSet commands(settings);
+  MainWindow window(commands);
   if (!bringUp(window, state)) {
     return;
   }
@@ -151,11 +156,11 @@ void UndoWholeConfiguration(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    window.model().takeFromTimer(read, QDateTime::currentDateTime());
+    commands.model().takeFromTimer(read, QDateTime::currentDateTime());
     state.ResumeTiming();
     QElapsedTimer clock;
     clock.start();
-    window.model().history().undo();
+    commands.model().history().undo();
     window.repaint();
     seconds += static_cast<double>(clock.nsecsElapsed()) / 1e9;
   }
@@ -168,7 +173,8 @@ void UndoWholeConfiguration(benchmark::State& state) {
 // brought, the notice answered at once.
 void BringIntoRangeShown(benchmark::State& state) {
   MemorySettingsStore settings;
-  MainWindow window(settings);
+  CommandSet commands(settings);
+  MainWindow window(commands);
   if (!bringUp(window, state)) {
     return;
   }
@@ -180,17 +186,17 @@ void BringIntoRangeShown(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    window.model().load(outOfRange, {});
+    commands.model().load(outOfRange, {});
     window.repaint();
     state.ResumeTiming();
     QElapsedTimer clock;
     clock.start();
-    window.session().bringIntoRange();
+    commands.session().bringIntoRange();
     window.repaint();
     seconds += static_cast<double>(clock.nsecsElapsed()) / 1e9;
   }
   MessageBoxService::setHandler({});
-  if (window.model().history().count() == 0) {
+  if (commands.model().history().count() == 0) {
     state.SkipWithError("nothing was brought into range");
   }
   state.counters["ratio_to_frame"] =

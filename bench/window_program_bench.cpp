@@ -16,6 +16,7 @@
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "sim/simulated_timer.h"
+#include "ui/commands/command_set.h"
 #include "ui/services/message_box_service.h"
 #include "ui/windows/main_window.h"
 
@@ -49,10 +50,10 @@ void ProgramFromTheWindow(benchmark::State& state, double goalSeconds, Change&& 
   SimulatedTimer timer({.paceAtLineRate = true});
   MemorySettingsStore settings;
   StoredSettings(settings).setPort(timer.devicePath());
-  MainWindow window(settings);
+  CommandSet commands(settings);
+  MainWindow window(commands);
   window.show();
-  window.transferImage(TransferDirection::ToRecord);
-  const TimerImage wanted = window.model().image();
+  const TimerImage wanted = commands.model().image();
   std::optional<Clock::time_point> completed;
   MessageBoxService::setHandler([&](QWidget*, const MessageRequest& request) {
     if (request.text == "Programming compleeted") {

@@ -24,6 +24,30 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
+std::optional<std::array<std::uint8_t, 3>> SimulatedExchange::positions() const {
+  if (command != 'o' || received.size() != 4) {
+    return std::nullopt;
+  }
+  return std::array<std::uint8_t, 3>{received[1], received[2], received[3]};
+}
+
+std::optional<PulseFrame> SimulatedExchange::pulse() const {
+  if (command != 'a' || received.size() != 4) {
+    return std::nullopt;
+  }
+  return PulseFrame{static_cast<char>(received[1]),
+                    static_cast<std::uint16_t>(received[2] | received[3] << 8)};
+}
+
+// The data of a write follows its frame, and may have come only in part.
+std::optional<BlockFrame> SimulatedExchange::block() const {
+  if ((command != 'r' && command != 'w') || received.size() < 5) {
+    return std::nullopt;
+  }
+  return BlockFrame{command, static_cast<std::uint16_t>(received[1] | received[2] << 8),
+                    static_cast<std::uint16_t>(received[3] | received[4] << 8)};
+}
+
 std::string SimulatedExchange::describe() const {
   const char shown = command >= 0x20 && command < 0x7F ? static_cast<char>(command) : '?';
   return std::string("'") + shown + "' in: " + Hex(received) + " | out: " + Hex(sent) + " | " +

@@ -101,6 +101,12 @@ class SimulatedTimer {
   TimerImage eeprom() const;
   void setEeprom(const TimerImage& image);
   std::vector<SimulatedExchange> exchanges() const;
+  // The command byte of every exchange, in order.
+  std::string commands() const;
+  // Every whole frame of its kind, in order.
+  std::vector<std::array<std::uint8_t, 3>> positionFrames() const;
+  std::vector<PulseFrame> pulseFrames() const;
+  std::vector<BlockFrame> blockFrames() const;
   std::vector<ReceivedByte> receivedBytes() const;
   std::optional<std::array<std::uint8_t, 3>> lastPositions() const;
   std::optional<std::uint16_t> lastPulse(Servo servo) const;

@@ -31,7 +31,8 @@ class BackupRecordTest : public CliTest {
     CliTest::SetUp();
     timer_.setEeprom(held_);
     TimerImage wanted = held_;
-    wanted.setByte(ImageOffset::soundFlag, static_cast<std::uint8_t>(held_.byte(0) ^ 1));
+    wanted.setByte(ImageOffset::soundFlag,
+                   static_cast<std::uint8_t>(held_.byte(ImageOffset::soundFlag) ^ 1));
     file_ = put("a-rather-long-model-name.vtl", BytesOf(wanted));
     fs::create_directories(backupFolder());
   }

@@ -204,7 +204,9 @@ TEST_F(CliProgramTest, AReadOnlyFileIsNotReplaced) {
 }
 
 TEST_F(CliProgramTest, ProgramVerifyAndDiffAnswerWithTheirStatusAndTheFields) {
-  constexpr std::size_t towPositionWing2 = 98 + DataSetOffset::towPosition + 1;
+  const std::size_t towPositionWing2 =
+      TimerImage::dataSetOffset(2) +
+      DataSetRecord::servoOffset(DataSetOffset::towPosition, Servo::Wing);
   TimerImage eeprom;
   eeprom.applyLimitDefaults();
   eeprom.setByte(towPositionWing2, 215);

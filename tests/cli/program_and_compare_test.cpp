@@ -20,7 +20,9 @@ using ::testing::StartsWith;
 
 namespace {
 
-constexpr std::size_t TowPositionWing2 = 98 + DataSetOffset::towPosition + 1;
+const std::size_t TowPositionWing2 =
+    TimerImage::dataSetOffset(2) +
+    DataSetRecord::servoOffset(DataSetOffset::towPosition, Servo::Wing);
 
 struct WrittenBlock {
   int start = 0;
@@ -43,19 +45,16 @@ class ProgramAndCompareTest : public CliTest {
   // The tool may be done before the timer has recorded its last exchange.
   std::string commands() const {
     EXPECT_TRUE(timer_.waitUntilIdle(std::chrono::milliseconds(5000)));
-    std::string sent;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      sent += static_cast<char>(exchange.command);
-    }
-    return sent;
+    return timer_.commands();
   }
 
   std::vector<WrittenBlock> writtenBlocks() const {
     std::vector<WrittenBlock> blocks;
     for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      if (exchange.command == TimerCommand::WriteBlock && exchange.received.size() >= 5) {
-        const auto& in = exchange.received;
-        blocks.push_back({in[1] | (in[2] << 8), Bytes(in.begin() + 5, in.end())});
+      const std::optional<BlockFrame> block = exchange.block();
+      if (block && block->command == TimerCommand::WriteBlock) {
+        blocks.push_back(
+            {block->start, Bytes(exchange.received.begin() + 5, exchange.received.end())});
       }
     }
     return blocks;
@@ -175,7 +174,7 @@ TEST_F(ProgramAndCompareTest, AWriteThatFailsAfterTheBackupSaysWhereTheBackupIs)
   timer_.setExchangeListener(
       [this](const SimulatedExchange&) { timer_.setFaults({.noEcho = true}); });
   TimerImage wanted = before_;
-  wanted.setByte(3, 3);
+  wanted.setByte(ImageOffset::towErrorTimeout, 3);
   const CommandRun result = run({"program", timer_.devicePath(), fileHolding(wanted)});
   EXPECT_EQ(result.status, 1);
   const auto kept = backups();

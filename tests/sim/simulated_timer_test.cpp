@@ -222,4 +222,66 @@ TEST(SimulatedExchangeTest, DescribesAnExchangeOnOneLine) {
   EXPECT_EQ(silent.describe(), "'w' in: 77 | out: - | no echo");
 }
 
+// A frame is decoded only when it came whole, and only as its own command's
+// kind; the data after a write's frame takes no part.
+struct FrameCase {
+  const char* name;
+  SimulatedExchange exchange;
+  std::optional<std::array<std::uint8_t, 3>> positions;
+  std::optional<PulseFrame> pulse;
+  std::optional<BlockFrame> block;
+};
+
+const FrameCase FrameCases[] = {
+    {"Positions", {'o', {'o', 10, 20, 255}, {}, "done"}, {{10, 20, 255}}, {}, {}},
+    {"PositionsCutShort", {'o', {'o', 10, 20}, {}, "incomplete"}, {}, {}, {}},
+    {"Pulse", {'a', {'a', '1', 0xF0, 0x23}, {}, "done"}, {}, {{'1', 9200}}, {}},
+    {"PulseCutShort", {'a', {'a', '1', 0xF0}, {}, "incomplete"}, {}, {}, {}},
+    {"Read", {'r', {'r', 0x74, 0x01, 0x0C, 0x00}, {}, "done"}, {}, {}, {{'r', 372, 12}}},
+    {"WriteWithItsData",
+     {'w', {'w', 0x10, 0x00, 0x02, 0x00, 7, 8}, {}, "done"},
+     {},
+     {},
+     {{'w', 16, 2}}},
+    {"WriteFrameCutShort", {'w', {'w', 0x10, 0x00, 0x02}, {}, "incomplete"}, {}, {}, {}},
+    {"ManualConfigOff", {'Z', {'Z'}, {}, "done"}, {}, {}, {}},
+    {"OtherCommandsFourBytes", {'x', {'x', 1, 2, 3}, {}, "unknown"}, {}, {}, {}},
+};
+
+void PrintTo(const FrameCase& each, std::ostream* out) {
+  *out << each.name;
+}
+
+class FrameTest : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameTest, DecodesAWholeFrameOfItsOwnKind) {
+  const FrameCase& each = GetParam();
+  EXPECT_EQ(each.exchange.positions(), each.positions);
+  EXPECT_EQ(each.exchange.pulse(), each.pulse);
+  EXPECT_EQ(each.exchange.block(), each.block);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FrameTest, ::testing::ValuesIn(FrameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The timer's lists of what it heard, frame by frame, after a position, a
+// pulse and a block read went over the line.
+TEST_F(SimulatedTimerTest, ListsWhatItHeardFrameByFrame) {
+  ASSERT_TRUE(sendPositions(42));
+  open();
+  ASSERT_TRUE(StartCommand(port_, TimerCommand::ServoPulse, ReplyTimeout::ServoPulse));
+  ASSERT_TRUE(WritePulseFrame(port_, '2', 4800));
+  port_.close();
+  TimerImage image;
+  open();
+  ASSERT_EQ(ReadBlock(port_, image, LimitsBlock), TransferResult::Done);
+  port_.close();
+  ASSERT_TRUE(timer_.waitUntilIdle(Bound));
+  EXPECT_EQ(timer_.commands(), "oar");
+  EXPECT_EQ(timer_.positionFrames(), (std::vector<std::array<std::uint8_t, 3>>{{42, 42, 42}}));
+  EXPECT_EQ(timer_.pulseFrames(), (std::vector<PulseFrame>{{'2', 4800}}));
+  EXPECT_EQ(timer_.blockFrames(),
+            (std::vector<BlockFrame>{{'r', LimitsBlock.start, LimitsBlock.length}}));
+}
+
 }  // namespace

@@ -195,7 +195,7 @@ TEST_F(SimulatorProgramTest, AWornCellKeepsWhatItHeld) {
   EXPECT_EQ(ReadBlock(port, image, WholeImage), TransferResult::Done);
   port.close();
   EXPECT_EQ(image.word(ImageOffset::limitsBlock + 4), 0x0C00 | 0xF0);
-  image.setByte(376, wanted.byte(376));
+  image.setByte(ImageOffset::limitsBlock + 4, wanted.byte(ImageOffset::limitsBlock + 4));
   EXPECT_EQ(image, wanted);
 }
 

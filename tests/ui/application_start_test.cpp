@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,15 +21,17 @@
 #include <functional>
 #include <vector>
 
+#include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
+#include "ui/commands/command_set.h"
 #include "ui/services/qt_settings_store.h"
 #include "ui/widgets/colour_contrast.h"
 #include "ui/widgets/look.h"
+#include "ui/widgets/spin_edit.h"
 #include "ui/windows/main_window.h"
 #include "widget_finder.h"
-#include "window_image.h"
 
 using namespace vantrel;
 
@@ -65,6 +69,39 @@ void writeFile(const QString& path, const Bytes& bytes) {
 
 QPushButton* okButton(const QWidget* window) {
   return findButton(window, "OK");
+}
+
+QString shownFileName(const QWidget& window) {
+  return findByName<QLineEdit>(&window, "File name")->text();
+}
+
+// Every value the window shows, each named by its field or step cell.
+QStringList shownValues(const QWidget& window) {
+  QStringList values;
+  for (const SpinEdit* spin : window.findChildren<SpinEdit*>()) {
+    values << spin->accessibleName() + " = " + spin->text();
+  }
+  for (const QComboBox* list : window.findChildren<QComboBox*>()) {
+    values << list->accessibleName() + " = " + list->currentText();
+  }
+  for (const QTableWidget* grid : window.findChildren<QTableWidget*>()) {
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      for (int column = 0; column < grid->columnCount(); ++column) {
+        const QTableWidgetItem* cell = grid->item(row, column);
+        values << QString("%1, %2 = %3").arg(row).arg(column).arg(cell ? cell->text() : "");
+      }
+    }
+  }
+  return values;
+}
+
+// What a window shows that opened `path` itself, as File > Open does.
+QStringList shownValuesOf(const QString& path) {
+  MemorySettingsStore store;
+  CommandSet commands(store);
+  MainWindow window(commands);
+  commands.files().openFile(path);
+  return shownValues(window);
 }
 
 // The whole start of the program, with its real main window, real message
@@ -155,11 +192,8 @@ TEST_F(ApplicationStart, OpensTheFileNamedOnTheCommandLineAsFileOpenDoes) {
 
   run(
       {"VantrelProg", "thermal day.vtl"},
-      [&](MainWindow& window) { return window.session().fileName() == path; },
-      [&](MainWindow& window) {
-        EXPECT_EQ(BytesOf(imageOf(window)), filled(7));
-        EXPECT_EQ(findByName<QLineEdit>(&window, "File name")->text(), path);
-      });
+      [&](MainWindow& window) { return shownFileName(window) == path; },
+      [&](MainWindow& window) { EXPECT_EQ(shownValues(window), shownValuesOf(path)); });
 
   EXPECT_TRUE(boxes_.empty());
   // OK stores it as the last file, under a name that opens from any folder.
@@ -172,8 +206,8 @@ TEST_F(ApplicationStart, AFileThatDoesNotOpenIsReportedOverTheWindowWithTheLastF
   run(
       {"VantrelProg", missing}, [&](MainWindow&) { return !boxes_.empty(); },
       [&](MainWindow& window) {
-        EXPECT_EQ(window.session().fileName(), lastFile_);
-        EXPECT_EQ(BytesOf(imageOf(window)), filled(1));
+        EXPECT_EQ(shownFileName(window), lastFile_);
+        EXPECT_EQ(shownValues(window), shownValuesOf(lastFile_));
       });
 
   ASSERT_EQ(boxes_.size(), 1u);

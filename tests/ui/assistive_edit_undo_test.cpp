@@ -82,7 +82,7 @@ class AssistedEditTest : public FileCommandsTest {
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
-  std::uint8_t byteAt(std::size_t offset) { return imageOf(*window_).byte(offset); }
+  std::uint8_t byteAt(std::size_t offset) { return imageOf(*commands_).byte(offset); }
 };
 
 class AssistedEditUndoTest : public AssistedEditTest,
@@ -154,7 +154,7 @@ TEST_F(AssistedEditTest, AStepCellSetThroughTheTableIsAStepOrRefused) {
   cell->setText(QAccessible::Value, "50");
   EXPECT_EQ(grid->itemText(3, 1), "50");
   EXPECT_EQ(byteAt(offset), 50);
-  EXPECT_EQ(window_->model().history().undoText(), "Data Set 1, Step 3, Stabilizer");
+  EXPECT_EQ(commands_->model().history().undoText(), "Data Set 1, Step 3, Stabilizer");
   undo(false, {});
   EXPECT_EQ(grid->itemText(3, 1), kept);
   EXPECT_FALSE(window_->isWindowModified());

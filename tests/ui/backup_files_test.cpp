@@ -52,7 +52,7 @@ TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
   EXPECT_NE(err.str().find("Backup: " + tools.string() + "\n"), std::string::npos) << err.str();
   EXPECT_EQ(ReadBytes(tools), BytesOf(wanted_));
 
-  loadImage(*window_, old_);
+  loadImage(*commands_, old_);
   const std::vector<QString> newestFirst{QString::fromStdString(tools.filename().string()),
                                          QString::fromStdString(windows.filename().string())};
   QString chooserFolder;
@@ -93,8 +93,8 @@ TEST_F(ProgramWithBackupTest, TheWindowAndTheToolSeeEachOthersBackups) {
   EXPECT_EQ(items[3], "Open backup...");
   EXPECT_EQ(chooserFolder, QString::fromStdString(backupFolder().string()));
   EXPECT_EQ(shown, newestFirst);
-  EXPECT_EQ(window_->session().fileName(), QString::fromStdString(tools.string()));
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(commands_->session().fileName(), QString::fromStdString(tools.string()));
+  EXPECT_EQ(imageOf(*commands_), wanted_);
 }
 
 // A backup opened in the window stays as the timer held it: Save, Save as
@@ -111,7 +111,7 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
   FileDialogRecorder files;
   files.answers = {backupName};
   pickFromPopupMenu(window_.get(), "File", "Open backup...");
-  ASSERT_EQ(window_->session().fileName(), backupName);
+  ASSERT_EQ(commands_->session().fileName(), backupName);
 
   const fs::path scratch = fs::path(dataHome_.path().toStdString());
   const QString mine = QString::fromStdString((scratch / "mine.vtl").string());
@@ -128,12 +128,12 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
   EXPECT_EQ(boxes_.texts(),
             (std::vector<QString>{kept, kept, "File Created: " + mine, "File Saved"}));
   EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
-  EXPECT_EQ(ReadBytes(mine.toStdString()), BytesOf(imageOf(*window_)));
-  EXPECT_EQ(window_->session().fileName(), mine);
+  EXPECT_EQ(ReadBytes(mine.toStdString()), BytesOf(imageOf(*commands_)));
+  EXPECT_EQ(commands_->session().fileName(), mine);
 
   files.answers = {backupName};
   pickFromPopupMenu(window_.get(), "File", "Open backup...");
-  ASSERT_EQ(window_->session().fileName(), backupName);
+  ASSERT_EQ(commands_->session().fileName(), backupName);
   typeInto(spin("Tow error timeout, S"), "99");
   const QString other = QString::fromStdString((scratch / "other.vtl").string());
   fs::copy_file(backup, other.toStdString());
@@ -149,7 +149,7 @@ TEST_F(ProgramWithBackupTest, ABackupOpenedIsNeverSavedOver) {
   EXPECT_EQ(files.asked, (std::vector<FileDialogKind>{FileDialogKind::Save, FileDialogKind::Open}));
   EXPECT_EQ(ReadBytes(backup), BytesOf(old_));
   EXPECT_EQ(ReadBytes(mine.toStdString())[ImageOffset::towErrorTimeout], 99);
-  EXPECT_EQ(window_->session().fileName(), other);
+  EXPECT_EQ(commands_->session().fileName(), other);
 }
 
 // A backup's name typed into the file name box and saved with the key is

@@ -73,7 +73,7 @@ class BoxWhileTypingTest : public WindowWithTimer, public ::testing::WithParamIn
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
-  std::uint8_t byteAt(std::size_t offset) { return imageOf(*window_).byte(offset); }
+  std::uint8_t byteAt(std::size_t offset) { return imageOf(*commands_).byte(offset); }
 };
 
 const Trouble Troubles[] = {
@@ -115,7 +115,7 @@ std::vector<Typing> typings() {
 TEST_P(BoxWhileTypingTest, TheTypingStaysOpenAndNothingIsKept) {
   const TypedField& field = GetParam().field;
   const std::uint8_t before = byteAt(field.offset);
-  const int steps = window_->model().history().count();
+  const int steps = commands_->model().history().count();
   MessageBoxAnswerer boxes({QMessageBox::Ok});
   boxes.whileShown = [](const MessageBoxAnswerer::Seen&) {
     QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_0);
@@ -134,7 +134,7 @@ TEST_P(BoxWhileTypingTest, TheTypingStaysOpenAndNothingIsKept) {
   activeAgain();
 
   EXPECT_EQ(byteAt(field.offset), before);
-  EXPECT_EQ(window_->model().history().count(), steps);
+  EXPECT_EQ(commands_->model().history().count(), steps);
   ASSERT_EQ(QApplication::focusWidget(), editor);
   EXPECT_EQ(editor->text(), "5");
 
@@ -171,7 +171,8 @@ class BoxOverTypingTest : public MainWindowFixture,
   QLineEdit* enterTimeout() { return entered(spin("Accelerate error timeout, S")->edit()); }
   QLineEdit* enterLimit() {
     limits_ = std::make_unique<LimitWindow>(
-        LimitWindow::Parts{window_->model(), window_->transfers(), window_->live()}, window_.get());
+        LimitWindow::Parts{commands_->model(), commands_->transfers(), commands_->live()},
+        window_.get());
     limits_->show();
     limits_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(limits_.get()));
@@ -195,7 +196,7 @@ class BoxOverTypingTest : public MainWindowFixture,
 const FieldUnderBox FieldsUnderBox[] = {
     {"TimeoutField", [](BoxOverTypingTest& t) { return t.enterTimeout(); },
      [](BoxOverTypingTest& t) {
-       return static_cast<int>(imageOf(*t.window_).byte(ImageOffset::accelerateErrorTimeout));
+       return static_cast<int>(imageOf(*t.commands_).byte(ImageOffset::accelerateErrorTimeout));
      }},
     {"LimitEdit", [](BoxOverTypingTest& t) { return t.enterLimit(); },
      [](BoxOverTypingTest& t) { return t.upperSlider(); }},

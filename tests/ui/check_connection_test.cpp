@@ -12,6 +12,7 @@
 
 #include "message_box_answerer.h"
 #include "popup_menu_picker.h"
+#include "tests/port_is_free.h"
 #include "window_with_timer.h"
 
 using namespace vantrel;
@@ -32,12 +33,6 @@ class CheckConnectionTest : public WindowWithTimer {
     const std::vector<QString> items = pickFromPopupMenu(window_.get(), "Do", "Check connection");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes_->seen.empty(); }, 5000));
     return items;
-  }
-  bool portIsFree() const {
-    SerialPort other;
-    const bool opened = other.open(timer_.devicePath()).opened;
-    other.close();
-    return opened;
   }
 
   std::unique_ptr<MessageBoxAnswerer> boxes_;
@@ -61,7 +56,7 @@ TEST_F(CheckConnectionTest, SaysHowFastTheTimerAnsweredAndWritesNothing) {
   ASSERT_EQ(timer_.exchanges().size(), 1u);
   EXPECT_EQ(timer_.exchanges()[0].received, (std::vector<std::uint8_t>{'r', 0, 0, 1, 0}));
   EXPECT_EQ(timer_.eeprom(), before);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 TEST_F(CheckConnectionTest, ASilentTimerNamesThePortAndWhatToLookAt) {
@@ -76,7 +71,7 @@ TEST_F(CheckConnectionTest, ASilentTimerNamesThePortAndWhatToLookAt) {
       "timer? Is " +
       port + " the timer's port?"))
       << boxes_->seen[0].detail.toStdString();
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 // The port shown is the port checked, though it was typed a moment ago.

@@ -62,7 +62,7 @@ class ChooserPlacesTest : public MainWindowFixture {
 TEST_F(ChooserPlacesTest, ExportSheetOpensBesideTheFileNamedAfterIt) {
   start();
   const QString folder = dir_.filePath("flights");
-  window_->fileCommands().openFile(glider(folder));
+  commands_->files().openFile(glider(folder));
   const std::vector<ChooserSeen> seen = choosersOf("Export sheet...");
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].folder, canonical(folder));
@@ -81,7 +81,7 @@ TEST_F(ChooserPlacesTest, AfterTheFoldersGoneTheChoosersOpenAboveItWithNoName) {
     pickFromPopupMenu(window_.get(), "File", "Open...");
   }
   const QString held = QDir::toNativeSeparators(folder + "/glider.vtl");
-  ASSERT_EQ(window_->model().heldFile(), held);
+  ASSERT_EQ(commands_->model().heldFile(), held);
   ASSERT_TRUE(QDir(folder).removeRecursively());
 
   const std::vector<ChooserSeen> save = choosersOf("Save");

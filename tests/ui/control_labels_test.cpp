@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "config/memory_settings_store.h"
+#include "ui/commands/command_set.h"
 #include "ui/model/configuration_model.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
@@ -96,7 +97,8 @@ TEST(ControlLabels, EachDataSetEditIsNamedByItsRowAndColumn) {
 
 TEST(ControlLabels, EachSharedSettingIsNamedByItsLabel) {
   MemorySettingsStore store;
-  MainWindow window(store);
+  CommandSet commands(store);
+  MainWindow window(commands);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   std::size_t checked = 0;
@@ -113,8 +115,8 @@ TEST(ControlLabels, EachSharedSettingIsNamedByItsLabel) {
 // the right, each with the text of its value below it.
 TEST(ControlLabels, EachLimitControlIsNamedByItsFrameAndSide) {
   MemorySettingsStore store;
-  MainWindow window(store);
-  LimitWindow limits({window.model(), window.transfers(), window.live()}, &window);
+  CommandSet commands(store);
+  LimitWindow limits({commands.model(), commands.transfers(), commands.live()}, nullptr);
   limits.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&limits));
   const QList<QSlider*> sliders = limits.findChildren<QSlider*>();

@@ -82,7 +82,7 @@ class DataSetCopyTest : public WindowWithTimer {
  protected:
   void SetUp() override {
     WindowWithTimer::SetUp();
-    TimerImage image = imageOf(*window_);
+    TimerImage image = imageOf(*commands_);
     DataSetRecord first = image.dataSet(1);
     for (std::size_t offset = 0; offset < DataSetRecord::Size; ++offset) {
       first.setByte(offset, static_cast<std::uint8_t>(offset * 7 % 200));
@@ -90,10 +90,10 @@ class DataSetCopyTest : public WindowWithTimer {
     for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
       first.setDethermalizeDelay(index, static_cast<std::uint16_t>(300 + index));
     }
-    loadImage(*window_, image);
+    loadImage(*commands_, image);
   }
   std::vector<std::uint8_t> bytesOf(int n) {
-    TimerImage image = imageOf(*window_);
+    TimerImage image = imageOf(*commands_);
     const auto bytes = image.dataSet(n).bytes();
     return {bytes.begin(), bytes.end()};
   }
@@ -103,7 +103,7 @@ class DataSetCopyTest : public WindowWithTimer {
   bool holdsChanges(MessageBoxAnswerer& answerer) {
     const std::size_t before = answerer.seen.size();
     answerer.answers = {Answer::Cancel};
-    const bool leaves = window_->fileCommands().offerToSaveChanges();
+    const bool leaves = commands_->run([this] { return commands_->files().offerToSaveChanges(); });
     return !leaves && answerer.seen.size() == before + 1 &&
            answerer.seen.back().text == "Save Changes";
   }
@@ -124,7 +124,7 @@ TEST_F(DataSetCopyTest, ReplacesADifferingPageAfterYesAndMarksTheWindowChanged) 
   StepGridDriver(*window_->page(1)->findChild<StepGrid*>()).type("Step 4", "Wing", "77");
   std::vector<std::uint8_t> expected = bytesOf(1);
   expected[DataSetRecord::stepOffset(4, StepColumn::Wing)] = 77;
-  markSaved(*window_);
+  markSaved(*commands_);
 
   MessageBoxAnswerer answerer({Answer::Yes});
   CopyByHand copy(*window_, 3);
@@ -137,12 +137,12 @@ TEST_F(DataSetCopyTest, ReplacesADifferingPageAfterYesAndMarksTheWindowChanged) 
 
   EXPECT_EQ(bytesOf(3), expected);
   EXPECT_EQ(bytesOf(1), expected);
-  EXPECT_EQ(window_->session().shownDataSet(), 3);
+  EXPECT_EQ(commands_->session().shownDataSet(), 3);
   EXPECT_TRUE(window_->page(3)->isVisible());
   EXPECT_EQ(chartOf(3).script(), chartOf(1).script());
   EXPECT_EQ(chartOf(3).script().value(4, StepColumn::Wing), 77);
   // The copy is in the controls: storing them gives it back.
-  window_->transferImage(TransferDirection::ToRecord);
+  finishEditsAsCommandsDo();
   EXPECT_EQ(bytesOf(3), expected);
   EXPECT_TRUE(holdsChanges(answerer));
 }
@@ -151,7 +151,7 @@ TEST_F(DataSetCopyTest, ReplacesADifferingPageAfterYesAndMarksTheWindowChanged) 
 // with the real Do menu: the page, its chart and the modified mark as
 // they were.
 TEST_F(DataSetCopyTest, ACopyByHandIsOneStepThatTheDoMenuTakesBack) {
-  markSaved(*window_);
+  markSaved(*commands_);
   const std::vector<std::uint8_t> before = bytesOf(3);
   const auto script = chartOf(3).script();
   MessageBoxAnswerer answerer({Answer::Yes});
@@ -168,27 +168,27 @@ TEST_F(DataSetCopyTest, ACopyByHandIsOneStepThatTheDoMenuTakesBack) {
 }
 
 TEST_F(DataSetCopyTest, NoLeavesThePageAndTheWindowAsTheyWere) {
-  markSaved(*window_);
+  markSaved(*commands_);
   const std::vector<std::uint8_t> before = bytesOf(2);
   MessageBoxAnswerer answerer({Answer::No});
   CopyByHand copy(*window_, 2);
   ASSERT_TRUE(copy.chose);
   EXPECT_EQ(answerer.texts().size(), 1u);
   EXPECT_EQ(bytesOf(2), before);
-  EXPECT_EQ(window_->session().shownDataSet(), 1);
+  EXPECT_EQ(commands_->session().shownDataSet(), 1);
   EXPECT_NE(chartOf(2).script(), chartOf(1).script());
   EXPECT_FALSE(holdsChanges(answerer));
 }
 
 TEST_F(DataSetCopyTest, APageThatHoldsTheSameValuesIsNotAskedFor) {
-  window_->session().showDataSet(2);
-  markSaved(*window_);
+  commands_->session().showDataSet(2);
+  markSaved(*commands_);
   MessageBoxAnswerer answerer;
   CopyByHand copy(*window_, 4);
   ASSERT_TRUE(copy.chose);
   EXPECT_TRUE(answerer.seen.empty());
   EXPECT_EQ(bytesOf(4), bytesOf(2));
-  EXPECT_EQ(window_->session().shownDataSet(), 4);
+  EXPECT_EQ(commands_->session().shownDataSet(), 4);
   EXPECT_FALSE(holdsChanges(answerer));
 }
 
@@ -206,7 +206,7 @@ TEST_F(DataSetCopyTest, SendsNothingWithManualConfigOn) {
 
 TEST_F(DataSetCopyTest, CancellingTheWindowCopiesNothing) {
   MessageBoxAnswerer answerer;
-  markSaved(*window_);
+  markSaved(*commands_);
   const std::vector<std::uint8_t> before = bytesOf(2);
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [] {
@@ -215,7 +215,7 @@ TEST_F(DataSetCopyTest, CancellingTheWindowCopiesNothing) {
     }
   });
   poll.start(10);
-  DataSetCopy(window_->model(), window_->session(), window_.get()).copyShownDataSet();
+  commands_->run([this] { commands_->dataSetCopy().copyShownDataSet(); });
   EXPECT_EQ(bytesOf(2), before);
   EXPECT_FALSE(holdsChanges(answerer));
 }

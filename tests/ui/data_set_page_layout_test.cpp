@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "config/memory_settings_store.h"
+#include "ui/commands/command_set.h"
 #include "ui/model/configuration_model.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/windows/data_set_page.h"
@@ -58,7 +59,8 @@ TEST(DataSetPagePicture, SavesAFilledPageAndKeepsEveryLabelReadable) {
 // control of the page, and every control of the window inside the window.
 TEST(DataSetPageLayout, TheChartStandsBesideTheFormInsideTheWindow) {
   MemorySettingsStore settings;
-  MainWindow window(settings);
+  CommandSet commands(settings);
+  MainWindow window(commands);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   DataSetPage* page = window.page(1);

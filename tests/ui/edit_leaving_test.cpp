@@ -21,7 +21,6 @@
 #include "ui/widgets/number_scan.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page.h"
-#include "ui/windows/transfer_direction.h"
 
 using namespace vantrel;
 
@@ -110,18 +109,18 @@ class EditLeavingTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     start();
-    loaded_ = imageOf(*window_);
+    loaded_ = imageOf(*commands_);
     DataSetRecord record = loaded_.dataSet(1);
     record.setDethermalizeDelay(0, 90);
     record.setServoValue(DataSetOffset::towDelay, Servo::Stabilizer, 50);
     record.setServoValue(DataSetOffset::delayedPosition, Servo::Wing, 90);
     loaded_.setByte(ImageOffset::towErrorTimeout, 90);
     loaded_.setWord(ImageOffset::minFlyVoltage, 778);
-    loadImage(*window_, loaded_);
+    loadImage(*commands_, loaded_);
   }
 
   // Shows the loaded image again.
-  void reload() { loadImage(*window_, loaded_); }
+  void reload() { loadImage(*commands_, loaded_); }
 
   void leave(SpinEdit* edit, Leave how) {
     switch (how) {
@@ -142,7 +141,7 @@ class EditLeavingTest : public MainWindowFixture {
         break;
       }
       case Leave::Store:
-        window_->transferImage(TransferDirection::ToRecord);
+        finishEditsAsCommandsDo();
         break;
     }
   }
@@ -170,12 +169,12 @@ TEST_F(EditLeavingTest, AnEditLeftKeepsExactlyWhatItShows) {
         QTest::mouseClick(edit->edit(), Qt::LeftButton);
         keys.press(edit->edit());
         leave(edit, how);
-        window_->transferImage(TransferDirection::ToRecord);
+        finishEditsAsCommandsDo();
         const std::string what = std::string(each.name) + " / " + keys.name + " / leave " +
                                  std::to_string(static_cast<int>(how)) + " / shows \"" +
                                  edit->text().toStdString() + "\" (was " + before.toStdString() +
                                  ")";
-        EXPECT_EQ(shownNumber(edit), each.stored(imageOf(*window_))) << what;
+        EXPECT_EQ(shownNumber(edit), each.stored(imageOf(*commands_))) << what;
         if (keys.expect == Expect::Previous) {
           EXPECT_EQ(edit->text(), before) << what;
         } else if (keys.expect == Expect::Maximum) {
@@ -247,7 +246,7 @@ class ShownKeptSavedTest : public EditLeavingTest {
         QTest::keyClick(editor, Qt::Key_Return);
         break;
       case Leave::Store:
-        window_->transferImage(TransferDirection::ToRecord);
+        finishEditsAsCommandsDo();
         break;
     }
     return QTest::qWaitFor([&] { return open.isNull() || !open->isVisible(); });
@@ -256,7 +255,7 @@ class ShownKeptSavedTest : public EditLeavingTest {
   // File › Save into a real file, and the image that file then holds.
   TimerImage saveAndReadBack() {
     control<QLineEdit>("File name")->setText(file_);
-    EXPECT_TRUE(window_->fileCommands().save());
+    EXPECT_TRUE(commands_->run([this] { return commands_->files().save(); }));
     TimerImage saved;
     EXPECT_TRUE(ReadImageFile(saved, toFilePath(file_)).done());
     return saved;
@@ -352,8 +351,8 @@ TEST_F(ShownKeptSavedTest, AStepCellShowsKeepsAndSavesTheSameValueOnEveryRoute) 
             TimerImage image = loaded_;
             image.dataSet(1).setStepValue(2, column == 4 ? StepColumn::Delay : StepColumn::Wing,
                                           static_cast<std::uint8_t>(cellByteFor(text)));
-            loadImage(*window_, image);
-            window_->transferImage(TransferDirection::ToRecord);
+            loadImage(*commands_, image);
+            finishEditsAsCommandsDo();
           } else {
             QLineEdit* editor = driver.open("Step 2", cell.column);
             ASSERT_NE(editor, nullptr);
@@ -367,7 +366,7 @@ TEST_F(ShownKeptSavedTest, AStepCellShowsKeepsAndSavesTheSameValueOnEveryRoute) 
                                    text + "\" / leave " + leaveName(how) + " / shows \"" +
                                    shown.toStdString() + "\" (was " + before.toStdString() + ")";
           EXPECT_EQ(shown, cellTextOf(cell.column, cell.saved(saved))) << what;
-          EXPECT_EQ(cell.saved(saved), cell.saved(imageOf(*window_))) << what;
+          EXPECT_EQ(cell.saved(saved), cell.saved(imageOf(*commands_))) << what;
         }
       }
     }

@@ -154,9 +154,9 @@ class LineGoneDuringRead : public WindowWithTimer,
                            public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LineGoneDuringRead, TheBoxSaysTheWindowsValuesAreUnchanged) {
-  loadImage(*window_, ShowableImage());
-  const TimerImage before = imageOf(*window_);
-  const int steps = window_->model().history().count();
+  loadImage(*commands_, ShowableImage());
+  const TimerImage before = imageOf(*commands_);
+  const int steps = commands_->model().history().count();
   timer_.setFaults({.closeAfterDataBytes = 100});
   MessageBoxAnswerer boxes;
   pickFromPopupMenu(window_.get(), "Do", GetParam());
@@ -164,8 +164,8 @@ TEST_P(LineGoneDuringRead, TheBoxSaysTheWindowsValuesAreUnchanged) {
   EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
   EXPECT_EQ(boxes.seen[0].detail, QString::fromStdString(timer_.devicePath()) +
                                       ": The line went away.\nThe window's values are unchanged.");
-  EXPECT_EQ(imageOf(*window_), before);
-  EXPECT_EQ(window_->model().history().count(), steps);
+  EXPECT_EQ(imageOf(*commands_), before);
+  EXPECT_EQ(commands_->model().history().count(), steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, LineGoneDuringRead,
@@ -184,7 +184,7 @@ TEST_F(FileFailureReason, ASaveThatCannotBeWrittenSaysWhyBeforeTheChooser) {
   messages_.whileShown = [&](const MessageRecorder::Shown&) {
     choosersAtTheBox = dialogs_.asked.size();
   };
-  window_->fileCommands().save();
+  commands_->run([this] { return commands_->files().save(); });
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
   EXPECT_EQ(messages_.shown[0].detail, "No such file or directory");
@@ -194,9 +194,9 @@ TEST_F(FileFailureReason, ASaveThatCannotBeWrittenSaysWhyBeforeTheChooser) {
 
 TEST_F(FileFailureReason, OpeningAFolderSaysWhy) {
   start();
-  window_->fileCommands().openFile(dir_.path());
+  commands_->files().openFile(dir_.path());
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
   EXPECT_EQ(messages_.shown[0].detail, "Is a directory");
-  EXPECT_EQ(window_->model().heldFile(), "");
+  EXPECT_EQ(commands_->model().heldFile(), "");
 }

@@ -27,7 +27,7 @@ class FieldTableInWindowsTest : public MainWindowFixture {
   void SetUp() override {
     start();
     image_ = ImageInRange(Patterned(45)).image();
-    loadImage(*window_, image_);
+    loadImage(*commands_, image_);
   }
 
   QString shown(const ImageField& field) const {
@@ -99,7 +99,8 @@ class FieldTableInWindowsTest : public MainWindowFixture {
 };
 
 TEST_F(FieldTableInWindowsTest, EveryFieldsControlBearsTheTablesCaptionRangeAndShownValue) {
-  LimitWindow limits({window_->model(), window_->transfers(), window_->live()}, window_.get());
+  LimitWindow limits({commands_->model(), commands_->transfers(), commands_->live()},
+                     window_.get());
   for (const ImageField& field : ImageField::All()) {
     switch (field.group()) {
       case ImageField::Group::Shared:

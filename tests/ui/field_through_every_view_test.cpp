@@ -36,7 +36,7 @@ namespace {
 
 struct Typed {
   const char* field;  // the listing's name
-  std::function<void(MainWindow&)> type;
+  std::function<void(MainWindow&, CommandSet&)> type;
   int stored;          // what the configuration then holds
   const char* listed;  // the value and unit as every view gives them
 };
@@ -46,9 +46,10 @@ void PrintTo(const Typed& typed, std::ostream* out) {
 }
 
 // The keys of a flyer: into the edit, replace its text, Tab away.
-std::function<void(MainWindow&)> typeInto(int dataSet, const char* edit, const char* text) {
-  return [=](MainWindow& window) {
-    window.session().showDataSet(dataSet == 0 ? 1 : dataSet);
+std::function<void(MainWindow&, CommandSet&)> typeInto(int dataSet, const char* edit,
+                                                       const char* text) {
+  return [=](MainWindow& window, CommandSet& commands) {
+    commands.session().showDataSet(dataSet == 0 ? 1 : dataSet);
     QWidget* within = dataSet == 0 ? static_cast<QWidget*>(&window) : window.page(dataSet);
     auto* spin = findByName<SpinEdit>(within, edit);
     ASSERT_NE(spin, nullptr) << edit;
@@ -62,9 +63,9 @@ std::function<void(MainWindow&)> typeInto(int dataSet, const char* edit, const c
 
 // The limit window up over the main window, a limit typed into the edit
 // beside its trackbar, then OK.
-std::function<void(MainWindow&)> typeLimit(const char* edit, const char* text) {
-  return [=](MainWindow& window) {
-    LimitWindow limits({window.model(), window.transfers(), window.live()}, &window);
+std::function<void(MainWindow&, CommandSet&)> typeLimit(const char* edit, const char* text) {
+  return [=](MainWindow& window, CommandSet& commands) {
+    LimitWindow limits({commands.model(), commands.transfers(), commands.live()}, &window);
     limits.show();
     limits.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&limits));
@@ -89,24 +90,24 @@ const Typed Cases[] = {
     {"tow_error_timeout", typeInto(0, "Tow error timeout, S", "42"), 42, "42 s"},
     {"min_fly_voltage", typeInto(0, "Min. fly voltage, mV", "4035"), 778, "4031 mV"},
     {"dataset1.step05.delay",
-     [](MainWindow& window) {
+     [](MainWindow& window, CommandSet&) {
        StepGridDriver(*window.page(1)->findChild<StepGrid*>()).type("Step 5", "Delay", "1.23");
      },
      61, "1.22 s"},
     {"dataset1.step02.wing",
-     [](MainWindow& window) {
+     [](MainWindow& window, CommandSet&) {
        StepGridDriver(*window.page(1)->findChild<StepGrid*>()).type("Step 2", "Wing", "99");
      },
      99, "99"},
     {"sound",
-     [](MainWindow& window) {
+     [](MainWindow& window, CommandSet&) {
        auto* box = findByName<QCheckBox>(&window, "Sound");
        box->setFocus(Qt::TabFocusReason);
        QTest::keyClick(box, Qt::Key_Space);
      },
      1, "on"},
     {"go_to",
-     [](MainWindow& window) {
+     [](MainWindow& window, CommandSet&) {
        auto* list = findByName<QComboBox>(&window, "go to:");
        list->setFocus(Qt::TabFocusReason);
        QTest::keyClick(list, Qt::Key_End);
@@ -134,8 +135,8 @@ TEST_P(FieldThroughEveryViewTest, ShowsTheTypedValueWithItsUnit) {
   const Typed& typed = GetParam();
   const ImageField* field = ImageField::Named(typed.field);
   ASSERT_NE(field, nullptr);
-  typed.type(*window_);
-  const TimerImage image = imageOf(*window_);
+  typed.type(*window_, *commands_);
+  const TimerImage image = imageOf(*commands_);
   EXPECT_EQ(field->value(image), typed.stored);
 
   std::ostringstream show;

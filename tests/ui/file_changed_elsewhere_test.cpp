@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "main_window_fixture.h"
 #include "message_box_answerer.h"
 #include "tests/test_files.h"
+#include "ui/commands/command_set.h"
 #include "ui/commands/file_path.h"
 #include "ui/windows/main_window.h"
 #include "widget_finder.h"
@@ -41,6 +43,7 @@ class FileChangedElsewhereTest : public ::testing::Test {
  protected:
   struct Window {
     MemorySettingsStore store;
+    std::unique_ptr<CommandSet> commands;
     std::unique_ptr<MainWindow> window;
   };
 
@@ -50,7 +53,8 @@ class FileChangedElsewhereTest : public ::testing::Test {
     windows_.push_back(std::make_unique<Window>());
     Window& opened = *windows_.back();
     StoredSettings(opened.store).setFileName(path("a.vtl").toStdString());
-    opened.window = std::make_unique<MainWindow>(opened.store);
+    opened.commands = std::make_unique<CommandSet>(opened.store);
+    opened.window = std::make_unique<MainWindow>(*opened.commands);
     opened.window->show();
     activate(*opened.window);
     return *opened.window;
@@ -63,7 +67,18 @@ class FileChangedElsewhereTest : public ::testing::Test {
     activate(window);
     typeInto(findByName<SpinEdit>(&window, Timeout), value);
   }
-  static bool save(MainWindow& window) { return window.fileCommands().save(); }
+  // The commands the window shows.
+  CommandSet& commandsOf(const MainWindow& window) {
+    const auto at = std::find_if(windows_.begin(), windows_.end(), [&](const auto& opened) {
+      return opened->window.get() == &window;
+    });
+    return *(*at)->commands;
+  }
+  // As the menu's Save does it.
+  bool save(MainWindow& window) {
+    CommandSet& commands = commandsOf(window);
+    return commands.run([&] { return commands.files().save(); });
+  }
   // Runs what the activation left for the event loop: the look at the file
   // waits for one pass of it.
   static void settle() {
@@ -152,7 +167,7 @@ TEST_F(FileChangedElsewhereTest, AnotherProgramsChangeIsNotWrittenOver) {
   EXPECT_EQ(dialogs_.asked, std::vector<FileDialogKind>{FileDialogKind::Save});
   EXPECT_EQ(readFile(path("a.vtl")), theirs);
   EXPECT_EQ(readFile(path("b.vtl")), withTimeout(original_, 99));
-  EXPECT_EQ(window.model().heldFile(), path("b.vtl"));
+  EXPECT_EQ(commandsOf(window).model().heldFile(), path("b.vtl"));
 }
 
 // A window with nothing unsaved offers the new content when it becomes
@@ -172,7 +187,7 @@ TEST_F(FileChangedElsewhereTest, AWindowWithoutChangesOffersToLoadWhenActivated)
   ASSERT_TRUE(boxesSeen(1));
   EXPECT_EQ(boxes_.texts(), std::vector<QString>{ChangedElsewhere});
   EXPECT_EQ(boxes_.seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
-  EXPECT_EQ(window.model().image().byte(ImageOffset::towErrorTimeout),
+  EXPECT_EQ(commandsOf(window).model().image().byte(ImageOffset::towErrorTimeout),
             original_[ImageOffset::towErrorTimeout]);
   activate(elsewhere);
   activate(window);
@@ -186,19 +201,21 @@ TEST_F(FileChangedElsewhereTest, AWindowWithoutChangesOffersToLoadWhenActivated)
   activate(window);
   ASSERT_TRUE(boxesSeen(2));
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return window.model().image().byte(ImageOffset::towErrorTimeout) == 12; }, 5000));
+      [&] { return commandsOf(window).model().image().byte(ImageOffset::towErrorTimeout) == 12; },
+      5000));
   EXPECT_FALSE(window.isWindowModified());
-  EXPECT_EQ(window.model().heldContent(), QByteArray(reinterpret_cast<const char*>(again.data()),
-                                                     static_cast<qsizetype>(again.size())));
+  EXPECT_EQ(commandsOf(window).model().heldContent(),
+            QByteArray(reinterpret_cast<const char*>(again.data()),
+                       static_cast<qsizetype>(again.size())));
 
-  QUndoStack& history = window.model().history();
+  QUndoStack& history = commandsOf(window).model().history();
   EXPECT_EQ(history.undoText(), "Load what a.vtl holds now");
   history.undo();
-  EXPECT_EQ(window.model().image().byte(ImageOffset::towErrorTimeout),
+  EXPECT_EQ(commandsOf(window).model().image().byte(ImageOffset::towErrorTimeout),
             original_[ImageOffset::towErrorTimeout]);
   EXPECT_TRUE(window.isWindowModified());
   history.redo();
-  EXPECT_EQ(window.model().image().byte(ImageOffset::towErrorTimeout), 12);
+  EXPECT_EQ(commandsOf(window).model().image().byte(ImageOffset::towErrorTimeout), 12);
   EXPECT_FALSE(window.isWindowModified());
 }
 
@@ -208,13 +225,13 @@ TEST_F(FileChangedElsewhereTest, AWindowWithoutChangesOffersToLoadWhenActivated)
 // takes no room on the disk.
 TEST_F(FileChangedElsewhereTest, AFileGrownPastAnyConfigurationIsNotRead) {
   MainWindow& window = open();
-  const std::optional<QByteArray> held = window.model().heldContent();
+  const std::optional<QByteArray> held = commandsOf(window).model().heldContent();
   ASSERT_TRUE(held.has_value());
   constexpr std::uintmax_t Grown = 300'000'000;
   std::filesystem::resize_file(toFilePath(path("a.vtl")), Grown);
-  window.fileCommands().noticeChangesElsewhere();
+  commandsOf(window).files().noticeChangesElsewhere();
   EXPECT_TRUE(boxes_.seen.empty());
-  EXPECT_EQ(window.model().heldContent(), held);
+  EXPECT_EQ(commandsOf(window).model().heldContent(), held);
 
   change(window, "99");
   boxes_.answers = {QMessageBox::No};

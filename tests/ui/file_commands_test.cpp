@@ -35,7 +35,7 @@ class FailedWriteTest : public FileCommandsTest,
 }  // namespace
 
 TEST_F(FileCommandsTest, SaveWithoutAFileNameAsksForOneAndReportsTheSave) {
-  MainWindow& window = start();
+  start();
   typeInto(spin("Tow error timeout, S"), "99");
   const QString target = path("new.vtl");
   dialogs_.answers = {target};
@@ -46,7 +46,7 @@ TEST_F(FileCommandsTest, SaveWithoutAFileNameAsksForOneAndReportsTheSave) {
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Warning);
   EXPECT_EQ(messages_.shown[1].icon, MessageIcon::Information);
   const Bytes file = readFile(target);
-  EXPECT_EQ(file, bytesOf(imageOf(window)));
+  EXPECT_EQ(file, bytesOf(imageOf(*commands_)));
   EXPECT_EQ(file[ImageOffset::towErrorTimeout], 99);
   EXPECT_EQ(control<QLineEdit>("File name")->text(), target);
 }
@@ -57,7 +57,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAnExistingFile) {
   const QString existing = path("long.vtl");
   const Bytes original = pattern(500);
   writeFile(existing, original);
-  MainWindow& window = start();
+  start();
   messages_.answers = {MessageAnswer::No, MessageAnswer::Yes};
   dialogs_.answers = {existing, existing};
   choose("Save as...");
@@ -68,7 +68,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAnExistingFile) {
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Warning);
   EXPECT_EQ(messages_.shown[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(messages_.shown[2].icon, MessageIcon::Information);
-  EXPECT_EQ(readFile(existing), bytesOf(imageOf(window)));
+  EXPECT_EQ(readFile(existing), bytesOf(imageOf(*commands_)));
   EXPECT_EQ(control<QLineEdit>("File name")->text(), existing);
   EXPECT_EQ(files(), QStringList{"long.vtl"});
 }
@@ -94,7 +94,7 @@ TEST_F(FileCommandsTest, SaveUnderTheCurrentNameKeepsTheBytesPastTheImage) {
   const QString current = path("long.vtl");
   const Bytes original = pattern(500);
   writeFile(current, original);
-  MainWindow& window = start(current);
+  start(current);
   typeInto(spin("Tow error timeout, S"), "99");
   choose("Save");
 
@@ -102,14 +102,14 @@ TEST_F(FileCommandsTest, SaveUnderTheCurrentNameKeepsTheBytesPastTheImage) {
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"File Saved"});
   const Bytes file = readFile(current);
   ASSERT_EQ(file.size(), 500u);
-  EXPECT_EQ(Bytes(file.begin(), file.begin() + TimerImage::Size), bytesOf(imageOf(window)));
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + TimerImage::Size), bytesOf(imageOf(*commands_)));
   EXPECT_EQ(file[ImageOffset::towErrorTimeout], 99);
   EXPECT_EQ(Bytes(file.begin() + TimerImage::Size, file.end()),
             Bytes(original.begin() + TimerImage::Size, original.end()));
 }
 
 TEST_F(FileCommandsTest, AChosenFileThatCannotBeCreatedBringsTheChooserBack) {
-  MainWindow& window = start();
+  start();
   const QString target = path("x.vtl");
   dialogs_.answers = {path("no-such-folder/x.vtl"), target};
   choose("Save as...");
@@ -119,7 +119,7 @@ TEST_F(FileCommandsTest, AChosenFileThatCannotBeCreatedBringsTheChooserBack) {
   EXPECT_EQ(messages_.texts(),
             (std::vector<QString>{"Cannot write the file " + path("no-such-folder/x.vtl"),
                                   "File Created: " + target}));
-  EXPECT_EQ(readFile(target), bytesOf(imageOf(window)));
+  EXPECT_EQ(readFile(target), bytesOf(imageOf(*commands_)));
   EXPECT_EQ(control<QLineEdit>("File name")->text(), target);
 }
 
@@ -155,7 +155,7 @@ TEST_F(FileCommandsTest, SaveWritesTheFileWhoseNameTheBoxShows) {
   EXPECT_TRUE(dialogs_.asked.empty());
   EXPECT_EQ(messages_.texts(), (std::vector<QString>{"File Created: " + typed, "File Saved"}));
   EXPECT_EQ(readFile(current), original);
-  EXPECT_EQ(readFile(typed), bytesOf(imageOf(window)));
+  EXPECT_EQ(readFile(typed), bytesOf(imageOf(*commands_)));
   EXPECT_EQ(readFile(typed)[ImageOffset::towErrorTimeout], 99);
 
   messages_.shown.clear();
@@ -177,15 +177,15 @@ TEST_F(FileCommandsTest, OkAfterSaveAsStoresTheNewFileAndTheNextStartLoadsIt) {
   EXPECT_EQ(window_->result(), QDialog::Accepted);
   EXPECT_EQ(stored_.fileName(), target.toStdString());
 
-  MainWindow& next = start();
+  start();
   EXPECT_EQ(control<QLineEdit>("File name")->text(), target);
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
-  EXPECT_EQ(bytesOf(imageOf(next)), readFile(target));
+  EXPECT_EQ(bytesOf(imageOf(*commands_)), readFile(target));
 }
 
 TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeImage) {
   MainWindow& window = start();
-  const Bytes before = bytesOf(imageOf(window));
+  const Bytes before = bytesOf(imageOf(*commands_));
   typeInto(spin("Tow error timeout, S"), "99");
   SpinEdit* towWing = pageEdit(window, "Tow position, Wing");
   typeInto(towWing, "77");
@@ -201,12 +201,14 @@ TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeIma
             (std::vector<QString>{
                 "Save Changes", "short.vtl holds 10 bytes; a configuration holds 384",
                 "Brought into range: Alarm Voltage, mV 0 \u2192 " + QLocale().toString(3000)}));
-  const Bytes after = bytesOf(imageOf(window));
+  const Bytes after = bytesOf(imageOf(*commands_));
   EXPECT_EQ(Bytes(after.begin(), after.begin() + 10), shortFile);
   EXPECT_EQ(Bytes(after.begin() + 10, after.end()), Bytes(before.begin() + 10, before.end()));
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "5");
-  EXPECT_EQ(towWing->text(), QString::number(imageOf(window).dataSet(1).servoValue(
-                                 DataSetOffset::towPosition, Servo::Wing)));
+  EXPECT_EQ(
+      towWing->text(),
+      QString::number(
+          imageOf(*commands_).dataSet(1).servoValue(DataSetOffset::towPosition, Servo::Wing)));
   EXPECT_TRUE(control<QCheckBox>("Sound")->isChecked());
   EXPECT_TRUE(control<QCheckBox>("RDT")->isChecked());
   EXPECT_EQ(control<QComboBox>("go to:")->currentText(), "Step 4");
@@ -218,15 +220,15 @@ TEST_F(FileCommandsTest, OpeningAShortFileChangesItsBytesOnlyAndShowsTheWholeIma
 }
 
 TEST_F(FileCommandsTest, CancelInTheOpenChooserChangesNothing) {
-  MainWindow& window = start();
-  Bytes before = bytesOf(imageOf(window));
+  start();
+  Bytes before = bytesOf(imageOf(*commands_));
   typeInto(spin("Tow error timeout, S"), "99");
   before[ImageOffset::towErrorTimeout] = 99;  // the edit is the window's, kept before any open
   messages_.answers = {MessageAnswer::No};
   choose("Open...");
 
   EXPECT_EQ(messages_.texts(), std::vector<QString>{"Save Changes"});
-  EXPECT_EQ(bytesOf(imageOf(window)), before);
+  EXPECT_EQ(bytesOf(imageOf(*commands_)), before);
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
 }
 
@@ -307,8 +309,8 @@ TEST_P(OpenFailureTest, ShowsTheFileErrorAndKeepsTheCurrentFile) {
   const OpenFailure& c = GetParam();
   const QString current = path("a.vtl");
   writeFile(current, pattern(TimerImage::Size));
-  MainWindow& window = start(current);
-  Bytes before = bytesOf(imageOf(window));
+  start(current);
+  Bytes before = bytesOf(imageOf(*commands_));
   typeInto(spin("Tow error timeout, S"), "99");
   before[ImageOffset::towErrorTimeout] = 99;  // the edit is the window's, kept before any open
   const QString target = c.target(dir_);
@@ -321,7 +323,7 @@ TEST_P(OpenFailureTest, ShowsTheFileErrorAndKeepsTheCurrentFile) {
   EXPECT_EQ(messages_.shown[1].text, QString("Cannot %1 the file %2").arg(c.verb, target));
   EXPECT_EQ(messages_.shown[1].icon, MessageIcon::Error);
   EXPECT_EQ(messages_.shown[1].detail, c.reason);
-  EXPECT_EQ(bytesOf(imageOf(window)), before);
+  EXPECT_EQ(bytesOf(imageOf(*commands_)), before);
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "99");
   EXPECT_EQ(control<QLineEdit>("File name")->text(), current);
 
@@ -385,7 +387,7 @@ TEST_F(FileCommandsTest, RealBoxAsksBeforeReplacingAFile) {
   const QString existing = path("long.vtl");
   const Bytes original = pattern(500);
   writeFile(existing, original);
-  MainWindow& window = start();
+  start();
   MessageBoxAnswerer user({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
   dialogs_.answers = {existing, existing};
   choose("Save as...");
@@ -395,7 +397,7 @@ TEST_F(FileCommandsTest, RealBoxAsksBeforeReplacingAFile) {
   EXPECT_EQ(user.seen[0].icon, QMessageBox::Warning);
   EXPECT_EQ(user.seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(dialogs_.asked.size(), 2u);
-  EXPECT_EQ(readFile(existing), bytesOf(imageOf(window)));
+  EXPECT_EQ(readFile(existing), bytesOf(imageOf(*commands_)));
 }
 
 TEST_F(FileCommandsTest, RealBoxReportsALastFileThatCannotBeRead) {

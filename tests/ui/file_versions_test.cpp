@@ -191,7 +191,7 @@ TEST_F(FileVersionsTest, AVersionThatCannotBeKeptIsAskedAbout) {
   openA();
   typeInto(spin(Timeout), "99");
   messages_.answers = {MessageAnswer::No};
-  EXPECT_FALSE(window_->fileCommands().save());
+  EXPECT_FALSE(commands_->run([this] { return commands_->files().save(); }));
 
   ASSERT_EQ(messages_.texts(),
             std::vector<QString>{"What a.vtl holds now cannot be kept as an earlier version."});
@@ -199,13 +199,13 @@ TEST_F(FileVersionsTest, AVersionThatCannotBeKeptIsAskedAbout) {
   EXPECT_TRUE(messages_.shown[0].detail.contains("in-the-way"))
       << messages_.shown[0].detail.toStdString();
   EXPECT_EQ(readFile(path("a.vtl")), original_);
-  EXPECT_TRUE(window_->model().modified());
+  EXPECT_TRUE(commands_->model().modified());
 
   messages_.shown.clear();
   messages_.answers = {MessageAnswer::Yes};
-  EXPECT_TRUE(window_->fileCommands().save());
+  EXPECT_TRUE(commands_->run([this] { return commands_->files().save(); }));
   EXPECT_EQ(readFile(path("a.vtl")), withTimeout(original_, 99));
-  EXPECT_FALSE(window_->model().modified());
+  EXPECT_FALSE(commands_->model().modified());
 }
 
 // Without a file there are no versions to look in; the user is told why.
@@ -237,11 +237,11 @@ TEST_F(FileVersionsTest, AnEarlierVersionComesBackAsAChangeThatSaveWrites) {
   EXPECT_EQ(dialogs_.asked, std::vector<FileDialogKind>{FileDialogKind::OpenVersion});
   EXPECT_EQ(toFilePath(dialogs_.folders.at(0)),
             FileHistory(FileHistory::DefaultLocation().folder).folderOf(toFilePath(path("a.vtl"))));
-  EXPECT_EQ(window_->model().heldFile(), path("a.vtl"));
+  EXPECT_EQ(commands_->model().heldFile(), path("a.vtl"));
   EXPECT_TRUE(window_->windowTitle().startsWith("a.vtl"));
   EXPECT_TRUE(window_->isWindowModified());
-  EXPECT_EQ(window_->model().history().undoText(), "Open earlier version");
-  EXPECT_EQ(window_->model().image().byte(ImageOffset::towErrorTimeout),
+  EXPECT_EQ(commands_->model().history().undoText(), "Open earlier version");
+  EXPECT_EQ(commands_->model().image().byte(ImageOffset::towErrorTimeout),
             original_[ImageOffset::towErrorTimeout]);
 
   choose("Save");
@@ -304,9 +304,9 @@ TEST_F(FileVersionsTest, TheVersionChooserShowsLocalTimesAndWhatEachWouldChange)
   EXPECT_EQ(differences, (std::vector<Rows>{{{"Shared", "Tow error timeout", "99 s", "77 s"}},
                                             {{"Shared", "Tow error timeout", original, "77 s"}}}));
   EXPECT_EQ(summaries, std::vector<QString>(2, "1 field differs from the window:"));
-  EXPECT_EQ(window_->model().image().byte(ImageOffset::towErrorTimeout),
+  EXPECT_EQ(commands_->model().image().byte(ImageOffset::towErrorTimeout),
             original_[ImageOffset::towErrorTimeout]);
-  EXPECT_EQ(window_->model().history().undoText(), "Open earlier version");
+  EXPECT_EQ(commands_->model().history().undoText(), "Open earlier version");
 }
 
 // A version kept before the window's ranges narrowed, or changed by hand,
@@ -328,6 +328,6 @@ TEST_F(FileVersionsTest, AnEarlierVersionOutOfRangeIsBroughtIntoRangeNamed) {
   EXPECT_EQ(messages_.texts(),
             std::vector<QString>{"Brought into range: Alarm Voltage, mV 0 \u2192 " +
                                  QLocale().toString(3000)});
-  EXPECT_NE(window_->model().image().word(ImageOffset::alarmVoltage), 0);
-  EXPECT_EQ(window_->model().history().undoText(), "Bring into range");
+  EXPECT_NE(commands_->model().image().word(ImageOffset::alarmVoltage), 0);
+  EXPECT_EQ(commands_->model().history().undoText(), "Bring into range");
 }

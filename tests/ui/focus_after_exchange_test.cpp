@@ -76,9 +76,9 @@ TEST_F(FocusAfterExchangeTest, TheFieldKeepsTheFocusPastEveryExchangeOfTheDoMenu
   for (const char* item : {"Read out!", "Program!", "Compare with timer...", "Check connection",
                            "Review and program..."}) {
     SCOPED_TRACE(item);
-    TimerImage changed = imageOf(*window_);
+    TimerImage changed = imageOf(*commands_);
     changed.setByte(ImageOffset::towErrorTimeout, changed.byte(ImageOffset::towErrorTimeout) + 1);
-    loadImage(*window_, changed);
+    loadImage(*commands_, changed);
     const std::size_t exchanges = timer_.exchanges().size();
     focusOn(spin("Tow position, Wing")->edit());
     closed_.clear();

@@ -58,8 +58,8 @@ constexpr const char* HeldUpSentence =
     "after 1.5 s.\n";
 
 TEST_F(HeldUpProgrammingTest, ProgramSendsNothingMoreAndSaysHowFarItCame) {
-  window_->transferImage(TransferDirection::ToRecord);
-  const TimerImage wanted = imageOf(*window_);
+  finishEditsAsCommandsDo();
+  const TimerImage wanted = imageOf(*commands_);
   TimerImage held = wanted;
   for (std::size_t i = 100; i < 140; ++i) {
     held.setByte(i, static_cast<std::uint8_t>(wanted.byte(i) ^ 0x55));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/image_transfers.h"
+#include "tests/port_is_free.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -60,10 +61,6 @@ class TransfersTest : public WindowWithTimer {
       ownerEnabled_.push_back(window_->isEnabled());
     };
   }
-  bool portIsFree() const {
-    SerialPort port;
-    return port.open(timer_.devicePath()).opened;
-  }
 
   std::vector<bool> progressVisible_;
   std::vector<QString> percent_;
@@ -90,18 +87,18 @@ TEST_F(TransfersTest, ReadOutPutsTheTimersImageIntoEveryControl) {
   EXPECT_FALSE(ownerEnabled_[0]);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_EQ(progressWindow(), nullptr);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 
-  EXPECT_EQ(imageOf(*window_), eeprom);
+  EXPECT_EQ(imageOf(*commands_), eeprom);
   EXPECT_EQ(findByName<QComboBox>(window_.get(), "go to:")->currentText(), "dethermalize");
   EXPECT_EQ(findByName<SpinEdit>(window_.get(), "Power off timeout, S")->text(), "42");
   // Every control holds its value: storing them all gives the image back.
-  window_->transferImage(TransferDirection::ToRecord);
-  EXPECT_EQ(imageOf(*window_), eeprom);
+  finishEditsAsCommandsDo();
+  EXPECT_EQ(imageOf(*commands_), eeprom);
 }
 
 TEST_F(TransfersTest, ProgramSendsTheControlsIncludingAnEditNotYetTransferred) {
-  loadImage(*window_, ShowableImage());
+  loadImage(*commands_, ShowableImage());
   findByName<SpinEdit>(window_.get(), "Tow error timeout, S")->setText("99");
   TimerImage expected = ShowableImage();
   expected.setByte(ImageOffset::towErrorTimeout, 99);
@@ -115,7 +112,7 @@ TEST_F(TransfersTest, ProgramSendsTheControlsIncludingAnEditNotYetTransferred) {
   ASSERT_TRUE(timer_.waitUntilIdle(2s));
   EXPECT_EQ(timer_.eeprom(), expected);
   EXPECT_EQ(timer_.tooFastBytes(), 0);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 TEST_F(TransfersTest, ProgramOpensThePortTypedIntoTheList) {
@@ -133,7 +130,7 @@ TEST_F(TransfersTest, NoAnswerGivesTheErrorAfterThePortIsClosedAndNoProgressWind
     messages_.shown.clear();
     bool portFreeAtTheBox = false;
     messages_.whileShown = [&](const MessageRecorder::Shown&) {
-      portFreeAtTheBox = portIsFree();
+      portFreeAtTheBox = PortIsFree(timer_.devicePath());
       EXPECT_EQ(progressWindow(), nullptr);
     };
     choose(command);
@@ -188,12 +185,12 @@ TEST_F(TransfersTest, AKeeperKilledDuringAnExchangeLeavesTheWindowAndItsEditAliv
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(edit->text(), "99");
   EXPECT_FALSE(IsExclusive(timer_.devicePath()));
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 TEST_F(TransfersTest, ATimerThatStopsHalfWayChangesNothing) {
-  window_->transferImage(TransferDirection::ToRecord);
-  const TimerImage before = imageOf(*window_);
+  finishEditsAsCommandsDo();
+  const TimerImage before = imageOf(*commands_);
   timer_.setEeprom(ShowableImage());
   timer_.setFaults({.stopAfterDataBytes = 200});
   watchProgressAtEachBox();
@@ -201,9 +198,9 @@ TEST_F(TransfersTest, ATimerThatStopsHalfWayChangesNothing) {
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Read Error"});
   EXPECT_FALSE(progressVisible_[0]);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_EQ(imageOf(*window_), before);
-  window_->transferImage(TransferDirection::ToRecord);
-  EXPECT_EQ(imageOf(*window_), before);
+  EXPECT_EQ(imageOf(*commands_), before);
+  finishEditsAsCommandsDo();
+  EXPECT_EQ(imageOf(*commands_), before);
 }
 
 TEST_F(TransfersTest, EscapeHidesTheProgressWindowAndTheTransferGoesOn) {
@@ -222,22 +219,24 @@ TEST_F(TransfersTest, EscapeHidesTheProgressWindowAndTheTransferGoesOn) {
 TEST_F(TransfersTest, TheLimitTransfersMoveBytes372To383Only) {
   TimerImage eeprom = ShowableImage();
   timer_.setEeprom(eeprom);
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   watchProgressAtEachBox();
   TimerImage read = before;
-  ASSERT_TRUE(window_->transfers().readLimits(window_.get(), read));
-  loadImage(*window_, read);
+  ASSERT_TRUE(commands_->transfers().readLimits(window_.get(), read));
+  loadImage(*commands_, read);
   EXPECT_EQ(percent_.back(), "100%");
   EXPECT_TRUE(barFull_.back());
   EXPECT_EQ(title_.back(), "Reading the timer");
   for (std::size_t i = 0; i < TimerImage::Size; ++i) {
-    ASSERT_EQ(imageOf(*window_).byte(i), i >= 372 ? eeprom.byte(i) : before.byte(i)) << i;
+    ASSERT_EQ(imageOf(*commands_).byte(i),
+              i >= ImageOffset::limitsBlock ? eeprom.byte(i) : before.byte(i))
+        << i;
   }
 
   read.setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
-  loadImage(*window_, read);
+  loadImage(*commands_, read);
   eeprom.setWord(TimerImage::pulseSpanOffset(Servo::Wing), 4000);
-  window_->transfers().programLimits(window_.get());
+  commands_->transfers().programLimits(window_.get());
   EXPECT_EQ(messages_.texts().back(), "Program compleeted");
   EXPECT_EQ(percent_.back(), "100%");
   EXPECT_TRUE(barFull_.back());

@@ -76,7 +76,7 @@ TEST_F(LimitWindowTest, ATimerThatDoesNotAnswerIsReportedOnceAndUnticksManualCon
   open();
   EXPECT_EQ(messages_.texts(), std::vector<QString>(1, "Connection Error"));
   EXPECT_EQ(windowShown, std::vector<bool>(1, false));
-  EXPECT_EQ(window_->session().manualConfig(), 0);
+  EXPECT_EQ(commands_->session().manualConfig(), 0);
   for (const MessageRecorder::Shown& box : messages_.shown) {
     EXPECT_EQ(box.parent, limits_.get());
     EXPECT_EQ(box.icon, MessageIcon::Error);

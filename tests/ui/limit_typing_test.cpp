@@ -44,7 +44,7 @@ class LimitTypingTest : public LimitWindowTest {
   void enter(const QString& sliderName, const QString& text) const {
     QTest::keyClick(typeInto(sliderName, text), Qt::Key_Return);
   }
-  QString undoText() { return window_->model().history().undoText(); }
+  QString undoText() { return commands_->model().history().undoText(); }
 };
 
 struct Typed {
@@ -75,7 +75,7 @@ TEST_F(LimitTypingTest, ALimitTypedThenOkIsStoredAsOneStepThatUndoTakesBack) {
   EXPECT_EQ(lower(Servo::Wing), 3800);  // 0.95 ms
   EXPECT_EQ(span(Servo::Wing), 4600);   // 2.10 ms - 0.95 ms
   EXPECT_EQ(undoText(), "Limits");
-  window_->model().history().undo();
+  commands_->model().history().undo();
   EXPECT_EQ(lower(Servo::Wing), 2800);
   EXPECT_EQ(span(Servo::Wing), 6400);
 }

@@ -31,11 +31,7 @@ inline QString servoName(vantrel::Servo servo) {
 }
 
 // One servo pulse frame as the timer received it.
-struct Pulse {
-  char channel;
-  std::uint16_t value;
-  bool operator==(const Pulse&) const = default;
-};
+using Pulse = vantrel::PulseFrame;
 
 inline void PrintTo(const Pulse& pulse, std::ostream* out) {
   *out << pulse.channel << ':' << pulse.value;
@@ -44,20 +40,20 @@ inline void PrintTo(const Pulse& pulse, std::ostream* out) {
 class LimitWindowTest : public WindowWithTimer {
  protected:
   void setLimits(vantrel::Servo servo, std::uint16_t lower, std::uint16_t span) {
-    vantrel::TimerImage image = imageOf(*window_);
+    vantrel::TimerImage image = imageOf(*commands_);
     image.setWord(vantrel::TimerImage::lowerPulseLimitOffset(servo), lower);
     image.setWord(vantrel::TimerImage::pulseSpanOffset(servo), span);
-    loadImage(*window_, image);
+    loadImage(*commands_, image);
   }
   std::uint16_t lower(vantrel::Servo servo) const {
-    return imageOf(*window_).word(vantrel::TimerImage::lowerPulseLimitOffset(servo));
+    return imageOf(*commands_).word(vantrel::TimerImage::lowerPulseLimitOffset(servo));
   }
   std::uint16_t span(vantrel::Servo servo) const {
-    return imageOf(*window_).word(vantrel::TimerImage::pulseSpanOffset(servo));
+    return imageOf(*commands_).word(vantrel::TimerImage::pulseSpanOffset(servo));
   }
   void open() {
     limits_ = std::make_unique<vantrel::LimitWindow>(
-        vantrel::LimitWindow::Parts{window_->model(), window_->transfers(), window_->live()},
+        vantrel::LimitWindow::Parts{commands_->model(), commands_->transfers(), commands_->live()},
         window_.get());
     limits_->show();
     limits_->activateWindow();
@@ -78,17 +74,7 @@ class LimitWindowTest : public WindowWithTimer {
     ASSERT_NE(found, nullptr) << button.toStdString();
     QTest::mouseClick(found, Qt::LeftButton);
   }
-  std::vector<Pulse> pulses() const {
-    std::vector<Pulse> frames;
-    for (const vantrel::SimulatedExchange& exchange : timer_.exchanges()) {
-      if (exchange.command == 'a' && exchange.received.size() == 4) {
-        frames.push_back(
-            {static_cast<char>(exchange.received[1]),
-             static_cast<std::uint16_t>(exchange.received[2] | exchange.received[3] << 8)});
-      }
-    }
-    return frames;
-  }
+  std::vector<Pulse> pulses() const { return timer_.pulseFrames(); }
   // The pulses from the `from`th on, once there are `count` of them in all
   // and the timer has taken in all that came. A pulse goes out on this
   // thread, in the event that asks for it or in one that event queued: once

@@ -169,7 +169,7 @@ TEST_F(LimitWindowTest, ProgramThenCancelKeepsWhatWasProgrammed) {
     eeprom.setByte(i, 0xA5);
   }
   timer_.setEeprom(eeprom);
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   open();
   for (int step = 0; step < 3; ++step) {
     QTest::keyClick(slider("Stabilizer lower limit"), Qt::Key_Right);
@@ -186,7 +186,7 @@ TEST_F(LimitWindowTest, ProgramThenCancelKeepsWhatWasProgrammed) {
   expected.setWord(TimerImage::lowerPulseLimitOffset(Servo::Stabilizer), 2920);
   expected.setWord(TimerImage::pulseSpanOffset(Servo::Stabilizer), 6280);
   expected.setWord(TimerImage::pulseSpanOffset(Servo::Rudder), 4400);
-  EXPECT_EQ(imageOf(*window_), expected);
+  EXPECT_EQ(imageOf(*commands_), expected);
 
   std::copy_n(expected.limitsBlock().begin(), ImageOffset::limitsBlockLength,
               eeprom.limitsBlock().begin());
@@ -223,18 +223,14 @@ TEST_F(LimitWindowTest, ReadShowsTheTimersLimitsAndThenPreviewsThem) {
   EXPECT_EQ(span(Servo::Wing), 4819);
 
   EXPECT_EQ(pulsesOnceThere(6, 3), (std::vector<Pulse>{{'0', 3000}, {'1', 3600}, {'2', 4800}}));
-  std::vector<std::uint8_t> commands;
-  for (const SimulatedExchange& exchange : timer_.exchanges()) {
-    commands.push_back(exchange.command);
-  }
-  EXPECT_EQ(commands, (std::vector<std::uint8_t>{'a', 'a', 'a', 'r', 'a', 'a', 'a'}));
+  EXPECT_EQ(timer_.commands(), "aaaraaa");
 }
 
 TEST_F(LimitWindowTest, AReadWithoutAnAnswerChangesNothing) {
   TimerImage eeprom;
   timer_.setEeprom(eeprom);
   timer_.setFaults({.noEcho = true});
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   open();
   QTest::keyClick(slider("Wing upper limit"), Qt::Key_Left);
   click("Read");
@@ -242,7 +238,7 @@ TEST_F(LimitWindowTest, AReadWithoutAnAnswerChangesNothing) {
   EXPECT_EQ(slider("Wing upper limit")->value(), 49);
   EXPECT_EQ(text("Wing upper limit"), " 2.29");
   EXPECT_EQ(slider("Wing lower limit")->value(), 0);
-  EXPECT_EQ(imageOf(*window_), before);
+  EXPECT_EQ(imageOf(*commands_), before);
 }
 
 TEST_P(ClosingTest, OnlyWhatReachesTheImageIsAChangeToSave) {

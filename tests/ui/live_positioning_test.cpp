@@ -50,9 +50,9 @@ class LivePositioningTest : public WindowWithTimer {
 }  // namespace
 
 TEST_F(LivePositioningTest, ClickingIntoAPositionEditSendsItsRowUnchanged) {
-  TimerImage image = imageOf(*window_);
+  TimerImage image = imageOf(*commands_);
   image.dataSet(1).setServoValue(DataSetOffset::towPosition, Servo::Wing, 77);
-  loadImage(*window_, image);
+  loadImage(*commands_, image);
   QTest::mouseClick(edit("Tow position, Wing")->edit(), Qt::LeftButton);
   ASSERT_TRUE(sentCount(1));
   EXPECT_EQ(sent()[0], (Positions{0, 77, 0}));
@@ -64,7 +64,7 @@ TEST_F(LivePositioningTest, AnUpDownClickSendsTheNewValue) {
   ASSERT_TRUE(quiet());
   EXPECT_EQ(sent().back(), (Positions{0, 0, 1}));
   // The page was stored into its record before the send.
-  EXPECT_EQ(imageOf(*window_).dataSet(1).servoValue(DataSetOffset::circlePosition, Servo::Rudder),
+  EXPECT_EQ(imageOf(*commands_).dataSet(1).servoValue(DataSetOffset::circlePosition, Servo::Rudder),
             1);
 }
 
@@ -138,8 +138,8 @@ TEST_F(LivePositioningTest, ShowingNewValuesSendsNothingAndKeepsEveryRecord) {
   for (std::size_t i = 0; i < TimerImage::Size; ++i) {
     loaded.setByte(i, static_cast<std::uint8_t>(i * 13));
   }
-  loadImage(*window_, loaded);
-  EXPECT_EQ(imageOf(*window_), loaded);
+  loadImage(*commands_, loaded);
+  EXPECT_EQ(imageOf(*commands_), loaded);
   EXPECT_TRUE(quiet());
   EXPECT_TRUE(timer_.receivedBytes().empty());
 }
@@ -163,7 +163,7 @@ TEST_F(LivePositioningTest, ATimerThatAnswersTooLateIsToldOnceAndUnticksManualCo
   EXPECT_TRUE(messages_.shown[0].detail.startsWith(port + ": The timer did not answer.\nIs the "
                                                           "timer switched on"))
       << messages_.shown[0].detail.toStdString();
-  EXPECT_EQ(window_->session().manualConfig(), 0);
+  EXPECT_EQ(commands_->session().manualConfig(), 0);
   EXPECT_FALSE(control<QCheckBox>("Manual Config")->isChecked());
 
   SpinEdit* wing = edit("Circle position, Wing");
@@ -182,39 +182,42 @@ TEST_F(LivePositioningTest, AMissingPortIsReportedOnceAndUnticksManualConfig) {
   wing->edit()->selectAll();
   QTest::keyClicks(wing->edit(), "12");
   EXPECT_EQ(messages_.texts(), std::vector<QString>{"Port busy or not exist!"});
-  EXPECT_EQ(window_->session().manualConfig(), 0);
+  EXPECT_EQ(commands_->session().manualConfig(), 0);
   EXPECT_FALSE(control<QCheckBox>("Manual Config")->isChecked());
 }
 
-// A pulse the timer does not answer says "Connection Error" once and
-// unticks Manual Config, as a page's step does.
+// A pulse the timer does not answer says "Connection Error" once, over the
+// window that sent it, and unticks Manual Config, as a page's step does.
+// No main window takes part.
 TEST(LivePulse, SendsTheChannelAndValueOrSaysConnectionError) {
   SimulatedTimer timer;
   ASSERT_TRUE(timer.started()) << timer.failure();
   MemorySettingsStore store;
   StoredSettings(store).setPort(timer.devicePath());
-  MainWindow window(store);
+  CommandSet commands(store);
+  QWidget limits;
   MessageRecorder messages;
-  window.live().sendLivePulse(&window, '1', 9200);
+  commands.live().sendLivePulse(&limits, '1', 9200);
   // Manual Config is off.
   EXPECT_TRUE(timer.waitUntilIdle(5s));
   EXPECT_TRUE(timer.receivedBytes().empty());
 
-  window.session().setManualConfig(1);
-  window.live().sendLivePulse(&window, '1', 9200);
-  ASSERT_TRUE(timer.waitForExchanges(1, 5s));
-  EXPECT_TRUE(timer.waitUntilIdle(5s));
-  EXPECT_FALSE(timer.waitForExchanges(2, 300ms));
+  commands.session().setManualConfig(1);
+  commands.live().sendLivePulse(&limits, '1', 9200);
+  // The exchange ran on this thread: once the timer is idle it has all of it.
+  ASSERT_TRUE(timer.waitUntilIdle(5s));
+  EXPECT_EQ(timer.exchanges().size(), 1u);
   EXPECT_EQ(timer.lastPulse(Servo::Wing), std::optional<std::uint16_t>(9200));
   EXPECT_EQ(timer.exchanges().back().received, (std::vector<std::uint8_t>{0x61, 0x31, 0xF0, 0x23}));
 
   timer.setFaults({.noEcho = true});
-  window.live().sendLivePulse(&window, '0', 2800);
+  commands.live().sendLivePulse(&limits, '0', 2800);
   EXPECT_EQ(messages.texts(), std::vector<QString>{"Connection Error"});
   EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
   EXPECT_TRUE(messages.shown[0].detail.startsWith(QString::fromStdString(timer.devicePath()) +
                                                   ": The timer did not answer."));
-  EXPECT_EQ(window.session().manualConfig(), 0);
-  window.live().sendLivePulse(&window, '0', 2800);
+  EXPECT_EQ(messages.shown[0].parent, &limits);
+  EXPECT_EQ(commands.session().manualConfig(), 0);
+  commands.live().sendLivePulse(&limits, '0', 2800);
   EXPECT_EQ(messages.shown.size(), 1u);
 }

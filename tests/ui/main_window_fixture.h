@@ -11,6 +11,7 @@
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "message_recorder.h"
+#include "ui/commands/command_set.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/main_window.h"
 #include "widget_finder.h"
@@ -26,11 +27,13 @@ inline void typeInto(vantrel::SpinEdit* spin, const QString& text) {
 
 // The main window on settings of its own, with every message box recorded.
 // The window reads the stored settings when it is built, so a test stores
-// what it needs before start().
+// what it needs before start(), which starts the program afresh each time.
 class MainWindowFixture : public ::testing::Test {
  public:
   vantrel::MainWindow& start() {
-    window_ = std::make_unique<vantrel::MainWindow>(store_);
+    window_.reset();
+    commands_ = std::make_unique<vantrel::CommandSet>(store_);
+    window_ = std::make_unique<vantrel::MainWindow>(*commands_);
     window_->show();
     window_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -43,13 +46,19 @@ class MainWindowFixture : public ::testing::Test {
     return widget;
   }
   vantrel::SpinEdit* spin(const QString& name) { return control<vantrel::SpinEdit>(name); }
+  // What every command does before it takes the configuration: the edits
+  // still being typed in become steps.
+  void finishEditsAsCommandsDo() {
+    commands_->run([] {});
+  }
   void switchManualConfigOn() {
     QTest::mouseClick(control<QCheckBox>("Manual Config"), Qt::LeftButton);
-    ASSERT_EQ(window_->session().manualConfig(), 1);
+    ASSERT_EQ(commands_->session().manualConfig(), 1);
   }
 
   vantrel::MemorySettingsStore store_;
   vantrel::StoredSettings stored_{store_};
   MessageRecorder messages_;
-  std::unique_ptr<vantrel::MainWindow> window_;
+  std::unique_ptr<vantrel::CommandSet> commands_;
+  std::unique_ptr<vantrel::MainWindow> window_;  // goes before the commands it shows
 };

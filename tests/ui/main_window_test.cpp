@@ -59,9 +59,9 @@ TEST_F(MainWindowTest, StartsWithNoStoredSettings) {
   }
 
   // The alarm voltage reaches the image as the code of what it shows.
-  window.transferImage(TransferDirection::ToRecord);
-  EXPECT_EQ(imageOf(window).word(ImageOffset::alarmVoltage), 579);
-  EXPECT_EQ(imageOf(window).word(ImageOffset::minFlyVoltage), 778);
+  finishEditsAsCommandsDo();
+  EXPECT_EQ(imageOf(*commands_).word(ImageOffset::alarmVoltage), 579);
+  EXPECT_EQ(imageOf(*commands_).word(ImageOffset::minFlyVoltage), 778);
 }
 
 TEST_F(MainWindowTest, ChoosingATabShowsItsPageOnly) {
@@ -99,36 +99,36 @@ TEST_F(MainWindowTest, VoltagesSnapToTheirConverterStepOnFocusLoss) {
 }
 
 TEST_F(MainWindowTest, PowerSaveWritesTheImageAtOnce) {
-  MainWindow& window = start();
+  start();
   auto* powerSave = control<QCheckBox>("Power save");
   SpinEdit* powerOff = spin("Power off timeout, S");
   QTest::mouseClick(powerSave, Qt::LeftButton);
-  EXPECT_EQ(imageOf(window).word(ImageOffset::powerOffTimeout), 1);
+  EXPECT_EQ(imageOf(*commands_).word(ImageOffset::powerOffTimeout), 1);
   EXPECT_TRUE(powerOff->isEnabled());
   EXPECT_EQ(powerOff->text(), "1");
 
   QTest::mouseClick(powerSave, Qt::LeftButton);
-  EXPECT_EQ(imageOf(window).word(ImageOffset::powerOffTimeout), 0);
+  EXPECT_EQ(imageOf(*commands_).word(ImageOffset::powerOffTimeout), 0);
   EXPECT_FALSE(powerOff->isEnabled());
   EXPECT_EQ(powerOff->text(), "0");
 }
 
 TEST_F(MainWindowTest, StoredValuesTheWindowCannotShowAreWrittenBackAsShown) {
-  MainWindow& window = start();
-  TimerImage image = imageOf(window);
+  start();
+  TimerImage image = imageOf(*commands_);
   image.setByte(ImageOffset::goToTarget, 255);
   image.setByte(ImageOffset::soundFlag, 7);
   image.setByte(ImageOffset::ledFlag, 1);
   image.setWord(ImageOffset::powerOffTimeout, 300);
   image.setWord(ImageOffset::minFlyVoltage, 65535);
-  loadImage(window, image);
+  loadImage(*commands_, image);
   EXPECT_EQ(control<QComboBox>("go to:")->currentIndex(), -1);
   EXPECT_FALSE(control<QCheckBox>("Sound")->isChecked());
   EXPECT_TRUE(control<QCheckBox>("LED")->isChecked());
   EXPECT_EQ(spin("Power off timeout, S")->text(), "255");
 
-  window.session().bringIntoRange();
-  image = imageOf(window);
+  commands_->session().bringIntoRange();
+  image = imageOf(*commands_);
   EXPECT_EQ(image.byte(ImageOffset::goToTarget), 255);
   // A flag shown unticked for a state it cannot show is brought to what the
   // box shows, and named with the rest: nothing changes unseen.
@@ -151,11 +151,11 @@ TEST_F(MainWindowTest, TheStartUpLoadReplacesOnlyTheFilesLength) {
   std::vector<std::uint8_t> bytes(100, 0x11);
   bytes[ImageOffset::goToTarget] = 16;
   stored_.setFileName(writeFile(bytes).toStdString());
-  MainWindow& window = start();
+  start();
   TimerImage expected = TimerImage::withLimitDefaults();
   std::copy(bytes.begin(), bytes.end(), expected.bytes().begin());
   // As loaded, before the values the window had to bring into range.
-  EXPECT_EQ(window.model().heldImage(), expected);
+  EXPECT_EQ(commands_->model().heldImage(), expected);
   EXPECT_EQ(control<QComboBox>("go to:")->currentText(), "dethermalize");
   EXPECT_EQ(control<QLineEdit>("File name")->text(), QString::fromStdString(stored_.fileName()));
 }

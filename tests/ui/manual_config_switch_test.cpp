@@ -40,7 +40,7 @@ class ManualConfigSwitch : public WindowWithTimer {
 TEST_F(ManualConfigSwitch, TickingSendsNothingAndUntickingSendsOneZ) {
   QTest::mouseClick(box_, Qt::LeftButton);
   EXPECT_TRUE(box_->isChecked());
-  EXPECT_EQ(window_->session().manualConfig(), 1);
+  EXPECT_EQ(commands_->session().manualConfig(), 1);
 
   QTest::mouseClick(box_, Qt::LeftButton);
   EXPECT_FALSE(box_->isChecked());
@@ -53,7 +53,7 @@ TEST_F(ManualConfigSwitch, WithoutAPortTheBoxStaysUnticked) {
   StoredSettings(store_).setPort("/dev/vantrel-no-such-port");
   QTest::mouseClick(box_, Qt::LeftButton);
   EXPECT_FALSE(box_->isChecked());
-  EXPECT_EQ(window_->session().manualConfig(), 0);
+  EXPECT_EQ(commands_->session().manualConfig(), 0);
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Port busy or not exist!"});
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
   EXPECT_TRUE(messages_.shown[0].detail.contains("/dev/vantrel-no-such-port"));
@@ -106,15 +106,15 @@ TEST_F(ManualConfigSwitch, FollowsTheBoxWhenAnAssistiveToolTogglesIt) {
   ASSERT_NE(actions, nullptr);
   actions->doAction(QAccessibleActionInterface::toggleAction());
   EXPECT_TRUE(box_->isChecked());
-  EXPECT_EQ(window_->session().manualConfig(), 1);
+  EXPECT_EQ(commands_->session().manualConfig(), 1);
 
   actions->doAction(QAccessibleActionInterface::toggleAction());
-  EXPECT_EQ(window_->session().manualConfig(), 0);
+  EXPECT_EQ(commands_->session().manualConfig(), 0);
   ASSERT_TRUE(timer_.waitFor([this] { return timer_.manualConfigOffCount() == 1; }, 2s));
 
   StoredSettings(store_).setPort("/dev/vantrel-no-such-port");
   actions->doAction(QAccessibleActionInterface::toggleAction());
   EXPECT_FALSE(box_->isChecked());
-  EXPECT_EQ(window_->session().manualConfig(), 0);
+  EXPECT_EQ(commands_->session().manualConfig(), 0);
   EXPECT_EQ(messages_.texts(), std::vector<QString>{"Port busy or not exist!"});
 }

@@ -94,7 +94,7 @@ class OutOfRangeFileTest : public WindowWithTimer {
   }
   void open() {
     messages_.shown.clear();
-    window_->fileCommands().openFile(file_);
+    commands_->files().openFile(file_);
   }
   QString notice() const {
     QStringList lines;
@@ -126,7 +126,7 @@ TEST_F(OutOfRangeFileTest, EveryValueTheWindowCannotShowIsNamedAndBroughtAsShown
   open();
   ASSERT_EQ(messages_.texts().size(), 1u);
   EXPECT_EQ(messages_.texts()[0].toStdString(), notice().toStdString());
-  EXPECT_EQ(imageOf(*window_), heldAs(true));
+  EXPECT_EQ(imageOf(*commands_), heldAs(true));
   EXPECT_EQ(control<QCheckBox>("Sound")->checkState(), Qt::PartiallyChecked);
   EXPECT_EQ(control<QCheckBox>("LED")->checkState(), Qt::Unchecked);
   EXPECT_EQ(control<QComboBox>("go to:")->currentIndex(), -1);
@@ -137,10 +137,10 @@ TEST_F(OutOfRangeFileTest, EveryValueTheWindowCannotShowIsNamedAndBroughtAsShown
 // and write what is shown.
 TEST_F(OutOfRangeFileTest, SaveWritesWhatTheWindowShows) {
   open();
-  window_->model().history().undo();
-  ASSERT_EQ(imageOf(*window_), heldAs(false));
+  commands_->model().history().undo();
+  ASSERT_EQ(imageOf(*commands_), heldAs(false));
   messages_.shown.clear();
-  window_->fileCommands().save();
+  commands_->files().save();
   EXPECT_EQ(fileBytes(), bytesOf(heldAs(true)));
   EXPECT_EQ(messages_.texts(), (std::vector<QString>{notice(), "File Saved"}));
 }
@@ -152,10 +152,10 @@ TEST_F(OutOfRangeFileTest, ProgramWritesWhatTheWindowShows) {
   timer.setByte(ImageOffset::towErrorTimeout, 99);
   timer_.setEeprom(timer);
   open();
-  window_->model().history().undo();
-  ASSERT_EQ(imageOf(*window_), heldAs(false));
+  commands_->model().history().undo();
+  ASSERT_EQ(imageOf(*commands_), heldAs(false));
   messages_.shown.clear();
-  window_->transfers().program();
+  commands_->run([this] { commands_->transfers().program(); });
   EXPECT_EQ(bytesOf(timer_.eeprom()), bytesOf(heldAs(true)));
   EXPECT_EQ(messages_.texts(), (std::vector<QString>{notice(), "Programming compleeted"}));
 }

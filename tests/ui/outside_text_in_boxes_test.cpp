@@ -45,12 +45,12 @@ TEST_F(OutsideTextInBoxesTest, NamesAreShownWithTheirControlCharactersWrittenOut
        }},
       {"missing file",
        [](FileCommandsTest& test, const QString& name) {
-         test.window_->fileCommands().openFile(test.path(name));
+         test.commands_->files().openFile(test.path(name));
        }},
       {"short file",
        [](FileCommandsTest& test, const QString& name) {
          writeFile(test.path(name), Bytes(10, 1));
-         test.window_->fileCommands().openFile(test.path(name));
+         test.commands_->files().openFile(test.path(name));
        }},
   };
   const std::pair<QString, QString> names[] = {

@@ -66,7 +66,7 @@ TEST_F(PortGoneTest, TypingInAStepCellShowsOneBoxAndUnticksManualConfig) {
   ASSERT_TRUE(boxesReach(1));
   EXPECT_EQ(boxes_->texts.back(), "Port busy or not exist!");
   reactivated();
-  EXPECT_EQ(window_->session().manualConfig(), 0);
+  EXPECT_EQ(commands_->session().manualConfig(), 0);
   EXPECT_FALSE(control<QCheckBox>("Manual Config")->isChecked());
 
   // The keys that follow go on with the typing; the cell takes no number

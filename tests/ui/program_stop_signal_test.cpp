@@ -14,6 +14,7 @@
 #include "message_box_answerer.h"
 #include "program_with_backup_fixture.h"
 #include "sim/simulated_timer.h"
+#include "tests/port_is_free.h"
 #include "ui/services/stop_signal_watcher.h"
 
 using namespace vantrel;
@@ -53,7 +54,7 @@ TEST_F(ProgramWithBackupTest, AStopSignalEndsTheProgramOnceTheBlockUnderWayIsWho
   }
   ASSERT_EQ(backups().size(), 1u);
   EXPECT_EQ(progressWindow(), nullptr);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 // Each of the signals that ask a program to stop: one left to its default

@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <vector>
 
 #include "config/backup_store.h"
-#include "link/serial_port.h"
 #include "main_window_fixture.h"
 #include "message_box_answerer.h"
 #include "popup_menu_picker.h"
@@ -26,8 +26,11 @@
 
 namespace vantrel {
 
-inline constexpr std::size_t TowPositionWing2 = 98 + DataSetOffset::towPosition + 1;
-inline const std::size_t DethermalizeDelay1Of4 = 278 + DataSetRecord::dethermalizeDelayOffset(1);
+inline const std::size_t TowPositionWing2 =
+    TimerImage::dataSetOffset(2) +
+    DataSetRecord::servoOffset(DataSetOffset::towPosition, Servo::Wing);
+inline const std::size_t DethermalizeDelay1Of4 =
+    TimerImage::dataSetOffset(4) + DataSetRecord::dethermalizeDelayOffset(1);
 
 // A block command as the timer heard it: the command, start and length.
 struct Frame {
@@ -51,11 +54,11 @@ class ProgramWithBackupTest : public MainWindowFixture {
     ASSERT_TRUE(dataHome_.isValid());
     stored_.setPort(timer_.devicePath());
     start();
-    window_->transferImage(TransferDirection::ToRecord);
-    wanted_ = imageOf(*window_);
+    finishEditsAsCommandsDo();
+    wanted_ = imageOf(*commands_);
     wanted_.setByte(TowPositionWing2, 40);
     wanted_.dataSet(4).setDethermalizeDelay(1, 300);
-    loadImage(*window_, wanted_);
+    loadImage(*commands_, wanted_);
     old_ = wanted_;
     old_.setByte(TowPositionWing2, 215);
     old_.dataSet(4).setDethermalizeDelay(1, 120);
@@ -92,18 +95,11 @@ class ProgramWithBackupTest : public MainWindowFixture {
   std::vector<Frame> frames() const {
     std::vector<Frame> sent;
     for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      const std::vector<std::uint8_t>& in = exchange.received;
-      if (in.size() >= 5) {
-        sent.push_back({in[0], in[1] | in[2] << 8, in[3] | in[4] << 8});
-      } else {
-        sent.push_back({exchange.command, -1, -1});
-      }
+      const std::optional<BlockFrame> block = exchange.block();
+      sent.push_back(block ? Frame{block->command, block->start, block->length}
+                           : Frame{exchange.command, -1, -1});
     }
     return sent;
-  }
-  bool portIsFree() const {
-    SerialPort port;
-    return port.open(timer_.devicePath()).opened;
   }
 
   SimulatedTimer timer_{{.paceAtLineRate = true}};

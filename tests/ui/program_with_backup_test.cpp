@@ -17,6 +17,7 @@
 #include "program_with_backup_fixture.h"
 #include "scoped_variable.h"
 #include "sim/simulated_timer.h"
+#include "tests/port_is_free.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
 #include "ui/widgets/spin_edit.h"
@@ -37,7 +38,7 @@ TEST_F(ProgramWithBackupTest, ReadsKeepsTheBackupWritesTheChangedBlocksAndReadsB
   ASSERT_EQ(backups().size(), 1u);
   EXPECT_EQ(boxes_.seen[0].detail, backupNote(backups()[0]));
   EXPECT_EQ(frames(), (std::vector<Frame>{{'r', 0, 384},
-                                          {'w', TowPositionWing2, 1},
+                                          {'w', static_cast<int>(TowPositionWing2), 1},
                                           {'w', static_cast<int>(DethermalizeDelay1Of4), 2},
                                           {'r', 0, 384}}));
   EXPECT_EQ(statuses_, (std::vector<QString>{"Read eeprom", "Write eeprom", "Verify eeprom"}));
@@ -46,10 +47,10 @@ TEST_F(ProgramWithBackupTest, ReadsKeepsTheBackupWritesTheChangedBlocksAndReadsB
   EXPECT_EQ(timer_.tooFastBytes(), 0);
   ASSERT_EQ(backups().size(), 1u);
   EXPECT_EQ(ReadBytes(backups()[0]), BytesOf(old_));
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 // The backup tells which model it came before; a timer put back to what
@@ -58,7 +59,7 @@ TEST_F(ProgramWithBackupTest, ABackupIsNamedAfterTheWindowsFileAndNotKeptTwice) 
   QTemporaryDir files;
   const QString glider = files.filePath("glider.vtl");
   WriteBytes(glider.toStdString(), BytesOf(wanted_));
-  window_->fileCommands().openFile(glider);
+  commands_->files().openFile(glider);
   program();
   ASSERT_EQ(backups().size(), 1u);
   const fs::path first = backups()[0];
@@ -106,7 +107,7 @@ class WornCellTest : public ProgramWithBackupTest, public ::testing::WithParamIn
     if (GetParam().address != TowPositionWing2) {
       wanted_.setByte(GetParam().address, GetParam().written);
       old_.setByte(GetParam().address, GetParam().held);
-      loadImage(*window_, wanted_);
+      loadImage(*commands_, wanted_);
       timer_.setEeprom(old_);
     }
   }
@@ -139,11 +140,11 @@ TEST_P(WornCellTest, EndsInAVerifyErrorNamingTheFieldAndTheBackup) {
   }
   EXPECT_TRUE(overTheCell);
   EXPECT_EQ(timer_.eeprom().byte(GetParam().address), GetParam().held);
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(findByName<SpinEdit>(window_->page(2), "Tow position, Wing")->text(), "40");
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,7 +191,7 @@ TEST_P(UnreadableTimerTest, ATimerThatCannotBeReadFirstIsNotWritten) {
   EXPECT_EQ(timer_.eeprom(), old_);
   EXPECT_TRUE(backups().empty());
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,7 +230,7 @@ TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
   bool portFreeAtTheBox = false;
   bool progressAtTheBox = true;
   boxes_.whileShown = [&](const MessageBoxAnswerer::Seen&) {
-    portFreeAtTheBox = portIsFree();
+    portFreeAtTheBox = PortIsFree(timer_.devicePath());
     progressAtTheBox = progressWindow() != nullptr;
   };
   program();
@@ -248,7 +249,7 @@ TEST_P(LateFailureTest, EveryFailureAfterTheBackupSaysWhereItIs) {
   EXPECT_FALSE(progressAtTheBox);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,7 +334,7 @@ TEST_F(ProgramWithBackupTest, WhereNoBackupCanBeKeptNothingIsWrittenAndTheBoxSay
             "Nothing was written to the timer.");
   EXPECT_EQ(frames(), (std::vector<Frame>{{'r', 0, 384}, {'r', 0, 384}}));
   EXPECT_EQ(timer_.eeprom(), old_);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 }  // namespace

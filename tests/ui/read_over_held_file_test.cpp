@@ -35,8 +35,8 @@ namespace {
 
 constexpr const char* Timeout = "Tow error timeout, S";
 
-std::uint8_t timeoutOf(MainWindow& window) {
-  return window.model().image().byte(ImageOffset::towErrorTimeout);
+std::uint8_t timeoutOf(CommandSet& commands) {
+  return commands.model().image().byte(ImageOffset::towErrorTimeout);
 }
 
 TEST(ReadOverHeldFileTest, TheSavedValuesAreKeptAndTheReloadIsUndone) {
@@ -52,13 +52,14 @@ TEST(ReadOverHeldFileTest, TheSavedValuesAreKeptAndTheReloadIsUndone) {
   MessageBoxAnswerer boxes;
   MemorySettingsStore store;
   StoredSettings(store).setFileName(file.toStdString());
-  MainWindow window(store);
+  CommandSet commands(store);
+  MainWindow window(commands);
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   typeInto(findByName<SpinEdit>(&window, Timeout), "99");
   boxes.answers = {QMessageBox::Ok};
-  ASSERT_TRUE(window.fileCommands().save());
+  ASSERT_TRUE(commands.run([&] { return commands.files().save(); }));
   const Bytes saved = ReadBytes(toFilePath(file));
   ASSERT_EQ(saved[ImageOffset::towErrorTimeout], 99);
 
@@ -84,12 +85,12 @@ TEST(ReadOverHeldFileTest, TheSavedValuesAreKeptAndTheReloadIsUndone) {
 
   boxes.answers = {QMessageBox::Yes};
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return timeoutOf(window) == 11; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return timeoutOf(commands) == 11; }, 5000));
   EXPECT_EQ(boxes.texts().back(), "club.vtl was changed by another program since it was opened.");
   EXPECT_FALSE(window.isWindowModified());
 
-  window.model().history().undo();
-  EXPECT_EQ(timeoutOf(window), 99);
+  commands.model().history().undo();
+  EXPECT_EQ(timeoutOf(commands), 99);
   EXPECT_TRUE(window.isWindowModified());
 }
 

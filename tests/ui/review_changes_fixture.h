@@ -33,6 +33,7 @@
 #include "link/serial_port.h"
 #include "message_box_answerer.h"
 #include "popup_menu_picker.h"
+#include "tests/port_is_free.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
 #include "ui/dialogs/image_comparison_window.h"
@@ -110,8 +111,8 @@ class ReviewChangesTest : public WindowWithTimer {
     wanted_.setByte(TowPositionWing2, 40);
     wanted_.dataSet(4).setDethermalizeDelay(1, 300);
     wanted_.setWord(WingSpan, 6000);
-    loadImage(*window_, wanted_);
-    ASSERT_EQ(imageOf(*window_), wanted_);
+    loadImage(*commands_, wanted_);
+    ASSERT_EQ(imageOf(*commands_), wanted_);
     timer_.setEeprom(held_);
   }
 
@@ -153,33 +154,19 @@ class ReviewChangesTest : public WindowWithTimer {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   }
 
-  std::string commands() const {
-    std::string sent;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      sent += static_cast<char>(exchange.command);
-    }
-    return sent;
-  }
+  std::string commands() const { return timer_.commands(); }
 
   // Every address a write block carried.
   std::set<int> writtenAddresses() const {
     std::set<int> addresses;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      const std::vector<std::uint8_t>& in = exchange.received;
-      if (exchange.command == 'w' && in.size() >= 5) {
-        const int start = in[1] | in[2] << 8;
-        const int length = in[3] | in[4] << 8;
-        for (int address = start; address < start + length; ++address) {
+    for (const BlockFrame& block : timer_.blockFrames()) {
+      if (block.command == 'w') {
+        for (int address = block.start; address < block.start + block.length; ++address) {
           addresses.insert(address);
         }
       }
     }
     return addresses;
-  }
-
-  bool portIsFree() const {
-    SerialPort port;
-    return port.open(timer_.devicePath()).opened;
   }
 
   // The backup a box names: it exists and holds what the timer held.

@@ -50,19 +50,18 @@ TEST_F(ReviewChangesTest, AShortReviewShowsEveryColumnWhole) {
 }
 
 TEST_F(ReviewChangesTest, CancelWritesNothing) {
-  const int steps = window_->model().history().count();
+  const int steps = commands_->model().history().count();
   reviewAndProgram([](ReviewChangesWindow& review) { press(review, "Cancel"); });
   ASSERT_EQ(reviews_, 1);
   EXPECT_EQ(commands(), "r");
   EXPECT_TRUE(writtenAddresses().empty());
   EXPECT_EQ(timer_.eeprom(), held_);
   EXPECT_EQ(boxes_.texts(), std::vector<QString>{});
-  EXPECT_EQ(imageOf(*window_), wanted_);
-  EXPECT_EQ(window_->model().history().count(), steps);
-  EXPECT_EQ(window_->model().timerImage(), held_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
+  EXPECT_EQ(commands_->model().history().count(), steps);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 // The review of glider.vtl kept the timer's image as the backup before
@@ -73,9 +72,9 @@ TEST_F(ReviewChangesTest, ProgramAfterACancelledReviewOfAnotherFileNamesItsBacku
   for (const char* name : {"glider.vtl", "short.vtl"}) {
     WriteBytes(files.filePath(name).toStdString(), BytesOf(wanted_));
   }
-  window_->fileCommands().openFile(files.filePath("glider.vtl"));
+  commands_->files().openFile(files.filePath("glider.vtl"));
   reviewAndProgram([](ReviewChangesWindow& review) { press(review, "Cancel"); });
-  window_->fileCommands().openFile(files.filePath("short.vtl"));
+  commands_->files().openFile(files.filePath("short.vtl"));
   pickFromPopupMenu(window_.get(), "Do", "Program!");
   ASSERT_TRUE(timer_.waitUntilIdle(2s));
 
@@ -134,12 +133,11 @@ TEST_F(ReviewChangesTest, AnUntickedFieldKeepsTheTimersValueAndTheTickedOnesAreW
                         QString(BackupNote)))
       << detail.toStdString();
   expectBackupNamedIn(detail);
-  EXPECT_EQ(imageOf(*window_), wanted_);
-  EXPECT_FALSE(window_->model().modified());
-  EXPECT_EQ(window_->model().timerImage(), expected);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
+  EXPECT_FALSE(commands_->model().modified());
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 
   EXPECT_EQ(compareWithTimer(), (Rows{{"Data Set 2", "Tow position, Wing", "215", "40"}}));
 }
@@ -200,7 +198,7 @@ TEST_F(ReviewChangesTest, LimitsThatCannotBeHeldTogetherWaitForBothTicks) {
   timer_.setEeprom(held_);
   wanted_.setWord(wingLower, 2800);
   wanted_.setWord(WingSpan, 4400);
-  loadImage(*window_, wanted_);
+  loadImage(*commands_, wanted_);
   std::vector<bool> programEnabled;
   std::vector<QString> notes;
   reviewAndProgram([&](ReviewChangesWindow& review) {
@@ -248,7 +246,7 @@ TEST_F(ReviewChangesTest, NothingDifferingShowsNoReviewButTheBox) {
   expectBackupNamedIn(boxes_.seen[0].detail);
   EXPECT_EQ(commands(), "r");
   EXPECT_EQ(timer_.eeprom(), wanted_);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 // A data home whose name holds a newline and an escape: both completion

@@ -51,10 +51,9 @@ TEST_P(ReviewVerifyTest, AFieldTheTimerDoesNotHoldAsChosenIsAVerifyError) {
   const QString detail = boxes_.seen[0].detail;
   EXPECT_TRUE(detail.startsWith(QString(GetParam().detail) + BackupNote)) << detail.toStdString();
   expectBackupNamedIn(detail);
-  EXPECT_EQ(window_->model().timerImage(), timer_.eeprom());
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,7 +129,7 @@ TEST_P(ReviewFailureTest, FailuresAreToldAsProgramTellsThem) {
   EXPECT_EQ(review[0].icon, program[0].icon);
   EXPECT_EQ(review[0].detail.toStdString(), program[0].detail.toStdString());
   EXPECT_EQ(timer_.eeprom(), held_);
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
 }
@@ -176,7 +175,7 @@ TEST_F(ReviewChangesTest, ALineGonePartWayIsAWriteErrorThatSaysSo) {
       QString(BackupNote)))
       << detail.toStdString();
   expectBackupNamedIn(detail);
-  EXPECT_EQ(imageOf(*window_), wanted_);
+  EXPECT_EQ(imageOf(*commands_), wanted_);
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
 }

@@ -55,7 +55,7 @@ class ScriptChartKeysTest : public MainWindowFixture {
     file.write(reinterpret_cast<const char*>(image.bytes().data()), TimerImage::Size);
     file.close();
     start();
-    window_->fileCommands().openFile(file.fileName());
+    commands_->files().openFile(file.fileName());
     ASSERT_EQ(chart().drawnSteps(), 4);
   }
 

@@ -59,7 +59,7 @@ class ServoPlayTest : public WindowWithTimer {
     switchManualConfigOn();
   }
   void useScript(const std::vector<int>& ticks) {
-    loadImage(*window_, scripted(imageOf(*window_), ticks));
+    loadImage(*commands_, scripted(imageOf(*commands_), ticks));
   }
   ScriptChart& chart() { return *window_->page(1)->chart(); }
   ScriptPlayer& player() { return chart().player(); }
@@ -71,7 +71,7 @@ class ServoPlayTest : public WindowWithTimer {
   // Unticking Manual Config sends "Z": everything the play sent is on the
   // line before it.
   void endWithManualConfigOff() {
-    if (window_->session().manualConfig() == 0) {
+    if (commands_->session().manualConfig() == 0) {
       switchManualConfigOn();
     }
     const int before = timer_.manualConfigOffCount();
@@ -80,12 +80,7 @@ class ServoPlayTest : public WindowWithTimer {
   }
   // The command of every exchange from `from` on.
   std::string commands(std::size_t from = 0) const {
-    std::string result;
-    const std::vector<SimulatedExchange> all = timer_.exchanges();
-    for (std::size_t i = from; i < all.size(); ++i) {
-      result += static_cast<char>(all[i].command);
-    }
-    return result;
+    return timer_.commands().substr(std::min(from, timer_.commands().size()));
   }
   // When each exchange's command byte came in.
   std::vector<Clock::time_point> commandTimes() const {
@@ -184,7 +179,7 @@ TEST_F(ServoPlayTest, StopAnEditManualConfigOffAnotherSendAndASilentTimerEachEnd
       EXPECT_EQ(messages_.shown.back().text, "Connection Error");
     }
     switchManualConfigOn();
-    window_->model().finishPendingEdits();
+    commands_->model().finishPendingEdits();
     useScript({25, 10, 10, 0});
   }
 }
@@ -211,9 +206,9 @@ TEST_F(ServoPlayTest, StepsTooShortToSendAreLeftOutAndTold) {
 // The question about unsaved changes comes with the play already ended, and
 // the window closing ends Manual Config with nothing of the play after it.
 TEST_F(ServoPlayTest, ClosingTheWindowEndsThePlayBeforeItAsks) {
-  TimerImage changed = imageOf(*window_);
+  TimerImage changed = imageOf(*commands_);
   changed.dataSet(2).setDethermalizeDelay(1, 30);
-  window_->model().edit("a change", changed);
+  commands_->model().edit("a change", changed);
   pick(ServoSwitch);
   pick(PlayItem);
   ASSERT_TRUE(timer_.waitFor([&] { return !timer_.exchanges().empty(); }, 5s));

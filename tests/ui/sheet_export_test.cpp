@@ -53,7 +53,7 @@ class SheetExportTest : public MainWindowFixture {
 // edit unsaved. Once saved, the sheet names the file as it is.
 TEST_F(SheetExportTest, ExportSheetWritesWhatTheWindowShowsUnsavedEditsIncluded) {
   MainWindow& window = start();
-  window.fileCommands().openFile(glider());
+  commands_->files().openFile(glider());
   typeInto(spin("Tow error timeout, S"), "37");
   const QString sheet = dir_.filePath("glider sheet.pdf");
   dialogs_.answers = {sheet};
@@ -70,7 +70,7 @@ TEST_F(SheetExportTest, ExportSheetWritesWhatTheWindowShowsUnsavedEditsIncluded)
   EXPECT_TRUE(text.startsWith(unsaved + "\n")) << text.left(60).toStdString();
   EXPECT_TRUE(HasRow(text, "Tow error timeout 37 s"));
   EXPECT_FALSE(HasRow(text, "Tow error timeout 12 s"));
-  TimerImage shown = imageOf(window);
+  TimerImage shown = imageOf(*commands_);
   shown.setByte(ImageOffset::towErrorTimeout, 37);
   EXPECT_TRUE(text.contains("Fingerprint " + Fingerprint(shown)));
   const int pages = PdfPages(sheet);
@@ -81,9 +81,9 @@ TEST_F(SheetExportTest, ExportSheetWritesWhatTheWindowShowsUnsavedEditsIncluded)
         << page;
   }
   EXPECT_TRUE(window.isWindowModified());
-  EXPECT_EQ(imageOf(window).byte(ImageOffset::towErrorTimeout), 37);
+  EXPECT_EQ(imageOf(*commands_).byte(ImageOffset::towErrorTimeout), 37);
 
-  ASSERT_TRUE(window.fileCommands().save());
+  ASSERT_TRUE(commands_->run([this] { return commands_->files().save(); }));
   dialogs_.answers = {sheet};
   messages_.answers = {MessageAnswer::Yes};
   pickFromPopupMenu(&window, "File", "Export sheet...");
@@ -96,7 +96,7 @@ TEST_F(SheetExportTest, ExportSheetWritesWhatTheWindowShowsUnsavedEditsIncluded)
 // that says why, and nothing is written.
 TEST_F(SheetExportTest, SuffixChoosesTheKindAndAnOtherNameIsRefused) {
   MainWindow& window = start();
-  window.fileCommands().openFile(glider());
+  commands_->files().openFile(glider());
   const QString html = dir_.filePath("glider.html");
   const QString text = dir_.filePath("glider.txt");
   dialogs_.answers = {html, text};
@@ -113,15 +113,15 @@ TEST_F(SheetExportTest, SuffixChoosesTheKindAndAnOtherNameIsRefused) {
 
 // A file of that name stays unless the user says Yes.
 TEST_F(SheetExportTest, ReplacingAFileIsAskedFirst) {
-  MainWindow& window = start();
-  window.fileCommands().openFile(glider());
+  start();
+  commands_->files().openFile(glider());
   const QString sheet = dir_.filePath("old.html");
   WriteBytes(sheet.toStdString(), {'o', 'l', 'd'});
   dialogs_.answers = {sheet, sheet};
   messages_.answers = {MessageAnswer::No, MessageAnswer::Yes};
-  window.sheetCommands().exportSheet();
+  commands_->run([this] { return commands_->sheets().exportSheet(); });
   EXPECT_EQ(ReadAll(sheet), "old");
-  window.sheetCommands().exportSheet();
+  commands_->run([this] { return commands_->sheets().exportSheet(); });
   EXPECT_TRUE(ReadAll(sheet).startsWith("<!DOCTYPE html>"));
   ASSERT_EQ(messages_.shown.size(), 2u);
   EXPECT_EQ(messages_.shown[0].text, "old.html already exists.\nDo you want to replace it?");
@@ -129,17 +129,18 @@ TEST_F(SheetExportTest, ReplacingAFileIsAskedFirst) {
 
 // After "Read out!" the sheet says so, not the file the window held before.
 TEST_F(SheetExportTest, ImageReadFromTheTimerIsNamedSo) {
-  MainWindow& window = start();
-  window.fileCommands().openFile(glider());
-  window.model().takeFromTimer(imageOf(window), QDateTime(QDate(2026, 12, 14), QTime(8, 13)));
+  start();
+  commands_->files().openFile(glider());
+  commands_->model().takeFromTimer(imageOf(*commands_),
+                                   QDateTime(QDate(2026, 12, 14), QTime(8, 13)));
   const QString sheet = dir_.filePath("read.pdf");
   dialogs_.answers = {sheet};
-  window.sheetCommands().exportSheet();
+  commands_->run([this] { return commands_->sheets().exportSheet(); });
   EXPECT_TRUE(PdfText(sheet).startsWith("read from the timer, 2026-12-14 08:13\n"));
-  window.model().noteSaved(dir_.filePath("saved.vtl"));
+  commands_->model().noteSaved(dir_.filePath("saved.vtl"));
   dialogs_.answers = {sheet};
   messages_.answers = {MessageAnswer::Yes};
-  window.sheetCommands().exportSheet();
+  commands_->run([this] { return commands_->sheets().exportSheet(); });
   EXPECT_TRUE(PdfText(sheet).startsWith("saved.vtl\n"));
 }
 
@@ -147,7 +148,7 @@ TEST_F(SheetExportTest, ImageReadFromTheTimerIsNamedSo) {
 // one button away; closing it prints nothing.
 TEST_F(SheetExportTest, PrintShowsThePreview) {
   MainWindow& window = start();
-  window.fileCommands().openFile(glider());
+  commands_->files().openFile(glider());
   QString title;
   int pages = 0;
   EventLoopWatcher closer([&] {

@@ -47,7 +47,7 @@ class StepRowTypingTest : public WindowWithTimer {
  protected:
   void SetUp() override {
     WindowWithTimer::SetUp();
-    original_ = imageOf(*window_);
+    original_ = imageOf(*commands_);
   }
 
   StepGrid& grid() const { return *window_->page(1)->findChild<StepGrid*>(); }
@@ -119,7 +119,7 @@ TEST_F(StepRowTypingTest, ARowTypedWithTabFillsItsStepAndNothingAfterTheGrid) {
   expected.dataSet(1).setStepValue(3, StepColumn::Wing, 20);
   expected.dataSet(1).setStepValue(3, StepColumn::Rudder, 30);
   expected.dataSet(1).setStepValue(3, StepColumn::Delay, 25);
-  EXPECT_EQ(imageOf(*window_), expected);
+  EXPECT_EQ(imageOf(*commands_), expected);
   for (const char* servo : {"Stabilizer", "Wing", "Rudder"}) {
     SpinEdit* edit = spin(QString("Detherm. position, ") + servo);
     EXPECT_EQ(edit->text(), detherm.takeFirst()) << servo;
@@ -137,8 +137,8 @@ TEST_F(StepRowTypingTest, ShiftTabGoesBackACellAndARowKeepingWhatWasTyped) {
   EXPECT_EQ(where(), "Step 2, Delay");
   press({"Escape"});
   EXPECT_EQ(rowShown(3).mid(0, 2), (QStringList{"11", "20"}));
-  EXPECT_EQ(imageOf(*window_).dataSet(1).stepValue(3, StepColumn::Stabilizer), 11);
-  EXPECT_EQ(imageOf(*window_).dataSet(1).stepValue(3, StepColumn::Wing), 20);
+  EXPECT_EQ(imageOf(*commands_).dataSet(1).stepValue(3, StepColumn::Stabilizer), 11);
+  EXPECT_EQ(imageOf(*commands_).dataSet(1).stepValue(3, StepColumn::Wing), 20);
 }
 
 TEST_F(StepRowTypingTest, TabGoesFromCellToCellAndLeavesOnlyPastTheCellsOrWithoutAnEditor) {
@@ -163,7 +163,7 @@ TEST_F(StepRowTypingTest, TabGoesFromCellToCellAndLeavesOnlyPastTheCellsOrWithou
       {"Step 5", "Wing", false, "Shift+Tab", "Accelerate position, Rudder"},
   };
   for (const Case& c : cases) {
-    loadImage(*window_, original_);
+    loadImage(*commands_, original_);
     StepGridDriver driver(grid());
     driver.goTo(c.step, c.column);
     const int step = grid().currentRow() + 1;
@@ -207,7 +207,7 @@ TEST_F(StepRowTypingTest, RightAtTheEndOfTheTextAndLeftAtItsStartMoveOn) {
       {"Step 1", "Stabilizer", {"12", "Home", "Left"}, "Step 1, Stabilizer"},
   };
   for (const Case& c : cases) {
-    loadImage(*window_, original_);
+    loadImage(*commands_, original_);
     StepGridDriver(grid()).goTo(c.step, c.column);
     const int step = grid().currentRow() + 1;
     const int column = grid().currentColumn() + 1;
@@ -218,7 +218,7 @@ TEST_F(StepRowTypingTest, RightAtTheEndOfTheTextAndLeftAtItsStartMoveOn) {
     const bool left = where() != std::string(c.step) + ", " + c.column;
     if (left && c.keys.front() != "F2") {
       // What was typed is in the cell, as Tab would have left it.
-      TimerImage image = imageOf(*window_);
+      TimerImage image = imageOf(*commands_);
       EXPECT_EQ(image.dataSet(1).stepValue(step, static_cast<StepColumn>(column - 1)),
                 column == 4 ? 50 : 12)
           << what;
@@ -240,7 +240,7 @@ class StepCellRangeTest : public StepRowTypingTest {
     original_.dataSet(1).setStepValue(2, StepColumn::Wing, 12);
     original_.dataSet(1).setStepValue(2, StepColumn::Rudder, 30);
     original_.dataSet(1).setStepValue(2, StepColumn::Delay, 100);
-    loadImage(*window_, original_);
+    loadImage(*commands_, original_);
     switchManualConfigOn();
   }
 };
@@ -256,7 +256,7 @@ TEST_F(StepCellRangeTest, APositionTypedPastItsRangeStopsAtTheLastKeyItTakes) {
   EXPECT_EQ(editor()->text(), "203");
   press({"Return"});
   EXPECT_EQ(grid().itemText(2, 2), "203");
-  EXPECT_EQ(imageOf(*window_).dataSet(1).stepValue(2, StepColumn::Wing), 203);
+  EXPECT_EQ(imageOf(*commands_).dataSet(1).stepValue(2, StepColumn::Wing), 203);
   ASSERT_TRUE(sentCount(before + 3));
   const std::vector<Positions> all = sent();
   EXPECT_EQ(std::vector<Positions>(all.begin() + static_cast<long>(before), all.end()),
@@ -307,7 +307,7 @@ TEST_F(StepCellRangeTest, ATextPastTheRangeIsRefusedOnEveryRouteAndNeverSent) {
       {Route::Accessibility, "Delay", "5.10", "5.10", " 5.10", {}},
   };
   for (const Case& c : cases) {
-    loadImage(*window_, original_);
+    loadImage(*commands_, original_);
     ASSERT_TRUE(quiet());
     const std::size_t before = sent().size();
     const std::string what =

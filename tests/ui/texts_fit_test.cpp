@@ -17,6 +17,7 @@
 #include "config/image_difference.h"
 #include "config/memory_settings_store.h"
 #include "cut_texts.h"
+#include "ui/commands/command_set.h"
 #include "ui/dialogs/copy_data_set_window.h"
 #include "ui/dialogs/image_comparison_window.h"
 #include "ui/dialogs/progress_window.h"
@@ -40,7 +41,7 @@ struct WindowOverMain {
   const char* name;
   // Builds the window over the main window; the progress window is shown
   // by the object that owns it, which the holder keeps.
-  std::function<QWidget*(MainWindow&, std::shared_ptr<void>&)> make;
+  std::function<QWidget*(MainWindow&, CommandSet&, std::shared_ptr<void>&)> make;
 };
 
 void PrintTo(const WindowOverMain& window, std::ostream* out) {
@@ -48,27 +49,30 @@ void PrintTo(const WindowOverMain& window, std::ostream* out) {
 }
 
 const WindowOverMain Windows[] = {
-    {"MainWindow", [](MainWindow& main, std::shared_ptr<void>&) -> QWidget* { return &main; }},
+    {"MainWindow",
+     [](MainWindow& main, CommandSet&, std::shared_ptr<void>&) -> QWidget* { return &main; }},
     {"LimitWindow",
-     [](MainWindow& main, std::shared_ptr<void>&) -> QWidget* {
-       return new LimitWindow({main.model(), main.transfers(), main.live()}, &main);
+     [](MainWindow& main, CommandSet& commands, std::shared_ptr<void>&) -> QWidget* {
+       return new LimitWindow({commands.model(), commands.transfers(), commands.live()}, &main);
      }},
     {"AboutBox",
-     [](MainWindow& main, std::shared_ptr<void>&) -> QWidget* { return new AboutBox(&main); }},
+     [](MainWindow& main, CommandSet&, std::shared_ptr<void>&) -> QWidget* {
+       return new AboutBox(&main);
+     }},
     {"CopyWindow",
-     [](MainWindow& main, std::shared_ptr<void>&) -> QWidget* {
+     [](MainWindow& main, CommandSet&, std::shared_ptr<void>&) -> QWidget* {
        return new CopyDataSetWindow(1, &main);
      }},
     {"ComparisonWindow",
-     [](MainWindow& main, std::shared_ptr<void>&) -> QWidget* {
+     [](MainWindow& main, CommandSet&, std::shared_ptr<void>&) -> QWidget* {
        return new ImageComparisonWindow(ImageDifference(TimerImage(), changedImage()), &main);
      }},
     {"ReviewWindow",
-     [](MainWindow& main, std::shared_ptr<void>&) -> QWidget* {
+     [](MainWindow& main, CommandSet&, std::shared_ptr<void>&) -> QWidget* {
        return new ReviewChangesWindow(TimerImage(), changedImage(), &main);
      }},
     {"ProgressWindow",
-     [](MainWindow& main, std::shared_ptr<void>& holder) -> QWidget* {
+     [](MainWindow& main, CommandSet&, std::shared_ptr<void>& holder) -> QWidget* {
        auto progress = std::make_shared<ProgressWindow>(ProgressWindow::Programming);
        holder = progress;
        return progress->open(&main) ? progress->window() : nullptr;
@@ -81,11 +85,12 @@ class TextsFitTest : public ::testing::TestWithParam<WindowOverMain> {};
 
 TEST_P(TextsFitTest, EveryTextShowsWhole) {
   MemorySettingsStore store;
-  MainWindow main(store);
+  CommandSet commands(store);
+  MainWindow main(commands);
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   std::shared_ptr<void> holder;
-  QWidget* window = GetParam().make(main, holder);
+  QWidget* window = GetParam().make(main, commands, holder);
   ASSERT_NE(window, nullptr);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

@@ -40,7 +40,7 @@ using Positions = std::array<std::uint8_t, 3>;
 // its menus, fields and what was sent.
 class UndoRedoTest : public WindowWithTimer {
  protected:
-  std::uint8_t byteAt(std::size_t offset) { return imageOf(*window_).byte(offset); }
+  std::uint8_t byteAt(std::size_t offset) { return imageOf(*commands_).byte(offset); }
   // Picks `item` from the real Do menu; gives the menu's items.
   std::vector<QString> pickFromDoMenu(const QString& item) {
     return pickFromPopupMenu(window_.get(), "Do", item);
@@ -95,7 +95,7 @@ class UndoRedoTest : public WindowWithTimer {
     const QString file = dir.filePath("wing.vtl");
     QFile out(file);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(reinterpret_cast<const char*>(imageOf(*window_).bytes().data()),
+    out.write(reinterpret_cast<const char*>(imageOf(*commands_).bytes().data()),
               vantrel::TimerImage::Size);
     return file;
   }

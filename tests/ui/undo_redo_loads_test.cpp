@@ -41,6 +41,7 @@ class OtherStepTest : public UndoRedoTest, public ::testing::WithParamInterface<
     EXPECT_TRUE(acted);
   }
   MainWindow& mainWindow() { return *window_; }
+  CommandSet& commands() { return *commands_; }
   void setEeprom(const TimerImage& eeprom) { timer_.setEeprom(eeprom); }
 };
 
@@ -66,7 +67,7 @@ const OtherStep OtherSteps[] = {
      }},
     {"LimitWindowRead", "Read limits",
      [](OtherStepTest& test) {
-       TimerImage eeprom = imageOf(test.mainWindow());
+       TimerImage eeprom = imageOf(test.commands());
        eeprom.setWord(TimerImage::lowerPulseLimitOffset(Servo::Rudder), 3000);
        test.setEeprom(eeprom);
        test.inLimitWindow([](QWidget* limits) { findButton(limits, "Read")->click(); });
@@ -76,17 +77,17 @@ const OtherStep OtherSteps[] = {
 }  // namespace
 
 TEST_P(OtherStepTest, IsOneStepThatUndoTakesBackAndRedoMakesAgain) {
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   GetParam().make(*this);
-  const TimerImage after = imageOf(*window_);
+  const TimerImage after = imageOf(*commands_);
   ASSERT_NE(after, before);
   ASSERT_EQ(undoItem(), QString("Undo ") + GetParam().step);
   pickFromDoMenu(QString("Undo ") + GetParam().step);
-  EXPECT_EQ(imageOf(*window_), before);
-  EXPECT_EQ(window_->model().history().count(), 1);
+  EXPECT_EQ(imageOf(*commands_), before);
+  EXPECT_EQ(commands_->model().history().count(), 1);
   focusOn(pageEdit("Tow position, Wing")->edit());
   pressKeys(QKeySequence("Ctrl+Y"));
-  EXPECT_EQ(imageOf(*window_), after);
+  EXPECT_EQ(imageOf(*commands_), after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, OtherStepTest, ::testing::ValuesIn(OtherSteps),
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, OtherStepTest, ::testing::ValuesIn(OtherSteps),
 // What a load had to bring into range is a step after the load's own, so
 // that undo gives back exactly what the timer held, then what was before.
 TEST_F(UndoRedoTest, ValuesALoadBroughtIntoRangeAreAStepOfTheirOwn) {
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   TimerImage eeprom = before;
   eeprom.setWord(ImageOffset::alarmVoltage, 0);
   eeprom.setByte(TowErrorTimeout, 33);
@@ -104,28 +105,28 @@ TEST_F(UndoRedoTest, ValuesALoadBroughtIntoRangeAreAStepOfTheirOwn) {
   ASSERT_EQ(messages_.texts().size(), 2u);
   EXPECT_TRUE(messages_.texts()[1].startsWith("Brought into range: Alarm Voltage, mV"));
   EXPECT_EQ(undoItem(), "Undo Bring into range");
-  EXPECT_NE(imageOf(*window_).word(ImageOffset::alarmVoltage), 0);
+  EXPECT_NE(imageOf(*commands_).word(ImageOffset::alarmVoltage), 0);
 
   pickFromDoMenu("Undo Bring into range");
-  EXPECT_EQ(imageOf(*window_), eeprom);
+  EXPECT_EQ(imageOf(*commands_), eeprom);
   pickFromDoMenu("Undo Read out!");
-  EXPECT_EQ(imageOf(*window_), before);
+  EXPECT_EQ(imageOf(*commands_), before);
 }
 
 // With that step undone the window still shows the values brought into
 // range; those, named again, are what reaches the timer, from either way
 // of programming.
 TEST_F(UndoRedoTest, ProgrammingAfterTheBringingWasUndoneWritesWhatTheWindowShows) {
-  const TimerImage start = imageOf(*window_);
+  const TimerImage start = imageOf(*commands_);
   TimerImage eeprom = start;
   eeprom.setWord(ImageOffset::alarmVoltage, 0);
   for (const char* item : {"Program!", "Review and program..."}) {
     SCOPED_TRACE(item);
-    loadImage(*window_, start);
+    loadImage(*commands_, start);
     timer_.setEeprom(eeprom);
     pickFromDoMenu("Read out!");
     pickFromDoMenu("Undo Bring into range");
-    ASSERT_EQ(imageOf(*window_).word(ImageOffset::alarmVoltage), 0);
+    ASSERT_EQ(imageOf(*commands_).word(ImageOffset::alarmVoltage), 0);
     messages_.shown.clear();
     EventLoopWatcher reviewer([] {
       QWidget* review = QApplication::activeModalWidget();
@@ -140,7 +141,7 @@ TEST_F(UndoRedoTest, ProgrammingAfterTheBringingWasUndoneWritesWhatTheWindowShow
     EXPECT_TRUE(messages_.texts()[0].startsWith("Brought into range: Alarm Voltage, mV"));
     EXPECT_EQ(undoItem(), "Undo Bring into range");
     EXPECT_NE(timer_.eeprom().word(ImageOffset::alarmVoltage), 0);
-    EXPECT_EQ(timer_.eeprom(), imageOf(*window_));
+    EXPECT_EQ(timer_.eeprom(), imageOf(*commands_));
   }
 }
 
@@ -149,7 +150,7 @@ TEST_F(UndoRedoTest, OpeningAFileStartsTheHistoryAgain) {
   const QString file = writeShownImage(dir);
   typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "90");
   messages_.answers = {MessageAnswer::No};
-  window_->fileCommands().openFile(file);
+  commands_->files().openFile(file);
   EXPECT_EQ(byteAt(TowErrorTimeout), 0);
   EXPECT_EQ(undoItem(), "Undo (greyed)");
   EXPECT_EQ(doMenuItems().back(), "Redo (greyed)");

@@ -69,19 +69,19 @@ TEST_P(OpenTypingTest, TheDoMenuNamesTypingStillOpenAsTheStepItTakesBack) {
 // Ctrl+Z in a field with typing open takes back the typing, whichever way
 // it came, and only the typing.
 TEST_P(OpenTypingTest, CtrlZTakesBackOpenTypingFromEveryRoute) {
-  const TimerImage start = imageOf(*window_);
+  const TimerImage start = imageOf(*commands_);
   for (const TextRoute route :
        {TextRoute::Keys, TextRoute::Paste, TextRoute::Drop, TextRoute::Accessibility}) {
     SCOPED_TRACE(routeName(route));
-    loadImage(*window_, start);
+    loadImage(*commands_, start);
     typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "90");
     const std::function<QString()> shown = typeWithoutLeaving(route, "77");
     pressKeys(QKeySequence("Ctrl+Z"));
     EXPECT_EQ(shown(), "0");
-    window_->session().finishEdits();
+    commands_->model().finishPendingEdits();
     EXPECT_EQ(byteAt(GetParam().offset), 0);
     EXPECT_EQ(byteAt(TowErrorTimeout), 90);
-    EXPECT_EQ(window_->model().history().undoText(), "Tow error timeout, S");
+    EXPECT_EQ(commands_->model().history().undoText(), "Tow error timeout, S");
   }
 }
 

@@ -10,10 +10,10 @@ using namespace std::chrono_literals;
 // step: the Do menu names it, and undo, redo and the keys for them work
 // wherever the focus stands.
 TEST_F(UndoRedoTest, AnUpDownEditIsUndoneAndRedoneByMenuAndKeys) {
-  const TimerImage start = imageOf(*window_);
+  const TimerImage start = imageOf(*commands_);
   for (const TextRoute route : {TextRoute::Keys, TextRoute::Accessibility}) {
     SCOPED_TRACE(routeName(route));
-    loadImage(*window_, start);
+    loadImage(*commands_, start);
     SpinEdit* timeout = spin("Tow error timeout, S");
     typeAndLeave(timeout, route, "90");
     ASSERT_EQ(byteAt(TowErrorTimeout), 90);
@@ -55,13 +55,13 @@ TEST_F(UndoRedoTest, ArrowPressesMergeAndABackAndForthLeavesNoStep) {
     QTest::mouseClick(up, Qt::LeftButton);
   }
   EXPECT_EQ(byteAt(TowErrorTimeout), 3);
-  EXPECT_EQ(window_->model().history().count(), 1);
+  EXPECT_EQ(commands_->model().history().count(), 1);
   QToolButton* down = spin("Tow error timeout, S")->downButton();
   for (int press = 0; press < 3; ++press) {
     QTest::mouseClick(down, Qt::LeftButton);
   }
   EXPECT_EQ(byteAt(TowErrorTimeout), 0);
-  EXPECT_EQ(window_->model().history().count(), 0);
+  EXPECT_EQ(commands_->model().history().count(), 0);
   EXPECT_EQ(undoItem(), "Undo (greyed)");
   EXPECT_FALSE(window_->isWindowModified());
 }
@@ -75,7 +75,7 @@ TEST_F(UndoRedoTest, QuickArrowPressesOnTwoFieldsAreTwoSteps) {
   QTest::mouseClick(timeout->upButton(), Qt::LeftButton);
   QTest::mouseClick(wing->upButton(), Qt::LeftButton);
   ASSERT_NE(wing->text(), wingBefore);
-  EXPECT_EQ(window_->model().history().count(), 2);
+  EXPECT_EQ(commands_->model().history().count(), 2);
   EXPECT_EQ(undoItem(), "Undo Data Set 1, Tow position, Wing");
 
   pickFromDoMenu("Undo Data Set 1, Tow position, Wing");
@@ -98,21 +98,21 @@ TEST_F(UndoRedoTest, AStepCellIsAStepAndANewEditDropsTheRedo) {
 
   typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "5");
   EXPECT_EQ(doMenuItems().back(), "Redo (greyed)");
-  EXPECT_FALSE(window_->model().history().canRedo());
+  EXPECT_FALSE(commands_->model().history().canRedo());
 }
 
 // Unticking Power save drops the timeout with it; one undo brings both.
 TEST_F(UndoRedoTest, PowerSaveAndTheTimeoutItChangesAreOneStep) {
-  TimerImage image = imageOf(*window_);
+  TimerImage image = imageOf(*commands_);
   image.setWord(ImageOffset::powerOffTimeout, 120);
-  loadImage(*window_, image);
+  loadImage(*commands_, image);
   auto* powerSave = control<QCheckBox>("Power save");
   QTest::mouseClick(powerSave, Qt::LeftButton);
-  ASSERT_EQ(imageOf(*window_).word(ImageOffset::powerOffTimeout), 0);
+  ASSERT_EQ(imageOf(*commands_).word(ImageOffset::powerOffTimeout), 0);
   EXPECT_EQ(spin("Power off timeout, S")->text(), "0");
 
   pressKeys(QKeySequence("Ctrl+Z"));
-  EXPECT_EQ(imageOf(*window_).word(ImageOffset::powerOffTimeout), 120);
+  EXPECT_EQ(imageOf(*commands_).word(ImageOffset::powerOffTimeout), 120);
   EXPECT_TRUE(powerSave->isChecked());
   EXPECT_TRUE(spin("Power off timeout, S")->isEnabled());
   EXPECT_EQ(spin("Power off timeout, S")->text(), "120");
@@ -121,42 +121,42 @@ TEST_F(UndoRedoTest, PowerSaveAndTheTimeoutItChangesAreOneStep) {
 
 // The values a Read out! replaced come back with one undo.
 TEST_F(UndoRedoTest, ReadOutIsOneStep) {
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   TimerImage eeprom = before;
   eeprom.setByte(TowErrorTimeout, 33);
   eeprom.dataSet(3).setServoValue(DataSetOffset::towPosition, Servo::Rudder, 140);
   timer_.setEeprom(eeprom);
   pickFromDoMenu("Read out!");
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Readout compleeted"});
-  ASSERT_EQ(imageOf(*window_), eeprom);
+  ASSERT_EQ(imageOf(*commands_), eeprom);
 
   EXPECT_EQ(undoItem(), "Undo Read out!");
   pickFromDoMenu("Undo Read out!");
-  EXPECT_EQ(imageOf(*window_), before);
+  EXPECT_EQ(imageOf(*commands_), before);
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "0");
   EXPECT_EQ(findByName<SpinEdit>(window_->page(3), "Tow position, Rudder")->text(), "0");
 }
 
 TEST_F(UndoRedoTest, CopyDataSetIsOneStep) {
-  TimerImage image = imageOf(*window_);
+  TimerImage image = imageOf(*commands_);
   image.dataSet(1).setServoValue(DataSetOffset::circlePosition, Servo::Wing, 99);
-  loadImage(*window_, image);
+  loadImage(*commands_, image);
   messages_.answers = {MessageAnswer::Yes};
-  ASSERT_TRUE(DataSetCopy(window_->model(), window_->session(), window_.get()).copy(1, 3));
-  ASSERT_EQ(imageOf(*window_).dataSet(3).servoValue(DataSetOffset::circlePosition, Servo::Wing),
+  ASSERT_TRUE(commands_->run([this] { return commands_->dataSetCopy().copy(1, 3); }));
+  ASSERT_EQ(imageOf(*commands_).dataSet(3).servoValue(DataSetOffset::circlePosition, Servo::Wing),
             99);
-  window_->session().showDataSet(1);
+  commands_->session().showDataSet(1);
 
   pickFromDoMenu("Undo Copy Data Set 1 onto Data Set 3");
-  EXPECT_EQ(imageOf(*window_), image);
+  EXPECT_EQ(imageOf(*commands_), image);
   // The data set whose step was undone comes into view.
-  EXPECT_EQ(window_->session().shownDataSet(), 3);
+  EXPECT_EQ(commands_->session().shownDataSet(), 3);
   EXPECT_EQ(findByName<SpinEdit>(window_->page(3), "Circle position, Wing")->text(), "0");
 }
 
 // The limit window's edits stay in its copy until OK, which is one step.
 TEST_F(UndoRedoTest, LimitsOkIsOneStepAndCancelIsNone) {
-  const TimerImage before = imageOf(*window_);
+  const TimerImage before = imageOf(*commands_);
   const auto run = [this, &before](const char* button) {
     bool acted = false;
     EventLoopWatcher user([&] {
@@ -166,7 +166,7 @@ TEST_F(UndoRedoTest, LimitsOkIsOneStepAndCancelIsNone) {
       }
       QTest::keyClick(findByName<QSlider>(limits, "Wing lower limit"), Qt::Key_Right);
       QTest::keyClick(findByName<QSlider>(limits, "Rudder upper limit"), Qt::Key_Left);
-      EXPECT_EQ(imageOf(*window_), before);
+      EXPECT_EQ(imageOf(*commands_), before);
       findButton(limits, button)->click();
       acted = true;
       return true;
@@ -175,13 +175,13 @@ TEST_F(UndoRedoTest, LimitsOkIsOneStepAndCancelIsNone) {
     EXPECT_TRUE(acted);
   };
   run("Cancel");
-  EXPECT_EQ(imageOf(*window_), before);
-  EXPECT_EQ(window_->model().history().count(), 0);
+  EXPECT_EQ(imageOf(*commands_), before);
+  EXPECT_EQ(commands_->model().history().count(), 0);
   run("OK");
-  EXPECT_NE(imageOf(*window_), before);
+  EXPECT_NE(imageOf(*commands_), before);
   EXPECT_EQ(undoItem(), "Undo Limits");
   pickFromDoMenu("Undo Limits");
-  EXPECT_EQ(imageOf(*window_), before);
+  EXPECT_EQ(imageOf(*commands_), before);
 }
 
 // Back at the state that was opened, nothing is left to save: the title
@@ -189,8 +189,8 @@ TEST_F(UndoRedoTest, LimitsOkIsOneStepAndCancelIsNone) {
 TEST_F(UndoRedoTest, UndoingBackToTheOpenedFileLeavesNothingToSave) {
   QTemporaryDir dir;
   const QString file = writeShownImage(dir);
-  window_->fileCommands().openFile(file);
-  ASSERT_EQ(window_->model().heldFile(), file);
+  commands_->files().openFile(file);
+  ASSERT_EQ(commands_->model().heldFile(), file);
   typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "90");
   typeAndLeave(pageEdit("Tow position, Wing"), TextRoute::Keys, "7");
   EXPECT_TRUE(window_->windowTitle().contains("[*]"));
@@ -210,7 +210,7 @@ TEST_F(UndoRedoTest, UndoingBackToTheOpenedFileLeavesNothingToSave) {
 // Undoing past the point of the last save leaves a change to save again.
 TEST_F(UndoRedoTest, SaveSetsThePointWhereNothingIsLeftToSave) {
   typeAndLeave(spin("Tow error timeout, S"), TextRoute::Keys, "90");
-  window_->model().noteSaved("saved.vtl");
+  commands_->model().noteSaved("saved.vtl");
   EXPECT_FALSE(window_->isWindowModified());
   pressKeys(QKeySequence("Ctrl+Z"));
   EXPECT_TRUE(window_->isWindowModified());

@@ -256,13 +256,13 @@ TEST_F(FileCommandsTest, ASaveThatWroteNothingLeavesTheFileNameAsItWas) {
 TEST_F(FileCommandsTest, ALastFileThatCannotBeReadIsReportedAndItsNameNotTaken) {
   const QString last = path("last.vtl");
   ASSERT_TRUE(QFile::link("/proc/self/mem", last));
-  MainWindow& window = start(last);
+  start(last);
 
   ASSERT_EQ(messages_.texts(), std::vector<QString>{"Cannot read the file " + last});
   EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Error);
   EXPECT_EQ(messages_.shown[0].detail, "Input/output error");
   EXPECT_TRUE(control<QLineEdit>("File name")->text().isEmpty());
-  EXPECT_TRUE(window.session().fileName().isEmpty());
+  EXPECT_TRUE(commands_->session().fileName().isEmpty());
   choose("Save");
   EXPECT_EQ(dialogs_.asked, AskedToSave);
   EXPECT_TRUE(QFileInfo(last).isSymLink());
@@ -302,7 +302,7 @@ TEST_F(FileCommandsTest, AShortFileIsAChangeEvenWithNothingBroughtIntoRange) {
     }
     EXPECT_EQ(messages_.texts(),
               byOpen ? std::vector<QString>{heldWarning} : std::vector<QString>{});
-    EXPECT_EQ(bytesOf(imageOf(*window_)), whole);
+    EXPECT_EQ(bytesOf(imageOf(*commands_)), whole);
     EXPECT_TRUE(window_->isWindowModified());
     pressOkAnswering(MessageAnswer::Cancel);
     EXPECT_TRUE(askedToSave());

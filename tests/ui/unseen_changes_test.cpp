@@ -94,7 +94,7 @@ TEST_F(UnseenChangesTest, ValuesBroughtIntoRangeAtStartAreNamed) {
   MessageBoxAnswerer boxes;
   start(path("odd.vtl"));
   EXPECT_EQ(boxes.texts(), std::vector<QString>{outOfRangeNotice()});
-  EXPECT_EQ(window_->session().fileName(), path("odd.vtl"));
+  EXPECT_EQ(commands_->session().fileName(), path("odd.vtl"));
 }
 
 TEST_F(UnseenChangesTest, AFirstStartWithoutAFileTellsNothing) {
@@ -108,7 +108,7 @@ TEST_F(UnseenChangesTest, AFileOfAnotherLengthIsOpenedWithAWord) {
   for (const auto& [name, size] : {std::pair{"x.vtl", 5}, std::pair{"long.vtl", 500}}) {
     const Bytes bytes = pattern(static_cast<std::size_t>(size));
     writeFile(path(name), bytes);
-    markSaved(*window_);  // the short file leaves changes behind
+    markSaved(*commands_);  // the short file leaves changes behind
     MessageBoxAnswerer boxes;
     dialogs_.answers = {path(name)};
     choose("Open...");
@@ -118,9 +118,9 @@ TEST_F(UnseenChangesTest, AFileOfAnotherLengthIsOpenedWithAWord) {
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
     // Opened as any other file: its bytes are in the image as loaded.
     for (std::size_t i = 0; i < std::min<std::size_t>(bytes.size(), 8); ++i) {
-      EXPECT_EQ(window_->model().heldImage().byte(i), bytes[i]) << name << " byte " << i;
+      EXPECT_EQ(commands_->model().heldImage().byte(i), bytes[i]) << name << " byte " << i;
     }
-    EXPECT_EQ(window_->session().fileName(), path(name));
+    EXPECT_EQ(commands_->session().fileName(), path(name));
   }
 }
 
@@ -138,13 +138,7 @@ void clickButton(MainWindow& window, const QString& text) {
 
 class UnseenChangesWithTimer : public WindowWithTimer {
  protected:
-  std::size_t positionFrames() const {
-    std::size_t frames = 0;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      frames += exchange.command == 'o' && exchange.received.size() == 4;
-    }
-    return frames;
-  }
+  std::size_t positionFrames() const { return timer_.positionFrames().size(); }
 };
 
 }  // namespace

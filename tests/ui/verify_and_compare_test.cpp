@@ -22,6 +22,7 @@
 #include "link/serial_port.h"
 #include "link/timer_protocol.h"
 #include "popup_menu_picker.h"
+#include "tests/port_is_free.h"
 #include "ui/dialogs/image_comparison_window.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/data_set_page.h"
@@ -35,7 +36,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::size_t TowPositionWing2 = 98 + DataSetOffset::towPosition + 1;
+const std::size_t TowPositionWing2 =
+    TimerImage::dataSetOffset(2) +
+    DataSetRecord::servoOffset(DataSetOffset::towPosition, Servo::Wing);
 
 class VerifyAndCompareTest : public WindowWithTimer {
  protected:
@@ -43,10 +46,10 @@ class VerifyAndCompareTest : public WindowWithTimer {
   // tow position for the wing, and the window shows 40 there.
   void SetUp() override {
     WindowWithTimer::SetUp();
-    window_->transferImage(TransferDirection::ToRecord);
-    TimerImage shown = imageOf(*window_);
+    finishEditsAsCommandsDo();
+    TimerImage shown = imageOf(*commands_);
     shown.setByte(TowPositionWing2, 40);
-    loadImage(*window_, shown);
+    loadImage(*commands_, shown);
     eeprom_ = shown;
     eeprom_.setByte(TowPositionWing2, 215);
     timer_.setEeprom(eeprom_);
@@ -58,15 +61,7 @@ class VerifyAndCompareTest : public WindowWithTimer {
   // The commands the timer heard, once it has taken in all the program sent.
   std::string commands() const {
     EXPECT_TRUE(timer_.waitUntilIdle(5s));
-    std::string sent;
-    for (const SimulatedExchange& exchange : timer_.exchanges()) {
-      sent += static_cast<char>(exchange.command);
-    }
-    return sent;
-  }
-  bool portIsFree() const {
-    SerialPort port;
-    return port.open(timer_.devicePath()).opened;
+    return timer_.commands();
   }
   // Clicks "Do" and picks `item` from the popup menu that opens, as a user
   // does.
@@ -104,12 +99,13 @@ TEST_F(VerifyAndCompareTest, ProgramVerifiesInTheSameProgressWindowBeforeItsComp
   EXPECT_EQ(progressWindows, 1);
   EXPECT_EQ(commands(), "rwr");
   ASSERT_TRUE(timer_.waitUntilIdle(2s));
-  EXPECT_EQ(timer_.eeprom(), imageOf(*window_));
+  EXPECT_EQ(timer_.eeprom(), imageOf(*commands_));
 }
 
 TEST_F(VerifyAndCompareTest, TheLimitWindowsProgramNamesTheLimitsTheTimerDidNotKeep) {
   timer_.setFaults({.wornAddress = TimerImage::lowerPulseLimitOffset(Servo::Wing)});
-  LimitWindow limits({window_->model(), window_->transfers(), window_->live()}, window_.get());
+  LimitWindow limits({commands_->model(), commands_->transfers(), commands_->live()},
+                     window_.get());
   limits.show();
   findByName<QSlider>(&limits, "Wing lower limit")->setValue(10);
   QTest::mouseClick(findByName<QPushButton>(&limits, "Program"), Qt::LeftButton);
@@ -119,7 +115,7 @@ TEST_F(VerifyAndCompareTest, TheLimitWindowsProgramNamesTheLimitsTheTimerDidNotK
   EXPECT_EQ(messages_.shown[0].detail,
             "Limits, Wing lower limit: 0.80 written, 0.83 read\n"
             "Limits, Wing upper limit: 2.30 written, 2.33 read");
-  EXPECT_EQ(imageOf(*window_).word(TimerImage::lowerPulseLimitOffset(Servo::Wing)), 3200);
+  EXPECT_EQ(imageOf(*commands_).word(TimerImage::lowerPulseLimitOffset(Servo::Wing)), 3200);
   EXPECT_EQ(findByName<QSlider>(&limits, "Wing lower limit")->value(), 10);
   EXPECT_EQ(commands(), "wr");
 }
@@ -127,7 +123,7 @@ TEST_F(VerifyAndCompareTest, TheLimitWindowsProgramNamesTheLimitsTheTimerDidNotK
 TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
   QTest::mouseClick(control<QCheckBox>("Sound"), Qt::LeftButton);
   towPositionWing2()->setText("41");
-  TimerImage before = imageOf(*window_);
+  TimerImage before = imageOf(*commands_);
   before.setByte(TowPositionWing2, 41);  // the edit the comparison takes is the window's
   std::vector<std::vector<QString>> rows;
   QString title;
@@ -158,15 +154,15 @@ TEST_F(VerifyAndCompareTest, CompareListsWhatDiffersAndChangesNothing) {
   EXPECT_TRUE(messages_.shown.empty());
   EXPECT_EQ(commands(), "r");
   EXPECT_EQ(timer_.eeprom(), eeprom_);
-  EXPECT_EQ(imageOf(*window_), before);
+  EXPECT_EQ(imageOf(*commands_), before);
   EXPECT_EQ(towPositionWing2()->text(), "41");
   EXPECT_TRUE(control<QCheckBox>("Sound")->isChecked());
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(timer_.devicePath()));
 }
 
 TEST_F(VerifyAndCompareTest, CompareSaysSoWhenTheTimerHoldsTheWindowsValues) {
-  timer_.setEeprom(imageOf(*window_));
+  timer_.setEeprom(imageOf(*commands_));
   pickFromDoMenu("Compare with timer...");
   ASSERT_EQ(messages_.texts(),
             std::vector<QString>{"The timer holds the same values as this window."});

@@ -161,7 +161,8 @@ TEST(MainWindowOpening, LiesWholeAndCentredOnItsScreen) {
     GTEST_SKIP() << "runs on a screen of its own, from OpensWholeOnEachScreen";
   }
   MemorySettingsStore store;
-  MainWindow window(store);
+  CommandSet commands(store);
+  MainWindow window(commands);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const QRect free = window.screen()->availableGeometry();

@@ -29,15 +29,7 @@ class WindowWithTimer : public MainWindowFixture {
 
   // Every position frame the timer received, in order: stabilizer, wing,
   // rudder.
-  std::vector<std::array<std::uint8_t, 3>> sent() const {
-    std::vector<std::array<std::uint8_t, 3>> frames;
-    for (const vantrel::SimulatedExchange& exchange : timer_.exchanges()) {
-      if (exchange.command == 'o' && exchange.received.size() == 4) {
-        frames.push_back({exchange.received[1], exchange.received[2], exchange.received[3]});
-      }
-    }
-    return frames;
-  }
+  std::vector<std::array<std::uint8_t, 3>> sent() const { return timer_.positionFrames(); }
   // Exactly `count` frames: once they are there, the timer has taken in all
   // that came and no further frame can follow. Steps typed into a grid cell
   // go out from the event loop, so it runs while waiting.

@@ -56,7 +56,7 @@ class WindowsOnSmallScreenTest : public WindowWithTimer,
   void pick(const char* item) { pickFromPopupMenu(window_.get(), "Do", item); }
   void chooseVersion() {
     const QTemporaryDir versions;
-    FileDialogService::getOpenVersionName(window_.get(), versions.path(), imageOf(*window_));
+    FileDialogService::getOpenVersionName(window_.get(), versions.path(), imageOf(*commands_));
   }
 
  protected:
@@ -71,9 +71,9 @@ class WindowsOnSmallScreenTest : public WindowWithTimer,
         [&] { return laptop_->availableGeometry().contains(window_->frameGeometry()); }));
     // The window differs from the timer, so that there is something to
     // compare and to review.
-    TimerImage changed = imageOf(*window_);
+    TimerImage changed = imageOf(*commands_);
     changed.setByte(ImageOffset::towErrorTimeout, changed.byte(ImageOffset::towErrorTimeout) + 1);
-    loadImage(*window_, changed);
+    loadImage(*commands_, changed);
   }
 
   QScreen* laptop_ = nullptr;

@@ -24,7 +24,6 @@
 #include "ui/widgets/script_picture.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page.h"
-#include "ui/windows/transfer_direction.h"
 
 // The program started in German: every number the window, its tooltips, the
 // chart and the limit window show writes "," as the decimal mark and "." as
@@ -57,7 +56,7 @@ class GermanWindowTest : public LimitWindowTest {
   // a first step of 0.10 s and a second of 0.50 s.
   void SetUp() override {
     LimitWindowTest::SetUp();
-    TimerImage image = imageOf(*window_);
+    TimerImage image = imageOf(*commands_);
     alarmCode_ = CodeFromMillivolts(4031);
     ASSERT_EQ(MillivoltsFromCode(alarmCode_), 4031);
     image.setWord(ImageOffset::alarmVoltage, alarmCode_);
@@ -67,18 +66,18 @@ class GermanWindowTest : public LimitWindowTest {
     record.setStepValue(1, StepColumn::Delay, 5);
     record.setStepValue(2, StepColumn::Wing, 200);
     record.setStepValue(2, StepColumn::Delay, 25);
-    loadImage(*window_, image);
+    loadImage(*commands_, image);
   }
   StepGrid& grid() const { return *window_->page(1)->findChild<StepGrid*>(); }
   QString cellTip(int step, int column) const {
     return grid().model()->index(step - 1, column - 1).data(Qt::ToolTipRole).toString();
   }
   std::uint8_t stepByte(int step, StepColumn column) const {
-    TimerImage image = imageOf(*window_);
+    TimerImage image = imageOf(*commands_);
     return image.dataSet(1).stepValue(step, column);
   }
   std::uint8_t towDelayByte() const {
-    TimerImage image = imageOf(*window_);
+    TimerImage image = imageOf(*commands_);
     return image.dataSet(1).byte(
         DataSetRecord::servoOffset(DataSetOffset::towDelay, Servo::Stabilizer));
   }
@@ -139,9 +138,9 @@ TEST_F(GermanWindowTest, DelaysTypedWithCommaOrPointStoreTheirBytes) {
   EXPECT_EQ(grid().itemText(4, StepsColumn), " 0,74");
   EXPECT_EQ(stepByte(4, StepColumn::Delay), 37);
   // Storing the shown cells, as saving does, keeps every delay.
-  const TimerImage before = imageOf(*window_);
-  window_->transferImage(TransferDirection::ToRecord);
-  EXPECT_EQ(imageOf(*window_), before);
+  const TimerImage before = imageOf(*commands_);
+  finishEditsAsCommandsDo();
+  EXPECT_EQ(imageOf(*commands_), before);
 }
 
 // The tow delay's buddy text is read with the German thousands point, as the
@@ -179,7 +178,7 @@ TEST_F(GermanWindowTest, ALimitTypedWithTheGermanCommaIsStored) {
 // Files, the sheet and the command line's listing keep the point whatever
 // the locale: they are read elsewhere, by people and programs alike.
 TEST_F(GermanWindowTest, FilesAndListingsKeepThePoint) {
-  const TimerImage image = imageOf(*window_);
+  const TimerImage image = imageOf(*commands_);
   for (const ImageField& field : ImageField::All()) {
     if (field.name() == "dataset1.step02.delay") {
       EXPECT_EQ(field.listedValue(image), "0.50 s");
@@ -212,8 +211,8 @@ TEST_F(GermanWindowTest, FilesAndListingsKeepThePoint) {
 
 // The comparison with the timer is the screen's: its decimals are German.
 TEST_F(GermanWindowTest, CompareWritesTheGermanComma) {
-  window_->transferImage(TransferDirection::ToRecord);
-  TimerImage eeprom = imageOf(*window_);
+  finishEditsAsCommandsDo();
+  TimerImage eeprom = imageOf(*commands_);
   eeprom.dataSet(1).setStepValue(2, StepColumn::Delay, 30);
   timer_.setEeprom(eeprom);
   QStringList row;

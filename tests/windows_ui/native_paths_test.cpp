@@ -20,10 +20,10 @@ TEST_F(NativePathsTest, AFileGivenWithSlashesIsHeldAndStoredWithBackslashes) {
   start();
   const QString file = QDir::fromNativeSeparators(path("wing.vtl"));
   writeFile(file, pattern(vantrel::TimerImage::Size));
-  window_->fileCommands().openFile(file);
+  commands_->files().openFile(file);
   const QString native = QDir::toNativeSeparators(file);
   ASSERT_NE(native, file);
-  EXPECT_EQ(window_->model().heldFile().toStdString(), native.toStdString());
+  EXPECT_EQ(commands_->model().heldFile().toStdString(), native.toStdString());
   pressOk();
   EXPECT_EQ(stored_.fileName(), native.toStdString());
 }

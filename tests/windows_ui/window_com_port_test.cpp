@@ -18,6 +18,7 @@
 #include "config/backup_store.h"
 #include "link/image_transfer.h"
 #include "link/serial_port.h"
+#include "tests/port_is_free.h"
 #include "tests/test_files.h"
 #include "tests/test_images.h"
 #include "tests/ui/main_window_fixture.h"
@@ -53,11 +54,6 @@ class WindowComPortTest : public MainWindowFixture {
     start();
   }
 
-  bool portIsFree() const {
-    SerialPort port;
-    return port.open(port_).opened;
-  }
-
   std::string port_;
   TimerImage held_ = ShowableImage();
   MessageBoxAnswerer boxes_;
@@ -68,7 +64,7 @@ class WindowComPortTest : public MainWindowFixture {
 TEST_F(WindowComPortTest, ReadsTheTimerShowsItsValuesAndProgramsAChangeWithABackup) {
   pickFromPopupMenu(window_.get(), "Do", "Read out!");
   ASSERT_EQ(boxes_.texts(), std::vector<QString>{"Readout compleeted"});
-  EXPECT_EQ(imageOf(*window_), held_);
+  EXPECT_EQ(imageOf(*commands_), held_);
   EXPECT_EQ(findByName<QComboBox>(window_.get(), "go to:")->currentText(), "dethermalize");
   EXPECT_EQ(spin("Power off timeout, S")->text(), "42");
   EXPECT_EQ(spin("Tow error timeout, S")->text(), "17");
@@ -79,7 +75,7 @@ TEST_F(WindowComPortTest, ReadsTheTimerShowsItsValuesAndProgramsAChangeWithABack
   pickFromPopupMenu(window_.get(), "Do", "Program!");
 
   ASSERT_EQ(boxes_.texts(), (std::vector<QString>{"Readout compleeted", "Programming compleeted"}));
-  EXPECT_EQ(imageOf(*window_), wanted);
+  EXPECT_EQ(imageOf(*commands_), wanted);
   EXPECT_EQ(ReadBytes(TimerMemoryFile()), BytesOf(wanted));
   const std::vector<fs::path> backups = BackupStore(BackupStore::DefaultLocation().folder).list();
   ASSERT_EQ(backups.size(), 1u);
@@ -90,5 +86,5 @@ TEST_F(WindowComPortTest, ReadsTheTimerShowsItsValuesAndProgramsAChangeWithABack
   EXPECT_EQ(ReadBytes(backups[0]), BytesOf(held_));
   EXPECT_EQ(progressWindow(), nullptr);
   EXPECT_TRUE(window_->isEnabled());
-  EXPECT_TRUE(portIsFree());
+  EXPECT_TRUE(PortIsFree(port_));
 }

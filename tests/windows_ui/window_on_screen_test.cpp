@@ -24,6 +24,7 @@
 
 #include "config/memory_settings_store.h"
 #include "tests/ui/cut_texts.h"
+#include "ui/commands/command_set.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/main_window.h"
@@ -67,7 +68,8 @@ TEST(WindowOnScreen, OpensWithinTheScreenAtItsScale) {
     GTEST_SKIP() << "runs at a scale of its own, from OpensWithinTheScreenAtEachScale";
   }
   MemorySettingsStore store;
-  MainWindow window(store);
+  CommandSet commands(store);
+  MainWindow window(commands);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   // The frame is the window manager's, which may place it a pixel or two

@@ -18,14 +18,13 @@ void DataSetCopy::copyShownDataSet() {
   }
 }
 
-// Both data sets are taken as they show, edits not yet finished included:
-// the copy is what the user sees on the one page, the question is about
-// what the user sees on the other.
+// Both data sets are taken as the configuration holds them, which is what
+// the pages show once a command has finished their edits: the copy is what
+// the user sees on the one page, the question is about the other.
 bool DataSetCopy::copy(int source, int target) {
   if (source == target) {
     return false;
   }
-  session_.finishEdits();
   TimerImage after = model_.image();
   const DataSetRecord from = after.dataSet(source);
   const DataSetRecord onto = after.dataSet(target);

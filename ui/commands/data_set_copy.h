@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QWidget;
+#include "ui/commands/box_owner.h"
 
 namespace vantrel {
 
@@ -14,7 +14,7 @@ class EditSession;
 // Config or not, until it is programmed.
 class DataSetCopy {
  public:
-  DataSetCopy(ConfigurationModel& model, EditSession& session, QWidget* owner)
+  DataSetCopy(ConfigurationModel& model, EditSession& session, BoxOwner& owner)
       : model_(model), session_(session), owner_(owner) {}
 
   // Asks for the data set to copy onto, then asks before it replaces one
@@ -29,7 +29,7 @@ class DataSetCopy {
 
   ConfigurationModel& model_;
   EditSession& session_;
-  QWidget* owner_;
+  const BoxOwner& owner_;
 };
 
 }  // namespace vantrel

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include "config/backup_store.h"
@@ -20,34 +19,6 @@
 #include "ui/services/outside_text.h"
 
 namespace vantrel {
-
-namespace {
-
-// The folder itself, or the nearest one above it that is there.
-QString nearestFolder(QString folder) {
-  while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
-    const QString above = QFileInfo(folder).absolutePath();
-    if (above == folder) {
-      return {};
-    }
-    folder = above;
-  }
-  return folder;
-}
-
-// Where a chooser starts with no file held and no folder used yet. On
-// Windows the working folder of an installed program is its own, under
-// Program Files, where no user's file belongs; elsewhere it is the folder
-// the program was started in, the user's own.
-QString firstFolder() {
-#ifdef Q_OS_WIN
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-#else
-  return {};
-#endif
-}
-
-}  // namespace
 
 // A last file that does not open or cannot be read (gone, unreadable, on a
 // stick not yet mounted) is reported, and its name is not kept, so that no
@@ -81,7 +52,7 @@ void FileCommands::open() {
   if (path.isEmpty()) {
     return;
   }
-  remember(path);
+  chooser_.remember(path);
   openFile(path);
 }
 
@@ -243,14 +214,12 @@ FileCommands::SaveStep FileCommands::askBeforeOverwriting(Saved& saved) {
   }
 }
 
-// What is written is what the user sees, an edit still being typed in
-// included. What the file held goes into its history first, unless the
-// save leaves it as it was.
+// What the file held goes into its history first, unless the save leaves
+// it as it was.
 FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail,
                                              QByteArray& content) {
   const bool existed = QFileInfo(path).isFile();
   const std::optional<QByteArray> replaced = fileContent(path);
-  session_.finishEdits();
   // A value shown brought into range (that step undone) is written as shown.
   session_.bringIntoRange();
   content = imageContent(model_.image());
@@ -286,7 +255,7 @@ FileCommands::Saved FileCommands::chooseAndWrite() {
       tellBackupKept(path);
       continue;
     }
-    remember(path);
+    chooser_.remember(path);
     if (QFileInfo(path).isFile() && !confirmReplace(path)) {
       continue;
     }
@@ -340,31 +309,15 @@ void FileCommands::tellBackupKept(const QString& path) {
 }
 
 // A backup's folder is not offered: the user's own files do not belong
-// among the backups. A folder that has gone (a stick pulled out, a folder
-// deleted) is not handed to the chooser, which would take its name for
-// the file's.
+// among the backups.
 QString FileCommands::chooserFolder() const {
   const QString held = model_.heldFile();
-  const QString heldFolder =
-      held.isEmpty() || isBackup(held) ? QString() : QFileInfo(held).absolutePath();
-  if (!heldFolder.isEmpty() && QFileInfo(heldFolder).isDir()) {
-    return heldFolder;
-  }
-  if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) {
-    return lastFolder_;
-  }
-  const QString nearest = nearestFolder(heldFolder.isEmpty() ? lastFolder_ : heldFolder);
-  return nearest.isEmpty() ? firstFolder() : nearest;
-}
-
-void FileCommands::remember(const QString& chosen) {
-  lastFolder_ = QFileInfo(chosen).absolutePath();
+  return chooser_.folder(isBackup(held) ? QString() : held);
 }
 
 // Yes that saves nothing keeps the window and the changes: they may be the
 // only copy there is.
 bool FileCommands::offerToSaveChanges() {
-  session_.finishEdits();
   if (!model_.modified()) {
     return true;
   }
@@ -397,7 +350,7 @@ void FileCommands::noticeChangesElsewhere() {
   if (!now || *now == *held || now == declined_) {
     return;
   }
-  session_.finishEdits();
+  model_.finishPendingEdits();
   if (model_.modified()) {
     return;
   }

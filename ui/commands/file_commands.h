@@ -5,11 +5,11 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
-
 #include "config/file_outcome.h"
 #include "config/timer_image.h"
 #include "config/write_file_atomically.h"
+#include "ui/commands/box_owner.h"
+#include "ui/commands/chooser_folder.h"
 #include "ui/commands/file_versions.h"
 
 namespace vantrel {
@@ -22,7 +22,7 @@ class EditSession;
 // Boxes and choosers open on `owner`.
 class FileCommands {
  public:
-  FileCommands(ConfigurationModel& model, EditSession& session, QWidget* owner)
+  FileCommands(ConfigurationModel& model, EditSession& session, BoxOwner& owner)
       : model_(model), session_(session), owner_(owner), versions_(model, session, owner) {}
 
   // The start-up load of the file the window names; true when it read one.
@@ -45,9 +45,7 @@ class FileCommands {
   // the window becomes active again.
   void noticeChangesElsewhere();
   FileVersions& versions() { return versions_; }
-  // Where a chooser opens: the folder of the file the window holds while it
-  // is there, else that of the file last chosen, else the nearest folder
-  // above them that is still there.
+  // Where a chooser opens (see ChooserFolder).
   QString chooserFolder() const;
 
  private:
@@ -75,15 +73,14 @@ class FileCommands {
   void showFileError(const QString& verb, const QString& path, const FileOutcome& outcome);
   bool isBackup(const QString& path) const;
   void tellBackupKept(const QString& path);
-  void remember(const QString& chosen);
   QString changesInDetail() const;
   static QString changedElsewhereText(const QString& path);
 
   ConfigurationModel& model_;
   EditSession& session_;
-  QWidget* owner_;
+  const BoxOwner& owner_;
   FileVersions versions_;
-  QString lastFolder_;  // of the last file chosen
+  ChooserFolder chooser_;
   // What the held file held when the user last chose not to load it.
   std::optional<QByteArray> declined_;
   bool offering_ = false;  // the offer to load is on the screen

@@ -69,7 +69,6 @@ bool FileVersions::saveAnyway(const QString& path, const QString& reason) {
 // so that the title still names that file, undo takes the step back, and
 // Save writes it into the file.
 void FileVersions::openEarlierVersion() {
-  session_.finishEdits();
   const QString folder = versionsFolder();
   if (folder.isEmpty()) {
     return;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
+#include "ui/commands/box_owner.h"
 
 namespace vantrel {
 
@@ -18,7 +18,7 @@ class EditSession;
 // open on `owner`.
 class FileVersions {
  public:
-  FileVersions(ConfigurationModel& model, EditSession& session, QWidget* owner)
+  FileVersions(ConfigurationModel& model, EditSession& session, BoxOwner& owner)
       : model_(model), session_(session), owner_(owner) {}
 
   // Keeps `content`, what `path` holds before a save replaces it (none when
@@ -39,7 +39,7 @@ class FileVersions {
 
   ConfigurationModel& model_;
   EditSession& session_;
-  QWidget* owner_;
+  const BoxOwner& owner_;
 };
 
 }  // namespace vantrel

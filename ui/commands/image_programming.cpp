@@ -39,7 +39,6 @@ bool ImageProgramming::program(const TimerImage& wanted, const Choice& choose) {
     };
   }
   const ProgramOutcome programming = ProgramImage(port_, wanted, steps, progress_);
-  timerHolds_ = programming.timerHolds();
   return present(programming, wanted);
 }
 

@@ -40,10 +40,6 @@ class ImageProgramming {
   // was chosen. True when the timer was read back holding what was chosen.
   bool review(const TimerImage& wanted, const Choice& choose) { return program(wanted, choose); }
 
-  // What the timer is known to hold now: what was read from it last; none
-  // when nothing was read, or the writes began and no read back followed.
-  const std::optional<TimerImage>& timerHolds() const { return timerHolds_; }
-
  private:
   bool program(const TimerImage& wanted, const Choice& choose);
   // Nothing is written when the backup cannot be kept.
@@ -63,7 +59,6 @@ class ImageProgramming {
   ProgressWindow progress_{ProgressWindow::Programming, owner_};
   QString backupNote_;
   QString backupFailure_;
-  std::optional<TimerImage> timerHolds_;
 };
 
 }  // namespace vantrel

@@ -73,7 +73,6 @@ void ImageTransfers::readOut() {
 // brought into range (that step undone) is brought into range again, and
 // named, before anything reaches the timer.
 SerialPort* ImageTransfers::openPortToProgram() {
-  parts_.session.finishEdits();
   parts_.session.bringIntoRange();
   StoredSettings(parts_.settings).setPort(parts_.session.portName().toStdString());
   return parts_.port.openPort();
@@ -86,9 +85,6 @@ void ImageTransfers::program() {
   }
   ImageProgramming programming(parts_.owner, parts_.port, *port, parts_.model.heldFile());
   programming.run(parts_.model.image());
-  if (programming.timerHolds()) {
-    parts_.model.noteTimerHolds(*programming.timerHolds());
-  }
 }
 
 // The fields left unticked keep the window's values: the model is not
@@ -107,9 +103,6 @@ void ImageTransfers::reviewAndProgram() {
     }
     return review.chosen();
   });
-  if (programming.timerHolds()) {
-    parts_.model.noteTimerHolds(*programming.timerHolds());
-  }
 }
 
 bool ImageTransfers::readLimits(QWidget* owner, TimerImage& image) {
@@ -162,7 +155,6 @@ void ImageTransfers::programLimits(QWidget* owner) {
 }
 
 void ImageTransfers::compareWithTimer() {
-  parts_.session.finishEdits();
   const TimerImage values = parts_.model.image();
   SerialPort* port = parts_.port.openPort();
   if (!port) {
@@ -178,7 +170,6 @@ void ImageTransfers::compareWithTimer() {
   progress.close();
   parts_.port.closePort();
   if (comparison.outcome.done()) {
-    parts_.model.noteTimerHolds(comparison.timerHolds);
     showDifference(comparison.difference);
   }
 }

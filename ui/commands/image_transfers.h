@@ -7,6 +7,7 @@
 #include "config/timer_image.h"
 #include "link/image_transfer.h"
 #include "link/transfer_outcome.h"
+#include "ui/commands/box_owner.h"
 
 class QWidget;
 
@@ -43,7 +44,7 @@ class ImageTransfers {
     FileCommands& files;
     PortHandle& port;
     SettingsStore& settings;
-    QWidget* owner;
+    BoxOwner& owner;
   };
   explicit ImageTransfers(const Parts& parts) : parts_(parts) {}
 

@@ -4,7 +4,6 @@
 #include "link/precise_sleep.h"
 #include "link/serial_port.h"
 #include "link/timer_protocol.h"
-#include "ui/commands/port_handle.h"
 #include "ui/commands/transfer_failure.h"
 #include "ui/model/edit_session.h"
 #include "ui/services/message_box_service.h"
@@ -30,13 +29,38 @@ void LivePositioning::timerSilent(QWidget* owner, const QString& detail) {
                           {"Connection Error", MessageIcon::Error, MessageButtons::Ok, detail});
 }
 
-void LivePositioning::sendLivePositions(QWidget* page, PortHandle& pagePort, int stabilizer,
-                                        int wing, int rudder,
+void LivePositioning::switchManualConfig(bool on) {
+  session_.setManualConfig(on ? 1 : 0);
+  if (!on) {
+    tellManualConfigOff();
+  } else if (port_.openPort()) {
+    port_.closePort();
+  } else {
+    session_.setManualConfig(0);
+  }
+}
+
+void LivePositioning::endManualConfig() {
+  if (session_.manualConfig() != 0) {
+    session_.setManualConfig(0);
+    tellManualConfigOff();
+  }
+}
+
+void LivePositioning::tellManualConfigOff() {
+  if (SerialPort* port = port_.openPort()) {
+    SendManualConfigOff(*port);
+    port_.closePort();
+  }
+}
+
+void LivePositioning::sendLivePositions(QWidget* page, int stabilizer, int wing, int rudder,
                                         std::chrono::steady_clock::time_point notBefore) {
   if (session_.manualConfig() == 0) {
     return;
   }
-  SerialPort* port = pagePort.openPort();
+  page_.set(page);
+  SerialPort* port = pagePort_.openPort();
   if (!port) {
     session_.setManualConfig(0);
     return;
@@ -46,13 +70,13 @@ void LivePositioning::sendLivePositions(QWidget* page, PortHandle& pagePort, int
   SleepPreciselyUntil(notBefore - std::chrono::milliseconds(SerialPort::ReadTimeoutMultiplier));
   if (!StartCommand(*port, TimerCommand::ServoPositions, ReplyTimeout::ServoPositions)) {
     const QString detail = silentTimerDetail(*port);
-    pagePort.closePort();
+    pagePort_.closePort();
     timerSilent(page, detail);
     return;
   }
   WritePositionFrame(*port, static_cast<std::uint8_t>(stabilizer), static_cast<std::uint8_t>(wing),
                      static_cast<std::uint8_t>(rudder));
-  pagePort.closePort();
+  pagePort_.closePort();
 }
 
 void LivePositioning::sendLivePulse(QWidget* owner, std::uint8_t channel, std::uint16_t value) {

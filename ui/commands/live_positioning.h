@@ -5,26 +5,39 @@
 #include <chrono>
 #include <cstdint>
 
+#include "ui/commands/box_owner.h"
+#include "ui/commands/port_handle.h"
+
 class QWidget;
 
 namespace vantrel {
 
 class EditSession;
-class PortHandle;
+class SettingsStore;
 
-// While Manual Config is ticked, the servos follow what is being edited: a
-// page's position rows and step cells, and the limit trackbars. Each step is
-// a whole exchange of its own, from opening the port to closing it.
+// Manual Config from its tick to its untick: while it is ticked, the servos
+// follow what is being edited, a page's position rows and step cells, and
+// the limit trackbars. Each step is a whole exchange of its own, from
+// opening the port to closing it.
 class LivePositioning {
  public:
-  // `port` is the handle of the limit previews.
-  LivePositioning(EditSession& session, PortHandle& port) : session_(session), port_(port) {}
+  // `port` is the window's handle, for the switch and the limit previews.
+  LivePositioning(EditSession& session, PortHandle& port, SettingsStore& settings)
+      : session_(session), port_(port), pagePort_(settings, page_) {}
 
-  // A page's row or step, on the page's own port. A port that does not
-  // open, or a timer that does not answer (told on `page`), is shown once
-  // and unticks Manual Config. The command leaves no earlier than
-  // `notBefore`, and on time when the call comes at least LeadTime ahead.
-  void sendLivePositions(QWidget* page, PortHandle& pagePort, int stabilizer, int wing, int rudder,
+  // Ticking tries the port, so that a missing timer shows at once and
+  // leaves the box unticked; unticking tells the timer ("Z") to leave
+  // manual configuration.
+  void switchManualConfig(bool on);
+  // Leaving the program with Manual Config ticked ends it as unticking
+  // does; the servos would otherwise stay at the last position sent.
+  void endManualConfig();
+
+  // A page's row or step. A port that does not open, or a timer that does
+  // not answer, is told over `page`, once, and unticks Manual Config. The
+  // command leaves no earlier than `notBefore`, and on time when the call
+  // comes at least LeadTime ahead.
+  void sendLivePositions(QWidget* page, int stabilizer, int wing, int rudder,
                          std::chrono::steady_clock::time_point notBefore = {});
 
   // The open, and the quiet that the drain before the command listens for.
@@ -38,8 +51,12 @@ class LivePositioning {
  private:
   void timerSilent(QWidget* owner, const QString& detail);
 
+  void tellManualConfigOff();
+
   EditSession& session_;
   PortHandle& port_;
+  BoxOwner page_;  // the page whose step is being sent
+  PortHandle pagePort_;
 };
 
 }  // namespace vantrel

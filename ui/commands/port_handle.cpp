@@ -24,7 +24,7 @@ QString failureDetail(const std::string& portName, const PortOpenOutcome& outcom
 
 }  // namespace
 
-PortHandle::PortHandle(SettingsStore& settings, QWidget* owner)
+PortHandle::PortHandle(SettingsStore& settings, BoxOwner& owner)
     : settings_(settings), owner_(owner) {}
 
 PortHandle::~PortHandle() = default;

@@ -5,8 +5,7 @@
 
 #include "config/settings_store.h"
 #include "link/serial_port.h"
-
-class QWidget;
+#include "ui/commands/box_owner.h"
 
 namespace vantrel {
 
@@ -15,7 +14,7 @@ namespace vantrel {
 // its handler returns; nothing stays open between two user actions.
 class PortHandle {
  public:
-  PortHandle(SettingsStore& settings, QWidget* owner);
+  PortHandle(SettingsStore& settings, BoxOwner& owner);
   ~PortHandle();
 
   // Closes a handle still held, then opens the stored port. On failure shows
@@ -27,7 +26,7 @@ class PortHandle {
 
  private:
   SettingsStore& settings_;
-  QWidget* owner_;
+  const BoxOwner& owner_;
   std::unique_ptr<SerialPort> port_;
 };
 

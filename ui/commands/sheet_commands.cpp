@@ -8,7 +8,6 @@
 
 #include "ui/commands/file_commands.h"
 #include "ui/model/configuration_model.h"
-#include "ui/model/edit_session.h"
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
 #include "ui/services/outside_text.h"
@@ -18,7 +17,6 @@
 namespace vantrel {
 
 ConfigurationSheet SheetCommands::sheet() {
-  session_.finishEdits();
   return ConfigurationSheet(model_.image(), origin(), QDate::currentDate());
 }
 

@@ -3,22 +3,20 @@
 
 #include <QString>
 
-class QWidget;
+#include "ui/commands/box_owner.h"
 
 namespace vantrel {
 
 class ConfigurationModel;
 class ConfigurationSheet;
-class EditSession;
 class FileCommands;
 
 // "Print..." and "Export sheet...": the configuration sheet of what the
 // window shows, edits not yet saved included, on paper or in a file.
 class SheetCommands {
  public:
-  SheetCommands(ConfigurationModel& model, EditSession& session, const FileCommands& files,
-                QWidget* owner)
-      : model_(model), session_(session), files_(files), owner_(owner) {}
+  SheetCommands(ConfigurationModel& model, const FileCommands& files, BoxOwner& owner)
+      : model_(model), files_(files), owner_(owner) {}
 
   // Qt's print preview, whose print button brings the print dialog.
   void print();
@@ -28,17 +26,15 @@ class SheetCommands {
   // when the file was written.
   bool exportSheet();
 
-  ConfigurationSheet sheet();
-
  private:
+  ConfigurationSheet sheet();
   QString origin() const;
   // "glider.pdf" for the sheet of glider.vtl; none for the timer's image.
   QString offeredName() const;
 
   ConfigurationModel& model_;
-  EditSession& session_;
   const FileCommands& files_;
-  QWidget* owner_;
+  const BoxOwner& owner_;
 };
 
 }  // namespace vantrel

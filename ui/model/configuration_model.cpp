@@ -2,12 +2,14 @@
 #include "ui/model/configuration_model.h"
 
 #include <QScopedValueRollback>
+#include <utility>
 
 #include "ui/model/image_change.h"
 
 namespace vantrel {
 
-ConfigurationModel::ConfigurationModel(QObject* parent) : QObject(parent) {
+ConfigurationModel::ConfigurationModel(QObject* parent, Clock clock)
+    : QObject(parent), clock_(std::move(clock)) {
   heldImage_ = image_;
   connect(&history_, &QUndoStack::cleanChanged, this, &ConfigurationModel::tellModified);
 }
@@ -23,7 +25,7 @@ void ConfigurationModel::edit(const QString& name, const TimerImage& after, cons
     return;
   }
   const QScopedValueRollback pushing(pushing_, origin);
-  history_.push(new ImageChange(*this, name, image_, after, merge.key));
+  history_.push(new ImageChange(*this, name, image_, after, merge.key, clock_()));
 }
 
 void ConfigurationModel::load(const TimerImage& image, const QString& file, bool fileHoldsAll,
@@ -55,7 +57,6 @@ void ConfigurationModel::reloadHeldFile(const QString& name, const TimerImage& i
 }
 
 void ConfigurationModel::takeFromTimer(const TimerImage& read, const QDateTime& at) {
-  timerImage_ = read;
   readFromTimerAt_ = at;
   edit("Read out!", read, {}, ChangeOrigin::Timer);
 }

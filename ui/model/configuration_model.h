@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 #include "config/timer_image.h"
@@ -23,7 +25,7 @@ struct StepMerge {
 
 // The configuration being edited, the one copy of the user's work that
 // every window shows: the timer image, the file it came from and what that
-// file holds, the timer's image as last read or programmed, and the history
+// file holds, when it came from the timer, and the history
 // of the steps that made the image what it is. Windows show it and write
 // into it when an edit is finished; commands work on it. Its modified mark
 // is the history's: back at the state that was opened or saved, nothing is
@@ -32,7 +34,12 @@ class ConfigurationModel : public QObject {
   Q_OBJECT
 
  public:
-  explicit ConfigurationModel(QObject* parent = nullptr);
+  // The time steps are made at, which joins quick ones; a test may give a
+  // clock of its own.
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  explicit ConfigurationModel(QObject* parent = nullptr,
+                              Clock clock = std::chrono::steady_clock::now);
   ~ConfigurationModel() override;
 
   const TimerImage& image() const { return image_; }
@@ -56,8 +63,6 @@ class ConfigurationModel : public QObject {
                       const std::optional<QByteArray>& content);
   // Read out!: one step, which undo takes back to the values it replaced.
   void takeFromTimer(const TimerImage& read, const QDateTime& at);
-  // The timer now holds `image`, as read back after a write.
-  void noteTimerHolds(const TimerImage& image) { timerImage_ = image; }
   // The image was written to `file`, which now holds it: nothing is left to
   // save until the next step. `content` is every byte the file now holds.
   void noteSaved(const QString& file, const std::optional<QByteArray>& content = std::nullopt);
@@ -69,7 +74,6 @@ class ConfigurationModel : public QObject {
   // Every byte the held file held when it was opened or last saved; none
   // when that is not known.
   const std::optional<QByteArray>& heldContent() const { return heldContent_; }
-  const std::optional<TimerImage>& timerImage() const { return timerImage_; }
   // When the image came out of the timer; invalid once a file was opened or
   // saved since.
   const QDateTime& readFromTimerAt() const { return readFromTimerAt_; }
@@ -77,7 +81,8 @@ class ConfigurationModel : public QObject {
   QUndoStack& history() { return history_; }
 
   // Every edit still being typed in, in any window, becomes a step, so that
-  // what a command takes is what the user sees.
+  // what a command takes is what the user sees; CommandSet::run asks for it
+  // before each command the user chooses.
   void finishPendingEdits() { emit pendingEditsWanted(); }
 
  signals:
@@ -99,9 +104,9 @@ class ConfigurationModel : public QObject {
   TimerImage heldImage_;
   QString heldFile_;
   std::optional<QByteArray> heldContent_;
-  std::optional<TimerImage> timerImage_;
   QDateTime readFromTimerAt_;
   QUndoStack history_;
+  Clock clock_;
   // Where the step being made comes from; a step applied again is the
   // history's.
   ChangeOrigin pushing_ = ChangeOrigin::History;

@@ -27,10 +27,6 @@ class EditSession : public QObject {
   int shownDataSet() const { return shownDataSet_; }
   void showDataSet(int n);
 
-  // Every edit still being typed in becomes a step of the configuration, so
-  // that what a command takes is what the user sees. The configuration's
-  // own finishPendingEdits() does it; this passes the wish on to it.
-  void finishEdits() { emit finishEditsWanted(); }
   // After a load: the windows name the values they could not show as they
   // came and make bringing them into range a step of its own.
   void bringIntoRange() { emit bringIntoRangeWanted(); }
@@ -39,7 +35,6 @@ class EditSession : public QObject {
   void fileNameChanged(const QString& name);
   void manualConfigChanged(int state);
   void shownDataSetChanged(int n);
-  void finishEditsWanted();
   void bringIntoRangeWanted();
 
  private:

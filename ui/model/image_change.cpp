@@ -15,14 +15,14 @@ constexpr int MergingStep = 1;
 }  // namespace
 
 ImageChange::ImageChange(ConfigurationModel& model, const QString& name, const TimerImage& before,
-                         const TimerImage& after, QString mergeKey)
+                         const TimerImage& after, QString mergeKey,
+                         std::chrono::steady_clock::time_point madeAt)
     : QUndoCommand(name),
       model_(model),
       before_(before),
       after_(after),
-      mergeKey_(std::move(mergeKey)) {
-  madeAt_.start();
-}
+      mergeKey_(std::move(mergeKey)),
+      madeAt_(madeAt) {}
 
 void ImageChange::redo() {
   model_.apply(after_);
@@ -38,11 +38,11 @@ int ImageChange::id() const {
 
 bool ImageChange::mergeWith(const QUndoCommand* other) {
   const auto* next = static_cast<const ImageChange*>(other);
-  if (next->mergeKey_ != mergeKey_ || madeAt_.elapsed() > MergeWithinMilliseconds) {
+  if (next->mergeKey_ != mergeKey_ || next->madeAt_ - madeAt_ > MergeWithin) {
     return false;
   }
   after_ = next->after_;
-  madeAt_.start();
+  madeAt_ = next->madeAt_;
   setObsolete(after_ == before_);
   return true;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QElapsedTimer>
 #include <QUndoCommand>
+#include <chrono>
 
 #include "config/timer_image.h"
 
@@ -18,10 +18,12 @@ class ConfigurationModel;
 class ImageChange : public QUndoCommand {
  public:
   // Steps made further apart than this stand alone.
-  static constexpr qint64 MergeWithinMilliseconds = 1000;
+  static constexpr std::chrono::milliseconds MergeWithin{1000};
 
+  // `madeAt`: when the step was made, by the model's clock.
   ImageChange(ConfigurationModel& model, const QString& name, const TimerImage& before,
-              const TimerImage& after, QString mergeKey);
+              const TimerImage& after, QString mergeKey,
+              std::chrono::steady_clock::time_point madeAt);
 
   void redo() override;
   void undo() override;
@@ -33,7 +35,7 @@ class ImageChange : public QUndoCommand {
   TimerImage before_;
   TimerImage after_;
   QString mergeKey_;
-  QElapsedTimer madeAt_;  // since the latest step joined in
+  std::chrono::steady_clock::time_point madeAt_;  // of the latest step joined in
 };
 
 }  // namespace vantrel

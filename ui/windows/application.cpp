@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "config/stored_settings.h"
+#include "ui/commands/command_set.h"
 #include "ui/services/outside_text.h"
 #include "ui/services/qt_settings_store.h"
 #include "ui/services/stop_signal_watcher.h"
@@ -119,12 +120,13 @@ int Application::run(const QStringList& arguments) {
   // Before any window is built: each builds its texts once.
   const Translations translations(stored.language());
   Look::apply(Look::fromStored(stored.theme()));
-  MainWindow dialog(settings);
+  CommandSet commands(settings);
+  MainWindow dialog(commands);
   if (!parser.positionalArguments().isEmpty()) {
     // Absolute, so that the name OK stores opens again from any folder.
     const QString path = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
     // Once the window is up, so that a file error shows over it.
-    QTimer::singleShot(0, &dialog, [&dialog, path] { dialog.fileCommands().openFile(path); });
+    QTimer::singleShot(0, &dialog, [&commands, path] { commands.files().openFile(path); });
   }
   if (parser.isSet("screenshot")) {
     scheduleScreenshot(&dialog, parser.value("screenshot"));

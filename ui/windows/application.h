@@ -6,8 +6,9 @@
 namespace vantrel {
 
 // The application: names the place of the stored settings after the
-// executable, reads the command line, runs the main window modally and ends
-// when it closes.
+// executable, reads the command line, wires the configuration, the session
+// and the commands on those settings, runs the main window on them modally
+// and ends when it closes.
 class Application {
  public:
   // Always ends the program; the result is the process's exit status.

@@ -14,41 +14,25 @@
 #include <QWindow>
 #include <algorithm>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 #include "config/image_field.h"
 #include "config/stored_settings.h"
-#include "link/timer_protocol.h"
 #include "ui/services/outside_text.h"
 #include "ui/widgets/alt_letter_guard.h"
 #include "ui/widgets/app_icon.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/port_list.h"
-#include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
-#include "ui/windows/about_box.h"
 #include "ui/windows/data_set_page.h"
-#include "ui/windows/help_window.h"
 #include "ui/windows/limit_window.h"
 #include "ui/windows/range_notice.h"
 #include "ui/windows/shared_fields.h"
 
 namespace vantrel {
 
-namespace {
-
-#ifdef Q_OS_WIN
-constexpr unsigned AboutCommand = 0x0010;
-const char* const AboutItemText = "&About VantrelProg...";
-#endif
-
-}  // namespace
-
-MainWindow::MainWindow(SettingsStore& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings), port_(settings, this) {
+MainWindow::MainWindow(CommandSet& commands, QWidget* parent)
+    : QDialog(parent), commands_(commands), model_(commands.model()), session_(commands.session()) {
+  commands_.showBoxesOn(this);
   showTitle();
   setWindowIcon(AppIcon::make());
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -69,7 +53,7 @@ MainWindow::~MainWindow() {
   for (QObject* child : findChildren<QObject*>()) {
     child->blockSignals(true);
   }
-  port_.closePort();
+  commands_.showBoxesOn(nullptr);
 }
 
 // The start clears the history: what the last file holds, or the
@@ -81,17 +65,14 @@ void MainWindow::setUpWindow() {
   connect(&model_, &ConfigurationModel::changed, this, &MainWindow::followHistory);
   // Construction values the controls cannot show are shown in range, and
   // that is where the history starts.
-  model_.load(RangeNotice::bringIntoRange(TimerImage::withLimitDefaults()).image, {});
+  model_.load(RangeNotice::bringIntoRange(model_.image()).image, {});
   createPages();
   setScreenTabOrder();
   showPage(0);
-  const StoredSettings stored(settings_);
-  session_.setPortName(QString::fromStdString(stored.port()));
-  session_.setFileName(QString::fromStdString(stored.fileName()));
   bindSession();
   showPort();
   // The construction values of a first start are no one's file to tell of.
-  if (fileCommands_.loadAtStart()) {
+  if (commands_.files().loadAtStart()) {
     bringIntoRange();
   }
   qApp->installEventFilter(this);
@@ -113,8 +94,6 @@ void MainWindow::bindSession() {
   });
   connect(&session_, &EditSession::shownDataSetChanged, this,
           [this](int n) { tabBar_->setCurrentIndex(n - 1); });
-  connect(&session_, &EditSession::finishEditsWanted, &model_,
-          &ConfigurationModel::finishPendingEdits);
   connect(&session_, &EditSession::bringIntoRangeWanted, this, &MainWindow::bringIntoRange);
   connect(&model_, &ConfigurationModel::heldFileChanged, this, &MainWindow::showTitle);
   connect(&model_, &ConfigurationModel::modifiedChanged, this, &MainWindow::showModified);
@@ -191,14 +170,6 @@ void MainWindow::showPort() {
   }
 }
 
-// Toward the controls there is nothing to do: they show the configuration
-// as it changes.
-void MainWindow::transferImage(TransferDirection direction) {
-  if (direction == TransferDirection::ToRecord) {
-    model_.finishPendingEdits();
-  }
-}
-
 // After a load: the values the controls show brought into range are named,
 // and bringing them is one step, so that undo takes the configuration back
 // to what the file or the timer held.
@@ -235,7 +206,7 @@ void MainWindow::showPage(int index) {
 
 void MainWindow::storePortChoice() {
   session_.setPortName(portList_->currentText());
-  StoredSettings(settings_).setPort(session_.portName().toStdString());
+  StoredSettings(commands_.settings()).setPort(session_.portName().toStdString());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -274,38 +245,6 @@ bool MainWindow::routeHistoryKey(QObject* watched, QEvent* event) {
   return true;
 }
 
-// Ticking tries the port so that a missing timer shows at once; unticking
-// tells the timer to leave manual configuration.
-void MainWindow::switchManualConfig() {
-  session_.setManualConfig(manualConfigBox_->isChecked() ? 1 : 0);
-  SerialPort* port = port_.openPort();
-  if (session_.manualConfig() != 0) {
-    if (port) {
-      port_.closePort();
-    } else {
-      session_.setManualConfig(0);
-    }
-    return;
-  }
-  if (port) {
-    SendManualConfigOff(*port);
-    port_.closePort();
-  }
-}
-
-// Leaving the program with Manual Config ticked ends live positioning as
-// unticking does; the servos would otherwise stay at the last position sent.
-void MainWindow::endManualConfig() {
-  if (session_.manualConfig() == 0) {
-    return;
-  }
-  session_.setManualConfig(0);
-  if (SerialPort* port = port_.openPort()) {
-    SendManualConfigOff(*port);
-    port_.closePort();
-  }
-}
-
 // Under its button, as a menu bar's menu opens, whether a click, Alt and
 // the button's letter, or the space bar opened it: never at a mouse that
 // may stand anywhere, even outside the window.
@@ -316,98 +255,27 @@ void MainWindow::popUp(QMenu& menu, const QPushButton* under) {
 // The limit window edits a copy of the configuration and hands it back as
 // one step.
 void MainWindow::openLimitWindow() {
-  stopServoPlays();
-  model_.finishPendingEdits();
-  LimitWindow limits({model_, transfers_, live_}, this);
-  limits.exec();
+  commands_.run([this] {
+    LimitWindow limits({model_, commands_.transfers(), commands_.live()}, this);
+    limits.exec();
+  });
 }
-
-// The guide over the window, at the part named (none: its start).
-void MainWindow::showHelp(const QString& section) {
-  HelpWindow help(this);
-  help.openAt(section);
-  help.exec();
-}
-
-// The part of the guide about the control that holds the focus: its script,
-// its data set, the shared settings or the control's own part.
-QString MainWindow::helpSectionOf(const QWidget* focus) const {
-  const auto within = [focus](const QWidget* control) {
-    return focus != nullptr && (control == focus || control->isAncestorOf(focus));
-  };
-  for (const QWidget* widget = focus; widget != nullptr; widget = widget->parentWidget()) {
-    if (qobject_cast<const StepGrid*>(widget) || qobject_cast<const ScriptChart*>(widget)) {
-      return "the-hook-release-script";
-    }
-  }
-  if (std::any_of(pages_.begin(), pages_.end(), within)) {
-    return "editing-a-data-set";
-  }
-  const QList<QWidget*> shared = shared_->leftColumns() + shared_->voltages();
-  if (std::any_of(shared.begin(), shared.end(), within)) {
-    return "the-shared-settings";
-  }
-  const std::pair<const QWidget*, const char*> parts[] = {
-      {portList_, "first-start-and-the-port"},
-      {manualConfigBox_, "the-limits-and-manual-config"},
-      {limitsButton_, "the-limits-and-manual-config"},
-      {fileNameEdit_, "files"},
-      {fileButton_, "files"},
-      {doButton_, "programming-the-timer"},
-  };
-  for (const auto& [control, section] : parts) {
-    if (within(control)) {
-      return section;
-    }
-  }
-  return {};
-}
-
-#ifdef Q_OS_WIN
-void MainWindow::showAboutBox() {
-  AboutBox about(this);
-  about.exec();
-}
-
-void MainWindow::addAboutToSystemMenu() {
-  HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
-  const QString text = AboutItemText;
-  if (menu == nullptr || text.isEmpty()) {
-    return;
-  }
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, MF_STRING, AboutCommand, reinterpret_cast<LPCWSTR>(text.utf16()));
-}
-
-// The system reserves the low four bits of a system command.
-bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-  const auto* msg = static_cast<const MSG*>(message);
-  if (msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == AboutCommand) {
-    showAboutBox();
-    *result = 0;
-    return true;
-  }
-  return QDialog::nativeEvent(eventType, message, result);
-}
-#endif
 
 void MainWindow::accept() {
-  stopServoPlays();
-  if (!fileCommands_.offerToSaveChanges()) {
+  if (!commands_.run([this] { return commands_.files().offerToSaveChanges(); })) {
     return;
   }
-  StoredSettings stored(settings_);
+  StoredSettings stored(commands_.settings());
   stored.setFileName(session_.fileName().toStdString());
   stored.setPort(portList_->currentText().toStdString());
-  endManualConfig();
+  commands_.live().endManualConfig();
   QDialog::accept();
 }
 
 // Cancel, Escape and the close box all end here.
 void MainWindow::reject() {
-  stopServoPlays();
-  if (fileCommands_.offerToSaveChanges()) {
-    endManualConfig();
+  if (commands_.run([this] { return commands_.files().offerToSaveChanges(); })) {
+    commands_.live().endManualConfig();
     QDialog::reject();
   }
 }
@@ -441,7 +309,7 @@ void MainWindow::changeEvent(QEvent* event) {
     QTimer::singleShot(0, this, [this] {
       const QWidget* modal = QApplication::activeModalWidget();
       if (isActiveWindow() && (modal == nullptr || modal == this)) {
-        fileCommands_.noticeChangesElsewhere();
+        commands_.files().noticeChangesElsewhere();
       }
     });
   }

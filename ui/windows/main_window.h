@@ -5,19 +5,9 @@
 #include <QList>
 #include <QString>
 #include <array>
-#include <memory>
 
-#include "config/settings_store.h"
 #include "config/timer_image.h"
-#include "ui/commands/data_set_copy.h"
-#include "ui/commands/file_commands.h"
-#include "ui/commands/image_transfers.h"
-#include "ui/commands/live_positioning.h"
-#include "ui/commands/port_handle.h"
-#include "ui/commands/sheet_commands.h"
-#include "ui/model/configuration_model.h"
-#include "ui/model/edit_session.h"
-#include "ui/windows/transfer_direction.h"
+#include "ui/commands/command_set.h"
 
 class QAction;
 class QCheckBox;
@@ -37,28 +27,18 @@ class ServoPlay;
 class SharedFields;
 class SpinEdit;
 
-// The main window: the configuration of the run with its history, the four
-// data set pages and the shared settings that show it, the file and port
-// of the session, and the menus of the commands that work on them.
+// The main window: the four data set pages and the shared settings that
+// show the configuration of the run, the file and port of the session, and
+// the menus of the commands that work on them. On opening it loads the last
+// file the session names.
 class MainWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit MainWindow(SettingsStore& settings, QWidget* parent = nullptr);
+  explicit MainWindow(CommandSet& commands, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // Toward the record: every edit still being typed in becomes a step of
-  // the configuration. Toward the controls: every control shows it.
-  void transferImage(TransferDirection direction);
-
-  ConfigurationModel& model() { return model_; }
-  EditSession& session() { return session_; }
-  FileCommands& fileCommands() { return fileCommands_; }
-  ImageTransfers& transfers() { return transfers_; }
-  SheetCommands& sheetCommands() { return sheetCommands_; }
-  LivePositioning& live() { return live_; }
   DataSetPage* page(int n) const { return pages_.at(static_cast<std::size_t>(n - 1)); }
-  SettingsStore& settings() const { return settings_; }
 
  protected:
   void accept() override;
@@ -102,8 +82,6 @@ class MainWindow : public QDialog {
   void followHistory(const ConfigurationChange& change);
   void showPage(int index);
   void storePortChoice();
-  void switchManualConfig();
-  void endManualConfig();
   void popUp(QMenu& menu, const QPushButton* under);
   void openLimitWindow();
   void stopServoPlays();
@@ -115,20 +93,12 @@ class MainWindow : public QDialog {
   void addAboutToSystemMenu();
 #endif
 
-  SettingsStore& settings_;
-  ConfigurationModel model_;
-  EditSession session_;
+  CommandSet& commands_;
+  ConfigurationModel& model_;
+  EditSession& session_;
   std::array<DataSetPage*, TimerImage::DataSetCount> pages_{};
   SharedFields* shared_ = nullptr;
   QList<QWidget*> tabChain_;  // every control Tab visits, in screen order
-  PortHandle port_;
-  FileCommands fileCommands_{model_, session_, this};
-  ImageTransfers transfers_{{model_, session_, fileCommands_, port_, settings_, this}};
-  LivePositioning live_{session_, port_};
-  DataSetCopy dataSetCopy_{model_, session_, this};
-  SheetCommands sheetCommands_{model_, session_, fileCommands_, this};
-  // Each page talks to the timer through a handle of its own.
-  std::array<std::unique_ptr<PortHandle>, TimerImage::DataSetCount> pagePorts_;
   std::array<ServoPlay*, TimerImage::DataSetCount> servoPlays_{};
   bool shownOnce_ = false;
   bool writingControls_ = false;  // the window's own writes are no user edits

@@ -54,7 +54,7 @@ void MainWindow::createControls() {
   manualConfigBox_->setAccessibleName("Manual Config");
   connect(manualConfigBox_, &QCheckBox::stateChanged, this, [this] {
     if (!writingControls_) {
-      switchManualConfig();
+      commands_.live().switchManualConfig(manualConfigBox_->isChecked());
     }
   });
   shared_ = new SharedFields(model_, content_, units, Wider);
@@ -230,28 +230,35 @@ void MainWindow::createMenuButtons(const DialogUnits& units) {
 // Program! takes two modifiers, so that no slip of one key writes the timer.
 void MainWindow::createMenus() {
   const auto item = [this](QMenu* menu, const char* text, const QKeySequence& keys,
-                           const std::function<void()>& command) {
-    QAction* action = menu->addAction(text, this, command);
+                           const std::function<void(CommandSet&)>& command) {
+    QAction* action = menu->addAction(
+        text, this, [this, command] { commands_.run([&] { command(commands_); }); });
     action->setShortcut(keys);
     addAction(action);
   };
   fileMenu_ = new QMenu(this);
-  item(fileMenu_, "Open...", QKeySequence("Ctrl+O"), [this] { fileCommands_.open(); });
-  item(fileMenu_, "Save", QKeySequence("Ctrl+S"), [this] { fileCommands_.save(); });
-  item(fileMenu_, "Save as...", QKeySequence("Ctrl+Shift+S"), [this] { fileCommands_.saveAs(); });
-  fileMenu_->addAction("Open backup...", this, [this] { fileCommands_.openBackup(); });
-  fileMenu_->addAction("Print...", this, [this] { sheetCommands_.print(); });
-  fileMenu_->addAction("Export sheet...", this, [this] { sheetCommands_.exportSheet(); });
-  fileMenu_->addAction("Open earlier version...", this,
-                       [this] { fileCommands_.versions().openEarlierVersion(); });
-  fileMenu_->addAction(tr("Settings..."), this, [this] { SettingsWindow::edit(settings_, this); });
+  item(fileMenu_, "Open...", QKeySequence("Ctrl+O"), [](CommandSet& c) { c.files().open(); });
+  item(fileMenu_, "Save", QKeySequence("Ctrl+S"), [](CommandSet& c) { c.files().save(); });
+  item(fileMenu_, "Save as...", QKeySequence("Ctrl+Shift+S"),
+       [](CommandSet& c) { c.files().saveAs(); });
+  item(fileMenu_, "Open backup...", {}, [](CommandSet& c) { c.files().openBackup(); });
+  item(fileMenu_, "Print...", {}, [](CommandSet& c) { c.sheets().print(); });
+  item(fileMenu_, "Export sheet...", {}, [](CommandSet& c) { c.sheets().exportSheet(); });
+  item(fileMenu_, "Open earlier version...", {},
+       [](CommandSet& c) { c.files().versions().openEarlierVersion(); });
+  fileMenu_->addAction(tr("Settings..."), this,
+                       [this] { SettingsWindow::edit(commands_.settings(), this); });
   doMenu_ = new QMenu(this);
-  item(doMenu_, "Read out!", QKeySequence("Ctrl+R"), [this] { transfers_.readOut(); });
-  item(doMenu_, "Program!", QKeySequence("Ctrl+Shift+P"), [this] { transfers_.program(); });
-  doMenu_->addAction("Compare with timer...", this, [this] { transfers_.compareWithTimer(); });
-  doMenu_->addAction("Copy data set...", this, [this] { dataSetCopy_.copyShownDataSet(); });
-  doMenu_->addAction("Check connection", this, [this] { transfers_.checkConnection(); });
-  doMenu_->addAction("Review and program...", this, [this] { transfers_.reviewAndProgram(); });
+  item(doMenu_, "Read out!", QKeySequence("Ctrl+R"),
+       [](CommandSet& c) { c.transfers().readOut(); });
+  item(doMenu_, "Program!", QKeySequence("Ctrl+Shift+P"),
+       [](CommandSet& c) { c.transfers().program(); });
+  item(doMenu_, "Compare with timer...", {},
+       [](CommandSet& c) { c.transfers().compareWithTimer(); });
+  item(doMenu_, "Copy data set...", {}, [](CommandSet& c) { c.dataSetCopy().copyShownDataSet(); });
+  item(doMenu_, "Check connection", {}, [](CommandSet& c) { c.transfers().checkConnection(); });
+  item(doMenu_, "Review and program...", {},
+       [](CommandSet& c) { c.transfers().reviewAndProgram(); });
   createHistoryItems();
 }
 
@@ -260,10 +267,7 @@ void MainWindow::createMenus() {
 void MainWindow::createHistoryItems() {
   QUndoStack& history = model_.history();
   const auto item = [this](const QList<QKeySequence>& keys, const std::function<void()>& command) {
-    QAction* action = doMenu_->addAction({}, this, [this, command] {
-      model_.finishPendingEdits();
-      command();
-    });
+    QAction* action = doMenu_->addAction({}, this, [this, command] { commands_.run(command); });
     action->setShortcuts(keys);
     addAction(action);
     return action;
@@ -315,20 +319,18 @@ void MainWindow::createPages() {
     auto* page = new DataSetPage(model_, n, tabControl_);
     pages_[static_cast<std::size_t>(n - 1)] = page;
     page->move(PageX, PageY);
-    auto& pagePort = pagePorts_[static_cast<std::size_t>(n - 1)];
-    pagePort = std::make_unique<PortHandle>(settings_, page);
     // A play on the servos gives way to every other send.
     connect(page, &DataSetPage::positionsToSend, this,
-            [this, page, port = pagePort.get()](int stabilizer, int wing, int rudder) {
+            [this, page](int stabilizer, int wing, int rudder) {
               stopServoPlays();
-              live_.sendLivePositions(page, *port, stabilizer, wing, rudder);
+              commands_.live().sendLivePositions(page, stabilizer, wing, rudder);
             });
     auto* play = new ServoPlay(*page->chart(), session_, model_, this);
     servoPlays_[static_cast<std::size_t>(n - 1)] = play;
     connect(play, &ServoPlay::positionsDue, this,
-            [this, page, port = pagePort.get()](int stabilizer, int wing, int rudder,
-                                                std::chrono::steady_clock::time_point at) {
-              live_.sendLivePositions(page, *port, stabilizer, wing, rudder, at);
+            [this, page](int stabilizer, int wing, int rudder,
+                         std::chrono::steady_clock::time_point at) {
+              commands_.live().sendLivePositions(page, stabilizer, wing, rudder, at);
             });
   }
 }
