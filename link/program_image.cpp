@@ -81,13 +81,6 @@ void ReadBack(SerialPort& port, TransferObserver& observer, ProgramOutcome& prog
 
 }  // namespace
 
-std::optional<TimerImage> ProgramOutcome::timerHolds() const {
-  if (readBack) {
-    return readBack;
-  }
-  return writesBegan ? std::nullopt : held;
-}
-
 ProgramOutcome ProgramImage(SerialPort& port, const TimerImage& wanted, const ProgramSteps& steps,
                             TransferObserver& observer) {
   ProgramOutcome programming;
@@ -101,7 +94,6 @@ ProgramOutcome ProgramImage(SerialPort& port, const TimerImage& wanted, const Pr
                                              ? std::vector<ImageBlock>{WholeImage}
                                              : ChangedBlocks(*programming.held, programming.chosen);
   programming.blocks = static_cast<int>(blocks.size());
-  programming.writesBegan = !blocks.empty();
   Write(port, blocks, observer, programming);
   if (programming.outcome.done() && steps.verify && !blocks.empty()) {
     ReadBack(port, observer, programming);

@@ -32,13 +32,6 @@ struct ProgramOutcome {
   TimerImage chosen;               // what was to be written
   std::optional<TimerImage> readBack;
   int blocks = 0;
-  // Some block was to be written: from then on the timer may hold any mix
-  // of the two images until it is read back.
-  bool writesBegan = false;
-
-  // What the timer is known to hold now: what was read from it last; none
-  // once the writes began and no read back followed.
-  std::optional<TimerImage> timerHolds() const;
 };
 
 // "Program!" on an open port: the timer's own image comes first: it is kept

@@ -355,7 +355,6 @@ TEST_P(ProgramImageTest, WritesOnlyWhatTheStepsLetThrough) {
   EXPECT_EQ(backups, std::vector<TimerImage>{Before()});
   ASSERT_TRUE(timer_.waitUntilIdle(Bound));
   EXPECT_EQ(timer_.eeprom(), HoldingWritten(program.written));
-  EXPECT_EQ(programming.timerHolds(), HoldingWritten(program.written));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ProgramImageTest, ::testing::ValuesIn(Programs),
