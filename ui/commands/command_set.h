@@ -57,7 +57,7 @@ class CommandSet {
   PortHandle port_{settings_, owner_};
   FileCommands files_{model_, session_, owner_};
   ImageTransfers transfers_{{model_, session_, files_, port_, settings_, owner_}};
-  LivePositioning live_{session_, port_, settings_};
+  LivePositioning live_{model_, session_, port_, settings_, owner_};
   DataSetCopy dataSetCopy_{model_, session_, owner_};
   SheetCommands sheets_{model_, files_, owner_};
 };
