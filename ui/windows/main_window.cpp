@@ -16,6 +16,7 @@
 
 #include "config/image_field.h"
 #include "config/stored_settings.h"
+#include "ui/dialogs/range_notice.h"
 #include "ui/services/outside_text.h"
 #include "ui/widgets/alt_letter_guard.h"
 #include "ui/widgets/app_icon.h"
@@ -25,7 +26,6 @@
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/limit_window.h"
-#include "ui/windows/range_notice.h"
 #include "ui/windows/shared_fields.h"
 
 namespace vantrel {
@@ -72,9 +72,7 @@ void MainWindow::setUpWindow() {
   bindSession();
   showPort();
   // The construction values of a first start are no one's file to tell of.
-  if (commands_.files().loadAtStart()) {
-    bringIntoRange();
-  }
+  commands_.files().loadAtStart();
   qApp->installEventFilter(this);
 }
 
@@ -94,7 +92,6 @@ void MainWindow::bindSession() {
   });
   connect(&session_, &EditSession::shownDataSetChanged, this,
           [this](int n) { tabBar_->setCurrentIndex(n - 1); });
-  connect(&session_, &EditSession::bringIntoRangeWanted, this, &MainWindow::bringIntoRange);
   connect(&model_, &ConfigurationModel::heldFileChanged, this, &MainWindow::showTitle);
   connect(&model_, &ConfigurationModel::modifiedChanged, this, &MainWindow::showModified);
   for (SpinEdit* spin : findChildren<SpinEdit*>()) {
@@ -167,16 +164,6 @@ void MainWindow::showPort() {
     portList_->setCurrentIndex(match);
   } else {
     portList_->setEditText(name);
-  }
-}
-
-// After a load: the values the controls show brought into range are named,
-// and bringing them is one step, so that undo takes the configuration back
-// to what the file or the timer held.
-void MainWindow::bringIntoRange() {
-  const RangeNotice::Brought brought = RangeNotice::bringIntoRange(model_.image());
-  if (RangeNotice::show(*this, brought.named)) {
-    model_.edit("Bring into range", brought.image);
   }
 }
 
