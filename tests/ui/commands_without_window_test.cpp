@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/data_set_record.h"
+#include "config/image_in_range.h"
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "file_dialog_recorder.h"
@@ -72,6 +73,14 @@ TEST_F(CommandsWithoutWindow, OpenSaveAndSaveAsWorkOnTheConfiguration) {
             (std::vector<QString>{"File Saved", "File Created: " + path("b.vtl")}));
   EXPECT_EQ(dialogs_.asked,
             (std::vector<FileDialogKind>{FileDialogKind::Open, FileDialogKind::Save}));
+}
+
+// A first start holds the construction values as the windows show them, and
+// that is where the history starts: nothing to undo, nothing to save.
+TEST_F(CommandsWithoutWindow, StartsWithTheConstructionValuesInRange) {
+  EXPECT_EQ(commands_.model().image(), ImageInRange(TimerImage::withLimitDefaults()).image());
+  EXPECT_FALSE(commands_.model().history().canUndo());
+  EXPECT_FALSE(commands_.model().modified());
 }
 
 // Cancel to the question leaves the changes and asks for no file.

@@ -23,8 +23,8 @@ namespace vantrel {
 class CommandSet {
  public:
   // The session starts with the stored port and file; the configuration
-  // with the construction values, which are where the history starts until
-  // a file is loaded.
+  // with the construction values as the windows show them, which are where
+  // the history starts until a file is loaded.
   explicit CommandSet(SettingsStore& settings);
   CommandSet(const CommandSet&) = delete;
   CommandSet& operator=(const CommandSet&) = delete;

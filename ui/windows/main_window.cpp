@@ -16,7 +16,6 @@
 
 #include "config/image_field.h"
 #include "config/stored_settings.h"
-#include "ui/dialogs/range_notice.h"
 #include "ui/services/outside_text.h"
 #include "ui/widgets/alt_letter_guard.h"
 #include "ui/widgets/app_icon.h"
@@ -56,16 +55,13 @@ MainWindow::~MainWindow() {
   commands_.showBoxesOn(nullptr);
 }
 
-// The start clears the history: what the last file holds, or the
-// construction values, is where undo stops.
+// What the last file holds, or the construction values the commands start
+// with, is where undo stops.
 void MainWindow::setUpWindow() {
 #ifdef Q_OS_WIN
   addAboutToSystemMenu();
 #endif
   connect(&model_, &ConfigurationModel::changed, this, &MainWindow::followHistory);
-  // Construction values the controls cannot show are shown in range, and
-  // that is where the history starts.
-  model_.load(RangeNotice::bringIntoRange(model_.image()).image, {});
   createPages();
   setScreenTabOrder();
   showPage(0);
