@@ -20,6 +20,7 @@
 
 #include "config/memory_settings_store.h"
 #include "ui/commands/command_set.h"
+#include "ui/commands/range_bringing.h"
 #include "ui/services/message_box_service.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
@@ -191,7 +192,7 @@ void BringIntoRangeShown(benchmark::State& state) {
     state.ResumeTiming();
     QElapsedTimer clock;
     clock.start();
-    commands.session().bringIntoRange();
+    bringIntoRange(commands.model(), &window);
     window.repaint();
     seconds += static_cast<double>(clock.nsecsElapsed()) / 1e9;
   }

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "config/data_set_record.h"
+#include "config/image_in_range.h"
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "file_dialog_recorder.h"
@@ -69,6 +73,14 @@ TEST_F(CommandsWithoutWindow, OpenSaveAndSaveAsWorkOnTheConfiguration) {
             (std::vector<QString>{"File Saved", "File Created: " + path("b.vtl")}));
   EXPECT_EQ(dialogs_.asked,
             (std::vector<FileDialogKind>{FileDialogKind::Open, FileDialogKind::Save}));
+}
+
+// A first start holds the construction values as the windows show them, and
+// that is where the history starts: nothing to undo, nothing to save.
+TEST_F(CommandsWithoutWindow, StartsWithTheConstructionValuesInRange) {
+  EXPECT_EQ(commands_.model().image(), ImageInRange(TimerImage::withLimitDefaults()).image());
+  EXPECT_FALSE(commands_.model().history().canUndo());
+  EXPECT_FALSE(commands_.model().modified());
 }
 
 // Cancel to the question leaves the changes and asks for no file.
@@ -159,6 +171,70 @@ TEST_P(ManualConfigWithoutWindow, FollowsTheSwitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switch, ManualConfigWithoutWindow, ::testing::ValuesIn(SwitchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A step undone, with no window: the servos go where the configuration now
+// puts the row or the step it changed, and only while Manual Config is on.
+struct UndoCase {
+  const char* name;
+  std::size_t offset;  // the byte the undone edit changed, in data set 2
+  bool manualConfig;
+  std::vector<std::array<std::uint8_t, 3>> heard;
+};
+
+void PrintTo(const UndoCase& each, std::ostream* out) {
+  *out << each.name;
+}
+
+const UndoCase UndoCases[] = {
+    {"ARowEditSendsTheRow",
+     DataSetRecord::servoOffset(DataSetOffset::towPosition, Servo::Wing),
+     true,
+     {{10, 20, 30}}},
+    {"AStepCellSendsTheStep",
+     DataSetRecord::stepOffset(3, StepColumn::Rudder),
+     true,
+     {{40, 50, 60}}},
+    {"ATowDelaySendsNothing",
+     DataSetRecord::servoOffset(DataSetOffset::towDelay, Servo::Wing),
+     true,
+     {}},
+    {"ManualConfigOffSendsNothing",
+     DataSetRecord::servoOffset(DataSetOffset::towPosition, Servo::Wing),
+     false,
+     {}},
+};
+
+class UndoWithoutWindow : public ::testing::TestWithParam<UndoCase> {};
+
+TEST_P(UndoWithoutWindow, MovesTheServosAsTheEditDid) {
+  const UndoCase& each = GetParam();
+  SimulatedTimer timer;
+  ASSERT_TRUE(timer.started()) << timer.failure();
+  MemorySettingsStore store;
+  StoredSettings(store).setPort(timer.devicePath());
+  CommandSet commands(store);
+  MessageRecorder messages;
+  TimerImage image = commands.model().image();
+  DataSetRecord record = image.dataSet(2);
+  for (const Servo servo : {Servo::Stabilizer, Servo::Wing, Servo::Rudder}) {
+    record.setServoValue(DataSetOffset::towPosition, servo,
+                         static_cast<std::uint8_t>(10 * (static_cast<int>(servo) + 1)));
+    record.setStepValue(3, static_cast<StepColumn>(servo),
+                        static_cast<std::uint8_t>(10 * (static_cast<int>(servo) + 4)));
+  }
+  commands.model().load(image, {});
+  commands.live().switchManualConfig(each.manualConfig);
+  record.setByte(each.offset, 77);
+  commands.model().edit("An edit", image);
+
+  commands.model().history().undo();
+  ASSERT_TRUE(timer.waitUntilIdle(5s));
+  EXPECT_EQ(timer.positionFrames(), each.heard);
+  EXPECT_TRUE(messages.texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Undo, UndoWithoutWindow, ::testing::ValuesIn(UndoCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "config/stored_settings.h"
 #include "main_window_fixture.h"
 #include "tests/test_files.h"
+#include "ui/commands/range_bringing.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page.h"
@@ -127,7 +128,7 @@ TEST_F(MainWindowTest, StoredValuesTheWindowCannotShowAreWrittenBackAsShown) {
   EXPECT_TRUE(control<QCheckBox>("LED")->isChecked());
   EXPECT_EQ(spin("Power off timeout, S")->text(), "255");
 
-  commands_->session().bringIntoRange();
+  bringIntoRange(commands_->model(), window_.get());
   image = imageOf(*commands_);
   EXPECT_EQ(image.byte(ImageOffset::goToTarget), 255);
   // A flag shown unticked for a state it cannot show is brought to what the

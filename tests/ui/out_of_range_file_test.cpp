@@ -19,7 +19,7 @@
 #include "config/image_field.h"
 #include "config/timer_image.h"
 #include "tests/test_images.h"
-#include "ui/windows/range_notice.h"
+#include "ui/dialogs/range_notice.h"
 #include "widget_finder.h"
 #include "window_image.h"
 #include "window_with_timer.h"

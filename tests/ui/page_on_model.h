@@ -7,9 +7,9 @@
 
 #include "config/data_set_record.h"
 #include "config/timer_image.h"
+#include "ui/dialogs/range_notice.h"
 #include "ui/model/configuration_model.h"
 #include "ui/windows/data_set_page.h"
-#include "ui/windows/range_notice.h"
 
 // A data set page on a configuration of its own, showing data set
 // `DataSet`, with `bytes` as the record a test fills it from and reads back

@@ -23,8 +23,8 @@ namespace vantrel {
 class CommandSet {
  public:
   // The session starts with the stored port and file; the configuration
-  // with the construction values, which are where the history starts until
-  // a file is loaded.
+  // with the construction values as the windows show them, which are where
+  // the history starts until a file is loaded.
   explicit CommandSet(SettingsStore& settings);
   CommandSet(const CommandSet&) = delete;
   CommandSet& operator=(const CommandSet&) = delete;
@@ -57,7 +57,7 @@ class CommandSet {
   PortHandle port_{settings_, owner_};
   FileCommands files_{model_, session_, owner_};
   ImageTransfers transfers_{{model_, session_, files_, port_, settings_, owner_}};
-  LivePositioning live_{session_, port_, settings_};
+  LivePositioning live_{model_, session_, port_, settings_, owner_};
   DataSetCopy dataSetCopy_{model_, session_, owner_};
   SheetCommands sheets_{model_, files_, owner_};
 };

@@ -11,6 +11,7 @@
 #include "config/image_file.h"
 #include "ui/commands/file_content.h"
 #include "ui/commands/file_path.h"
+#include "ui/commands/range_bringing.h"
 #include "ui/dialogs/field_words.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
@@ -38,6 +39,7 @@ bool FileCommands::loadAtStart() {
   }
   // The bytes past a short file are in no file.
   model_.load(image, name, read.bytesRead >= TimerImage::Size, fileContent(name));
+  bringIntoRange(model_, owner_);
   return true;
 }
 
@@ -70,7 +72,7 @@ void FileCommands::openFile(const QString& given) {
   declined_.reset();
   model_.load(image, path, holdsAll, fileContent(path));
   tellIfNotImageSize(path);
-  session_.bringIntoRange();
+  bringIntoRange(model_, owner_);
 }
 
 // What another program wrote comes in as a step, so that Undo brings back
@@ -86,7 +88,7 @@ void FileCommands::reloadHeldFile() {
   model_.reloadHeldFile(QString("Load what %1 holds now").arg(shownFileName(path)), image, holdsAll,
                         fileContent(path));
   tellIfNotImageSize(path);
-  session_.bringIntoRange();
+  bringIntoRange(model_, owner_);
 }
 
 // The bytes past a short file are those of a new configuration: nothing
@@ -221,7 +223,7 @@ FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail,
   const bool existed = QFileInfo(path).isFile();
   const std::optional<QByteArray> replaced = fileContent(path);
   // A value shown brought into range (that step undone) is written as shown.
-  session_.bringIntoRange();
+  bringIntoRange(model_, owner_);
   content = imageContent(model_.image());
   if (replaced && tail == FileTail::Keep && replaced->size() > content.size()) {
     content += replaced->mid(content.size());

@@ -23,9 +23,10 @@ class EditSession;
 class FileCommands {
  public:
   FileCommands(ConfigurationModel& model, EditSession& session, BoxOwner& owner)
-      : model_(model), session_(session), owner_(owner), versions_(model, session, owner) {}
+      : model_(model), session_(session), owner_(owner), versions_(model, owner) {}
 
-  // The start-up load of the file the window names; true when it read one.
+  // The start-up load of the file the window names, what the windows cannot
+  // show of it brought into range as after any load; true when it read one.
   bool loadAtStart();
   void open();
   // What Open does once a file is chosen; for a file named when the program

@@ -10,6 +10,7 @@
 #include "config/image_file.h"
 #include "config/read_whole_file.h"
 #include "ui/commands/file_path.h"
+#include "ui/commands/range_bringing.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
 #include "ui/services/file_dialog_service.h"
@@ -91,7 +92,7 @@ void FileVersions::openEarlierVersion() {
     return;
   }
   model_.edit("Open earlier version", image);
-  session_.bringIntoRange();
+  bringIntoRange(model_, owner_);
 }
 
 QString FileVersions::versionsFolder() {

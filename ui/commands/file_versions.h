@@ -18,8 +18,7 @@ class EditSession;
 // open on `owner`.
 class FileVersions {
  public:
-  FileVersions(ConfigurationModel& model, EditSession& session, BoxOwner& owner)
-      : model_(model), session_(session), owner_(owner) {}
+  FileVersions(ConfigurationModel& model, BoxOwner& owner) : model_(model), owner_(owner) {}
 
   // Keeps `content`, what `path` holds before a save replaces it (none when
   // it cannot be read), as its newest version. When it cannot be kept, the
@@ -38,7 +37,6 @@ class FileVersions {
   QString versionsFolder();
 
   ConfigurationModel& model_;
-  EditSession& session_;
   const BoxOwner& owner_;
 };
 

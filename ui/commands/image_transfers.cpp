@@ -11,6 +11,7 @@
 #include "ui/commands/file_commands.h"
 #include "ui/commands/image_programming.h"
 #include "ui/commands/port_handle.h"
+#include "ui/commands/range_bringing.h"
 #include "ui/commands/transfer_failure.h"
 #include "ui/dialogs/image_comparison_window.h"
 #include "ui/dialogs/progress_window.h"
@@ -64,7 +65,7 @@ void ImageTransfers::readOut() {
   ProgressWindow progress(ProgressWindow::Reading);
   if (presentRead(ReadOut(*port, read, progress), progress, parts_.owner)) {
     parts_.model.takeFromTimer(read, QDateTime::currentDateTime());
-    parts_.session.bringIntoRange();
+    bringIntoRange(parts_.model, parts_.owner);
   }
 }
 
@@ -73,7 +74,7 @@ void ImageTransfers::readOut() {
 // brought into range (that step undone) is brought into range again, and
 // named, before anything reaches the timer.
 SerialPort* ImageTransfers::openPortToProgram() {
-  parts_.session.bringIntoRange();
+  bringIntoRange(parts_.model, parts_.owner);
   StoredSettings(parts_.settings).setPort(parts_.session.portName().toStdString());
   return parts_.port.openPort();
 }

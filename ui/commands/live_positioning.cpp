@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/live_positioning.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "config/data_set_record.h"
+#include "config/image_field.h"
 #include "link/precise_sleep.h"
 #include "link/serial_port.h"
 #include "link/timer_protocol.h"
 #include "ui/commands/transfer_failure.h"
+#include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
 #include "ui/services/message_box_service.h"
 
@@ -18,7 +26,56 @@ QString silentTimerDetail(const SerialPort& port) {
       {TransferResult::EchoFailed, 0, 1, port.failureReason(), link, port.portName()});
 }
 
+using Positions = std::array<int, ServoCount>;
+
+// Where a change put the servos, when it moved positions of one row of a
+// data set page or of one step of its script and nothing else, as an edit
+// of a row's or a step's position does.
+std::optional<Positions> movedPositions(const ConfigurationChange& change, TimerImage image) {
+  const std::vector<const ImageField*>& fields = change.fields();
+  const ImageField& first = *fields.front();
+  if (first.dataSet() == 0 ||
+      !std::all_of(fields.begin(), fields.end(), [&first](const ImageField* field) {
+        return field->kind() == ImageField::Kind::Position && field->dataSet() == first.dataSet() &&
+               field->step() == first.step() && field->caption() == first.caption();
+      })) {
+    return std::nullopt;
+  }
+  const DataSetRecord record = image.dataSet(first.dataSet());
+  const std::size_t row = first.offset() - TimerImage::dataSetOffset(first.dataSet()) -
+                          static_cast<std::size_t>(first.servo().value_or(Servo::Stabilizer));
+  Positions positions{};
+  for (int servo = 0; servo < ServoCount; ++servo) {
+    positions[static_cast<std::size_t>(servo)] =
+        first.step() != 0 ? record.stepValue(first.step(), static_cast<StepColumn>(servo))
+                          : record.servoValue(row, static_cast<Servo>(servo));
+  }
+  return positions;
+}
+
 }  // namespace
+
+LivePositioning::LivePositioning(ConfigurationModel& model, EditSession& session, PortHandle& port,
+                                 SettingsStore& settings, const BoxOwner& owner)
+    : model_(model), session_(session), port_(port), owner_(owner), pagePort_(settings, page_) {
+  following_ =
+      QObject::connect(&model_, &ConfigurationModel::changed,
+                       [this](const ConfigurationChange& change) { followHistory(change); });
+}
+
+LivePositioning::~LivePositioning() {
+  QObject::disconnect(following_);
+}
+
+// The servos follow a position undone or redone as they followed its edit.
+void LivePositioning::followHistory(const ConfigurationChange& change) {
+  if (change.origin() != ChangeOrigin::History || change.empty() || session_.manualConfig() == 0) {
+    return;
+  }
+  if (const std::optional<Positions> moved = movedPositions(change, model_.image())) {
+    sendLivePositions(owner_, (*moved)[0], (*moved)[1], (*moved)[2]);
+  }
+}
 
 // Every edit that followed would go unanswered as well: the box comes once,
 // and Manual Config is unticked first, so that the focus coming back when

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -12,18 +13,25 @@ class QWidget;
 
 namespace vantrel {
 
+class ConfigurationChange;
+class ConfigurationModel;
 class EditSession;
 class SettingsStore;
 
 // Manual Config from its tick to its untick: while it is ticked, the servos
 // follow what is being edited, a page's position rows and step cells, and
-// the limit trackbars. Each step is a whole exchange of its own, from
-// opening the port to closing it.
+// the limit trackbars, and a step of the history undone or redone moves
+// them as the edit that made it did. Each step is a whole exchange of its
+// own, from opening the port to closing it.
 class LivePositioning {
  public:
-  // `port` is the window's handle, for the switch and the limit previews.
-  LivePositioning(EditSession& session, PortHandle& port, SettingsStore& settings)
-      : session_(session), port_(port), pagePort_(settings, page_) {}
+  // `port` is the window's handle, for the switch and the limit previews;
+  // the boxes of a step from the history open over `owner`.
+  LivePositioning(ConfigurationModel& model, EditSession& session, PortHandle& port,
+                  SettingsStore& settings, const BoxOwner& owner);
+  ~LivePositioning();
+  LivePositioning(const LivePositioning&) = delete;
+  LivePositioning& operator=(const LivePositioning&) = delete;
 
   // Ticking tries the port, so that a missing timer shows at once and
   // leaves the box unticked; unticking tells the timer ("Z") to leave
@@ -49,14 +57,18 @@ class LivePositioning {
   void sendLivePulse(QWidget* owner, std::uint8_t channel, std::uint16_t value);
 
  private:
+  void followHistory(const ConfigurationChange& change);
   void timerSilent(QWidget* owner, const QString& detail);
 
   void tellManualConfigOff();
 
+  ConfigurationModel& model_;
   EditSession& session_;
   PortHandle& port_;
+  const BoxOwner& owner_;
   BoxOwner page_;  // the page whose step is being sent
   PortHandle pagePort_;
+  QMetaObject::Connection following_;
 };
 
 }  // namespace vantrel

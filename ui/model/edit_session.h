@@ -27,15 +27,10 @@ class EditSession : public QObject {
   int shownDataSet() const { return shownDataSet_; }
   void showDataSet(int n);
 
-  // After a load: the windows name the values they could not show as they
-  // came and make bringing them into range a step of its own.
-  void bringIntoRange() { emit bringIntoRangeWanted(); }
-
  signals:
   void fileNameChanged(const QString& name);
   void manualConfigChanged(int state);
   void shownDataSetChanged(int n);
-  void bringIntoRangeWanted();
 
  private:
   QString fileName_;

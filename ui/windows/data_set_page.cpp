@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "config/image_field.h"
 #include "ui/widgets/dialog_units.h"
@@ -43,16 +42,6 @@ bool focusGivenByUser(Qt::FocusReason reason) {
          reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
-// A change that moved positions of one row of this page and nothing else.
-bool movesOneRow(const ConfigurationChange& change, int dataSet) {
-  const std::vector<const ImageField*>& fields = change.fields();
-  const char* row = fields.front()->caption();
-  return std::all_of(fields.begin(), fields.end(), [dataSet, row](const ImageField* field) {
-    return field->dataSet() == dataSet && field->step() == 0 &&
-           field->kind() == ImageField::Kind::Position && field->caption() == row;
-  });
-}
-
 }  // namespace
 
 DataSetPage::DataSetPage(ConfigurationModel& model, int dataSet, QWidget* parent)
@@ -71,7 +60,6 @@ DataSetPage::DataSetPage(ConfigurationModel& model, int dataSet, QWidget* parent
   script_->chart()->setDataSetName(title());
   placeScript(units);
   connect(script_, &ScriptEditor::positionsToSend, this, &DataSetPage::positionsToSend);
-  connect(&model_, &ConfigurationModel::changed, this, &DataSetPage::followHistory);
 }
 
 DataSetPage::~DataSetPage() {
@@ -306,31 +294,7 @@ void DataSetPage::placeInParent() {
   }
 }
 
-// The servos follow an undone or redone position as they follow an edit.
-void DataSetPage::followHistory(const ConfigurationChange& change) {
-  if (change.origin() != ChangeOrigin::History) {
-    return;
-  }
-  if (movesOneRow(change, dataSet_)) {
-    for (std::size_t field = Field::delayedPosition; field <= Field::dethermPosition;
-         field += ServoCount) {
-      if (fieldAt(field, Servo::Stabilizer).caption() == change.fields().front()->caption()) {
-        sendRowPositions(field, PositionsFrom::Record);
-      }
-    }
-  }
-  script_->followHistory(change);
-}
-
-void DataSetPage::sendRowPositions(std::size_t field, PositionsFrom from) {
-  if (from == PositionsFrom::Record) {
-    TimerImage image = model_.image();
-    const DataSetRecord record = image.dataSet(dataSet_);
-    emit positionsToSend(record.servoValue(field, Servo::Stabilizer),
-                         record.servoValue(field, Servo::Wing),
-                         record.servoValue(field, Servo::Rudder));
-    return;
-  }
+void DataSetPage::sendRowPositions(std::size_t field) {
   std::array<int, ServoCount> values{};
   bool complete = true;
   for (std::size_t servo = 0; servo < values.size(); ++servo) {

@@ -47,8 +47,7 @@ class DataSetPage : public QWidget {
 
  signals:
   // The user moved a position of a row or a step (stabilizer, wing,
-  // rudder), or a step of the history moved one; never raised by the page
-  // filling its own controls.
+  // rudder); never raised by the page filling its own controls.
   void positionsToSend(int stabilizer, int wing, int rudder);
 
  protected:
@@ -76,10 +75,8 @@ class DataSetPage : public QWidget {
   const ImageField& fieldAt(std::size_t field, Servo servo) const;
   const ImageField& delayField(int index) const;
 
-  void followHistory(const ConfigurationChange& change);
-  // A row as its edits show it (typing included), or as the record holds it.
-  enum class PositionsFrom { Edits, Record };
-  void sendRowPositions(std::size_t field, PositionsFrom from = PositionsFrom::Edits);
+  // A row as its edits show it, typing included.
+  void sendRowPositions(std::size_t field);
   static void capDethermalizeDelay(SpinEdit* edit);
 
   SpinEdit* servoEdit(std::size_t field, Servo servo) const;

@@ -15,11 +15,11 @@
 
 #include "ui/commands/image_transfers.h"
 #include "ui/commands/live_positioning.h"
+#include "ui/dialogs/range_notice.h"
 #include "ui/model/configuration_model.h"
 #include "ui/widgets/decimal_edit.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/number_text.h"
-#include "ui/windows/range_notice.h"
 #include "ui/windows/servo_limit_row.h"
 
 namespace vantrel {
@@ -177,7 +177,7 @@ void LimitWindow::tellBroughtIntoRange() {
   for (const ServoLimitRow& row : rows_) {
     fields << row.broughtIntoRange(image_);
   }
-  RangeNotice::show(*this, fields);
+  RangeNotice::show(this, fields);
 }
 
 void LimitWindow::applyLimitSlider(QSlider* slider) {
@@ -224,9 +224,9 @@ void LimitWindow::takeTyped(const ServoLimitRow& row, QSlider* slider, double ty
     applyLimitSlider(slider);
   }
   if (static_cast<double>(position) != step) {
-    RangeNotice::show(*this, {QString("%1, ms %2 \u2192 %3")
-                                  .arg(slider->accessibleName(), NumberText().brief(typed, 6),
-                                       row.shownAt(slider, position))});
+    RangeNotice::show(this, {QString("%1, ms %2 \u2192 %3")
+                                 .arg(slider->accessibleName(), NumberText().brief(typed, 6),
+                                      row.shownAt(slider, position))});
   }
 }
 

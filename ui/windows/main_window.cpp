@@ -25,7 +25,6 @@
 #include "ui/widgets/step_grid.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/limit_window.h"
-#include "ui/windows/range_notice.h"
 #include "ui/windows/shared_fields.h"
 
 namespace vantrel {
@@ -56,25 +55,20 @@ MainWindow::~MainWindow() {
   commands_.showBoxesOn(nullptr);
 }
 
-// The start clears the history: what the last file holds, or the
-// construction values, is where undo stops.
+// What the last file holds, or the construction values the commands start
+// with, is where undo stops.
 void MainWindow::setUpWindow() {
 #ifdef Q_OS_WIN
   addAboutToSystemMenu();
 #endif
   connect(&model_, &ConfigurationModel::changed, this, &MainWindow::followHistory);
-  // Construction values the controls cannot show are shown in range, and
-  // that is where the history starts.
-  model_.load(RangeNotice::bringIntoRange(model_.image()).image, {});
   createPages();
   setScreenTabOrder();
   showPage(0);
   bindSession();
   showPort();
   // The construction values of a first start are no one's file to tell of.
-  if (commands_.files().loadAtStart()) {
-    bringIntoRange();
-  }
+  commands_.files().loadAtStart();
   qApp->installEventFilter(this);
 }
 
@@ -94,7 +88,6 @@ void MainWindow::bindSession() {
   });
   connect(&session_, &EditSession::shownDataSetChanged, this,
           [this](int n) { tabBar_->setCurrentIndex(n - 1); });
-  connect(&session_, &EditSession::bringIntoRangeWanted, this, &MainWindow::bringIntoRange);
   connect(&model_, &ConfigurationModel::heldFileChanged, this, &MainWindow::showTitle);
   connect(&model_, &ConfigurationModel::modifiedChanged, this, &MainWindow::showModified);
   for (SpinEdit* spin : findChildren<SpinEdit*>()) {
@@ -167,16 +160,6 @@ void MainWindow::showPort() {
     portList_->setCurrentIndex(match);
   } else {
     portList_->setEditText(name);
-  }
-}
-
-// After a load: the values the controls show brought into range are named,
-// and bringing them is one step, so that undo takes the configuration back
-// to what the file or the timer held.
-void MainWindow::bringIntoRange() {
-  const RangeNotice::Brought brought = RangeNotice::bringIntoRange(model_.image());
-  if (RangeNotice::show(*this, brought.named)) {
-    model_.edit("Bring into range", brought.image);
   }
 }
 

@@ -78,7 +78,6 @@ class MainWindow : public QDialog {
   void finishTypingAway(SpinEdit* spin);
   void showPort();
 
-  void bringIntoRange();
   void followHistory(const ConfigurationChange& change);
   void showPage(int index);
   void storePortChoice();

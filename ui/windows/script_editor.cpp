@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "config/image_field.h"
 #include "ui/widgets/field_help.h"
@@ -187,16 +186,6 @@ void ScriptEditor::showChange(const ConfigurationChange& change) {
   if (shown) {
     updateWholeColumn();
     showScript();
-  }
-}
-
-// After a step undone or redone: the servos follow a step whose position
-// changed.
-void ScriptEditor::followHistory(const ConfigurationChange& change) {
-  const std::vector<const ImageField*>& fields = change.fields();
-  if (fields.size() == 1 && fields.front()->dataSet() == dataSet_ && fields.front()->step() != 0 &&
-      fields.front()->servo()) {
-    sendStoredStep(fields.front()->step());
   }
 }
 

@@ -32,8 +32,6 @@ class ScriptEditor : public QObject {
   StepGrid* grid() const { return grid_; }
   ScriptChart* chart() const { return chart_; }
 
-  void followHistory(const ConfigurationChange& change);
-
  signals:
   // The user moved a position of a step; never raised by the grid being
   // filled.

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "config/image_field.h"
+#include "ui/dialogs/range_notice.h"
 #include "ui/widgets/decimal_edit.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/field_help.h"
 #include "ui/widgets/number_text.h"
 #include "ui/widgets/read_only_field.h"
-#include "ui/windows/range_notice.h"
 
 namespace vantrel {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/windows/range_notice.h"
+#include "ui/dialogs/range_notice.h"
 
 #include <cmath>
 
@@ -72,11 +72,11 @@ RangeNotice::Brought RangeNotice::bringIntoRange(const TimerImage& image) {
   return brought;
 }
 
-bool RangeNotice::show(QWidget& window, const QStringList& fields) {
+bool RangeNotice::show(QWidget* window, const QStringList& fields) {
   if (fields.isEmpty()) {
     return false;
   }
-  MessageBoxService::show(&window,
+  MessageBoxService::show(window,
                           {"Brought into range: " + fields.join('\n'), MessageIcon::Warning});
   return true;
 }

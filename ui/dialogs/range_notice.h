@@ -27,8 +27,9 @@ class RangeNotice {
   static Brought bringIntoRange(const TimerImage& image);
   // A field's value as a notice or a control shows it.
   static QString shownValue(const ImageField& field, int stored);
-  // Shows the notice when there is anything to name; true when it did.
-  static bool show(QWidget& window, const QStringList& fields);
+  // Shows the notice over `window` when there is anything to name; true
+  // when it did.
+  static bool show(QWidget* window, const QStringList& fields);
 };
 
 }  // namespace vantrel
