@@ -171,10 +171,6 @@ double ImageField::shownArrowStep() const {
   return arrowStep() * shownPerStored();
 }
 
-double ImageField::shownGrid() const {
-  return range().grid * shownPerStored();
-}
-
 double ImageField::shownPerStored() const {
   switch (kind_) {
     case Kind::TowDelay:

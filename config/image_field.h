@@ -138,10 +138,6 @@ class ImageField {
   // units; 0 where the windows have no arrows for the field.
   int arrowStep() const;
   double shownArrowStep() const;
-  // The least difference between two values the windows show, in shown
-  // units: 20 ms for a tow delay, 0.02 s for a step delay, 0.01 ms for a
-  // limit, a converter step (about 5 mV) for a voltage, 1 for the others.
-  double shownGrid() const;
 
   // A stored number in shown units: milliseconds for a tow delay (x 20),
   // seconds for a step delay (/ 50), millivolts for a voltage code,

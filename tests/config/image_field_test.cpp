@@ -320,22 +320,19 @@ TEST(ImageFieldTest, EveryByteHasOneFieldAndEveryFieldItsOwnNamesAndSentence) {
   EXPECT_EQ(ImageField::Named("dataset5.step01.wing"), nullptr);
 }
 
-// The least step between two shown values, as a tool tip names it, and
-// the step of one arrow press.
+// The step of one arrow press, in shown units, as a tool tip names it.
 TEST(ImageFieldTest, StepsInShownUnits) {
   const struct {
     const char* name;
-    double grid;
     double arrow;
-  } cases[] = {{"dataset1.tow_delay.wing", 20, 20},
-               {"dataset1.step03.delay", 0.02, 0},
-               {"dataset1.step03.wing", 1, 0},
-               {"limits.wing.upper", 0.01, 0.01},
-               {"min_fly_voltage", 5300.0 / 1023, 5300.0 / 1023},
-               {"dataset2.dethermalize_delay2", 1, 1},
-               {"rdt", 1, 0}};
+  } cases[] = {{"dataset1.tow_delay.wing", 20},
+               {"dataset1.step03.delay", 0},
+               {"dataset1.step03.wing", 0},
+               {"limits.wing.upper", 0.01},
+               {"min_fly_voltage", 5300.0 / 1023},
+               {"dataset2.dethermalize_delay2", 1},
+               {"rdt", 0}};
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(Field(c.name).shownGrid(), c.grid) << c.name;
     EXPECT_DOUBLE_EQ(Field(c.name).shownArrowStep(), c.arrow) << c.name;
   }
   EXPECT_STREQ(Field("dataset3.tow_delay.rudder").shortCaption(), "Tow delay");
