@@ -19,6 +19,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/bring_up.h"
 #include "config/memory_settings_store.h"
 #include "config/stored_settings.h"
 #include "sim/simulated_timer.h"
@@ -144,10 +145,7 @@ void TypingWhilePlaying(benchmark::State& state) {
   MemorySettingsStore settings;
   CommandSet commands(settings);
   MainWindow window(commands);
-  window.show();
-  window.activateWindow();
-  if (!QTest::qWaitForWindowActive(&window)) {
-    state.SkipWithError("the window did not come up");
+  if (!bringUp(window, state)) {
     return;
   }
   commands.model().load(scripted(commands.model().image(), 250), commands.model().heldFile());

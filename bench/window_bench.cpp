@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "bench/bring_up.h"
 #include "config/memory_settings_store.h"
 #include "ui/commands/command_set.h"
 #include "ui/commands/range_bringing.h"
@@ -35,17 +36,6 @@ using namespace vantrel;
 constexpr double StartGoalSeconds = 0.100;
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr double UndoGoalSeconds = 0.050;
-
-// A window on show and active, or a reason why not.
-bool bringUp(MainWindow& window, benchmark::State& state) {
-  window.show();
-  window.activateWindow();
-  if (!QTest::qWaitForWindowActive(&window)) {
-    state.SkipWithError("the window did not come up");
-    return false;
-  }
-  return true;
-}
 
 // Built and shown until its first picture is on the screen.
 void WindowStart(benchmark::State& state) {
@@ -73,10 +63,7 @@ void CellEditRedraw(benchmark::State& state) {
   MemorySettingsStore settings;
   CommandSet commands(settings);
   MainWindow window(commands);
-  window.show();
-  window.activateWindow();
-  if (!QTest::qWaitForWindowActive(&window)) {
-    state.SkipWithError("the window did not come up");
+  if (!bringUp(window, state)) {
     return;
   }
   auto* grid = window.page(1)->findChild<StepGrid*>();
