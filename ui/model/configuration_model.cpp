@@ -58,7 +58,8 @@ void ConfigurationModel::reloadHeldFile(const QString& name, const TimerImage& i
 
 void ConfigurationModel::takeFromTimer(const TimerImage& read, const QDateTime& at) {
   readFromTimerAt_ = at;
-  edit("Read out!", read, {}, ChangeOrigin::Timer);
+  //: The step in Edit's Undo list that a read-out made: the Timer menu's "Read out!".
+  edit(tr("Read out!"), read, {}, ChangeOrigin::Timer);
 }
 
 void ConfigurationModel::noteSaved(const QString& file, const std::optional<QByteArray>& content) {
