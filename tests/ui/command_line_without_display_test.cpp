@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QStringList>
+#include <string>
 
 #include "ui/windows/about_box.h"
 
@@ -15,12 +16,18 @@ struct ProgramRun {
   QString err;
 };
 
-// The program itself, where there is no display to be had.
-ProgramRun runWithoutDisplay(const QStringList& arguments) {
+// The program itself, where there is no display to be had, in a session of
+// the language `lang` names ("de_DE.UTF-8"), or of the tests' own.
+ProgramRun runWithoutDisplay(const QStringList& arguments, const QString& lang = {}) {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     environment.remove(name);
+  }
+  if (!lang.isEmpty()) {
+    environment.remove("LANGUAGE");
+    environment.insert("LANG", lang);
+    environment.insert("LC_ALL", lang);
   }
   program.setProcessEnvironment(environment);
   program.start(VANTREL_GUI_EXECUTABLE, arguments);
@@ -53,6 +60,28 @@ TEST(CommandLineWithoutDisplay, VersionAndHelpAnswerInEveryForm) {
     const ProgramRun run = runWithoutDisplay({help});
     EXPECT_EQ(run.status, 0) << help << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("--sheet <OUT>")) << help << run.out.toStdString();
+  }
+}
+
+// The help and the refusal of a command line speak the language the
+// desktop names, as the window does; the options keep their names.
+TEST(CommandLineWithoutDisplay, HelpAndRefusalSpeakTheSessionsLanguage) {
+  struct Case {
+    QStringList arguments;
+    QString ProgramRun::*shown;
+    const char* english;  // what the help says of the program, or why it refuses
+  };
+  const Case cases[] = {
+      {{"--help"}, &ProgramRun::out, "Edits the configuration of a flight timer"},
+      {{"--sheet", "sheet.pdf"}, &ProgramRun::err, "--sheet takes the sheet's name"},
+  };
+  for (const Case& c : cases) {
+    const std::string arguments = c.arguments.join(' ').toStdString();
+    const QString english = runWithoutDisplay(c.arguments, "C").*c.shown;
+    ASSERT_TRUE(english.contains(c.english)) << arguments << english.toStdString();
+    const QString german = runWithoutDisplay(c.arguments, "de_DE.UTF-8").*c.shown;
+    EXPECT_TRUE(german.contains("--sheet <OUT>")) << arguments << german.toStdString();
+    EXPECT_FALSE(german.contains(c.english)) << arguments << german.toStdString();
   }
 }
 

@@ -10,7 +10,7 @@
 namespace vantrel {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("About VantrelProg");
+  setWindowTitle(tr("About VantrelProg"));
   setFont(DialogUnits::dialogFont());
   const DialogUnits units(font());
   setFixedSize(units.x(235), units.y(55));
@@ -18,14 +18,14 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   auto* icon = new QLabel(this);
   icon->setGeometry(units.rect(11, 17, 20, 20));
   icon->setPixmap(AppIcon::make().pixmap(32, 32));
-  icon->setAccessibleName("VantrelProg icon");
+  icon->setAccessibleName(tr("VantrelProg icon"));
 
   // The version --version prints.
-  auto* text = new QLabel(QString("VantrelProg Version %1").arg(VANTREL_VERSION), this);
+  auto* text = new QLabel(tr("VantrelProg Version %1").arg(VANTREL_VERSION), this);
   text->setTextFormat(Qt::PlainText);
   text->setGeometry(units.rect(40, 10, 119, 8));
 
-  auto* ok = new QPushButton("OK", this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setGeometry(units.rect(178, 7, 50, 16));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

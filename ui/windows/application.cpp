@@ -23,18 +23,29 @@ namespace vantrel {
 
 namespace {
 
+// The option names stay as typed; FILE and OUT name what follows them.
 void addOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(
-      "Edits the configuration of a flight timer, keeps it in .vtl files and programs it.");
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "vantrel::Application",
+      "Edits the configuration of a flight timer, keeps it in .vtl files and programs it."));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption({"screenshot",
-                    "Save the main window as a PNG picture in FILE once it is up, then end.",
+                    QCoreApplication::translate(
+                        "vantrel::Application",
+                        "Save the main window as a PNG picture in FILE once it is up, then end."),
                     "FILE"});
-  parser.addOption({"sheet",
-                    "Write the configuration sheet of FILE into OUT (.pdf or .html), then end.",
-                    "OUT"});
-  parser.addPositionalArgument("file", "The .vtl file to open, as File > Open would.", "[FILE]");
+  parser.addOption(
+      {"sheet",
+       QCoreApplication::translate(
+           "vantrel::Application",
+           "Write the configuration sheet of FILE into OUT (.pdf or .html), then end."),
+       "OUT"});
+  parser.addPositionalArgument(
+      "file",
+      QCoreApplication::translate("vantrel::Application",
+                                  "The .vtl file to open, as File > Open would."),
+      "[FILE]");
 }
 
 // False when the program must end at once: after --help, or on a command
@@ -64,7 +75,9 @@ bool parse(QCommandLineParser& parser, const QStringList& arguments, int& status
 
 int writeSheet(const QCommandLineParser& parser) {
   if (parser.positionalArguments().size() != 1) {
-    std::fprintf(stderr, "--sheet takes the sheet's name and one FILE\n%s",
+    std::fprintf(stderr, "%s\n%s",
+                 qUtf8Printable(QCoreApplication::translate(
+                     "vantrel::Application", "--sheet takes the sheet's name and one FILE")),
                  qUtf8Printable(parser.helpText()));
     return SheetOfFile::Refused;
   }
@@ -104,6 +117,11 @@ int Application::run(const QStringList& arguments) {
   const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   QCoreApplication::setApplicationName(name);
   QCoreApplication::setApplicationVersion(VANTREL_VERSION);
+  QtSettingsStore settings(name);
+  const StoredSettings stored(settings);
+  // Before the command line is read and any window is built: the help
+  // speaks the user's language too, and each window builds its texts once.
+  const Translations translations(stored.language());
   QCommandLineParser parser;
   int status = 0;
   if (!parse(parser, arguments, status)) {
@@ -115,10 +133,6 @@ int Application::run(const QStringList& arguments) {
   QApplication::setWindowIcon(AppIcon::make());
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(VANTREL_APP_ID);
-  QtSettingsStore settings(name);
-  const StoredSettings stored(settings);
-  // Before any window is built: each builds its texts once.
-  const Translations translations(stored.language());
   Look::apply(Look::fromStored(stored.theme()));
   CommandSet commands(settings);
   MainWindow dialog(commands);

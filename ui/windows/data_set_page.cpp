@@ -71,7 +71,12 @@ DataSetPage::~DataSetPage() {
 }
 
 QString DataSetPage::title() const {
-  return QString("Data Set %1").arg(dataSet_);
+  return titleOf(dataSet_);
+}
+
+QString DataSetPage::titleOf(int dataSet) {
+  //: the tab of a data set page; %1 is its number, 1 to 4
+  return tr("Data Set %1").arg(dataSet);
 }
 
 ScriptChart* DataSetPage::chart() const {
@@ -206,7 +211,7 @@ void DataSetPage::createControls(const DialogUnits& units) {
         break;
       }
       case Kind::GroupBox:
-        widget = new QGroupBox(control.text, this);
+        widget = new QGroupBox(tr(control.text), this);
         break;
       case Kind::TitleLabel:
         titleLabel_ = new QLabel(control.text, this);

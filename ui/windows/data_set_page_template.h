@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
 #include <cstddef>
 
 #include "config/data_set_record.h"
@@ -86,7 +87,9 @@ inline constexpr TemplateControl Template[] = {
     servoAt(174, 44, Field::towDelay, Servo::Rudder),
     delayAt(321, 57, 3),
     servoAt(69, 44, Field::towDelay, Servo::Stabilizer),
-    textAt(Kind::GroupBox, 7, 84, 377, 122, "Hook Release:"),
+    textAt(Kind::GroupBox, 7, 84, 377, 122,
+           //: the frame around the step grid of the hook release script
+           QT_TRANSLATE_NOOP("vantrel::DataSetPage", "Hook Release:")),
     servoAt(122, 18, Field::delayedPosition, Servo::Wing),
     textAt(Kind::TitleLabel, 288, 134, 96, 8, "Static111"),
     servoAt(174, 18, Field::delayedPosition, Servo::Rudder),

@@ -88,7 +88,7 @@ QLayout* HelpWindow::createFindRow() {
 }
 
 QLayout* HelpWindow::createButtonRow() {
-  auto* about = new QPushButton(tr("&About VantrelProg..."), this);
+  auto* about = new QPushButton(aboutItemText(), this);
   about->setAutoDefault(false);
   connect(about, &QPushButton::clicked, this, &HelpWindow::showAboutBox);
   auto* close = new QPushButton(tr("&Close"), this);
@@ -99,6 +99,10 @@ QLayout* HelpWindow::createButtonRow() {
   row->addStretch(1);
   row->addWidget(close);
   return row;
+}
+
+QString HelpWindow::aboutItemText() {
+  return tr("&About VantrelProg...");
 }
 
 void HelpWindow::openAt(const QString& section) {

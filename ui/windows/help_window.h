@@ -25,6 +25,9 @@ class HelpWindow : public QDialog {
   // The part of the guide under the heading of that name is shown at the
   // top when the window opens; an unknown or empty name shows the start.
   void openAt(const QString& section);
+  // The text of the button, and of the item elsewhere, that opens the About
+  // box.
+  static QString aboutItemText();
 
  protected:
   void showEvent(QShowEvent* event) override;

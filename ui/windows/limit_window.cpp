@@ -13,12 +13,14 @@
 #include <optional>
 #include <utility>
 
+#include "config/image_field.h"
 #include "ui/commands/image_transfers.h"
 #include "ui/commands/live_positioning.h"
 #include "ui/dialogs/range_notice.h"
 #include "ui/model/configuration_model.h"
 #include "ui/widgets/decimal_edit.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/field_help.h"
 #include "ui/widgets/number_text.h"
 #include "ui/windows/servo_limit_row.h"
 
@@ -33,16 +35,15 @@ constexpr int UpperShift = 25;
 
 struct ServoPlace {
   Servo servo;
-  const char* name;
   ServoLimitRow::Place row;
   int labelTop;
   int frameTop;
 };
 
 constexpr std::array<ServoPlace, ServoCount> Places{{
-    {Servo::Stabilizer, "Stabilizer", {53, 69}, 72, 42},
-    {Servo::Wing, "Wing", {108, 125}, 129, 98},
-    {Servo::Rudder, "Rudder", {164, 181}, 184, 153},
+    {Servo::Stabilizer, {53, 69}, 72, 42},
+    {Servo::Wing, {108, 125}, 129, 98},
+    {Servo::Rudder, {164, 181}, 184, 153},
 }};
 
 std::uint8_t channelOf(Servo servo) {
@@ -53,7 +54,7 @@ std::uint8_t channelOf(Servo servo) {
 
 LimitWindow::LimitWindow(const Parts& parts, QWidget* parent)
     : QDialog(parent), parts_(parts), image_(parts.model.image()) {
-  setWindowTitle("Limit Setup");
+  setWindowTitle(tr("Limit Setup"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -72,15 +73,17 @@ void LimitWindow::createControls(const DialogUnits& units) {
     rows_.emplace_back(place.servo, this, units, place.row);
     connectRow(rows_.back());
   }
-  QPushButton* cancel = createButton("&Cancel", units.rect(56 + Wider, 209, 50, 14));
+  QPushButton* cancel = createButton(tr("&Cancel"), units.rect(56 + Wider, 209, 50, 14));
   connect(cancel, &QPushButton::clicked, this, &LimitWindow::reject);
-  QPushButton* ok = createButton("&OK", units.rect(115 + Wider, 209, 50, 14));
+  QPushButton* ok = createButton(tr("&OK"), units.rect(115 + Wider, 209, 50, 14));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &LimitWindow::accept);
   createLabelsAndFrames(units);
-  QPushButton* read = createButton("&Read", units.rect(7, 7, 50, 14));
+  //: reads the servos' limits from the timer
+  QPushButton* read = createButton(tr("&Read"), units.rect(7, 7, 50, 14));
   connect(read, &QPushButton::clicked, this, &LimitWindow::readLimitsFromTimer);
-  QPushButton* program = createButton("&Program", units.rect(65, 7, 50, 14));
+  //: writes the servos' limits into the timer
+  QPushButton* program = createButton(tr("&Program"), units.rect(65, 7, 50, 14));
   connect(program, &QPushButton::clicked, this, &LimitWindow::programLimitsIntoTimer);
 }
 
@@ -118,11 +121,14 @@ QPushButton* LimitWindow::createButton(const QString& text, QRect rect) {
 
 void LimitWindow::createLabelsAndFrames(const DialogUnits& units) {
   for (const ServoPlace& place : Places) {
-    auto* ms = new QLabel("ms", this);
+    //: milliseconds, the unit of the limits beside it
+    auto* ms = new QLabel(tr("ms"), this);
     ms->setGeometry(units.rect(82 + UpperShift / 2, place.labelTop, 10, 8));
   }
   for (const ServoPlace& place : Places) {
-    auto* frame = new QGroupBox(place.name, this);
+    // Named as the field table names the servo.
+    const ImageField& lower = ImageField::At(TimerImage::lowerPulseLimitOffset(place.servo));
+    auto* frame = new QGroupBox(FieldHelp::text(lower.servoCaption()), this);
     frame->setGeometry(units.rect(7, place.frameTop, 158 + Wider, 47));
     frame->lower();  // a frame only: it must not cover the controls inside it
   }
@@ -224,7 +230,8 @@ void LimitWindow::takeTyped(const ServoLimitRow& row, QSlider* slider, double ty
     applyLimitSlider(slider);
   }
   if (static_cast<double>(position) != step) {
-    RangeNotice::show(this, {QString("%1, ms %2 \u2192 %3")
+    //: %1 names the limit, %2 is the value typed, %3 the one the trackbar took
+    RangeNotice::show(this, {tr("%1, ms %2 \u2192 %3")
                                  .arg(slider->accessibleName(), NumberText().brief(typed, 6),
                                       row.shownAt(slider, position))});
   }
@@ -244,7 +251,7 @@ void LimitWindow::finishTyping() {
 void LimitWindow::readLimitsFromTimer() {
   finishTyping();
   if (parts_.transfers.readLimits(this, image_)) {
-    commit("Read limits");
+    commit(tr("Read limits"));
     exchangeLimits(false);
   }
 }
@@ -253,14 +260,15 @@ void LimitWindow::readLimitsFromTimer() {
 void LimitWindow::programLimitsIntoTimer() {
   finishTyping();
   exchangeLimits(true);
-  commit("Program limits");
+  commit(tr("Program limits"));
   parts_.transfers.programLimits(this);
 }
 
 void LimitWindow::accept() {
   finishTyping();
   exchangeLimits(true);
-  commit("Limits");
+  //: the step of the configuration the limit window's OK makes
+  commit(tr("Limits"));
   QDialog::accept();
 }
 

@@ -267,8 +267,10 @@ void MainWindow::showTitle() {
   const QString title = "VantrelProg";
   const QString& held = model_.heldFile();
   setWindowFilePath(held);
+  //: the window's title with a file open: %1 is the file's name, %2 the program's; [*] stands
+  //: where the mark of unsaved changes goes
   setWindowTitle(held.isEmpty() ? title + "[*]"
-                                : QString("%1[*] \u2014 %2").arg(shownFileName(held), title));
+                                : tr("%1[*] \u2014 %2").arg(shownFileName(held), title));
 }
 
 // Enter ends the edit it is pressed in (each edit and the step grid see to

@@ -50,8 +50,8 @@ void MainWindow::createControls() {
   createScroller(units);
   createButtons(units);
   createTabControl(units);
-  manualConfigBox_ = new QCheckBox("&Manual Config", content_);
-  manualConfigBox_->setAccessibleName("Manual Config");
+  manualConfigBox_ = new QCheckBox(tr("&Manual Config"), content_);
+  manualConfigBox_->setAccessibleName(QString(manualConfigBox_->text()).remove('&'));
   connect(manualConfigBox_, &QCheckBox::stateChanged, this, [this] {
     if (!writingControls_) {
       commands_.live().switchManualConfig(manualConfigBox_->isChecked());
@@ -172,18 +172,18 @@ QPushButton* MainWindow::createButton(const QString& text, QRect rect) {
 }
 
 void MainWindow::createButtons(const DialogUnits& units) {
-  okButton_ = createButton("&OK", units.rect(352 + Wider, 7, 50, 16));
+  okButton_ = createButton(tr("&OK"), units.rect(352 + Wider, 7, 50, 16));
   connect(okButton_, &QPushButton::clicked, this, &MainWindow::accept);
-  cancelButton_ = createButton("&Cancel", units.rect(352 + Wider, 23, 50, 16));
+  cancelButton_ = createButton(tr("&Cancel"), units.rect(352 + Wider, 23, 50, 16));
   connect(cancelButton_, &QPushButton::clicked, this, &MainWindow::reject);
-  helpButton_ = createButton("&Help", units.rect(352 + Wider, 39, 50, 16));
+  helpButton_ = createButton(tr("&Help"), units.rect(352 + Wider, 39, 50, 16));
   connect(helpButton_, &QPushButton::clicked, this, [this] { showHelp({}); });
 }
 
 void MainWindow::createTabControl(const DialogUnits& units) {
   tabControl_ = new QWidget(content_);
   tabControl_->setGeometry(units.rect(7, 57, 395 + Wider, 244));
-  tabControl_->setAccessibleName("Data sets");
+  tabControl_->setAccessibleName(tr("Data sets"));
   tabBar_ = new QTabBar(tabControl_);
   tabBar_->setFocusPolicy(Qt::NoFocus);
   tabBar_->setDrawBase(true);
@@ -193,13 +193,15 @@ void MainWindow::createTabControl(const DialogUnits& units) {
 }
 
 void MainWindow::createFileAndProgramming(const DialogUnits& units) {
-  auto* fileGroup = new QGroupBox("File", content_);
+  //: the frame around the file name and the File button
+  auto* fileGroup = new QGroupBox(tr("File"), content_);
   fileGroup->setGeometry(units.rect(7, 7, 221, 42));
   portList_ = new PortList(content_);
   // As wide as the programming group allows, so that a port named by its
   // path shows as much of it as fits; "Do" sits beside Manual Config below.
   portList_->setGeometry(units.x(236), units.y(18), units.x(108), portList_->sizeHint().height());
-  portList_->setAccessibleName("Port");
+  //: the serial port the timer is on
+  portList_->setAccessibleName(tr("Port"));
   // Enter takes the port typed as leaving the list does.
   connect(portList_->lineEdit(), &QLineEdit::returnPressed, this, &MainWindow::storePortChoice);
   // Every exchange opens the stored port: the name shown is stored as it
@@ -211,25 +213,26 @@ void MainWindow::createFileAndProgramming(const DialogUnits& units) {
   });
   fileNameEdit_ = new QLineEdit(content_);
   fileNameEdit_->setGeometry(units.rect(14, 17, 211, 12));
-  fileNameEdit_->setAccessibleName("File name");
-  auto* programmingGroup = new QGroupBox("Programming", content_);
+  fileNameEdit_->setAccessibleName(tr("File name"));
+  auto* programmingGroup = new QGroupBox(tr("Programming"), content_);
   programmingGroup->setGeometry(units.rect(231, 7, 116, 42));
 }
 
 // The buttons that open the menus and the limit window.
 void MainWindow::createMenuButtons(const DialogUnits& units) {
-  fileButton_ = createButton("&File", units.rect(175, 32, 50, 14));
+  fileButton_ = createButton(tr("&File"), units.rect(175, 32, 50, 14));
   connect(fileButton_, &QPushButton::clicked, this, [this] { popUp(*fileMenu_, fileButton_); });
-  doButton_ = createButton("&Do", units.rect(294, 31, 50, 14));
+  //: the button that opens the menu of the exchanges with the timer
+  doButton_ = createButton(tr("&Do"), units.rect(294, 31, 50, 14));
   connect(doButton_, &QPushButton::clicked, this, [this] { popUp(*doMenu_, doButton_); });
-  limitsButton_ = createButton("&Limits", shared_->rowUnits().rect(227, 323, 50, 14));
+  limitsButton_ = createButton(tr("&Limits"), shared_->rowUnits().rect(227, 323, 50, 14));
   connect(limitsButton_, &QPushButton::clicked, this, &MainWindow::openLimitWindow);
 }
 
 // The keys work with the menus closed: the window carries their actions too.
 // Program! takes two modifiers, so that no slip of one key writes the timer.
 void MainWindow::createMenus() {
-  const auto item = [this](QMenu* menu, const char* text, const QKeySequence& keys,
+  const auto item = [this](QMenu* menu, const QString& text, const QKeySequence& keys,
                            const std::function<void(CommandSet&)>& command) {
     QAction* action = menu->addAction(
         text, this, [this, command] { commands_.run([&] { command(commands_); }); });
@@ -237,27 +240,31 @@ void MainWindow::createMenus() {
     addAction(action);
   };
   fileMenu_ = new QMenu(this);
-  item(fileMenu_, "Open...", QKeySequence("Ctrl+O"), [](CommandSet& c) { c.files().open(); });
-  item(fileMenu_, "Save", QKeySequence("Ctrl+S"), [](CommandSet& c) { c.files().save(); });
-  item(fileMenu_, "Save as...", QKeySequence("Ctrl+Shift+S"),
+  item(fileMenu_, tr("Open..."), QKeySequence("Ctrl+O"), [](CommandSet& c) { c.files().open(); });
+  //: the File menu's item that saves the configuration into its file
+  item(fileMenu_, tr("Save"), QKeySequence("Ctrl+S"), [](CommandSet& c) { c.files().save(); });
+  item(fileMenu_, tr("Save as..."), QKeySequence("Ctrl+Shift+S"),
        [](CommandSet& c) { c.files().saveAs(); });
-  item(fileMenu_, "Open backup...", {}, [](CommandSet& c) { c.files().openBackup(); });
-  item(fileMenu_, "Print...", {}, [](CommandSet& c) { c.sheets().print(); });
-  item(fileMenu_, "Export sheet...", {}, [](CommandSet& c) { c.sheets().exportSheet(); });
-  item(fileMenu_, "Open earlier version...", {},
+  item(fileMenu_, tr("Open backup..."), {}, [](CommandSet& c) { c.files().openBackup(); });
+  item(fileMenu_, tr("Print..."), {}, [](CommandSet& c) { c.sheets().print(); });
+  item(fileMenu_, tr("Export sheet..."), {}, [](CommandSet& c) { c.sheets().exportSheet(); });
+  item(fileMenu_, tr("Open earlier version..."), {},
        [](CommandSet& c) { c.files().versions().openEarlierVersion(); });
   fileMenu_->addAction(tr("Settings..."), this,
                        [this] { SettingsWindow::edit(commands_.settings(), this); });
   doMenu_ = new QMenu(this);
-  item(doMenu_, "Read out!", QKeySequence("Ctrl+R"),
+  //: reads the whole configuration from the timer
+  item(doMenu_, tr("Read out!"), QKeySequence("Ctrl+R"),
        [](CommandSet& c) { c.transfers().readOut(); });
-  item(doMenu_, "Program!", QKeySequence("Ctrl+Shift+P"),
+  //: writes the whole configuration into the timer
+  item(doMenu_, tr("Program!"), QKeySequence("Ctrl+Shift+P"),
        [](CommandSet& c) { c.transfers().program(); });
-  item(doMenu_, "Compare with timer...", {},
+  item(doMenu_, tr("Compare with timer..."), {},
        [](CommandSet& c) { c.transfers().compareWithTimer(); });
-  item(doMenu_, "Copy data set...", {}, [](CommandSet& c) { c.dataSetCopy().copyShownDataSet(); });
-  item(doMenu_, "Check connection", {}, [](CommandSet& c) { c.transfers().checkConnection(); });
-  item(doMenu_, "Review and program...", {},
+  item(doMenu_, tr("Copy data set..."), {},
+       [](CommandSet& c) { c.dataSetCopy().copyShownDataSet(); });
+  item(doMenu_, tr("Check connection"), {}, [](CommandSet& c) { c.transfers().checkConnection(); });
+  item(doMenu_, tr("Review and program..."), {},
        [](CommandSet& c) { c.transfers().reviewAndProgram(); });
   createHistoryItems();
 }
@@ -287,12 +294,16 @@ void MainWindow::createHistoryItems() {
 // even before the history holds a step.
 void MainWindow::showHistoryItems() {
   const QUndoStack& history = model_.history();
-  const auto show = [](QAction* action, const QString& verb, bool can, const QString& step) {
+  const auto show = [](QAction* action, const QString& alone, const QString& named, bool can,
+                       const QString& step) {
     action->setEnabled(can);
-    action->setText(can && !step.isEmpty() ? QString("%1 %2").arg(verb, step) : verb);
+    action->setText(can && !step.isEmpty() ? named.arg(step) : alone);
   };
-  show(undoAction_, "Undo", history.canUndo() || typingOpen(), history.undoText());
-  show(redoAction_, "Redo", history.canRedo(), history.redoText());
+  //: %1 is the step Undo takes back, such as "Wing, Tow position"
+  show(undoAction_, tr("Undo"), tr("Undo %1"), history.canUndo() || typingOpen(),
+       history.undoText());
+  //: %1 is the step Redo makes again
+  show(redoAction_, tr("Redo"), tr("Redo %1"), history.canRedo(), history.redoText());
 }
 
 // F1 is Help, at the part of the guide about the field in use; Ctrl+Tab and Ctrl+Page Down go to
@@ -314,8 +325,7 @@ void MainWindow::createShortcuts() {
 
 void MainWindow::createPages() {
   for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
-    const QString title = QString("%1 %2").arg("Data Set").arg(n);
-    tabBar_->addTab(title);
+    tabBar_->addTab(DataSetPage::titleOf(n));
     auto* page = new DataSetPage(model_, n, tabControl_);
     pages_[static_cast<std::size_t>(n - 1)] = page;
     page->move(PageX, PageY);

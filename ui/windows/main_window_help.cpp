@@ -28,7 +28,6 @@ namespace {
 
 #ifdef Q_OS_WIN
 constexpr unsigned AboutCommand = 0x0010;
-const char* const AboutItemText = "&About VantrelProg...";
 #endif
 
 }  // namespace
@@ -82,7 +81,7 @@ void MainWindow::showAboutBox() {
 
 void MainWindow::addAboutToSystemMenu() {
   HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
-  const QString text = AboutItemText;
+  const QString text = HelpWindow::aboutItemText();
   if (menu == nullptr || text.isEmpty()) {
     return;
   }

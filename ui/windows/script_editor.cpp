@@ -2,6 +2,7 @@
 #include "ui/windows/script_editor.h"
 
 #include <QAbstractItemDelegate>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <algorithm>
 #include <array>
@@ -89,14 +90,17 @@ QString ScriptEditor::cellText(int step, int column, std::uint8_t byte) const {
 
 void ScriptEditor::createGrid() {
   grid_ = new StepGrid(GridRows, GridColumns, page_);
-  grid_->setAccessibleName("Hook Release:");
+  // Named after the frame the page puts it in.
+  grid_->setAccessibleName(QCoreApplication::translate("vantrel::DataSetPage", "Hook Release:"));
   for (int step = 1; step < GridRows; ++step) {
-    grid_->setItemText(step, 0, QString::asprintf("Step %d", step));
+    //: the head of a row of the step grid; %1 is the step's number, 1 to 16
+    grid_->setItemText(step, 0, tr("Step %1").arg(step));
   }
   for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
     grid_->setItemText(0, column, FieldHelp::text(field(1, column).caption()));
   }
-  grid_->setItemText(0, WholeColumn, "whole");
+  //: the head of the step grid's column of the time from the script's start to each step's end
+  grid_->setItemText(0, WholeColumn, tr("whole"));
   for (int step = 1; step < GridRows; ++step) {
     for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
       const ImageField& cellField = field(step, column);

@@ -60,7 +60,9 @@ QSlider* ServoLimitRow::createSlider(const ImageField& field, QRect rect) {
 DecimalEdit* ServoLimitRow::createEdit(const ImageField& field, QRect rect) {
   auto* edit = new DecimalEdit(field.shownHighest(), field.decimals(), window_);
   edit->setGeometry(rect);
-  edit->setAccessibleName(sliderName(field) + " in " + FieldHelp::text(field.shownUnit()));
+  //: an edit's name for a screen reader: %1 names the limit, %2 is its unit
+  edit->setAccessibleName(
+      tr("%1 in %2").arg(sliderName(field), FieldHelp::text(field.shownUnit())));
   FieldHelp::giveTo(edit, field);
   edit->showValue(field.shownLowest());
   return edit;

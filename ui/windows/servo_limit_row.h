@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -27,6 +28,8 @@ class ImageField;
 // stores the servo's limits in an image, and the window sends what a
 // movement asks the servo to show.
 class ServoLimitRow {
+  Q_DECLARE_TR_FUNCTIONS(vantrel::ServoLimitRow)
+
  public:
   struct Place {
     int sliderTop;

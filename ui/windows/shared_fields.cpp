@@ -33,6 +33,17 @@ int textRoom(const QWidget* control) {
   return 0;
 }
 
+// The caption with the letter Alt takes to its control marked: the first
+// of that letter in it, or the letter in brackets after a caption without
+// it, as a caption in Chinese carries its Latin letter.
+QString withLetter(const QString& caption, const QString& letter) {
+  const qsizetype at = caption.indexOf(letter, 0, Qt::CaseInsensitive);
+  if (at < 0) {
+    return QString("%1(&%2)").arg(caption, letter);
+  }
+  return QString(caption).insert(at, '&');
+}
+
 const ImageField& fieldAt(std::size_t offset) {
   return ImageField::At(offset);
 }
@@ -104,14 +115,16 @@ SpinEdit* SharedFields::createSpin(const DialogUnits& units, QRect rect, const I
 }
 
 void SharedFields::createFlags(const DialogUnits& units) {
-  // The letter Alt takes to each box: the first, but the E of LED.
-  const auto flagText = [](std::size_t offset, int letter) {
-    return FieldHelp::text(fieldAt(offset).caption()).insert(letter, '&');
+  const auto flagText = [](std::size_t offset, const QString& letter) {
+    return withLetter(FieldHelp::text(fieldAt(offset).caption()), letter);
   };
-  rdtBox_ = createCheckBox(units, flagText(ImageOffset::rdtFlag, 0), {7, 303, 29, 10});
-  ledBox_ = createCheckBox(units, flagText(ImageOffset::ledFlag, 1), {7, 313, 28, 10});
-  soundBox_ = createCheckBox(units, flagText(ImageOffset::soundFlag, 0), {7, 324, 36, 10});
-  powerSaveBox_ = createCheckBox(units, "&Power save", {7, 334, 53, 10});
+  //: the letter Alt+letter ticks the RDT box with; best one of its caption's letters
+  rdtBox_ = createCheckBox(units, flagText(ImageOffset::rdtFlag, tr("R")), {7, 303, 29, 10});
+  //: the letter Alt+letter ticks the LED box with; best one of its caption's letters
+  ledBox_ = createCheckBox(units, flagText(ImageOffset::ledFlag, tr("E")), {7, 313, 28, 10});
+  //: the letter Alt+letter ticks the Sound box with; best one of its caption's letters
+  soundBox_ = createCheckBox(units, flagText(ImageOffset::soundFlag, tr("S")), {7, 324, 36, 10});
+  powerSaveBox_ = createCheckBox(units, tr("&Power save"), {7, 334, 53, 10});
   for (const auto& [box, offset] : flags()) {
     FieldHelp::giveTo(box, fieldAt(offset));
     connect(box, &QCheckBox::stateChanged, this,
@@ -164,7 +177,7 @@ void SharedFields::createGoTo(const DialogUnits& units) {
   connect(goToList_, &QComboBox::activated, this, [this, &goTo](int index) {
     TimerImage after = model_.image();
     goTo.setValue(after, index);
-    commit("Go to", after);
+    commit(FieldHelp::text(goTo.shortCaption()), after);
   });
 }
 
