@@ -285,6 +285,73 @@
     </message>
 </context>
 <context>
+    <name>vantrel::AboutBox</name>
+    <message>
+        <source>About VantrelProg</source>
+        <translation>O aplikaci VantrelProg</translation>
+    </message>
+    <message>
+        <source>VantrelProg icon</source>
+        <translation>Ikona VantrelProg</translation>
+    </message>
+    <message>
+        <source>VantrelProg Version %1</source>
+        <translation>VantrelProg verze %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::Application</name>
+    <message>
+        <source>Edits the configuration of a flight timer, keeps it in .vtl files and programs it.</source>
+        <translation>Upravuje konfiguraci letového časovače, ukládá ji do souborů .vtl a programuje časovač.</translation>
+    </message>
+    <message>
+        <source>Save the main window as a PNG picture in FILE once it is up, then end.</source>
+        <translatorcomment>FILE is the word the help shows after the option; keep it as it is</translatorcomment>
+        <translation>Jakmile je hlavní okno otevřené, uloží ho jako obrázek PNG do FILE a skončí.</translation>
+    </message>
+    <message>
+        <source>Write the configuration sheet of FILE into OUT (.pdf or .html), then end.</source>
+        <translatorcomment>FILE and OUT are the words the help shows; keep them as they are</translatorcomment>
+        <translation>Zapíše konfigurační list souboru FILE do OUT (.pdf nebo .html) a skončí.</translation>
+    </message>
+    <message>
+        <source>The .vtl file to open, as File &gt; Open would.</source>
+        <translatorcomment>File &gt; Open: the File button and its Open... item as translated</translatorcomment>
+        <translation>Soubor .vtl k otevření, jako by ho otevřel Soubor &gt; Otevřít.</translation>
+    </message>
+    <message>
+        <source>--sheet takes the sheet&apos;s name and one FILE</source>
+        <translation>--sheet vyžaduje název listu a jeden FILE</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ConfigurationModel</name>
+    <message>
+        <source>Read out!</source>
+        <extracomment>The step in Edit&apos;s Undo list that a read-out made: the Timer menu&apos;s &quot;Read out!&quot;.</extracomment>
+        <translation>Načíst z časovače!</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::DataSetPage</name>
+    <message>
+        <source>Data Set %1</source>
+        <extracomment>the tab of a data set page; %1 is its number, 1 to 4</extracomment>
+        <translation>Sada dat %1</translation>
+    </message>
+    <message>
+        <source>Hook Release:</source>
+        <extracomment>the frame around the step grid of the hook release script</extracomment>
+        <translatorcomment>the script of steps after the hook releases (the bunt)</translatorcomment>
+        <translation>Vypnutí z háčku:</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::HelpWindow</name>
     <message>
         <source>VantrelProg User Guide</source>
@@ -347,6 +414,54 @@
     </message>
 </context>
 <context>
+    <name>vantrel::LimitWindow</name>
+    <message>
+        <source>Limit Setup</source>
+        <translation>Nastavení limitů</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušit</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <extracomment>reads the servos&apos; limits from the timer</extracomment>
+        <translation>&amp;Načíst</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <extracomment>writes the servos&apos; limits into the timer</extracomment>
+        <translation>&amp;Programovat</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <extracomment>milliseconds, the unit of the limits beside it</extracomment>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>%1, ms %2 → %3</source>
+        <extracomment>%1 names the limit, %2 is the value typed, %3 the one the trackbar took</extracomment>
+        <translation>%1, ms %2 → %3</translation>
+    </message>
+    <message>
+        <source>Read limits</source>
+        <translation>Načtení limitů</translation>
+    </message>
+    <message>
+        <source>Program limits</source>
+        <translation>Naprogramování limitů</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <extracomment>the step of the configuration the limit window&apos;s OK makes</extracomment>
+        <translation>Limity</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::Look</name>
     <message>
         <source>System</source>
@@ -371,6 +486,136 @@
     <message>
         <source>Settings...</source>
         <translation>Nastavení...</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <extracomment>the window&apos;s title with a file open: %1 is the file&apos;s name, %2 the program&apos;s; [*] stands where the mark of unsaved changes goes</extracomment>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Manual Config</source>
+        <translation>Ruční nas&amp;tavení</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušit</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>Data sets</source>
+        <translation>Sady dat</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>the frame around the file name and the File button</extracomment>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>the serial port the timer is on</extracomment>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Název souboru</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programování</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Do</source>
+        <extracomment>the button that opens the menu of the exchanges with the timer</extracomment>
+        <translation>&amp;Akce</translation>
+    </message>
+    <message>
+        <source>&amp;Limits</source>
+        <translation>&amp;Limity</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Otevřít...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>the File menu&apos;s item that saves the configuration into its file</extracomment>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Uložit jako...</translation>
+    </message>
+    <message>
+        <source>Open backup...</source>
+        <translation>Otevřít zálohu...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Tisk...</translation>
+    </message>
+    <message>
+        <source>Export sheet...</source>
+        <translatorcomment>the sheet: the printable page of the whole configuration</translatorcomment>
+        <translation>Exportovat konfigurační list...</translation>
+    </message>
+    <message>
+        <source>Open earlier version...</source>
+        <translation>Otevřít dřívější verzi...</translation>
+    </message>
+    <message>
+        <source>Read out!</source>
+        <extracomment>reads the whole configuration from the timer</extracomment>
+        <translation>Načíst z časovače!</translation>
+    </message>
+    <message>
+        <source>Program!</source>
+        <extracomment>writes the whole configuration into the timer</extracomment>
+        <translation>Naprogramovat!</translation>
+    </message>
+    <message>
+        <source>Compare with timer...</source>
+        <translation>Porovnat s časovačem...</translation>
+    </message>
+    <message>
+        <source>Copy data set...</source>
+        <translation>Kopírovat sadu dat...</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Zkontrolovat spojení</translation>
+    </message>
+    <message>
+        <source>Review and program...</source>
+        <translation>Zkontrolovat a naprogramovat...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>%1 is the step Undo takes back, such as &quot;Wing, Tow position&quot;</extracomment>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Zpět: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>%1 is the step Redo makes again</extracomment>
+        <translation>Znovu</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Znovu: %1</translation>
     </message>
 </context>
 <context>
@@ -418,6 +663,27 @@
     </message>
 </context>
 <context>
+    <name>vantrel::ScriptEditor</name>
+    <message>
+        <source>Step %1</source>
+        <extracomment>the head of a row of the step grid; %1 is the step&apos;s number, 1 to 16</extracomment>
+        <translation>Krok %1</translation>
+    </message>
+    <message>
+        <source>whole</source>
+        <extracomment>the head of the step grid&apos;s column of the time from the script&apos;s start to each step&apos;s end</extracomment>
+        <translation>celkem</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ServoLimitRow</name>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>an edit&apos;s name for a screen reader: %1 names the limit, %2 is its unit</extracomment>
+        <translation>%1 v %2</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::ServoPlay</name>
     <message>
         <source>some steps were too short to send</source>
@@ -454,6 +720,31 @@
     <message>
         <source>L&amp;ook:</source>
         <translation>&amp;Vzhled:</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SharedFields</name>
+    <message>
+        <source>R</source>
+        <extracomment>the letter Alt+letter ticks the RDT box with; best one of its caption&apos;s letters</extracomment>
+        <translatorcomment>a letter of the RDT box&apos;s caption as translated: Alt with it ticks the box; it must differ from the other letters of the main window. A letter the caption lacks is shown after it in brackets.</translatorcomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>the letter Alt+letter ticks the LED box with; best one of its caption&apos;s letters</extracomment>
+        <translatorcomment>a letter of the LED box&apos;s caption as translated (Alt with it ticks the box); distinct in the main window</translatorcomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>the letter Alt+letter ticks the Sound box with; best one of its caption&apos;s letters</extracomment>
+        <translatorcomment>a letter of the Sound box&apos;s caption as translated (Alt with it ticks the box); distinct in the main window</translatorcomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>&amp;Power save</source>
+        <translation>Ús&amp;pora energie</translation>
     </message>
 </context>
 </TS>

@@ -285,6 +285,73 @@
     </message>
 </context>
 <context>
+    <name>vantrel::AboutBox</name>
+    <message>
+        <source>About VantrelProg</source>
+        <translation>À propos de VantrelProg</translation>
+    </message>
+    <message>
+        <source>VantrelProg icon</source>
+        <translation>Icône de VantrelProg</translation>
+    </message>
+    <message>
+        <source>VantrelProg Version %1</source>
+        <translation>VantrelProg version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::Application</name>
+    <message>
+        <source>Edits the configuration of a flight timer, keeps it in .vtl files and programs it.</source>
+        <translation>Modifie la configuration d&apos;une minuterie de vol, la conserve dans des fichiers .vtl et programme la minuterie.</translation>
+    </message>
+    <message>
+        <source>Save the main window as a PNG picture in FILE once it is up, then end.</source>
+        <translatorcomment>FILE is the word the help shows after the option; keep it as it is</translatorcomment>
+        <translation>Enregistre la fenêtre principale en image PNG dans FILE dès qu&apos;elle est ouverte, puis termine.</translation>
+    </message>
+    <message>
+        <source>Write the configuration sheet of FILE into OUT (.pdf or .html), then end.</source>
+        <translatorcomment>FILE and OUT are the words the help shows; keep them as they are</translatorcomment>
+        <translation>Écrit la fiche de configuration de FILE dans OUT (.pdf ou .html), puis termine.</translation>
+    </message>
+    <message>
+        <source>The .vtl file to open, as File &gt; Open would.</source>
+        <translatorcomment>File &gt; Open: the File button and its Open... item as translated</translatorcomment>
+        <translation>Le fichier .vtl à ouvrir, comme le ferait Fichier &gt; Ouvrir.</translation>
+    </message>
+    <message>
+        <source>--sheet takes the sheet&apos;s name and one FILE</source>
+        <translation>--sheet attend le nom de la fiche et un seul FILE</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ConfigurationModel</name>
+    <message>
+        <source>Read out!</source>
+        <extracomment>The step in Edit&apos;s Undo list that a read-out made: the Timer menu&apos;s &quot;Read out!&quot;.</extracomment>
+        <translation>Lire la minuterie !</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::DataSetPage</name>
+    <message>
+        <source>Data Set %1</source>
+        <extracomment>the tab of a data set page; %1 is its number, 1 to 4</extracomment>
+        <translation>Jeu de données %1</translation>
+    </message>
+    <message>
+        <source>Hook Release:</source>
+        <extracomment>the frame around the step grid of the hook release script</extracomment>
+        <translatorcomment>the script of steps after the hook releases (the bunt)</translatorcomment>
+        <translation>Largage :</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::HelpWindow</name>
     <message>
         <source>VantrelProg User Guide</source>
@@ -347,6 +414,54 @@
     </message>
 </context>
 <context>
+    <name>vantrel::LimitWindow</name>
+    <message>
+        <source>Limit Setup</source>
+        <translation>Réglage des limites</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <extracomment>reads the servos&apos; limits from the timer</extracomment>
+        <translation>&amp;Lire</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <extracomment>writes the servos&apos; limits into the timer</extracomment>
+        <translation>&amp;Programmer</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <extracomment>milliseconds, the unit of the limits beside it</extracomment>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>%1, ms %2 → %3</source>
+        <extracomment>%1 names the limit, %2 is the value typed, %3 the one the trackbar took</extracomment>
+        <translation>%1, ms %2 → %3</translation>
+    </message>
+    <message>
+        <source>Read limits</source>
+        <translation>Lecture des limites</translation>
+    </message>
+    <message>
+        <source>Program limits</source>
+        <translation>Programmation des limites</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <extracomment>the step of the configuration the limit window&apos;s OK makes</extracomment>
+        <translation>Limites</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::Look</name>
     <message>
         <source>System</source>
@@ -371,6 +486,136 @@
     <message>
         <source>Settings...</source>
         <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <extracomment>the window&apos;s title with a file open: %1 is the file&apos;s name, %2 the program&apos;s; [*] stands where the mark of unsaved changes goes</extracomment>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Manual Config</source>
+        <translation>Config. &amp;manuelle</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Data sets</source>
+        <translation>Jeux de données</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>the frame around the file name and the File button</extracomment>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>the serial port the timer is on</extracomment>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmation</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Do</source>
+        <extracomment>the button that opens the menu of the exchanges with the timer</extracomment>
+        <translation>A&amp;ctions</translation>
+    </message>
+    <message>
+        <source>&amp;Limits</source>
+        <translation>&amp;Limites</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>the File menu&apos;s item that saves the configuration into its file</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Open backup...</source>
+        <translation>Ouvrir une sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Export sheet...</source>
+        <translatorcomment>the sheet: the printable page of the whole configuration</translatorcomment>
+        <translation>Exporter la fiche...</translation>
+    </message>
+    <message>
+        <source>Open earlier version...</source>
+        <translation>Ouvrir une version antérieure...</translation>
+    </message>
+    <message>
+        <source>Read out!</source>
+        <extracomment>reads the whole configuration from the timer</extracomment>
+        <translation>Lire la minuterie !</translation>
+    </message>
+    <message>
+        <source>Program!</source>
+        <extracomment>writes the whole configuration into the timer</extracomment>
+        <translation>Programmer !</translation>
+    </message>
+    <message>
+        <source>Compare with timer...</source>
+        <translation>Comparer avec la minuterie...</translation>
+    </message>
+    <message>
+        <source>Copy data set...</source>
+        <translation>Copier le jeu de données...</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Vérifier la connexion</translation>
+    </message>
+    <message>
+        <source>Review and program...</source>
+        <translation>Vérifier et programmer...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>%1 is the step Undo takes back, such as &quot;Wing, Tow position&quot;</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>%1 is the step Redo makes again</extracomment>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir : %1</translation>
     </message>
 </context>
 <context>
@@ -418,6 +663,27 @@
     </message>
 </context>
 <context>
+    <name>vantrel::ScriptEditor</name>
+    <message>
+        <source>Step %1</source>
+        <extracomment>the head of a row of the step grid; %1 is the step&apos;s number, 1 to 16</extracomment>
+        <translation>Étape %1</translation>
+    </message>
+    <message>
+        <source>whole</source>
+        <extracomment>the head of the step grid&apos;s column of the time from the script&apos;s start to each step&apos;s end</extracomment>
+        <translation>total</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ServoLimitRow</name>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>an edit&apos;s name for a screen reader: %1 names the limit, %2 is its unit</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::ServoPlay</name>
     <message>
         <source>some steps were too short to send</source>
@@ -454,6 +720,31 @@
     <message>
         <source>L&amp;ook:</source>
         <translation>&amp;Apparence :</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SharedFields</name>
+    <message>
+        <source>R</source>
+        <extracomment>the letter Alt+letter ticks the RDT box with; best one of its caption&apos;s letters</extracomment>
+        <translatorcomment>a letter of the RDT box&apos;s caption as translated: Alt with it ticks the box; it must differ from the other letters of the main window. A letter the caption lacks is shown after it in brackets.</translatorcomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>the letter Alt+letter ticks the LED box with; best one of its caption&apos;s letters</extracomment>
+        <translatorcomment>a letter of the LED box&apos;s caption as translated (Alt with it ticks the box); distinct in the main window</translatorcomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>the letter Alt+letter ticks the Sound box with; best one of its caption&apos;s letters</extracomment>
+        <translatorcomment>a letter of the Sound box&apos;s caption as translated (Alt with it ticks the box); distinct in the main window</translatorcomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>&amp;Power save</source>
+        <translation>Économie d&apos;éner&amp;gie</translation>
     </message>
 </context>
 </TS>

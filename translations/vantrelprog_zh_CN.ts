@@ -285,6 +285,73 @@
     </message>
 </context>
 <context>
+    <name>vantrel::AboutBox</name>
+    <message>
+        <source>About VantrelProg</source>
+        <translation>关于 VantrelProg</translation>
+    </message>
+    <message>
+        <source>VantrelProg icon</source>
+        <translation>VantrelProg 图标</translation>
+    </message>
+    <message>
+        <source>VantrelProg Version %1</source>
+        <translation>VantrelProg 版本 %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::Application</name>
+    <message>
+        <source>Edits the configuration of a flight timer, keeps it in .vtl files and programs it.</source>
+        <translation>编辑飞行定时器的配置，保存在 .vtl 文件中，并对定时器编程。</translation>
+    </message>
+    <message>
+        <source>Save the main window as a PNG picture in FILE once it is up, then end.</source>
+        <translatorcomment>FILE is the word the help shows after the option; keep it as it is</translatorcomment>
+        <translation>主窗口打开后将其保存为 PNG 图片 FILE，然后退出。</translation>
+    </message>
+    <message>
+        <source>Write the configuration sheet of FILE into OUT (.pdf or .html), then end.</source>
+        <translatorcomment>FILE and OUT are the words the help shows; keep them as they are</translatorcomment>
+        <translation>将 FILE 的配置单写入 OUT（.pdf 或 .html），然后退出。</translation>
+    </message>
+    <message>
+        <source>The .vtl file to open, as File &gt; Open would.</source>
+        <translatorcomment>File &gt; Open: the File button and its Open... item as translated</translatorcomment>
+        <translation>要打开的 .vtl 文件，与“文件 &gt; 打开”相同。</translation>
+    </message>
+    <message>
+        <source>--sheet takes the sheet&apos;s name and one FILE</source>
+        <translation>--sheet 需要配置单的名称和一个 FILE</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ConfigurationModel</name>
+    <message>
+        <source>Read out!</source>
+        <extracomment>The step in Edit&apos;s Undo list that a read-out made: the Timer menu&apos;s &quot;Read out!&quot;.</extracomment>
+        <translation>从定时器读取！</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::DataSetPage</name>
+    <message>
+        <source>Data Set %1</source>
+        <extracomment>the tab of a data set page; %1 is its number, 1 to 4</extracomment>
+        <translation>数据组 %1</translation>
+    </message>
+    <message>
+        <source>Hook Release:</source>
+        <extracomment>the frame around the step grid of the hook release script</extracomment>
+        <translatorcomment>the script of steps after the hook releases (the bunt)</translatorcomment>
+        <translation>脱钩：</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::HelpWindow</name>
     <message>
         <source>VantrelProg User Guide</source>
@@ -347,6 +414,54 @@
     </message>
 </context>
 <context>
+    <name>vantrel::LimitWindow</name>
+    <message>
+        <source>Limit Setup</source>
+        <translation>限位设置</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <extracomment>reads the servos&apos; limits from the timer</extracomment>
+        <translation>读取(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <extracomment>writes the servos&apos; limits into the timer</extracomment>
+        <translation>编程(&amp;P)</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <extracomment>milliseconds, the unit of the limits beside it</extracomment>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>%1, ms %2 → %3</source>
+        <extracomment>%1 names the limit, %2 is the value typed, %3 the one the trackbar took</extracomment>
+        <translation>%1，ms %2 → %3</translation>
+    </message>
+    <message>
+        <source>Read limits</source>
+        <translation>读取限位</translation>
+    </message>
+    <message>
+        <source>Program limits</source>
+        <translation>编程限位</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <extracomment>the step of the configuration the limit window&apos;s OK makes</extracomment>
+        <translation>限位</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::Look</name>
     <message>
         <source>System</source>
@@ -371,6 +486,136 @@
     <message>
         <source>Settings...</source>
         <translation>设置...</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <extracomment>the window&apos;s title with a file open: %1 is the file&apos;s name, %2 the program&apos;s; [*] stands where the mark of unsaved changes goes</extracomment>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Manual Config</source>
+        <translation>手动配置(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Data sets</source>
+        <translation>数据组</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>the frame around the file name and the File button</extracomment>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>the serial port the timer is on</extracomment>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>编程</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Do</source>
+        <extracomment>the button that opens the menu of the exchanges with the timer</extracomment>
+        <translation>操作(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Limits</source>
+        <translation>限位(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>打开...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>the File menu&apos;s item that saves the configuration into its file</extracomment>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>Open backup...</source>
+        <translation>打开备份...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
+    </message>
+    <message>
+        <source>Export sheet...</source>
+        <translatorcomment>the sheet: the printable page of the whole configuration</translatorcomment>
+        <translation>导出配置单...</translation>
+    </message>
+    <message>
+        <source>Open earlier version...</source>
+        <translation>打开早期版本...</translation>
+    </message>
+    <message>
+        <source>Read out!</source>
+        <extracomment>reads the whole configuration from the timer</extracomment>
+        <translation>从定时器读取！</translation>
+    </message>
+    <message>
+        <source>Program!</source>
+        <extracomment>writes the whole configuration into the timer</extracomment>
+        <translation>编程！</translation>
+    </message>
+    <message>
+        <source>Compare with timer...</source>
+        <translation>与定时器比较...</translation>
+    </message>
+    <message>
+        <source>Copy data set...</source>
+        <translation>复制数据组...</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>检查连接</translation>
+    </message>
+    <message>
+        <source>Review and program...</source>
+        <translation>检查并编程...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>%1 is the step Undo takes back, such as &quot;Wing, Tow position&quot;</extracomment>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤销 %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>%1 is the step Redo makes again</extracomment>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>重做 %1</translation>
     </message>
 </context>
 <context>
@@ -418,6 +663,27 @@
     </message>
 </context>
 <context>
+    <name>vantrel::ScriptEditor</name>
+    <message>
+        <source>Step %1</source>
+        <extracomment>the head of a row of the step grid; %1 is the step&apos;s number, 1 to 16</extracomment>
+        <translation>步骤 %1</translation>
+    </message>
+    <message>
+        <source>whole</source>
+        <extracomment>the head of the step grid&apos;s column of the time from the script&apos;s start to each step&apos;s end</extracomment>
+        <translation>累计</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ServoLimitRow</name>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>an edit&apos;s name for a screen reader: %1 names the limit, %2 is its unit</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::ServoPlay</name>
     <message>
         <source>some steps were too short to send</source>
@@ -454,6 +720,31 @@
     <message>
         <source>L&amp;ook:</source>
         <translation>外观(&amp;O)：</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SharedFields</name>
+    <message>
+        <source>R</source>
+        <extracomment>the letter Alt+letter ticks the RDT box with; best one of its caption&apos;s letters</extracomment>
+        <translatorcomment>a letter of the RDT box&apos;s caption as translated: Alt with it ticks the box; it must differ from the other letters of the main window. A letter the caption lacks is shown after it in brackets.</translatorcomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>the letter Alt+letter ticks the LED box with; best one of its caption&apos;s letters</extracomment>
+        <translatorcomment>a letter of the LED box&apos;s caption as translated (Alt with it ticks the box); distinct in the main window</translatorcomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>the letter Alt+letter ticks the Sound box with; best one of its caption&apos;s letters</extracomment>
+        <translatorcomment>a letter of the Sound box&apos;s caption as translated (Alt with it ticks the box); distinct in the main window</translatorcomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>&amp;Power save</source>
+        <translation>省电(&amp;P)</translation>
     </message>
 </context>
 </TS>
