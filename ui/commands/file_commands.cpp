@@ -148,7 +148,7 @@ void FileCommands::openBackup() {
   if (!QFileInfo(folder).isDir()) {
     MessageBoxService::show(
         owner_, {tr("There are no backups yet"), MessageIcon::Information, MessageButtons::Ok,
-                 //: "Program!" is the main window's button that writes the timer.
+                 //: "Program!" is the Do menu's item that writes the timer.
                  tr("Program! keeps the timer's previous image in %1 before it writes.")
                      .arg(shownPath(folder))});
     return;
