@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +26,7 @@
 #include "ui/commands/command_set.h"
 #include "ui/dialogs/copy_data_set_window.h"
 #include "ui/dialogs/earlier_version_window.h"
+#include "ui/services/message_box_service.h"
 #include "ui/services/translations.h"
 
 using namespace vantrel;
@@ -180,3 +184,52 @@ INSTANTIATE_TEST_SUITE_P(FileTexts, WindowInGerman, ::testing::ValuesIn(Windows)
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                            return info.param.name;
                          });
+
+namespace {
+
+// The buttons of the real box that asks before a file another program
+// changed is saved over, the box closed unanswered once they are seen.
+QStringList overwriteButtons() {
+  QStringList texts;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr && box->isVisible()) {
+      watch.stop();
+      for (const QAbstractButton* button : box->buttons()) {
+        texts << button->text();
+      }
+      box->reject();
+    }
+  });
+  watch.start(10);
+  MessageBoxService::show(nullptr, {"a.vtl was changed by another program since it was opened.",
+                                    MessageIcon::Warning, MessageButtons::OverwriteSaveAsCancel});
+  return texts;
+}
+
+// The letter after a button's "&", lower case; none for a button without.
+QChar accelerator(const QString& text) {
+  const qsizetype at = text.indexOf('&');
+  return at < 0 || at + 1 >= text.size() ? QChar() : text[at + 1].toLower();
+}
+
+}  // namespace
+
+// The box's own buttons beside Qt's Cancel: none left in English, and no
+// two of them on one key.
+TEST(FileBoxInGerman, OffersOverwriteAndSaveAsInGerman) {
+  const QStringList english = overwriteButtons();
+  const Translations german("de", {});
+  const QStringList shown = overwriteButtons();
+
+  ASSERT_EQ(shown.size(), 3);
+  ASSERT_EQ(shown.size(), english.size());
+  QList<QChar> keys;
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    EXPECT_NE(shown[i].toStdString(), english[i].toStdString());
+    const QChar key = accelerator(shown[i]);
+    EXPECT_TRUE(key.isNull() || !keys.contains(key)) << shown[i].toStdString();
+    keys << key;
+  }
+}
