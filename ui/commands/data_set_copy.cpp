@@ -33,16 +33,16 @@ bool DataSetCopy::copy(int source, int target) {
       return false;
     }
     std::ranges::copy(from.bytes(), onto.bytes().begin());
-    model_.edit(QString("Copy Data Set %1 onto Data Set %2").arg(source).arg(target), after);
+    //: A step of the edit history, shown after "Undo"/"Redo".
+    model_.edit(tr("Copy Data Set %1 onto Data Set %2").arg(source).arg(target), after);
   }
   session_.showDataSet(target);
   return true;
 }
 
 bool DataSetCopy::confirmReplace(int source, int target) {
-  const QString question = QString(
-                               "Data Set %1 holds other values.\n"
-                               "Do you want to replace them with those of Data Set %2?")
+  const QString question = tr("Data Set %1 holds other values.\n"
+                              "Do you want to replace them with those of Data Set %2?")
                                .arg(target)
                                .arg(source);
   return MessageBoxService::show(owner_, {question, MessageIcon::Question,

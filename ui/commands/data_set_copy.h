@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+
 #include "ui/commands/box_owner.h"
 
 namespace vantrel {
@@ -13,6 +15,8 @@ class EditSession;
 // back. Only the configuration changes: nothing goes to the timer, Manual
 // Config or not, until it is programmed.
 class DataSetCopy {
+  Q_DECLARE_TR_FUNCTIONS(vantrel::DataSetCopy)
+
  public:
   DataSetCopy(ConfigurationModel& model, EditSession& session, BoxOwner& owner)
       : model_(model), session_(session), owner_(owner) {}

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 
 #include "config/backup_store.h"
 #include "config/image_difference.h"
@@ -21,6 +23,15 @@
 
 namespace vantrel {
 
+namespace {
+
+// The count that picks a text's plural form, for a file of any size.
+int pluralCount(qint64 size) {
+  return static_cast<int>(std::min<qint64>(size, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 // A last file that does not open or cannot be read (gone, unreadable, on a
 // stick not yet mounted) is reported, and its name is not kept, so that no
 // later save writes this image over it once it is back. Only a first start,
@@ -33,7 +44,9 @@ bool FileCommands::loadAtStart() {
   TimerImage image = TimerImage::withLimitDefaults();
   const FileOutcome read = ReadImageFile(image, toFilePath(name));
   if (!read.done()) {
-    showFileError(read.status == FileStatus::NotOpened ? "open" : "read", name, read);
+    showFileError(
+        read.status == FileStatus::NotOpened ? FileFailure::Step::Open : FileFailure::Step::Read,
+        name, read);
     session_.setFileName({});
     return false;
   }
@@ -85,7 +98,8 @@ void FileCommands::reloadHeldFile() {
     return;
   }
   declined_.reset();
-  model_.reloadHeldFile(QString("Load what %1 holds now").arg(shownFileName(path)), image, holdsAll,
+  //: A step of the edit history, shown after "Undo"/"Redo"; %1 is a file's name.
+  model_.reloadHeldFile(tr("Load what %1 holds now").arg(shownFileName(path)), image, holdsAll,
                         fileContent(path));
   tellIfNotImageSize(path);
   bringIntoRange(model_, owner_);
@@ -97,7 +111,9 @@ bool FileCommands::readFile(const QString& path, TimerImage& image, bool& holdsA
   image = TimerImage::withLimitDefaults();
   const FileOutcome read = ReadImageFile(image, toFilePath(path));
   if (!read.done()) {
-    showFileError(read.status == FileStatus::NotOpened ? "open" : "read", path, read);
+    showFileError(
+        read.status == FileStatus::NotOpened ? FileFailure::Step::Open : FileFailure::Step::Read,
+        path, read);
     return false;
   }
   holdsAll = read.bytesRead >= TimerImage::Size;
@@ -110,7 +126,8 @@ bool FileCommands::readFile(const QString& path, TimerImage& image, bool& holdsA
 void FileCommands::tellIfNotImageSize(const QString& path) {
   const QFileInfo file(path);
   if (file.size() != static_cast<qint64>(TimerImage::Size)) {
-    MessageBoxService::show(owner_, {QString("%1 holds %2 bytes; a configuration holds %3")
+    MessageBoxService::show(owner_, {tr("%1 holds %2 bytes; a configuration holds %3", nullptr,
+                                        pluralCount(file.size()))
                                          .arg(shownFileName(path), QString::number(file.size()),
                                               QString::number(TimerImage::Size)),
                                      MessageIcon::Warning});
@@ -123,16 +140,17 @@ void FileCommands::openBackup() {
   }
   const BackupStore::Location location = BackupStore::DefaultLocation();
   if (location.folder.empty()) {
-    MessageBoxService::show(owner_, {"There is no folder for backups", MessageIcon::Error,
+    MessageBoxService::show(owner_, {tr("There is no folder for backups"), MessageIcon::Error,
                                      MessageButtons::Ok, QString::fromStdString(location.problem)});
     return;
   }
   const QString folder = QString::fromStdU16String(location.folder.u16string());
   if (!QFileInfo(folder).isDir()) {
     MessageBoxService::show(
-        owner_, {"There are no backups yet", MessageIcon::Information, MessageButtons::Ok,
-                 "Program! keeps the timer's previous image in " + shownPath(folder) +
-                     " before it writes."});
+        owner_, {tr("There are no backups yet"), MessageIcon::Information, MessageButtons::Ok,
+                 //: "Program!" is the Do menu's item that writes the timer.
+                 tr("Program! keeps the timer's previous image in %1 before it writes.")
+                     .arg(shownPath(folder))});
     return;
   }
   const QString path = FileDialogService::getOpenBackupName(owner_, folder);
@@ -148,21 +166,28 @@ bool FileCommands::save() {
     return false;
   }
   if (saved.step == SaveStep::Created) {
-    MessageBoxService::show(owner_,
-                            {"File Created: " + outsideText(saved.path), MessageIcon::Warning});
+    tellCreated(saved.path);
   }
-  MessageBoxService::show(owner_, {"File Saved", MessageIcon::Information});
+  tellSaved();
   return true;
 }
 
 void FileCommands::saveAs() {
   const Saved saved = saveImage({});
   if (saved.step == SaveStep::Created) {
-    MessageBoxService::show(owner_,
-                            {"File Created: " + outsideText(saved.path), MessageIcon::Warning});
+    tellCreated(saved.path);
   } else if (saved.step == SaveStep::Written) {
-    MessageBoxService::show(owner_, {"File Saved", MessageIcon::Information});
+    tellSaved();
   }
+}
+
+void FileCommands::tellCreated(const QString& path) {
+  MessageBoxService::show(owner_,
+                          {tr("File Created: %1").arg(outsideText(path)), MessageIcon::Warning});
+}
+
+void FileCommands::tellSaved() {
+  MessageBoxService::show(owner_, {tr("File Saved"), MessageIcon::Information});
 }
 
 // The chooser comes only when there is no name, or the file cannot be
@@ -197,15 +222,16 @@ bool FileCommands::changedElsewhere(const QString& path) const {
 }
 
 QString FileCommands::changedElsewhereText(const QString& path) {
-  return QString("%1 was changed by another program since it was opened.").arg(shownFileName(path));
+  return tr("%1 was changed by another program since it was opened.").arg(shownFileName(path));
 }
 
 // Save as... goes on as a save without a name; Cancel writes nothing.
 FileCommands::SaveStep FileCommands::askBeforeOverwriting(Saved& saved) {
   MessageRequest question{changedElsewhereText(saved.path), MessageIcon::Warning,
                           MessageButtons::OverwriteSaveAsCancel,
-                          "Overwrite replaces what it holds now with the window's values; that "
-                          "content is kept as an earlier version of the file."};
+                          //: "Overwrite" is the box's button of that name.
+                          tr("Overwrite replaces what it holds now with the window's values; "
+                             "that content is kept as an earlier version of the file.")};
   switch (MessageBoxService::show(owner_, question)) {
     case MessageAnswer::Overwrite:
       return writeTo(saved.path, FileTail::Keep, saved.content);
@@ -237,12 +263,12 @@ FileCommands::SaveStep FileCommands::writeTo(const QString& path, FileTail tail,
       return existed ? SaveStep::Written : SaveStep::Created;
     case FileStatus::NotOpened:
       // Said before the chooser comes, so that the user knows why it came.
-      showFileError("write", path, written);
+      showFileError(FileFailure::Step::Write, path, written);
       return SaveStep::NotHere;
     case FileStatus::Failed:
       break;
   }
-  showFileError("write", path, written);
+  showFileError(FileFailure::Step::Write, path, written);
   return SaveStep::Failed;
 }
 
@@ -271,7 +297,7 @@ FileCommands::Saved FileCommands::chooseAndWrite() {
 
 bool FileCommands::confirmReplace(const QString& path) {
   const QString question =
-      QString("%1 already exists.\nDo you want to replace it?").arg(shownFileName(path));
+      tr("%1 already exists.\nDo you want to replace it?").arg(shownFileName(path));
   return MessageBoxService::show(owner_, {question, MessageIcon::Warning, MessageButtons::YesNo}) ==
          MessageAnswer::Yes;
 }
@@ -286,11 +312,10 @@ void FileCommands::settle(const Saved& saved) {
   session_.setFileName(model_.heldFile());
 }
 
-void FileCommands::showFileError(const QString& verb, const QString& path,
+void FileCommands::showFileError(FileFailure::Step step, const QString& path,
                                  const FileOutcome& outcome) {
-  MessageBoxService::show(
-      owner_, {QString("Cannot %1 the file %2").arg(verb, outsideText(path)), MessageIcon::Error,
-               MessageButtons::Ok, QString::fromLocal8Bit(outcome.reason)});
+  MessageBoxService::show(owner_, {FileFailure::text(step, path), MessageIcon::Error,
+                                   MessageButtons::Ok, QString::fromLocal8Bit(outcome.reason)});
 }
 
 bool FileCommands::isBackup(const QString& path) const {
@@ -303,11 +328,11 @@ bool FileCommands::isBackup(const QString& path) const {
 // edits go to a file of the user's own.
 void FileCommands::tellBackupKept(const QString& path) {
   MessageBoxService::show(
-      owner_, {shownFileName(path) + " is a backup of the timer's image", MessageIcon::Information,
-               MessageButtons::Ok,
-               "Backups stay as they were read, and the oldest go once there are more than " +
-                   QString::number(BackupStore::Kept) +
-                   ". Choose a name of your own for this configuration."});
+      owner_, {tr("%1 is a backup of the timer's image").arg(shownFileName(path)),
+               MessageIcon::Information, MessageButtons::Ok,
+               tr("Backups stay as they were read, and the oldest go once there are more than "
+                  "%1. Choose a name of your own for this configuration.")
+                   .arg(QString::number(BackupStore::Kept))});
 }
 
 // A backup's folder is not offered: the user's own files do not belong
@@ -324,9 +349,11 @@ bool FileCommands::offerToSaveChanges() {
     return true;
   }
   const QString held = model_.heldFile().isEmpty() ? QString() : shownFileName(model_.heldFile());
-  MessageRequest question{"Save Changes", MessageIcon::Question, MessageButtons::YesNoCancel,
-                          held.isEmpty() ? QString("The changes are in no file yet.")
-                                         : QString("The changes to %1 are not saved.").arg(held)};
+  //: The question a box asks before a command drops unsaved changes; its
+  //: buttons are Yes (save), No (drop them) and Cancel.
+  MessageRequest question{tr("Save Changes"), MessageIcon::Question, MessageButtons::YesNoCancel,
+                          held.isEmpty() ? tr("The changes are in no file yet.")
+                                         : tr("The changes to %1 are not saved.").arg(held)};
   question.details = changesInDetail();
   switch (MessageBoxService::show(owner_, question)) {
     case MessageAnswer::Yes:
@@ -359,7 +386,8 @@ void FileCommands::noticeChangesElsewhere() {
   const QScopedValueRollback offering(offering_, true);
   const MessageRequest offer{changedElsewhereText(path), MessageIcon::Question,
                              MessageButtons::YesNo,
-                             "The window has no unsaved changes. Load what the file holds now?"};
+                             tr("The window has no unsaved changes. Load what the file holds "
+                                "now?")};
   if (MessageBoxService::show(owner_, offer) == MessageAnswer::Yes) {
     reloadHeldFile();
   } else {

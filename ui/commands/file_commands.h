@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "config/write_file_atomically.h"
 #include "ui/commands/box_owner.h"
 #include "ui/commands/chooser_folder.h"
+#include "ui/commands/file_failure.h"
 #include "ui/commands/file_versions.h"
 
 namespace vantrel {
@@ -21,6 +23,8 @@ class EditSession;
 // edited and saves it into one, under the file name the session offers.
 // Boxes and choosers open on `owner`.
 class FileCommands {
+  Q_DECLARE_TR_FUNCTIONS(vantrel::FileCommands)
+
  public:
   FileCommands(ConfigurationModel& model, EditSession& session, BoxOwner& owner)
       : model_(model), session_(session), owner_(owner), versions_(model, owner) {}
@@ -71,7 +75,9 @@ class FileCommands {
   // shows the window's file again.
   void settle(const Saved& saved);
   void tellIfNotImageSize(const QString& path);
-  void showFileError(const QString& verb, const QString& path, const FileOutcome& outcome);
+  void tellCreated(const QString& path);
+  void tellSaved();
+  void showFileError(FileFailure::Step step, const QString& path, const FileOutcome& outcome);
   bool isBackup(const QString& path) const;
   void tellBackupKept(const QString& path);
   QString changesInDetail() const;

@@ -9,6 +9,7 @@
 #include "config/file_history.h"
 #include "config/image_file.h"
 #include "config/read_whole_file.h"
+#include "ui/commands/file_failure.h"
 #include "ui/commands/file_path.h"
 #include "ui/commands/range_bringing.h"
 #include "ui/model/configuration_model.h"
@@ -33,13 +34,13 @@ bool FileVersions::keepReplaced(const QString& path, const std::optional<QByteAr
     const FileOutcome read = ReadWholeFile(toFilePath(path), unread);
     return saveAnyway(path,
                       read.reason.empty()
-                          ? QString("It cannot be read.")
-                          : "It cannot be read: " + QString::fromLocal8Bit(read.reason) + '.');
+                          ? tr("It cannot be read.")
+                          : tr("It cannot be read: %1.").arg(QString::fromLocal8Bit(read.reason)));
   }
   const VersionStore::Location location = FileHistory::DefaultLocation();
   if (location.folder.empty()) {
-    return saveAnyway(path, "There is no folder for earlier versions: " +
-                                QString::fromStdString(location.problem) + '.');
+    return saveAnyway(path, tr("There is no folder for earlier versions: %1.")
+                                .arg(QString::fromStdString(location.problem)));
   }
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                             static_cast<std::size_t>(content->size()));
@@ -51,7 +52,7 @@ bool FileVersions::keepReplaced(const QString& path, const std::optional<QByteAr
     return true;
   }
   return saveAnyway(path,
-                    QString("It cannot be kept in %1: %2.")
+                    tr("It cannot be kept in %1: %2.")
                         .arg(shownFolder(location.folder), QString::fromLocal8Bit(outcome.reason)));
 }
 
@@ -60,9 +61,10 @@ bool FileVersions::keepReplaced(const QString& path, const std::optional<QByteAr
 bool FileVersions::saveAnyway(const QString& path, const QString& reason) {
   const QString name = shownFileName(path);
   MessageRequest question{
-      QString("What %1 holds now cannot be kept as an earlier version.").arg(name),
-      MessageIcon::Warning, MessageButtons::YesNo,
-      reason + QString("\nSave over %1 all the same? Its present content is then gone.").arg(name)};
+      tr("What %1 holds now cannot be kept as an earlier version.").arg(name), MessageIcon::Warning,
+      MessageButtons::YesNo,
+      //: %1 is why the file's content cannot be kept, one sentence; %2 the file's name.
+      tr("%1\nSave over %2 all the same? Its present content is then gone.").arg(reason, name)};
   return MessageBoxService::show(owner_, question) == MessageAnswer::Yes;
 }
 
@@ -81,17 +83,18 @@ void FileVersions::openEarlierVersion() {
   TimerImage image = TimerImage::withLimitDefaults();
   const FileOutcome read = ReadImageFile(image, toFilePath(path));
   if (!read.done()) {
-    MessageBoxService::show(
-        owner_, {QString("Cannot open the file %1").arg(outsideText(path)), MessageIcon::Error,
-                 MessageButtons::Ok, QString::fromLocal8Bit(read.reason)});
+    MessageBoxService::show(owner_,
+                            {FileFailure::text(FileFailure::Step::Open, path), MessageIcon::Error,
+                             MessageButtons::Ok, QString::fromLocal8Bit(read.reason)});
     return;
   }
   if (image == model_.image()) {
-    MessageBoxService::show(
-        owner_, {shownFileName(path) + " holds what the window shows", MessageIcon::Information});
+    MessageBoxService::show(owner_, {tr("%1 holds what the window shows").arg(shownFileName(path)),
+                                     MessageIcon::Information});
     return;
   }
-  model_.edit("Open earlier version", image);
+  //: A step of the edit history, shown after "Undo"/"Redo".
+  model_.edit(tr("Open earlier version"), image);
   bringIntoRange(model_, owner_);
 }
 
@@ -99,24 +102,25 @@ QString FileVersions::versionsFolder() {
   const QString held = model_.heldFile();
   if (held.isEmpty()) {
     MessageBoxService::show(
-        owner_, {"The window holds no file", MessageIcon::Information, MessageButtons::Ok,
-                 "Earlier versions are kept of a file each time a save replaces it. Open or "
-                 "save a file first."});
+        owner_, {tr("The window holds no file"), MessageIcon::Information, MessageButtons::Ok,
+                 tr("Earlier versions are kept of a file each time a save replaces it. Open or "
+                    "save a file first.")});
     return {};
   }
   const VersionStore::Location location = FileHistory::DefaultLocation();
   if (location.folder.empty()) {
-    MessageBoxService::show(owner_, {"There is no folder for earlier versions", MessageIcon::Error,
-                                     MessageButtons::Ok, QString::fromStdString(location.problem)});
+    MessageBoxService::show(owner_,
+                            {tr("There is no folder for earlier versions"), MessageIcon::Error,
+                             MessageButtons::Ok, QString::fromStdString(location.problem)});
     return {};
   }
   const FileHistory history(location.folder);
   if (history.versionsOf(toFilePath(held)).empty()) {
-    MessageBoxService::show(
-        owner_, {QString("There are no earlier versions of %1 yet").arg(shownFileName(held)),
-                 MessageIcon::Information, MessageButtons::Ok,
-                 "A version is kept in " + shownFolder(history.folderOf(toFilePath(held))) +
-                     " each time a save replaces the file."});
+    MessageBoxService::show(owner_,
+                            {tr("There are no earlier versions of %1 yet").arg(shownFileName(held)),
+                             MessageIcon::Information, MessageButtons::Ok,
+                             tr("A version is kept in %1 each time a save replaces the file.")
+                                 .arg(shownFolder(history.folderOf(toFilePath(held))))});
     return {};
   }
   return shownFolder(history.folderOf(toFilePath(held)));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -17,6 +18,8 @@ class EditSession;
 // the history, which the next save puts into the file. Boxes and choosers
 // open on `owner`.
 class FileVersions {
+  Q_DECLARE_TR_FUNCTIONS(vantrel::FileVersions)
+
  public:
   FileVersions(ConfigurationModel& model, BoxOwner& owner) : model_(model), owner_(owner) {}
 

@@ -13,21 +13,17 @@
 
 namespace vantrel {
 
-namespace {
-
-QString dataSetName(int n) {
-  return QString("%1 %2").arg("Data Set").arg(n);
-}
-
-}  // namespace
-
 CopyDataSetWindow::CopyDataSetWindow(int source, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(Title);
+  setWindowTitle(tr("Copy data set"));
   setFont(DialogUnits::dialogFont());
+  //: Reads with the next row: "Copy Data Set 1 onto Data Set 3".
+  const QString copy = tr("Copy");
+  //: Reads with the row above: "Copy Data Set 1 onto Data Set 3".
+  const QString onto = tr("onto");
   auto* from = new QLabel(dataSetName(source), this);
-  from->setAccessibleName("Copy");
+  from->setAccessibleName(copy);
   targets_ = new QComboBox(this);
-  targets_->setAccessibleName("onto");
+  targets_->setAccessibleName(onto);
   for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
     if (n != source) {
       targets_->addItem(dataSetName(n), n);
@@ -37,11 +33,15 @@ CopyDataSetWindow::CopyDataSetWindow(int source, QWidget* parent) : QDialog(pare
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QFormLayout(this);
-  layout->addRow("Copy", from);
-  layout->addRow("onto", targets_);
+  layout->addRow(copy, from);
+  layout->addRow(onto, targets_);
   layout->addRow(buttons);
   // Wide enough for the title bar to show the title whole.
-  setFixedSize(std::max(sizeHint().width(), titleRoom(Title)), sizeHint().height());
+  setFixedSize(std::max(sizeHint().width(), titleRoom(windowTitle())), sizeHint().height());
+}
+
+QString CopyDataSetWindow::dataSetName(int n) {
+  return tr("Data Set %1").arg(n);
 }
 
 int CopyDataSetWindow::target() const {

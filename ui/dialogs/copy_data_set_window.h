@@ -13,8 +13,6 @@ class CopyDataSetWindow : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr const char* Title = "Copy data set";
-
   // `source` is the data set shown, 1..4; the others are offered.
   CopyDataSetWindow(int source, QWidget* parent);
 
@@ -23,6 +21,8 @@ class CopyDataSetWindow : public QDialog {
   void setTarget(int target);
 
  private:
+  static QString dataSetName(int n);
+
   QComboBox* targets_ = nullptr;
 };
 

@@ -52,24 +52,21 @@ QTableWidget* createTable(int columns, const QStringList& heads, const QString& 
   return table;
 }
 
-QString countText(int count, const char* one, const char* many) {
-  return QString(count == 1 ? one : many).arg(FieldWords::value(std::to_string(count)));
-}
-
 }  // namespace
 
 EarlierVersionWindow::EarlierVersionWindow(const QString& folder, const TimerImage& shown,
                                            QWidget* parent)
     : QDialog(parent), shown_(shown) {
-  setWindowTitle(Title);
+  setWindowTitle(tr("Open earlier version"));
   setModal(true);
   setFont(DialogUnits::dialogFont());
-  versions_ = createTable(VersionColumns, {"Saved", "Size"}, "Earlier versions", this);
+  //: Column heads: when a version was saved, and its size in bytes.
+  versions_ = createTable(VersionColumns, {tr("Saved"), tr("Size")}, tr("Earlier versions"), this);
   summary_ = new QLabel(this);
-  summary_->setAccessibleName("Difference from the window");
-  differences_ =
-      createTable(DifferenceColumns, {"Data set", "Field", "In this version", "In the window"},
-                  "Fields that differ", this);
+  summary_->setAccessibleName(tr("Difference from the window"));
+  differences_ = createTable(
+      DifferenceColumns, {tr("Data set"), tr("Field"), tr("In this version"), tr("In the window")},
+      tr("Fields that differ"), this);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -100,10 +97,27 @@ void EarlierVersionWindow::fillVersions(const QString& folder) {
     auto* saved = readOnlyItem(file.lastModified().toLocalTime().toString("yyyy-MM-dd HH:mm:ss"));
     saved->setToolTip(QDir::toNativeSeparators(path));
     versions_->setItem(row, Saved, saved);
-    versions_->setItem(
-        row, Size, readOnlyItem(countText(static_cast<int>(file.size()), "%1 byte", "%1 bytes")));
+    versions_->setItem(row, Size, readOnlyItem(sizeText(static_cast<int>(file.size()))));
     paths_.push_back(path);
   }
+}
+
+// English has a text of its own for one; the plural forms of the other
+// languages come with the count, which is shown as the desktop writes
+// numbers.
+QString EarlierVersionWindow::sizeText(int bytes) {
+  const QString count = FieldWords::value(std::to_string(bytes));
+  return (bytes == 1 ? tr("%1 byte") : tr("%1 bytes", nullptr, bytes)).arg(count);
+}
+
+QString EarlierVersionWindow::differenceText(int fields) {
+  if (fields == 0) {
+    return tr("This version holds what the window shows.");
+  }
+  const QString count = FieldWords::value(std::to_string(fields));
+  return (fields == 1 ? tr("%1 field differs from the window:")
+                      : tr("%1 fields differ from the window:", nullptr, fields))
+      .arg(count);
 }
 
 QString EarlierVersionWindow::chosen() const {
@@ -117,20 +131,19 @@ void EarlierVersionWindow::showDifferences() {
   differences_->setRowCount(0);
   const QString path = chosen();
   if (path.isEmpty()) {
-    summary_->setText("There are no earlier versions.");
+    summary_->setText(tr("There are no earlier versions."));
     return;
   }
   TimerImage version = TimerImage::withLimitDefaults();
   const FileOutcome read = ReadImageFile(version, toFilePath(path));
   if (!read.done()) {
-    summary_->setText("This version cannot be read: " + QString::fromLocal8Bit(read.reason));
+    summary_->setText(
+        tr("This version cannot be read: %1").arg(QString::fromLocal8Bit(read.reason)));
     return;
   }
   const ImageDifference difference(version, shown_);
   const auto count = static_cast<int>(difference.fields().size());
-  summary_->setText(count == 0 ? QString("This version holds what the window shows.")
-                               : countText(count, "%1 field differs from the window:",
-                                           "%1 fields differ from the window:"));
+  summary_->setText(differenceText(count));
   for (const FieldDifference& field : difference.fields()) {
     const FieldWords words(*field.field);
     const int row = differences_->rowCount();
@@ -163,7 +176,7 @@ void EarlierVersionWindow::fitScreen() {
   const QRect screenRoom = screen()->availableGeometry();
   const QSize room = screenRoom.size() - screenRoom.size() / 10;
   const int width = std::max({tableRoom(*versions_, *this), tableRoom(*differences_, *this),
-                              titleRoom(Title), units.x(300)});
+                              titleRoom(windowTitle()), units.x(300)});
   resize(std::min(width, room.width()),
          std::min(std::max(sizeHint().height(), units.y(250)), room.height()));
 }

@@ -21,8 +21,6 @@ class EarlierVersionWindow : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr const char* Title = "Open earlier version";
-
   // The versions kept in `folder`; `shown` is what the window shows.
   EarlierVersionWindow(const QString& folder, const TimerImage& shown, QWidget* parent);
 
@@ -32,6 +30,9 @@ class EarlierVersionWindow : public QDialog {
   QString chosen() const;
 
  private:
+  static QString sizeText(int bytes);
+  // The line above the fields that differ.
+  static QString differenceText(int fields);
   void fillVersions(const QString& folder);
   void showDifferences();
   void widen();

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QStringList>
 #include <QTreeView>
 #include <utility>
 
@@ -92,17 +93,14 @@ QString FileDialogService::choose(QWidget* parent, FileDialogKind kind, const QS
 QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const QString& folder,
                                      const QString& name) {
   QFileDialog dialog(parent, {}, folder);
+  dialog.setNameFilters(nameFilters(kind));
   if (kind == FileDialogKind::SavePng) {
-    dialog.setNameFilters({"PNG pictures (*.png)", "All files (*)"});
     dialog.setDefaultSuffix("png");
   } else if (kind == FileDialogKind::SaveSvg) {
-    dialog.setNameFilters({"SVG drawings (*.svg)", "All files (*)"});
     dialog.setDefaultSuffix("svg");
   } else if (kind == FileDialogKind::SaveSheet) {
-    dialog.setNameFilters({"PDF documents (*.pdf)", "HTML pages (*.html *.htm)"});
     dialog.setDefaultSuffix("pdf");
   } else {
-    dialog.setNameFilters({"Vantrel Files(*.vtl)", "All files (*)"});
     dialog.setDefaultSuffix("vtl");
   }
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -119,6 +117,22 @@ QString FileDialogService::showModal(QWidget* parent, FileDialogKind kind, const
     return {};
   }
   return QDir::toNativeSeparators(dialog.selectedFiles().value(0));
+}
+
+// The names are translated, the patterns stay as they stand.
+QStringList FileDialogService::nameFilters(FileDialogKind kind) {
+  const QString all = tr("All files") + " (*)";
+  switch (kind) {
+    case FileDialogKind::SavePng:
+      return {tr("PNG pictures") + " (*.png)", all};
+    case FileDialogKind::SaveSvg:
+      return {tr("SVG drawings") + " (*.svg)", all};
+    case FileDialogKind::SaveSheet:
+      return {tr("PDF documents") + " (*.pdf)", tr("HTML pages") + " (*.html *.htm)"};
+    default:
+      break;
+  }
+  return {tr("Vantrel Files") + "(*.vtl)", all};
 }
 
 // A backup is looked for by when it was taken. Only Qt's own chooser can be

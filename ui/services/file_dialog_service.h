@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QFileDialog;
@@ -20,6 +22,8 @@ enum class FileDialogKind { Open, Save, SavePng, SaveSvg, OpenBackup, SaveSheet,
 // pick a file without a modal window blocking it. Each returns the chosen
 // full path, or an empty text when the user cancels.
 class FileDialogService {
+  Q_DECLARE_TR_FUNCTIONS(vantrel::FileDialogService)
+
  public:
   using Handler = std::function<QString(QWidget* parent, FileDialogKind kind)>;
 
@@ -56,6 +60,8 @@ class FileDialogService {
   static QString showModal(QWidget* parent, FileDialogKind kind, const QString& folder,
                            const QString& name);
   static void showNewestFirst(QFileDialog& dialog, const QString& folder);
+  // The name filters a chooser of `kind` offers, the first one chosen.
+  static QStringList nameFilters(FileDialogKind kind);
 };
 
 }  // namespace vantrel

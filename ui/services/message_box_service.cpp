@@ -56,8 +56,12 @@ std::vector<std::pair<QAbstractButton*, MessageAnswer>> addOwnButtons(QMessageBo
   if (buttons != MessageButtons::OverwriteSaveAsCancel) {
     return {};
   }
-  return {{box.addButton("&Overwrite", QMessageBox::DestructiveRole), MessageAnswer::Overwrite},
-          {box.addButton("&Save as...", QMessageBox::AcceptRole), MessageAnswer::SaveAs}};
+  return {{box.addButton(QCoreApplication::translate("vantrel::MessageBoxService", "&Overwrite"),
+                         QMessageBox::DestructiveRole),
+           MessageAnswer::Overwrite},
+          {box.addButton(QCoreApplication::translate("vantrel::MessageBoxService", "&Save as..."),
+                         QMessageBox::AcceptRole),
+           MessageAnswer::SaveAs}};
 }
 
 // Below the window when the screen has room there, else above it; a box
