@@ -338,6 +338,43 @@
     </message>
 </context>
 <context>
+    <name>vantrel::CopyDataSetWindow</name>
+    <message>
+        <source>Copy data set</source>
+        <translation>Kopírovat sadu dat</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Reads with the next row: &quot;Copy Data Set 1 onto Data Set 3&quot;.</extracomment>
+        <translatorcomment>The label before the data set shown; with the next row it reads &quot;Copy Data Set 1 onto Data Set 3&quot;.</translatorcomment>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>onto</source>
+        <extracomment>Reads with the row above: &quot;Copy Data Set 1 onto Data Set 3&quot;.</extracomment>
+        <translatorcomment>The label before the list of data sets to copy onto; reads with the row above.</translatorcomment>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Data Set %1</source>
+        <translation>Sada dat %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::DataSetCopy</name>
+    <message>
+        <source>Copy Data Set %1 onto Data Set %2</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translation>Kopírovat sadu dat %1 do sady dat %2</translation>
+    </message>
+    <message>
+        <source>Data Set %1 holds other values.
+Do you want to replace them with those of Data Set %2?</source>
+        <translation>Sada dat %1 obsahuje jiné hodnoty.
+Chcete je nahradit hodnotami sady dat %2?</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::DataSetPage</name>
     <message>
         <source>Data Set %1</source>
@@ -349,6 +386,278 @@
         <extracomment>the frame around the step grid of the hook release script</extracomment>
         <translatorcomment>the script of steps after the hook releases (the bunt)</translatorcomment>
         <translation>Vypnutí z háčku:</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::EarlierVersionWindow</name>
+    <message>
+        <source>Open earlier version</source>
+        <translation>Otevřít dřívější verzi</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <extracomment>Column heads: when a version was saved, and its size in bytes.</extracomment>
+        <translatorcomment>Column head: when the version was saved (date and time below it).</translatorcomment>
+        <translation>Uloženo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation>Dřívější verze</translation>
+    </message>
+    <message>
+        <source>Difference from the window</source>
+        <translation>Rozdíl oproti oknu</translation>
+    </message>
+    <message>
+        <source>Data set</source>
+        <translation>Sada dat</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>In this version</source>
+        <translation>V této verzi</translation>
+    </message>
+    <message>
+        <source>In the window</source>
+        <translation>V okně</translation>
+    </message>
+    <message>
+        <source>Fields that differ</source>
+        <translation>Odlišná pole</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 bajt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <translatorcomment>Any count but one (one has a text of its own); the plural form follows the count.</translatorcomment>
+        <translation>
+            <numerusform>%1 bajt</numerusform>
+            <numerusform>%1 bajty</numerusform>
+            <numerusform>%1 bajtů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This version holds what the window shows.</source>
+        <translation>Tato verze obsahuje to, co ukazuje okno.</translation>
+    </message>
+    <message>
+        <source>%1 field differs from the window:</source>
+        <translation>%1 pole se liší od okna:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields differ from the window:</source>
+        <translatorcomment>Any count but one (one has a text of its own); the plural form follows the count.</translatorcomment>
+        <translation>
+            <numerusform>%1 pole se liší od okna:</numerusform>
+            <numerusform>%1 pole se liší od okna:</numerusform>
+            <numerusform>%1 polí se liší od okna:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no earlier versions.</source>
+        <translation>Žádné dřívější verze nejsou.</translation>
+    </message>
+    <message>
+        <source>This version cannot be read: %1</source>
+        <translatorcomment>%1 is the system&apos;s reason.</translatorcomment>
+        <translation>Tuto verzi nelze přečíst: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileCommands</name>
+    <message>
+        <source>Load what %1 holds now</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;; %1 is a file&apos;s name.</extracomment>
+        <translation>Načíst současný obsah %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %2 bytes; a configuration holds %3</source>
+        <translatorcomment>%1 is a file&apos;s name, %2 its size (the plural form follows it), %3 always 384, the size of a configuration: its word takes the form for 384.</translatorcomment>
+        <translation>
+            <numerusform>%1 obsahuje %2 bajt; konfigurace má %3 bajtů</numerusform>
+            <numerusform>%1 obsahuje %2 bajty; konfigurace má %3 bajtů</numerusform>
+            <numerusform>%1 obsahuje %2 bajtů; konfigurace má %3 bajtů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no folder for backups</source>
+        <translation>Pro zálohy není žádná složka</translation>
+    </message>
+    <message>
+        <source>There are no backups yet</source>
+        <translation>Zatím nejsou žádné zálohy</translation>
+    </message>
+    <message>
+        <source>Program! keeps the timer&apos;s previous image in %1 before it writes.</source>
+        <extracomment>&quot;Program!&quot; is the Do menu&apos;s item that writes the timer.</extracomment>
+        <translatorcomment>&quot;Program!&quot; is the Do menu&apos;s item that writes the timer: use its translation there. %1 is a folder.</translatorcomment>
+        <translation>„Naprogramovat!“ před zápisem uloží předchozí obraz časovače do %1.</translation>
+    </message>
+    <message>
+        <source>File Created: %1</source>
+        <translation>Soubor vytvořen: %1</translation>
+    </message>
+    <message>
+        <source>File Saved</source>
+        <translation>Soubor uložen</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened.</source>
+        <translation>Soubor %1 byl od otevření změněn jiným programem.</translation>
+    </message>
+    <message>
+        <source>Overwrite replaces what it holds now with the window&apos;s values; that content is kept as an earlier version of the file.</source>
+        <extracomment>&quot;Overwrite&quot; is the box&apos;s button of that name.</extracomment>
+        <translatorcomment>&quot;Overwrite&quot; is the box&apos;s button &amp;Overwrite (context vantrel::MessageBoxService), without its accelerator.</translatorcomment>
+        <translation>„Přepsat“ nahradí jeho současný obsah hodnotami z okna; tento obsah se uchová jako dřívější verze souboru.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Soubor %1 již existuje.
+Chcete jej nahradit?</translation>
+    </message>
+    <message>
+        <source>%1 is a backup of the timer&apos;s image</source>
+        <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
+        <translation>%1 je záloha obrazu časovače</translation>
+    </message>
+    <message>
+        <source>Backups stay as they were read, and the oldest go once there are more than %1. Choose a name of your own for this configuration.</source>
+        <translation>Zálohy zůstávají tak, jak byly přečteny, a nejstarší se mažou, jakmile jich je víc než %1. Zvolte pro tuto konfiguraci vlastní název.</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <extracomment>The question a box asks before a command drops unsaved changes; its buttons are Yes (save), No (drop them) and Cancel.</extracomment>
+        <translatorcomment>A question, answered Yes (save), No or Cancel; written as one where the language asks with a question mark.</translatorcomment>
+        <translation>Uložit změny?</translation>
+    </message>
+    <message>
+        <source>The changes are in no file yet.</source>
+        <translation>Změny zatím nejsou v žádném souboru.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are not saved.</source>
+        <translation>Změny v %1 nejsou uloženy.</translation>
+    </message>
+    <message>
+        <source>The window has no unsaved changes. Load what the file holds now?</source>
+        <translation>Okno nemá žádné neuložené změny. Načíst současný obsah souboru?</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileDialogService</name>
+    <message>
+        <source>All files</source>
+        <translatorcomment>A file chooser&apos;s filter; the pattern &quot; (*)&quot; follows.</translatorcomment>
+        <translation>Všechny soubory</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Obrázky PNG</translation>
+    </message>
+    <message>
+        <source>SVG drawings</source>
+        <translation>Kresby SVG</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Dokumenty PDF</translation>
+    </message>
+    <message>
+        <source>HTML pages</source>
+        <translation>Stránky HTML</translation>
+    </message>
+    <message>
+        <source>Vantrel Files</source>
+        <translatorcomment>The pattern &quot;(*.vtl)&quot; follows with no space between (the English filter is written that way); each translation ends in a space so that it reads &quot;... (*.vtl)&quot;.</translatorcomment>
+        <translation>Soubory Vantrel </translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileFailure</name>
+    <message>
+        <source>Cannot open the file %1</source>
+        <translation>Soubor %1 nelze otevřít</translation>
+    </message>
+    <message>
+        <source>Cannot read the file %1</source>
+        <translation>Soubor %1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>Cannot write the file %1</source>
+        <translation>Do souboru %1 nelze zapisovat</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileVersions</name>
+    <message>
+        <source>It cannot be read.</source>
+        <translatorcomment>It: the file about to be saved over.</translatorcomment>
+        <translation>Soubor nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1.</source>
+        <translatorcomment>It: the file about to be saved over; %1 is the system&apos;s reason.</translatorcomment>
+        <translation>Soubor nelze přečíst: %1.</translation>
+    </message>
+    <message>
+        <source>There is no folder for earlier versions: %1.</source>
+        <translation>Pro dřívější verze není žádná složka: %1.</translation>
+    </message>
+    <message>
+        <source>It cannot be kept in %1: %2.</source>
+        <translatorcomment>It: what the file holds now; %1 is a folder, %2 the system&apos;s reason.</translatorcomment>
+        <translation>Obsah nelze uchovat v %1: %2.</translation>
+    </message>
+    <message>
+        <source>What %1 holds now cannot be kept as an earlier version.</source>
+        <translation>Současný obsah %1 nelze uchovat jako dřívější verzi.</translation>
+    </message>
+    <message>
+        <source>%1
+Save over %2 all the same? Its present content is then gone.</source>
+        <extracomment>%1 is why the file&apos;s content cannot be kept, one sentence; %2 the file&apos;s name.</extracomment>
+        <translation>%1
+Přesto uložit přes %2? Jeho současný obsah pak bude ztracen.</translation>
+    </message>
+    <message>
+        <source>%1 holds what the window shows</source>
+        <translation>%1 obsahuje to, co ukazuje okno</translation>
+    </message>
+    <message>
+        <source>Open earlier version</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translation>Otevřít dřívější verzi</translation>
+    </message>
+    <message>
+        <source>The window holds no file</source>
+        <translation>V okně není otevřen žádný soubor</translation>
+    </message>
+    <message>
+        <source>Earlier versions are kept of a file each time a save replaces it. Open or save a file first.</source>
+        <translation>Dřívější verze souboru se uchovávají pokaždé, když jej uložení nahradí. Nejprve otevřete nebo uložte soubor.</translation>
+    </message>
+    <message>
+        <source>There is no folder for earlier versions</source>
+        <translation>Pro dřívější verze není žádná složka</translation>
+    </message>
+    <message>
+        <source>There are no earlier versions of %1 yet</source>
+        <translation>Zatím neexistují žádné dřívější verze %1</translation>
+    </message>
+    <message>
+        <source>A version is kept in %1 each time a save replaces the file.</source>
+        <translation>Pokaždé, když uložení soubor nahradí, se v %1 uchová jedna verze.</translation>
     </message>
 </context>
 <context>
@@ -616,6 +925,27 @@
     <message>
         <source>Redo %1</source>
         <translation>Znovu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::MessageBoxService</name>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translatorcomment>A button beside &quot;Save as...&quot; and Qt&apos;s Cancel; their accelerators must differ.</translatorcomment>
+        <translation>&amp;Přepsat</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>Uložit &amp;jako...</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::RangeBringing</name>
+    <message>
+        <source>Bring into range</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translatorcomment>A step of the edit history (after &quot;Undo&quot;): values the windows cannot show brought to the nearest they can.</translatorcomment>
+        <translation>Převést do rozsahu</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,43 @@
     </message>
 </context>
 <context>
+    <name>vantrel::CopyDataSetWindow</name>
+    <message>
+        <source>Copy data set</source>
+        <translation>Copier le jeu de données</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Reads with the next row: &quot;Copy Data Set 1 onto Data Set 3&quot;.</extracomment>
+        <translatorcomment>The label before the data set shown; with the next row it reads &quot;Copy Data Set 1 onto Data Set 3&quot;.</translatorcomment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>onto</source>
+        <extracomment>Reads with the row above: &quot;Copy Data Set 1 onto Data Set 3&quot;.</extracomment>
+        <translatorcomment>The label before the list of data sets to copy onto; reads with the row above.</translatorcomment>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>Data Set %1</source>
+        <translation>Jeu de données %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::DataSetCopy</name>
+    <message>
+        <source>Copy Data Set %1 onto Data Set %2</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translation>Copier le jeu de données %1 sur le jeu de données %2</translation>
+    </message>
+    <message>
+        <source>Data Set %1 holds other values.
+Do you want to replace them with those of Data Set %2?</source>
+        <translation>Le jeu de données %1 contient d&apos;autres valeurs.
+Voulez-vous les remplacer par celles du jeu de données %2&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::DataSetPage</name>
     <message>
         <source>Data Set %1</source>
@@ -349,6 +386,275 @@
         <extracomment>the frame around the step grid of the hook release script</extracomment>
         <translatorcomment>the script of steps after the hook releases (the bunt)</translatorcomment>
         <translation>Largage :</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::EarlierVersionWindow</name>
+    <message>
+        <source>Open earlier version</source>
+        <translation>Ouvrir une version antérieure</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <extracomment>Column heads: when a version was saved, and its size in bytes.</extracomment>
+        <translatorcomment>Column head: when the version was saved (date and time below it).</translatorcomment>
+        <translation>Enregistrée</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation>Versions antérieures</translation>
+    </message>
+    <message>
+        <source>Difference from the window</source>
+        <translation>Différence avec la fenêtre</translation>
+    </message>
+    <message>
+        <source>Data set</source>
+        <translation>Jeu de données</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>In this version</source>
+        <translation>Dans cette version</translation>
+    </message>
+    <message>
+        <source>In the window</source>
+        <translation>Dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>Fields that differ</source>
+        <translation>Champs qui diffèrent</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 octet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <translatorcomment>Any count but one (one has a text of its own); the plural form follows the count.</translatorcomment>
+        <translation>
+            <numerusform>%1 octet</numerusform>
+            <numerusform>%1 octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This version holds what the window shows.</source>
+        <translation>Cette version contient ce que montre la fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 field differs from the window:</source>
+        <translation>%1 champ diffère de la fenêtre&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields differ from the window:</source>
+        <translatorcomment>Any count but one (one has a text of its own); the plural form follows the count.</translatorcomment>
+        <translation>
+            <numerusform>%1 champ diffère de la fenêtre&#xa0;:</numerusform>
+            <numerusform>%1 champs diffèrent de la fenêtre&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no earlier versions.</source>
+        <translation>Il n&apos;y a aucune version antérieure.</translation>
+    </message>
+    <message>
+        <source>This version cannot be read: %1</source>
+        <translatorcomment>%1 is the system&apos;s reason.</translatorcomment>
+        <translation>Cette version ne peut pas être lue&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileCommands</name>
+    <message>
+        <source>Load what %1 holds now</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;; %1 is a file&apos;s name.</extracomment>
+        <translation>Charger le contenu actuel de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %2 bytes; a configuration holds %3</source>
+        <translatorcomment>%1 is a file&apos;s name, %2 its size (the plural form follows it), %3 always 384, the size of a configuration: its word takes the form for 384.</translatorcomment>
+        <translation>
+            <numerusform>%1 contient %2 octet&#xa0;; une configuration en contient %3</numerusform>
+            <numerusform>%1 contient %2 octets&#xa0;; une configuration en contient %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no folder for backups</source>
+        <translation>Il n&apos;y a pas de dossier pour les sauvegardes</translation>
+    </message>
+    <message>
+        <source>There are no backups yet</source>
+        <translation>Il n&apos;y a encore aucune sauvegarde</translation>
+    </message>
+    <message>
+        <source>Program! keeps the timer&apos;s previous image in %1 before it writes.</source>
+        <extracomment>&quot;Program!&quot; is the Do menu&apos;s item that writes the timer.</extracomment>
+        <translatorcomment>&quot;Program!&quot; is the Do menu&apos;s item that writes the timer: use its translation there. %1 is a folder.</translatorcomment>
+        <translation>«&#xa0;Programmer&#xa0;!&#xa0;» conserve l&apos;image précédente de la minuterie dans %1 avant d&apos;écrire.</translation>
+    </message>
+    <message>
+        <source>File Created: %1</source>
+        <translation>Fichier créé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File Saved</source>
+        <translation>Fichier enregistré</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened.</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture.</translation>
+    </message>
+    <message>
+        <source>Overwrite replaces what it holds now with the window&apos;s values; that content is kept as an earlier version of the file.</source>
+        <extracomment>&quot;Overwrite&quot; is the box&apos;s button of that name.</extracomment>
+        <translatorcomment>&quot;Overwrite&quot; is the box&apos;s button &amp;Overwrite (context vantrel::MessageBoxService), without its accelerator.</translatorcomment>
+        <translation>«&#xa0;Écraser&#xa0;» remplace son contenu actuel par les valeurs de la fenêtre&#xa0;; ce contenu est conservé comme version antérieure du fichier.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is a backup of the timer&apos;s image</source>
+        <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
+        <translation>%1 est une sauvegarde de l&apos;image de la minuterie</translation>
+    </message>
+    <message>
+        <source>Backups stay as they were read, and the oldest go once there are more than %1. Choose a name of your own for this configuration.</source>
+        <translation>Les sauvegardes restent telles qu&apos;elles ont été lues, et les plus anciennes sont supprimées au-delà de %1. Choisissez un nom à vous pour cette configuration.</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <extracomment>The question a box asks before a command drops unsaved changes; its buttons are Yes (save), No (drop them) and Cancel.</extracomment>
+        <translatorcomment>A question, answered Yes (save), No or Cancel; written as one where the language asks with a question mark.</translatorcomment>
+        <translation>Enregistrer les modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The changes are in no file yet.</source>
+        <translation>Les modifications ne sont encore dans aucun fichier.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are not saved.</source>
+        <translation>Les modifications de %1 ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>The window has no unsaved changes. Load what the file holds now?</source>
+        <translation>La fenêtre n&apos;a aucune modification non enregistrée. Charger le contenu actuel du fichier&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileDialogService</name>
+    <message>
+        <source>All files</source>
+        <translatorcomment>A file chooser&apos;s filter; the pattern &quot; (*)&quot; follows.</translatorcomment>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Images PNG</translation>
+    </message>
+    <message>
+        <source>SVG drawings</source>
+        <translation>Dessins SVG</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documents PDF</translation>
+    </message>
+    <message>
+        <source>HTML pages</source>
+        <translation>Pages HTML</translation>
+    </message>
+    <message>
+        <source>Vantrel Files</source>
+        <translatorcomment>The pattern &quot;(*.vtl)&quot; follows with no space between (the English filter is written that way); each translation ends in a space so that it reads &quot;... (*.vtl)&quot;.</translatorcomment>
+        <translation>Fichiers Vantrel </translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileFailure</name>
+    <message>
+        <source>Cannot open the file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file %1</source>
+        <translation>Impossible de lire le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the file %1</source>
+        <translation>Impossible d&apos;écrire le fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileVersions</name>
+    <message>
+        <source>It cannot be read.</source>
+        <translatorcomment>It: the file about to be saved over.</translatorcomment>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1.</source>
+        <translatorcomment>It: the file about to be saved over; %1 is the system&apos;s reason.</translatorcomment>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>There is no folder for earlier versions: %1.</source>
+        <translation>Il n&apos;y a pas de dossier pour les versions antérieures&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>It cannot be kept in %1: %2.</source>
+        <translatorcomment>It: what the file holds now; %1 is a folder, %2 the system&apos;s reason.</translatorcomment>
+        <translation>Le contenu ne peut pas être conservé dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>What %1 holds now cannot be kept as an earlier version.</source>
+        <translation>Le contenu actuel de %1 ne peut pas être conservé comme version antérieure.</translation>
+    </message>
+    <message>
+        <source>%1
+Save over %2 all the same? Its present content is then gone.</source>
+        <extracomment>%1 is why the file&apos;s content cannot be kept, one sentence; %2 the file&apos;s name.</extracomment>
+        <translation>%1
+Enregistrer quand même sur %2&#xa0;? Son contenu actuel sera alors perdu.</translation>
+    </message>
+    <message>
+        <source>%1 holds what the window shows</source>
+        <translation>%1 contient ce que montre la fenêtre</translation>
+    </message>
+    <message>
+        <source>Open earlier version</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translation>Ouvrir une version antérieure</translation>
+    </message>
+    <message>
+        <source>The window holds no file</source>
+        <translation>Aucun fichier n&apos;est ouvert dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>Earlier versions are kept of a file each time a save replaces it. Open or save a file first.</source>
+        <translation>Une version antérieure d&apos;un fichier est conservée chaque fois qu&apos;un enregistrement le remplace. Ouvrez ou enregistrez d&apos;abord un fichier.</translation>
+    </message>
+    <message>
+        <source>There is no folder for earlier versions</source>
+        <translation>Il n&apos;y a pas de dossier pour les versions antérieures</translation>
+    </message>
+    <message>
+        <source>There are no earlier versions of %1 yet</source>
+        <translation>Il n&apos;y a encore aucune version antérieure de %1</translation>
+    </message>
+    <message>
+        <source>A version is kept in %1 each time a save replaces the file.</source>
+        <translation>Une version est conservée dans %1 chaque fois qu&apos;un enregistrement remplace le fichier.</translation>
     </message>
 </context>
 <context>
@@ -616,6 +922,27 @@
     <message>
         <source>Redo %1</source>
         <translation>Rétablir : %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::MessageBoxService</name>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translatorcomment>A button beside &quot;Save as...&quot; and Qt&apos;s Cancel; their accelerators must differ.</translatorcomment>
+        <translation>&amp;Écraser</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::RangeBringing</name>
+    <message>
+        <source>Bring into range</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translatorcomment>A step of the edit history (after &quot;Undo&quot;): values the windows cannot show brought to the nearest they can.</translatorcomment>
+        <translation>Ramener dans la plage</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,43 @@
     </message>
 </context>
 <context>
+    <name>vantrel::CopyDataSetWindow</name>
+    <message>
+        <source>Copy data set</source>
+        <translation>Copia set di dati</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Reads with the next row: &quot;Copy Data Set 1 onto Data Set 3&quot;.</extracomment>
+        <translatorcomment>The label before the data set shown; with the next row it reads &quot;Copy Data Set 1 onto Data Set 3&quot;.</translatorcomment>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>onto</source>
+        <extracomment>Reads with the row above: &quot;Copy Data Set 1 onto Data Set 3&quot;.</extracomment>
+        <translatorcomment>The label before the list of data sets to copy onto; reads with the row above.</translatorcomment>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>Data Set %1</source>
+        <translation>Set di dati %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::DataSetCopy</name>
+    <message>
+        <source>Copy Data Set %1 onto Data Set %2</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translation>Copia il set di dati %1 sul set di dati %2</translation>
+    </message>
+    <message>
+        <source>Data Set %1 holds other values.
+Do you want to replace them with those of Data Set %2?</source>
+        <translation>Il set di dati %1 contiene altri valori.
+Vuoi sostituirli con quelli del set di dati %2?</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::DataSetPage</name>
     <message>
         <source>Data Set %1</source>
@@ -348,6 +385,275 @@
         <extracomment>the frame around the step grid of the hook release script</extracomment>
         <translatorcomment>the script of steps after the hook releases (the bunt)</translatorcomment>
         <translation>Sgancio:</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::EarlierVersionWindow</name>
+    <message>
+        <source>Open earlier version</source>
+        <translation>Apri versione precedente</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <extracomment>Column heads: when a version was saved, and its size in bytes.</extracomment>
+        <translatorcomment>Column head: when the version was saved (date and time below it).</translatorcomment>
+        <translation>Salvata</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation>Versioni precedenti</translation>
+    </message>
+    <message>
+        <source>Difference from the window</source>
+        <translation>Differenza rispetto alla finestra</translation>
+    </message>
+    <message>
+        <source>Data set</source>
+        <translation>Set di dati</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>In this version</source>
+        <translation>In questa versione</translation>
+    </message>
+    <message>
+        <source>In the window</source>
+        <translation>Nella finestra</translation>
+    </message>
+    <message>
+        <source>Fields that differ</source>
+        <translation>Campi diversi</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <translatorcomment>Any count but one (one has a text of its own); the plural form follows the count.</translatorcomment>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This version holds what the window shows.</source>
+        <translation>Questa versione contiene ciò che mostra la finestra.</translation>
+    </message>
+    <message>
+        <source>%1 field differs from the window:</source>
+        <translation>%1 campo differisce dalla finestra:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields differ from the window:</source>
+        <translatorcomment>Any count but one (one has a text of its own); the plural form follows the count.</translatorcomment>
+        <translation>
+            <numerusform>%1 campo differisce dalla finestra:</numerusform>
+            <numerusform>%1 campi differiscono dalla finestra:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no earlier versions.</source>
+        <translation>Non ci sono versioni precedenti.</translation>
+    </message>
+    <message>
+        <source>This version cannot be read: %1</source>
+        <translatorcomment>%1 is the system&apos;s reason.</translatorcomment>
+        <translation>Questa versione non può essere letta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileCommands</name>
+    <message>
+        <source>Load what %1 holds now</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;; %1 is a file&apos;s name.</extracomment>
+        <translation>Carica il contenuto attuale di %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %2 bytes; a configuration holds %3</source>
+        <translatorcomment>%1 is a file&apos;s name, %2 its size (the plural form follows it), %3 always 384, the size of a configuration: its word takes the form for 384.</translatorcomment>
+        <translation>
+            <numerusform>%1 contiene %2 byte; una configurazione ne contiene %3</numerusform>
+            <numerusform>%1 contiene %2 byte; una configurazione ne contiene %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no folder for backups</source>
+        <translation>Non c&apos;è una cartella per le copie di backup</translation>
+    </message>
+    <message>
+        <source>There are no backups yet</source>
+        <translation>Non ci sono ancora copie di backup</translation>
+    </message>
+    <message>
+        <source>Program! keeps the timer&apos;s previous image in %1 before it writes.</source>
+        <extracomment>&quot;Program!&quot; is the Do menu&apos;s item that writes the timer.</extracomment>
+        <translatorcomment>&quot;Program!&quot; is the Do menu&apos;s item that writes the timer: use its translation there. %1 is a folder.</translatorcomment>
+        <translation>«Programma!» conserva l&apos;immagine precedente del timer in %1 prima di scrivere.</translation>
+    </message>
+    <message>
+        <source>File Created: %1</source>
+        <translation>File creato: %1</translation>
+    </message>
+    <message>
+        <source>File Saved</source>
+        <translation>File salvato</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened.</source>
+        <translation>%1 è stato modificato da un altro programma da quando è stato aperto.</translation>
+    </message>
+    <message>
+        <source>Overwrite replaces what it holds now with the window&apos;s values; that content is kept as an earlier version of the file.</source>
+        <extracomment>&quot;Overwrite&quot; is the box&apos;s button of that name.</extracomment>
+        <translatorcomment>&quot;Overwrite&quot; is the box&apos;s button &amp;Overwrite (context vantrel::MessageBoxService), without its accelerator.</translatorcomment>
+        <translation>«Sovrascrivi» sostituisce il contenuto attuale con i valori della finestra; quel contenuto viene conservato come versione precedente del file.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Il file %1 esiste già.
+Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>%1 is a backup of the timer&apos;s image</source>
+        <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
+        <translation>%1 è una copia di backup dell&apos;immagine del timer</translation>
+    </message>
+    <message>
+        <source>Backups stay as they were read, and the oldest go once there are more than %1. Choose a name of your own for this configuration.</source>
+        <translation>Le copie di backup restano come sono state lette e le più vecchie vengono eliminate quando sono più di %1. Scegli un nome tuo per questa configurazione.</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <extracomment>The question a box asks before a command drops unsaved changes; its buttons are Yes (save), No (drop them) and Cancel.</extracomment>
+        <translatorcomment>A question, answered Yes (save), No or Cancel; written as one where the language asks with a question mark.</translatorcomment>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>The changes are in no file yet.</source>
+        <translation>Le modifiche non sono ancora in nessun file.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are not saved.</source>
+        <translation>Le modifiche a %1 non sono salvate.</translation>
+    </message>
+    <message>
+        <source>The window has no unsaved changes. Load what the file holds now?</source>
+        <translation>La finestra non ha modifiche non salvate. Caricare il contenuto attuale del file?</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileDialogService</name>
+    <message>
+        <source>All files</source>
+        <translatorcomment>A file chooser&apos;s filter; the pattern &quot; (*)&quot; follows.</translatorcomment>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Immagini PNG</translation>
+    </message>
+    <message>
+        <source>SVG drawings</source>
+        <translation>Disegni SVG</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documenti PDF</translation>
+    </message>
+    <message>
+        <source>HTML pages</source>
+        <translation>Pagine HTML</translation>
+    </message>
+    <message>
+        <source>Vantrel Files</source>
+        <translatorcomment>The pattern &quot;(*.vtl)&quot; follows with no space between (the English filter is written that way); each translation ends in a space so that it reads &quot;... (*.vtl)&quot;.</translatorcomment>
+        <translation>File Vantrel </translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileFailure</name>
+    <message>
+        <source>Cannot open the file %1</source>
+        <translation>Impossibile aprire il file %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file %1</source>
+        <translation>Impossibile leggere il file %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the file %1</source>
+        <translation>Impossibile scrivere il file %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileVersions</name>
+    <message>
+        <source>It cannot be read.</source>
+        <translatorcomment>It: the file about to be saved over.</translatorcomment>
+        <translation>Il file non può essere letto.</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1.</source>
+        <translatorcomment>It: the file about to be saved over; %1 is the system&apos;s reason.</translatorcomment>
+        <translation>Il file non può essere letto: %1.</translation>
+    </message>
+    <message>
+        <source>There is no folder for earlier versions: %1.</source>
+        <translation>Non c&apos;è una cartella per le versioni precedenti: %1.</translation>
+    </message>
+    <message>
+        <source>It cannot be kept in %1: %2.</source>
+        <translatorcomment>It: what the file holds now; %1 is a folder, %2 the system&apos;s reason.</translatorcomment>
+        <translation>Il contenuto non può essere conservato in %1: %2.</translation>
+    </message>
+    <message>
+        <source>What %1 holds now cannot be kept as an earlier version.</source>
+        <translation>Il contenuto attuale di %1 non può essere conservato come versione precedente.</translation>
+    </message>
+    <message>
+        <source>%1
+Save over %2 all the same? Its present content is then gone.</source>
+        <extracomment>%1 is why the file&apos;s content cannot be kept, one sentence; %2 the file&apos;s name.</extracomment>
+        <translation>%1
+Salvare comunque su %2? Il suo contenuto attuale andrà perso.</translation>
+    </message>
+    <message>
+        <source>%1 holds what the window shows</source>
+        <translation>%1 contiene ciò che mostra la finestra</translation>
+    </message>
+    <message>
+        <source>Open earlier version</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translation>Apri versione precedente</translation>
+    </message>
+    <message>
+        <source>The window holds no file</source>
+        <translation>Nella finestra non è aperto alcun file</translation>
+    </message>
+    <message>
+        <source>Earlier versions are kept of a file each time a save replaces it. Open or save a file first.</source>
+        <translation>Le versioni precedenti di un file vengono conservate ogni volta che un salvataggio lo sostituisce. Prima apri o salva un file.</translation>
+    </message>
+    <message>
+        <source>There is no folder for earlier versions</source>
+        <translation>Non c&apos;è una cartella per le versioni precedenti</translation>
+    </message>
+    <message>
+        <source>There are no earlier versions of %1 yet</source>
+        <translation>Non ci sono ancora versioni precedenti di %1</translation>
+    </message>
+    <message>
+        <source>A version is kept in %1 each time a save replaces the file.</source>
+        <translation>Ogni volta che un salvataggio sostituisce il file, una versione viene conservata in %1.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +921,27 @@
     <message>
         <source>Redo %1</source>
         <translation>Ripeti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::MessageBoxService</name>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translatorcomment>A button beside &quot;Save as...&quot; and Qt&apos;s Cancel; their accelerators must differ.</translatorcomment>
+        <translation>&amp;Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>Salva con &amp;nome...</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::RangeBringing</name>
+    <message>
+        <source>Bring into range</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translatorcomment>A step of the edit history (after &quot;Undo&quot;): values the windows cannot show brought to the nearest they can.</translatorcomment>
+        <translation>Riportare nell&apos;intervallo</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,43 @@
     </message>
 </context>
 <context>
+    <name>vantrel::CopyDataSetWindow</name>
+    <message>
+        <source>Copy data set</source>
+        <translation>Kopiuj zestaw danych</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Reads with the next row: &quot;Copy Data Set 1 onto Data Set 3&quot;.</extracomment>
+        <translatorcomment>The label before the data set shown; with the next row it reads &quot;Copy Data Set 1 onto Data Set 3&quot;.</translatorcomment>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>onto</source>
+        <extracomment>Reads with the row above: &quot;Copy Data Set 1 onto Data Set 3&quot;.</extracomment>
+        <translatorcomment>The label before the list of data sets to copy onto; reads with the row above.</translatorcomment>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Data Set %1</source>
+        <translation>Zestaw danych %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::DataSetCopy</name>
+    <message>
+        <source>Copy Data Set %1 onto Data Set %2</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translation>Kopiuj zestaw danych %1 do zestawu danych %2</translation>
+    </message>
+    <message>
+        <source>Data Set %1 holds other values.
+Do you want to replace them with those of Data Set %2?</source>
+        <translation>Zestaw danych %1 zawiera inne wartości.
+Czy chcesz je zastąpić wartościami zestawu danych %2?</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::DataSetPage</name>
     <message>
         <source>Data Set %1</source>
@@ -348,6 +385,278 @@
         <extracomment>the frame around the step grid of the hook release script</extracomment>
         <translatorcomment>the script of steps after the hook releases (the bunt)</translatorcomment>
         <translation>Wyczepienie:</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::EarlierVersionWindow</name>
+    <message>
+        <source>Open earlier version</source>
+        <translation>Otwórz wcześniejszą wersję</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <extracomment>Column heads: when a version was saved, and its size in bytes.</extracomment>
+        <translatorcomment>Column head: when the version was saved (date and time below it).</translatorcomment>
+        <translation>Zapisano</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation>Wcześniejsze wersje</translation>
+    </message>
+    <message>
+        <source>Difference from the window</source>
+        <translation>Różnica względem okna</translation>
+    </message>
+    <message>
+        <source>Data set</source>
+        <translation>Zestaw danych</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>In this version</source>
+        <translation>W tej wersji</translation>
+    </message>
+    <message>
+        <source>In the window</source>
+        <translation>W oknie</translation>
+    </message>
+    <message>
+        <source>Fields that differ</source>
+        <translation>Różniące się pola</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 bajt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <translatorcomment>Any count but one (one has a text of its own); the plural form follows the count.</translatorcomment>
+        <translation>
+            <numerusform>%1 bajt</numerusform>
+            <numerusform>%1 bajty</numerusform>
+            <numerusform>%1 bajtów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This version holds what the window shows.</source>
+        <translation>Ta wersja zawiera to, co pokazuje okno.</translation>
+    </message>
+    <message>
+        <source>%1 field differs from the window:</source>
+        <translation>%1 pole różni się od okna:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields differ from the window:</source>
+        <translatorcomment>Any count but one (one has a text of its own); the plural form follows the count.</translatorcomment>
+        <translation>
+            <numerusform>%1 pole różni się od okna:</numerusform>
+            <numerusform>%1 pola różnią się od okna:</numerusform>
+            <numerusform>%1 pól różni się od okna:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no earlier versions.</source>
+        <translation>Brak wcześniejszych wersji.</translation>
+    </message>
+    <message>
+        <source>This version cannot be read: %1</source>
+        <translatorcomment>%1 is the system&apos;s reason.</translatorcomment>
+        <translation>Nie można odczytać tej wersji: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileCommands</name>
+    <message>
+        <source>Load what %1 holds now</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;; %1 is a file&apos;s name.</extracomment>
+        <translation>Wczytaj bieżącą zawartość %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %2 bytes; a configuration holds %3</source>
+        <translatorcomment>%1 is a file&apos;s name, %2 its size (the plural form follows it), %3 always 384, the size of a configuration: its word takes the form for 384.</translatorcomment>
+        <translation>
+            <numerusform>%1 zawiera %2 bajt; konfiguracja ma %3 bajty</numerusform>
+            <numerusform>%1 zawiera %2 bajty; konfiguracja ma %3 bajty</numerusform>
+            <numerusform>%1 zawiera %2 bajtów; konfiguracja ma %3 bajty</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no folder for backups</source>
+        <translation>Brak folderu na kopie zapasowe</translation>
+    </message>
+    <message>
+        <source>There are no backups yet</source>
+        <translation>Nie ma jeszcze kopii zapasowych</translation>
+    </message>
+    <message>
+        <source>Program! keeps the timer&apos;s previous image in %1 before it writes.</source>
+        <extracomment>&quot;Program!&quot; is the Do menu&apos;s item that writes the timer.</extracomment>
+        <translatorcomment>&quot;Program!&quot; is the Do menu&apos;s item that writes the timer: use its translation there. %1 is a folder.</translatorcomment>
+        <translation>„Zaprogramuj!” przed zapisem zachowuje poprzedni obraz timera w %1.</translation>
+    </message>
+    <message>
+        <source>File Created: %1</source>
+        <translation>Utworzono plik: %1</translation>
+    </message>
+    <message>
+        <source>File Saved</source>
+        <translation>Plik zapisany</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened.</source>
+        <translation>Od otwarcia plik %1 został zmieniony przez inny program.</translation>
+    </message>
+    <message>
+        <source>Overwrite replaces what it holds now with the window&apos;s values; that content is kept as an earlier version of the file.</source>
+        <extracomment>&quot;Overwrite&quot; is the box&apos;s button of that name.</extracomment>
+        <translatorcomment>&quot;Overwrite&quot; is the box&apos;s button &amp;Overwrite (context vantrel::MessageBoxService), without its accelerator.</translatorcomment>
+        <translation>„Nadpisz” zastępuje jego bieżącą zawartość wartościami z okna; ta zawartość zostaje zachowana jako wcześniejsza wersja pliku.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Plik %1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>%1 is a backup of the timer&apos;s image</source>
+        <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
+        <translation>%1 jest kopią zapasową obrazu timera</translation>
+    </message>
+    <message>
+        <source>Backups stay as they were read, and the oldest go once there are more than %1. Choose a name of your own for this configuration.</source>
+        <translation>Kopie zapasowe pozostają takie, jakie zostały odczytane, a najstarsze są usuwane, gdy jest ich więcej niż %1. Wybierz własną nazwę dla tej konfiguracji.</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <extracomment>The question a box asks before a command drops unsaved changes; its buttons are Yes (save), No (drop them) and Cancel.</extracomment>
+        <translatorcomment>A question, answered Yes (save), No or Cancel; written as one where the language asks with a question mark.</translatorcomment>
+        <translation>Zapisać zmiany?</translation>
+    </message>
+    <message>
+        <source>The changes are in no file yet.</source>
+        <translation>Zmiany nie są jeszcze w żadnym pliku.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are not saved.</source>
+        <translation>Zmiany w %1 nie są zapisane.</translation>
+    </message>
+    <message>
+        <source>The window has no unsaved changes. Load what the file holds now?</source>
+        <translation>Okno nie ma niezapisanych zmian. Wczytać bieżącą zawartość pliku?</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileDialogService</name>
+    <message>
+        <source>All files</source>
+        <translatorcomment>A file chooser&apos;s filter; the pattern &quot; (*)&quot; follows.</translatorcomment>
+        <translation>Wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Obrazy PNG</translation>
+    </message>
+    <message>
+        <source>SVG drawings</source>
+        <translation>Rysunki SVG</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Dokumenty PDF</translation>
+    </message>
+    <message>
+        <source>HTML pages</source>
+        <translation>Strony HTML</translation>
+    </message>
+    <message>
+        <source>Vantrel Files</source>
+        <translatorcomment>The pattern &quot;(*.vtl)&quot; follows with no space between (the English filter is written that way); each translation ends in a space so that it reads &quot;... (*.vtl)&quot;.</translatorcomment>
+        <translation>Pliki Vantrel </translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileFailure</name>
+    <message>
+        <source>Cannot open the file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file %1</source>
+        <translation>Nie można odczytać pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the file %1</source>
+        <translation>Nie można zapisać pliku %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileVersions</name>
+    <message>
+        <source>It cannot be read.</source>
+        <translatorcomment>It: the file about to be saved over.</translatorcomment>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1.</source>
+        <translatorcomment>It: the file about to be saved over; %1 is the system&apos;s reason.</translatorcomment>
+        <translation>Nie można odczytać pliku: %1.</translation>
+    </message>
+    <message>
+        <source>There is no folder for earlier versions: %1.</source>
+        <translation>Brak folderu na wcześniejsze wersje: %1.</translation>
+    </message>
+    <message>
+        <source>It cannot be kept in %1: %2.</source>
+        <translatorcomment>It: what the file holds now; %1 is a folder, %2 the system&apos;s reason.</translatorcomment>
+        <translation>Nie można zachować zawartości w %1: %2.</translation>
+    </message>
+    <message>
+        <source>What %1 holds now cannot be kept as an earlier version.</source>
+        <translation>Bieżącej zawartości %1 nie można zachować jako wcześniejszej wersji.</translation>
+    </message>
+    <message>
+        <source>%1
+Save over %2 all the same? Its present content is then gone.</source>
+        <extracomment>%1 is why the file&apos;s content cannot be kept, one sentence; %2 the file&apos;s name.</extracomment>
+        <translation>%1
+Mimo to zapisać na %2? Jego bieżąca zawartość zostanie wtedy utracona.</translation>
+    </message>
+    <message>
+        <source>%1 holds what the window shows</source>
+        <translation>%1 zawiera to, co pokazuje okno</translation>
+    </message>
+    <message>
+        <source>Open earlier version</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translation>Otwórz wcześniejszą wersję</translation>
+    </message>
+    <message>
+        <source>The window holds no file</source>
+        <translation>W oknie nie jest otwarty żaden plik</translation>
+    </message>
+    <message>
+        <source>Earlier versions are kept of a file each time a save replaces it. Open or save a file first.</source>
+        <translation>Wcześniejsze wersje pliku są zachowywane za każdym razem, gdy zapis go zastępuje. Najpierw otwórz lub zapisz plik.</translation>
+    </message>
+    <message>
+        <source>There is no folder for earlier versions</source>
+        <translation>Brak folderu na wcześniejsze wersje</translation>
+    </message>
+    <message>
+        <source>There are no earlier versions of %1 yet</source>
+        <translation>Nie ma jeszcze wcześniejszych wersji %1</translation>
+    </message>
+    <message>
+        <source>A version is kept in %1 each time a save replaces the file.</source>
+        <translation>Za każdym razem, gdy zapis zastępuje plik, w %1 zachowywana jest jedna wersja.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +924,27 @@
     <message>
         <source>Redo %1</source>
         <translation>Ponów: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::MessageBoxService</name>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translatorcomment>A button beside &quot;Save as...&quot; and Qt&apos;s Cancel; their accelerators must differ.</translatorcomment>
+        <translation>&amp;Nadpisz</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::RangeBringing</name>
+    <message>
+        <source>Bring into range</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translatorcomment>A step of the edit history (after &quot;Undo&quot;): values the windows cannot show brought to the nearest they can.</translatorcomment>
+        <translation>Sprowadź do zakresu</translation>
     </message>
 </context>
 <context>

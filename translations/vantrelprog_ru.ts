@@ -340,6 +340,43 @@
     </message>
 </context>
 <context>
+    <name>vantrel::CopyDataSetWindow</name>
+    <message>
+        <source>Copy data set</source>
+        <translation>Копировать набор данных</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Reads with the next row: &quot;Copy Data Set 1 onto Data Set 3&quot;.</extracomment>
+        <translatorcomment>The label before the data set shown; with the next row it reads &quot;Copy Data Set 1 onto Data Set 3&quot;.</translatorcomment>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>onto</source>
+        <extracomment>Reads with the row above: &quot;Copy Data Set 1 onto Data Set 3&quot;.</extracomment>
+        <translatorcomment>The label before the list of data sets to copy onto; reads with the row above.</translatorcomment>
+        <translation>в</translation>
+    </message>
+    <message>
+        <source>Data Set %1</source>
+        <translation>Набор данных %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::DataSetCopy</name>
+    <message>
+        <source>Copy Data Set %1 onto Data Set %2</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translation>Копировать набор данных %1 в набор данных %2</translation>
+    </message>
+    <message>
+        <source>Data Set %1 holds other values.
+Do you want to replace them with those of Data Set %2?</source>
+        <translation>Набор данных %1 содержит другие значения.
+Заменить их значениями набора данных %2?</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::DataSetPage</name>
     <message>
         <source>Data Set %1</source>
@@ -351,6 +388,278 @@
         <extracomment>the frame around the step grid of the hook release script</extracomment>
         <translatorcomment>the script of steps after the hook releases (the bunt)</translatorcomment>
         <translation>Отцепка:</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::EarlierVersionWindow</name>
+    <message>
+        <source>Open earlier version</source>
+        <translation>Открыть предыдущую версию</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <extracomment>Column heads: when a version was saved, and its size in bytes.</extracomment>
+        <translatorcomment>Column head: when the version was saved (date and time below it).</translatorcomment>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation>Предыдущие версии</translation>
+    </message>
+    <message>
+        <source>Difference from the window</source>
+        <translation>Отличие от окна</translation>
+    </message>
+    <message>
+        <source>Data set</source>
+        <translation>Набор данных</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>In this version</source>
+        <translation>В этой версии</translation>
+    </message>
+    <message>
+        <source>In the window</source>
+        <translation>В окне</translation>
+    </message>
+    <message>
+        <source>Fields that differ</source>
+        <translation>Различающиеся поля</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <translatorcomment>Any count but one (one has a text of its own); the plural form follows the count.</translatorcomment>
+        <translation>
+            <numerusform>%1 байт</numerusform>
+            <numerusform>%1 байта</numerusform>
+            <numerusform>%1 байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This version holds what the window shows.</source>
+        <translation>Эта версия содержит то же, что показывает окно.</translation>
+    </message>
+    <message>
+        <source>%1 field differs from the window:</source>
+        <translation>%1 поле отличается от окна:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields differ from the window:</source>
+        <translatorcomment>Any count but one (one has a text of its own); the plural form follows the count.</translatorcomment>
+        <translation>
+            <numerusform>%1 поле отличается от окна:</numerusform>
+            <numerusform>%1 поля отличаются от окна:</numerusform>
+            <numerusform>%1 полей отличаются от окна:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There are no earlier versions.</source>
+        <translation>Предыдущих версий нет.</translation>
+    </message>
+    <message>
+        <source>This version cannot be read: %1</source>
+        <translatorcomment>%1 is the system&apos;s reason.</translatorcomment>
+        <translation>Эту версию невозможно прочитать: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileCommands</name>
+    <message>
+        <source>Load what %1 holds now</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;; %1 is a file&apos;s name.</extracomment>
+        <translation>Загрузить текущее содержимое %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %2 bytes; a configuration holds %3</source>
+        <translatorcomment>%1 is a file&apos;s name, %2 its size (the plural form follows it), %3 always 384, the size of a configuration: its word takes the form for 384.</translatorcomment>
+        <translation>
+            <numerusform>%1 содержит %2 байт; конфигурация содержит %3 байта</numerusform>
+            <numerusform>%1 содержит %2 байта; конфигурация содержит %3 байта</numerusform>
+            <numerusform>%1 содержит %2 байт; конфигурация содержит %3 байта</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no folder for backups</source>
+        <translation>Нет папки для резервных копий</translation>
+    </message>
+    <message>
+        <source>There are no backups yet</source>
+        <translation>Резервных копий ещё нет</translation>
+    </message>
+    <message>
+        <source>Program! keeps the timer&apos;s previous image in %1 before it writes.</source>
+        <extracomment>&quot;Program!&quot; is the Do menu&apos;s item that writes the timer.</extracomment>
+        <translatorcomment>&quot;Program!&quot; is the Do menu&apos;s item that writes the timer: use its translation there. %1 is a folder.</translatorcomment>
+        <translation>«Запрограммировать!» перед записью сохраняет предыдущий образ таймера в %1.</translation>
+    </message>
+    <message>
+        <source>File Created: %1</source>
+        <translation>Файл создан: %1</translation>
+    </message>
+    <message>
+        <source>File Saved</source>
+        <translation>Файл сохранён</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened.</source>
+        <translation>После открытия файл %1 был изменён другой программой.</translation>
+    </message>
+    <message>
+        <source>Overwrite replaces what it holds now with the window&apos;s values; that content is kept as an earlier version of the file.</source>
+        <extracomment>&quot;Overwrite&quot; is the box&apos;s button of that name.</extracomment>
+        <translatorcomment>&quot;Overwrite&quot; is the box&apos;s button &amp;Overwrite (context vantrel::MessageBoxService), without its accelerator.</translatorcomment>
+        <translation>«Перезаписать» заменяет его текущее содержимое значениями из окна; это содержимое сохраняется как предыдущая версия файла.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Файл %1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>%1 is a backup of the timer&apos;s image</source>
+        <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
+        <translation>%1 — резервная копия образа таймера</translation>
+    </message>
+    <message>
+        <source>Backups stay as they were read, and the oldest go once there are more than %1. Choose a name of your own for this configuration.</source>
+        <translation>Резервные копии остаются такими, какими были прочитаны, а самые старые удаляются, когда их становится больше %1. Выберите для этой конфигурации собственное имя.</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <extracomment>The question a box asks before a command drops unsaved changes; its buttons are Yes (save), No (drop them) and Cancel.</extracomment>
+        <translatorcomment>A question, answered Yes (save), No or Cancel; written as one where the language asks with a question mark.</translatorcomment>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>The changes are in no file yet.</source>
+        <translation>Изменения ещё не сохранены ни в одном файле.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 are not saved.</source>
+        <translation>Изменения в %1 не сохранены.</translation>
+    </message>
+    <message>
+        <source>The window has no unsaved changes. Load what the file holds now?</source>
+        <translation>В окне нет несохранённых изменений. Загрузить текущее содержимое файла?</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileDialogService</name>
+    <message>
+        <source>All files</source>
+        <translatorcomment>A file chooser&apos;s filter; the pattern &quot; (*)&quot; follows.</translatorcomment>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Изображения PNG</translation>
+    </message>
+    <message>
+        <source>SVG drawings</source>
+        <translation>Рисунки SVG</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Документы PDF</translation>
+    </message>
+    <message>
+        <source>HTML pages</source>
+        <translation>Страницы HTML</translation>
+    </message>
+    <message>
+        <source>Vantrel Files</source>
+        <translatorcomment>The pattern &quot;(*.vtl)&quot; follows with no space between (the English filter is written that way); each translation ends in a space so that it reads &quot;... (*.vtl)&quot;.</translatorcomment>
+        <translation>Файлы Vantrel </translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileFailure</name>
+    <message>
+        <source>Cannot open the file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the file %1</source>
+        <translation>Не удаётся прочитать файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the file %1</source>
+        <translation>Не удаётся записать файл %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FileVersions</name>
+    <message>
+        <source>It cannot be read.</source>
+        <translatorcomment>It: the file about to be saved over.</translatorcomment>
+        <translation>Файл невозможно прочитать.</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1.</source>
+        <translatorcomment>It: the file about to be saved over; %1 is the system&apos;s reason.</translatorcomment>
+        <translation>Файл невозможно прочитать: %1.</translation>
+    </message>
+    <message>
+        <source>There is no folder for earlier versions: %1.</source>
+        <translation>Нет папки для предыдущих версий: %1.</translation>
+    </message>
+    <message>
+        <source>It cannot be kept in %1: %2.</source>
+        <translatorcomment>It: what the file holds now; %1 is a folder, %2 the system&apos;s reason.</translatorcomment>
+        <translation>Содержимое невозможно сохранить в %1: %2.</translation>
+    </message>
+    <message>
+        <source>What %1 holds now cannot be kept as an earlier version.</source>
+        <translation>Текущее содержимое %1 невозможно сохранить как предыдущую версию.</translation>
+    </message>
+    <message>
+        <source>%1
+Save over %2 all the same? Its present content is then gone.</source>
+        <extracomment>%1 is why the file&apos;s content cannot be kept, one sentence; %2 the file&apos;s name.</extracomment>
+        <translation>%1
+Всё равно сохранить поверх %2? Его текущее содержимое будет потеряно.</translation>
+    </message>
+    <message>
+        <source>%1 holds what the window shows</source>
+        <translation>%1 содержит то же, что показывает окно</translation>
+    </message>
+    <message>
+        <source>Open earlier version</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translation>Открыть предыдущую версию</translation>
+    </message>
+    <message>
+        <source>The window holds no file</source>
+        <translation>В окне не открыт ни один файл</translation>
+    </message>
+    <message>
+        <source>Earlier versions are kept of a file each time a save replaces it. Open or save a file first.</source>
+        <translation>Предыдущие версии файла сохраняются каждый раз, когда сохранение его заменяет. Сначала откройте или сохраните файл.</translation>
+    </message>
+    <message>
+        <source>There is no folder for earlier versions</source>
+        <translation>Нет папки для предыдущих версий</translation>
+    </message>
+    <message>
+        <source>There are no earlier versions of %1 yet</source>
+        <translation>Предыдущих версий %1 ещё нет</translation>
+    </message>
+    <message>
+        <source>A version is kept in %1 each time a save replaces the file.</source>
+        <translation>Каждый раз, когда сохранение заменяет файл, в %1 сохраняется версия.</translation>
     </message>
 </context>
 <context>
@@ -618,6 +927,27 @@
     <message>
         <source>Redo %1</source>
         <translation>Повторить: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::MessageBoxService</name>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translatorcomment>A button beside &quot;Save as...&quot; and Qt&apos;s Cancel; their accelerators must differ.</translatorcomment>
+        <translation>&amp;Перезаписать</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::RangeBringing</name>
+    <message>
+        <source>Bring into range</source>
+        <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
+        <translatorcomment>A step of the edit history (after &quot;Undo&quot;): values the windows cannot show brought to the nearest they can.</translatorcomment>
+        <translation>Привести к диапазону</translation>
     </message>
 </context>
 <context>
