@@ -18,7 +18,6 @@
 #include "config/image_fingerprint.h"
 #include "config/step_script.h"
 #include "ui/sheet/sheet_chart.h"
-#include "ui/widgets/field_help.h"
 
 namespace vantrel {
 
@@ -42,11 +41,6 @@ constexpr const char* PageStyle =
 
 const ImageField& Field(const std::string& name) {
   return *ImageField::Named(name);
-}
-
-// A servo's column as the field table names the servo, in its translation.
-QString ServoHead(const char* servo) {
-  return FieldHelp::text(Field(std::string("limits.") + servo + ".lower").servoCaption());
 }
 
 // A row of a servo's values: its caption, with the unit where its values
@@ -125,6 +119,25 @@ QString ConfigurationSheet::header() const {
       .arg(origin_.toHtmlEscaped(), date_.toString(Qt::ISODate), "VantrelProg", VANTREL_VERSION);
 }
 
+// Two tables of a data set stand side by side, three servo columns each: in
+// a language whose servo names run long, the translation gives the short
+// form its flyers write.
+QString ConfigurationSheet::servoHead(int servo) {
+  switch (servo) {
+    case 0:
+      //: The stabilizer's column in the sheet's tables, two of which share the paper's width
+      //: with three servo columns each: as short as flyers write it (an abbreviation is fine).
+      return tr("Stabilizer", "column");
+    case 1:
+      //: The wing servo's column in the sheet's tables: as short as flyers write it.
+      return tr("Wing", "column");
+    default:
+      break;
+  }
+  //: The rudder's column in the sheet's tables: as short as flyers write it.
+  return tr("Rudder", "column");
+}
+
 QString ConfigurationSheet::sharedSettings() const {
   //: The head of the column of the shared settings' values.
   const QString value = tr("value");
@@ -150,8 +163,7 @@ QString ConfigurationSheet::limits() const {
   for (int servo = 0; servo < ServoCount; ++servo) {
     const std::string name = std::string("limits.") + ServoNames[servo];
     rows += QString("<tr><td>%1</td>%2%3</tr>")
-                .arg(ServoHead(ServoNames[servo]),
-                     Cell(Escaped(Field(name + ".lower").shownValue(image_))),
+                .arg(servoHead(servo), Cell(Escaped(Field(name + ".lower").shownValue(image_))),
                      Cell(Escaped(Field(name + ".upper").shownValue(image_))));
   }
   return Table(rows);
@@ -175,8 +187,8 @@ QString ConfigurationSheet::dataSet(int n, bool svgCharts) const {
 QString ConfigurationSheet::positions(int n) const {
   //: The head of the column of a data set's servo position rows.
   QString rows = "<tr>" + Head(tr("Positions"));
-  for (const char* servo : ServoNames) {
-    rows += Head(ServoHead(servo));
+  for (int servo = 0; servo < ServoCount; ++servo) {
+    rows += Head(servoHead(servo));
   }
   rows += "</tr>";
   // A row's three servos stand side by side in the record, stabilizer first.
@@ -211,8 +223,8 @@ QString ConfigurationSheet::steps(int n) const {
   const StepScript script = StepScript::fromRecord(image.dataSet(n));
   const std::string prefix = "dataset" + std::to_string(n) + ".";
   QString rows = "<tr>" + Head(tr("Step"));
-  for (const char* servo : ServoNames) {
-    rows += Head(ServoHead(servo));
+  for (int servo = 0; servo < ServoCount; ++servo) {
+    rows += Head(servoHead(servo));
   }
   rows += Head(tr("Delay, s"));
   //: "whole": the running time from the launch to the end of each step, in seconds.

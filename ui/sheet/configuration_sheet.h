@@ -48,6 +48,7 @@ class ConfigurationSheet {
   QByteArray html() const;
 
  private:
+  static QString servoHead(int servo);
   QString body(bool svgCharts) const;
   QString header() const;
   QString sharedSettings() const;

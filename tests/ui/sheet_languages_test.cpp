@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -17,10 +18,11 @@
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/script_picture.h"
 
-// The sheet and the boxes of its commands with the German translation
-// installed, as the program installs it at start: every heading, caption
-// and footer of the sheet's own is German, none is left in English. The
-// field names and values come from the field table's translation.
+// The sheet and the boxes of its commands with a translation installed, as
+// the program installs it at start. In German every heading, caption and
+// footer of the sheet's own is German, none is left in English (the field
+// names and values come from the field table's translation); in every
+// language the longer words still fit the paper.
 
 using namespace vantrel;
 using namespace sheet_reader;
@@ -51,6 +53,9 @@ constexpr Heading Headings[] = {
     {"Datensatz 1", "Data Set 1"},
     {"Datensatz 4", "Data Set 4"},
     {"Positionen", "Positions"},
+    {"HLW", "Stabilizer"},
+    {"Flügel", "Wing"},
+    {"SR", "Rudder"},
     {"DT-Zeit, s", "Dethermalize delay, s"},
     {"Schritt", "Step"},
     {"Verzögerung, s", "Delay, s"},
@@ -99,6 +104,43 @@ TEST(SheetInGerman, OriginsWithoutAFileAreGerman) {
   EXPECT_EQ(
       ConfigurationSheet::originOfTimer(QDateTime(QDate(2026, 12, 14), QTime(8, 13))).toStdString(),
       "aus dem Timer gelesen, 2026-12-14 08:13");
+}
+
+// Words too long for a column would stand past the margin, where the page
+// cuts them; pages too many would part a data set from its chart.
+TEST(SheetInEveryLanguage, FitsItsPaperOnAtMostThreePages) {
+  constexpr double Margin = 12.0 / 25.4 * 72.0;
+  const QTemporaryDir dir;
+  const QString pdf = dir.filePath("sheet.pdf");
+  const TimerImage image = Patterned(200);
+  for (const Translations::Language& language : Translations::languages()) {
+    const Translations translations(language.code, {});
+    const ConfigurationSheet sheet(image, ConfigurationSheet::originOfEditedFile("glider.vtl"),
+                                   QDate(2026, 12, 14));
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+      SCOPED_TRACE(std::string(language.code) + (paper == QPageSize::A4 ? " A4" : " Letter"));
+      QFile file(pdf);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(sheet.pdf(paper));
+      file.close();
+      const int pages = PdfPages(pdf);
+      EXPECT_GE(pages, 1);
+      EXPECT_LE(pages, 3);
+      const QRectF printed = QRectF(QPointF(0, 0), QPageSize(paper).size(QPageSize::Point))
+                                 .adjusted(Margin - 1, Margin - 1, 1 - Margin, 1 - Margin);
+      const std::vector<PdfWord> words = PdfWords(pdf);
+      ASSERT_GT(words.size(), 500u);
+      QSet<int> pagesWithTheFingerprint;
+      for (const PdfWord& word : words) {
+        EXPECT_TRUE(printed.contains(word.box))
+            << word.text.toStdString() << " on page " << word.page;
+        if (word.text == sheet.fingerprint()) {
+          pagesWithTheFingerprint << word.page;
+        }
+      }
+      EXPECT_EQ(pagesWithTheFingerprint.size(), pages);
+    }
+  }
 }
 
 class SheetBoxesInGerman : public MainWindowFixture {
