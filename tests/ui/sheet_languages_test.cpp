@@ -175,6 +175,9 @@ TEST_F(SheetBoxesInGerman, CannotSaveTheSheetSaysSoInGerman) {
   EXPECT_EQ(messages_.shown[0].detail.toStdString(),
             "Ein Datenblatt wird als PDF oder HTML geschrieben: Der Name endet auf .pdf oder "
             ".html.");
+  // The file commands' question, in their translation.
+  EXPECT_FALSE(messages_.shown[1].text.contains("already exists"))
+      << messages_.shown[1].text.toStdString();
   EXPECT_EQ(messages_.shown[2].text.toStdString(),
             QString("Das Datenblatt %1 kann nicht gespeichert werden").arg(folder).toStdString());
   EXPECT_EQ(messages_.shown[2].detail.toStdString(),
@@ -191,6 +194,8 @@ TEST_F(SheetBoxesInGerman, CannotSaveThePictureSaysSoInGerman) {
   EXPECT_FALSE(ScriptPicture::save(chart, PictureFormat::Svg));
 
   ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_FALSE(messages_.shown[0].text.contains("already exists"))
+      << messages_.shown[0].text.toStdString();
   EXPECT_EQ(messages_.shown[1].text.toStdString(),
             QString("Das Bild %1 kann nicht gespeichert werden").arg(folder).toStdString());
   EXPECT_EQ(messages_.shown[1].detail.toStdString(),
