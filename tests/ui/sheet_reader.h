@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -70,6 +71,33 @@ inline std::vector<std::pair<QString, double>> PdfWordHeights(const QString& pat
   for (const auto& match : word.globalMatch(boxes)) {
     words.emplace_back(match.captured(3),
                        match.captured(2).toDouble() - match.captured(1).toDouble());
+  }
+  return words;
+}
+
+// The words of every page with their boxes, in points from the paper's top
+// left corner.
+struct PdfWord {
+  QString text;
+  int page;
+  QRectF box;
+};
+
+inline std::vector<PdfWord> PdfWords(const QString& path) {
+  const QString boxes = Run("pdftotext", {"-bbox", path, "-"});
+  std::vector<PdfWord> words;
+  const QRegularExpression item(
+      "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+      "yMax=\"([\\d.]+)\">([^<]*)</word>");
+  int page = 0;
+  for (const auto& match : item.globalMatch(boxes)) {
+    if (match.captured(5).isNull()) {
+      ++page;
+      continue;
+    }
+    words.push_back({match.captured(5), page,
+                     QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                            QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()))});
   }
   return words;
 }

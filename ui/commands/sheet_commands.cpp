@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "ui/commands/file_commands.h"
+#include "ui/commands/whole_file.h"
 #include "ui/model/configuration_model.h"
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
@@ -46,7 +47,8 @@ void SheetCommands::print() {
   printer.setPageSize(QPageSize(ConfigurationSheet::localPaper()));
   printer.setDocName(QFileInfo(model_.heldFile()).completeBaseName());
   QPrintPreviewDialog preview(&printer, owner_);
-  preview.setWindowTitle("Print");
+  //: The title of the print preview window.
+  preview.setWindowTitle(tr("Print"));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                    [&shown](QPrinter* target) { shown.print(*target); });
   preview.exec();
@@ -58,19 +60,15 @@ bool SheetCommands::exportSheet() {
   if (path.isEmpty()) {
     return false;
   }
-  if (SheetFile::formatOf(path) != SheetFile::Format::Unknown && QFileInfo::exists(path)) {
-    const QString question =
-        QString("%1 already exists.\nDo you want to replace it?").arg(shownFileName(path));
-    if (MessageBoxService::show(owner_, {question, MessageIcon::Warning, MessageButtons::YesNo}) !=
-        MessageAnswer::Yes) {
-      return false;
-    }
+  if (SheetFile::formatOf(path) != SheetFile::Format::Unknown && QFileInfo::exists(path) &&
+      !WholeFile::mayReplace(owner_, path)) {
+    return false;
   }
   QString reason;
   if (SheetFile::write(sheet(), path, reason)) {
     return true;
   }
-  MessageBoxService::show(owner_, {QString("Cannot save the sheet %1").arg(outsideText(path)),
+  MessageBoxService::show(owner_, {tr("Cannot save the sheet %1").arg(outsideText(path)),
                                    MessageIcon::Error, MessageButtons::Ok, reason});
   return false;
 }

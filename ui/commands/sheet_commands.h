@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "ui/commands/box_owner.h"
@@ -14,6 +15,8 @@ class FileCommands;
 // "Print..." and "Export sheet...": the configuration sheet of what the
 // window shows, edits not yet saved included, on paper or in a file.
 class SheetCommands {
+  Q_DECLARE_TR_FUNCTIONS(vantrel::SheetCommands)
+
  public:
   SheetCommands(ConfigurationModel& model, const FileCommands& files, BoxOwner& owner)
       : model_(model), files_(files), owner_(owner) {}

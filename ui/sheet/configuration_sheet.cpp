@@ -30,7 +30,6 @@ constexpr int FooterPoints = 8;
 constexpr double FooterHeight = 18.0;
 constexpr double MarginMillimetres = 12.0;
 constexpr const char* ServoNames[] = {"stabilizer", "wing", "rudder"};
-constexpr const char* ServoHeads[] = {"Stabilizer", "Wing", "Rudder"};
 
 // For a browser; the page layout below gets the same look from the
 // attributes, which it reads better than style sheets.
@@ -60,8 +59,9 @@ QString Cell(const QString& text) {
   return "<td class=\"n\" align=\"right\">" + text + "</td>";
 }
 
+// Its text is plain, as its translation is.
 QString Head(const QString& text) {
-  return "<th align=\"left\" bgcolor=\"#e8e8e8\">" + text + "</th>";
+  return "<th align=\"left\" bgcolor=\"#e8e8e8\">" + text.toHtmlEscaped() + "</th>";
 }
 
 QString Table(const QString& rows) {
@@ -93,15 +93,17 @@ QString ConfigurationSheet::originOfFile(const QString& path) {
 }
 
 QString ConfigurationSheet::originOfEditedFile(const QString& path) {
-  return originOfFile(path) + ", with changes not saved";
+  return tr("%1, with changes not saved").arg(originOfFile(path));
 }
 
 QString ConfigurationSheet::originOfTimer(const QDateTime& readAt) {
-  return "read from the timer, " + readAt.toString("yyyy-MM-dd HH:mm");
+  //: The sheet's heading for what was read from the timer; %1 is the date and time.
+  return tr("read from the timer, %1").arg(readAt.toString("yyyy-MM-dd HH:mm"));
 }
 
 QString ConfigurationSheet::originOfNothing() {
-  return "in no file yet";
+  //: The sheet's heading for a configuration that no file holds yet.
+  return tr("in no file yet");
 }
 
 QString ConfigurationSheet::body(bool svgCharts) const {
@@ -117,8 +119,29 @@ QString ConfigurationSheet::header() const {
       .arg(origin_.toHtmlEscaped(), date_.toString(Qt::ISODate), "VantrelProg", VANTREL_VERSION);
 }
 
+// Two tables of a data set stand side by side, three servo columns each: in
+// a language whose servo names run long, the translation gives the short
+// form its flyers write.
+QString ConfigurationSheet::servoHead(int servo) {
+  switch (servo) {
+    case 0:
+      //: The stabilizer's column in the sheet's tables, two of which share the paper's width
+      //: with three servo columns each: as short as flyers write it (an abbreviation is fine).
+      return tr("Stabilizer", "column");
+    case 1:
+      //: The wing servo's column in the sheet's tables: as short as flyers write it.
+      return tr("Wing", "column");
+    default:
+      break;
+  }
+  //: The rudder's column in the sheet's tables: as short as flyers write it.
+  return tr("Rudder", "column");
+}
+
 QString ConfigurationSheet::sharedSettings() const {
-  QString rows = "<tr>" + Head("Shared settings") + Head("value") + "</tr>";
+  //: The head of the column of the shared settings' values.
+  const QString value = tr("value");
+  QString rows = "<tr>" + Head(tr("Shared settings")) + Head(value) + "</tr>";
   for (const ImageField& field : ImageField::All()) {
     if (field.group() == ImageField::Group::Shared) {
       rows += QString("<tr><td>%1</td>%2</tr>")
@@ -130,11 +153,17 @@ QString ConfigurationSheet::sharedSettings() const {
 }
 
 QString ConfigurationSheet::limits() const {
-  QString rows = "<tr>" + Head("Servo limits") + Head("lower, ms") + Head("upper, ms") + "</tr>";
+  //: The head of the table of the servos' pulse limits, beside its columns "lower, ms" and
+  //: "upper, ms".
+  const QString heads = Head(tr("Servo limits"));
+  //: The servos' lower pulse limits, in milliseconds.
+  const QString lower = Head(tr("lower, ms"));
+  //: The servos' upper pulse limits, in milliseconds.
+  QString rows = "<tr>" + heads + lower + Head(tr("upper, ms")) + "</tr>";
   for (int servo = 0; servo < ServoCount; ++servo) {
     const std::string name = std::string("limits.") + ServoNames[servo];
     rows += QString("<tr><td>%1</td>%2%3</tr>")
-                .arg(ServoHeads[servo], Cell(Escaped(Field(name + ".lower").shownValue(image_))),
+                .arg(servoHead(servo), Cell(Escaped(Field(name + ".lower").shownValue(image_))),
                      Cell(Escaped(Field(name + ".upper").shownValue(image_))));
   }
   return Table(rows);
@@ -149,16 +178,17 @@ QString ConfigurationSheet::dataSet(int n, bool svgCharts) const {
                                         .arg(SheetChart::source(n))
                                         .arg(SheetChart::Width)
                                         .arg(SheetChart::Height);
-  return QString("<h2 style=\"font-size: 11pt;%1\">Data Set %2</h2>")
-             .arg(newPage ? " page-break-before: always;" : "")
-             .arg(n) +
+  return QString("<h2 style=\"font-size: 11pt;%1\">%2</h2>")
+             .arg(newPage ? " page-break-before: always;" : "",
+                  tr("Data Set %1").arg(n).toHtmlEscaped()) +
          SideBySide(steps(n), positions(n) + dethermalizeDelays(n) + chart);
 }
 
 QString ConfigurationSheet::positions(int n) const {
-  QString rows = "<tr>" + Head("Positions");
-  for (const char* head : ServoHeads) {
-    rows += Head(head);
+  //: The head of the column of a data set's servo position rows.
+  QString rows = "<tr>" + Head(tr("Positions"));
+  for (int servo = 0; servo < ServoCount; ++servo) {
+    rows += Head(servoHead(servo));
   }
   rows += "</tr>";
   // A row's three servos stand side by side in the record, stabilizer first.
@@ -177,7 +207,7 @@ QString ConfigurationSheet::positions(int n) const {
 
 QString ConfigurationSheet::dethermalizeDelays(int n) const {
   const std::string prefix = "dataset" + std::to_string(n) + ".dethermalize_delay";
-  QString heads = "<tr>" + Head("Dethermalize delay, s");
+  QString heads = "<tr>" + Head(tr("Dethermalize delay, s"));
   QString values = "<tr><td></td>";
   for (int index = 0; index < DataSetRecord::DethermalizeDelayCount; ++index) {
     heads += Head(QString::number(index));
@@ -192,11 +222,13 @@ QString ConfigurationSheet::steps(int n) const {
   TimerImage image = image_;
   const StepScript script = StepScript::fromRecord(image.dataSet(n));
   const std::string prefix = "dataset" + std::to_string(n) + ".";
-  QString rows = "<tr>" + Head("Step");
-  for (const char* head : ServoHeads) {
-    rows += Head(head);
+  QString rows = "<tr>" + Head(tr("Step"));
+  for (int servo = 0; servo < ServoCount; ++servo) {
+    rows += Head(servoHead(servo));
   }
-  rows += Head("Delay, s") + Head("whole, s") + "</tr>";
+  rows += Head(tr("Delay, s"));
+  //: "whole": the running time from the launch to the end of each step, in seconds.
+  rows += Head(tr("whole, s")) + "</tr>";
   for (int step = 1; step <= StepScript::StepCount; ++step) {
     const std::string stepName =
         prefix + QString("step%1.").arg(step, 2, 10, QChar('0')).toStdString();
@@ -214,16 +246,25 @@ QString ConfigurationSheet::steps(int n) const {
 }
 
 QString ConfigurationSheet::footer() const {
-  return "Fingerprint " + fingerprint_;
+  //: %1 is the image's fingerprint, twelve hexadecimal digits that match the sheet to its file.
+  return tr("Fingerprint %1").arg(fingerprint_);
+}
+
+QString ConfigurationSheet::pageFooter(int page, int pages) const {
+  //: %1 names the file or where else the image came from.
+  return tr("%1 · page %2 of %3").arg(origin_, QString::number(page), QString::number(pages));
 }
 
 QByteArray ConfigurationSheet::html() const {
   const QString page =
       QString(
-          "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+          "<!DOCTYPE html>\n<html lang=\"%5\">\n<head>\n<meta charset=\"utf-8\">\n"
           "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n%3\n<p>%4</p>\n</body>\n"
           "</html>\n")
-          .arg(origin_.toHtmlEscaped(), PageStyle, body(true), footer());
+          .arg(origin_.toHtmlEscaped(), PageStyle, body(true), footer().toHtmlEscaped(),
+               //: The code of this translation's language, for the HTML page's lang
+               //: attribute (de, fr, zh-CN): the tag browsers and screen readers go by.
+               tr("en"));
   return page.toUtf8();
 }
 
@@ -289,9 +330,7 @@ bool ConfigurationSheet::print(QPagedPaintDevice& device) const {
     painter.setPen(Qt::black);
     const QRectF footerArea(0, bodyHeight, paper.width(), FooterHeight);
     painter.drawText(footerArea, Qt::AlignLeft | Qt::AlignBottom, footer());
-    painter.drawText(footerArea, Qt::AlignRight | Qt::AlignBottom,
-                     QString("%1 \u00b7 page %2 of %3")
-                         .arg(origin_, QString::number(page + 1), QString::number(pages)));
+    painter.drawText(footerArea, Qt::AlignRight | Qt::AlignBottom, pageFooter(page + 1, pages));
   }
   return painter.end();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QPageSize>
@@ -19,6 +20,8 @@ namespace vantrel {
 // chart; and on every page the image's fingerprint, so that a sheet can be
 // matched to its file. The values are those `vantrelprog-cli show` lists.
 class ConfigurationSheet {
+  Q_DECLARE_TR_FUNCTIONS(vantrel::ConfigurationSheet)
+
  public:
   // `origin` heads the sheet: a file's name or where else the image came
   // from (see the two helpers).
@@ -45,6 +48,7 @@ class ConfigurationSheet {
   QByteArray html() const;
 
  private:
+  static QString servoHead(int servo);
   QString body(bool svgCharts) const;
   QString header() const;
   QString sharedSettings() const;
@@ -54,6 +58,7 @@ class ConfigurationSheet {
   QString dethermalizeDelays(int n) const;
   QString steps(int n) const;
   QString footer() const;
+  QString pageFooter(int page, int pages) const;
 
   TimerImage image_;
   QString origin_;

@@ -61,7 +61,7 @@ QString SheetChart::svg(int dataSet) const {
   generator.setResolution(72);
   generator.setSize(QSize(static_cast<int>(Width), static_cast<int>(Height)));
   generator.setViewBox(QRectF(0, 0, Width, Height));
-  generator.setTitle(QString("%1, Data Set %2").arg(ScriptChart::Name).arg(dataSet));
+  generator.setTitle(tr("Script chart, Data Set %1").arg(dataSet));
   QPainter painter(&generator);
   paint(painter, dataSet, QSizeF(Width, Height));
   painter.end();

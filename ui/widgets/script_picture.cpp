@@ -9,10 +9,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <cmath>
-#include <span>
 
-#include "config/write_file_atomically.h"
-#include "ui/commands/file_path.h"
+#include "ui/commands/whole_file.h"
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
 #include "ui/services/outside_text.h"
@@ -26,13 +24,8 @@ bool ScriptPicture::save(ScriptChart& chart, PictureFormat format) {
   if (path.isEmpty()) {
     return false;
   }
-  if (QFileInfo(path).exists()) {
-    const QString question =
-        QString("%1 already exists.\nDo you want to replace it?").arg(shownFileName(path));
-    if (MessageBoxService::show(&chart, {question, MessageIcon::Warning, MessageButtons::YesNo}) !=
-        MessageAnswer::Yes) {
-      return false;
-    }
+  if (QFileInfo(path).exists() && !WholeFile::mayReplace(&chart, path)) {
+    return false;
   }
   return write(chart, format, path);
 }
@@ -40,18 +33,10 @@ bool ScriptPicture::save(ScriptChart& chart, PictureFormat format) {
 bool ScriptPicture::write(ScriptChart& chart, PictureFormat format, const QString& path) {
   QString reason;
   const QByteArray data = bytes(chart, format, reason);
-  if (!data.isEmpty()) {
-    const auto* first = reinterpret_cast<const std::uint8_t*>(data.constData());
-    const FileOutcome written = WriteFileAtomically(
-        toFilePath(path), std::span(first, static_cast<std::size_t>(data.size())), FileTail::Drop);
-    if (written.done()) {
-      return true;
-    }
-    // A folder or a device by that name gives no system reason of its own.
-    reason = written.reason.empty() ? QString("It is not a file that can be written.")
-                                    : QString::fromLocal8Bit(written.reason);
+  if (!data.isEmpty() && WholeFile::write(data, path, reason)) {
+    return true;
   }
-  MessageBoxService::show(&chart, {QString("Cannot save the picture %1").arg(outsideText(path)),
+  MessageBoxService::show(&chart, {tr("Cannot save the picture %1").arg(outsideText(path)),
                                    MessageIcon::Error, MessageButtons::Ok, reason});
   return false;
 }
@@ -124,7 +109,7 @@ QByteArray ScriptPicture::svg(const ScriptChart& chart, QString& reason) {
   generator.setDescription(chart.accessibleDescription());
   QPainter painter;
   if (!painter.begin(&generator)) {
-    reason = "The drawing could not be started.";
+    reason = tr("The drawing could not be started.");
     return {};
   }
   paint(chart, painter);

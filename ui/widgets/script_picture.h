@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 
@@ -19,6 +20,8 @@ enum class PictureFormat { Png, Svg };
 // selection, which belongs to the window. The file is written the way
 // configuration files are: whole or not at all.
 class ScriptPicture {
+  Q_DECLARE_TR_FUNCTIONS(vantrel::ScriptPicture)
+
  public:
   static constexpr int PngScale = 2;
 
