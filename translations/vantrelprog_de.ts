@@ -338,6 +338,110 @@
     </message>
 </context>
 <context>
+    <name>vantrel::ConfigurationSheet</name>
+    <message>
+        <source>%1, with changes not saved</source>
+        <translation>%1, mit nicht gespeicherten Änderungen</translation>
+    </message>
+    <message>
+        <source>read from the timer, %1</source>
+        <extracomment>The sheet&apos;s heading for what was read from the timer; %1 is the date and time.</extracomment>
+        <translation>aus dem Timer gelesen, %1</translation>
+    </message>
+    <message>
+        <source>in no file yet</source>
+        <extracomment>The sheet&apos;s heading for a configuration that no file holds yet.</extracomment>
+        <translation>noch in keiner Datei</translation>
+    </message>
+    <message>
+        <source>Stabilizer</source>
+        <comment>column</comment>
+        <extracomment>The stabilizer&apos;s column in the sheet&apos;s tables, two of which share the paper&apos;s width with three servo columns each: as short as flyers write it (an abbreviation is fine).</extracomment>
+        <translatorcomment>A short column head; unsure whether flyers of every language abbreviate the servo so (German: HLW for Höhenleitwerk, SR for Seitenruder). The full name is the field table&apos;s.</translatorcomment>
+        <translation>HLW</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <comment>column</comment>
+        <extracomment>The wing servo&apos;s column in the sheet&apos;s tables: as short as flyers write it.</extracomment>
+        <translatorcomment>A short column head; unsure whether flyers of every language abbreviate the servo so (German: HLW for Höhenleitwerk, SR for Seitenruder). The full name is the field table&apos;s.</translatorcomment>
+        <translation>Flügel</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <comment>column</comment>
+        <extracomment>The rudder&apos;s column in the sheet&apos;s tables: as short as flyers write it.</extracomment>
+        <translatorcomment>A short column head; unsure whether flyers of every language abbreviate the servo so (German: HLW for Höhenleitwerk, SR for Seitenruder). The full name is the field table&apos;s.</translatorcomment>
+        <translation>SR</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>The head of the column of the shared settings&apos; values.</extracomment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Shared settings</source>
+        <translation>Gemeinsame Einstellungen</translation>
+    </message>
+    <message>
+        <source>Servo limits</source>
+        <extracomment>The head of the table of the servos&apos; pulse limits, beside its columns &quot;lower, ms&quot; and &quot;upper, ms&quot;.</extracomment>
+        <translation>Servogrenzen</translation>
+    </message>
+    <message>
+        <source>lower, ms</source>
+        <extracomment>The servos&apos; lower pulse limits, in milliseconds.</extracomment>
+        <translation>untere, ms</translation>
+    </message>
+    <message>
+        <source>upper, ms</source>
+        <extracomment>The servos&apos; upper pulse limits, in milliseconds.</extracomment>
+        <translation>obere, ms</translation>
+    </message>
+    <message>
+        <source>Data Set %1</source>
+        <translation>Datensatz %1</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <extracomment>The head of the column of a data set&apos;s servo position rows.</extracomment>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay, s</source>
+        <translation>DT-Zeit, s</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Delay, s</source>
+        <translation>Verzögerung, s</translation>
+    </message>
+    <message>
+        <source>whole, s</source>
+        <extracomment>&quot;whole&quot;: the running time from the launch to the end of each step, in seconds.</extracomment>
+        <translatorcomment>Unsure of the flyers&apos; word: the running time from the launch to the end of each step (a cumulative time).</translatorcomment>
+        <translation>gesamt, s</translation>
+    </message>
+    <message>
+        <source>Fingerprint %1</source>
+        <extracomment>%1 is the image&apos;s fingerprint, twelve hexadecimal digits that match the sheet to its file.</extracomment>
+        <translation>Fingerabdruck %1</translation>
+    </message>
+    <message>
+        <source>%1 · page %2 of %3</source>
+        <extracomment>%1 names the file or where else the image came from.</extracomment>
+        <translation>%1 · Seite %2 von %3</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this translation&apos;s language, for the HTML page&apos;s lang attribute (de, fr, zh-CN): the tag browsers and screen readers go by.</extracomment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::CopyDataSetWindow</name>
     <message>
         <source>Copy data set</source>
@@ -1004,6 +1108,17 @@ Trotzdem über %2 speichern? Der jetzige Inhalt ist dann verloren.</translation>
     </message>
 </context>
 <context>
+    <name>vantrel::ScriptPicture</name>
+    <message>
+        <source>Cannot save the picture %1</source>
+        <translation>Das Bild %1 kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The drawing could not be started.</source>
+        <translation>Die Zeichnung konnte nicht begonnen werden.</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::ServoLimitRow</name>
     <message>
         <source>%1 in %2</source>
@@ -1073,6 +1188,46 @@ Trotzdem über %2 speichern? Der jetzige Inhalt ist dann verloren.</translation>
     <message>
         <source>&amp;Power save</source>
         <translation>&amp;Stromsparen</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SheetChart</name>
+    <message>
+        <source>Script chart, Data Set %1</source>
+        <translation>Skriptdiagramm, Datensatz %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SheetCommands</name>
+    <message>
+        <source>Print</source>
+        <extracomment>The title of the print preview window.</extracomment>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Cannot save the sheet %1</source>
+        <translatorcomment>The sheet is the printable summary of a configuration (menu items &quot;Print...&quot; and &quot;Export sheet...&quot;); keep the term those menu items use.</translatorcomment>
+        <translation>Das Datenblatt %1 kann nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SheetFile</name>
+    <message>
+        <source>A sheet is written as PDF or HTML: the name ends in .pdf or .html.</source>
+        <translatorcomment>The sheet is the printable summary of a configuration (menu items &quot;Print...&quot; and &quot;Export sheet...&quot;); keep the term those menu items use.</translatorcomment>
+        <translation>Ein Datenblatt wird als PDF oder HTML geschrieben: Der Name endet auf .pdf oder .html.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be drawn.</source>
+        <translatorcomment>The sheet is the printable summary of a configuration (menu items &quot;Print...&quot; and &quot;Export sheet...&quot;); keep the term those menu items use.</translatorcomment>
+        <translation>Das Datenblatt konnte nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::WholeFile</name>
+    <message>
+        <source>It is not a file that can be written.</source>
+        <translation>Es ist keine Datei, die geschrieben werden kann.</translation>
     </message>
 </context>
 </TS>

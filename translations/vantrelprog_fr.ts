@@ -338,6 +338,110 @@
     </message>
 </context>
 <context>
+    <name>vantrel::ConfigurationSheet</name>
+    <message>
+        <source>%1, with changes not saved</source>
+        <translation>%1, avec des modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>read from the timer, %1</source>
+        <extracomment>The sheet&apos;s heading for what was read from the timer; %1 is the date and time.</extracomment>
+        <translation>lu dans la minuterie, %1</translation>
+    </message>
+    <message>
+        <source>in no file yet</source>
+        <extracomment>The sheet&apos;s heading for a configuration that no file holds yet.</extracomment>
+        <translation>dans aucun fichier pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Stabilizer</source>
+        <comment>column</comment>
+        <extracomment>The stabilizer&apos;s column in the sheet&apos;s tables, two of which share the paper&apos;s width with three servo columns each: as short as flyers write it (an abbreviation is fine).</extracomment>
+        <translatorcomment>A short column head; unsure whether flyers of every language abbreviate the servo so (German: HLW for Höhenleitwerk, SR for Seitenruder). The full name is the field table&apos;s.</translatorcomment>
+        <translation>Stab.</translation>
+    </message>
+    <message>
+        <source>Wing</source>
+        <comment>column</comment>
+        <extracomment>The wing servo&apos;s column in the sheet&apos;s tables: as short as flyers write it.</extracomment>
+        <translatorcomment>A short column head; unsure whether flyers of every language abbreviate the servo so (German: HLW for Höhenleitwerk, SR for Seitenruder). The full name is the field table&apos;s.</translatorcomment>
+        <translation>Aile</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <comment>column</comment>
+        <extracomment>The rudder&apos;s column in the sheet&apos;s tables: as short as flyers write it.</extracomment>
+        <translatorcomment>A short column head; unsure whether flyers of every language abbreviate the servo so (German: HLW for Höhenleitwerk, SR for Seitenruder). The full name is the field table&apos;s.</translatorcomment>
+        <translation>Dérive</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>The head of the column of the shared settings&apos; values.</extracomment>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>Shared settings</source>
+        <translation>Paramètres communs</translation>
+    </message>
+    <message>
+        <source>Servo limits</source>
+        <extracomment>The head of the table of the servos&apos; pulse limits, beside its columns &quot;lower, ms&quot; and &quot;upper, ms&quot;.</extracomment>
+        <translation>Limites des servos</translation>
+    </message>
+    <message>
+        <source>lower, ms</source>
+        <extracomment>The servos&apos; lower pulse limits, in milliseconds.</extracomment>
+        <translation>basse, ms</translation>
+    </message>
+    <message>
+        <source>upper, ms</source>
+        <extracomment>The servos&apos; upper pulse limits, in milliseconds.</extracomment>
+        <translation>haute, ms</translation>
+    </message>
+    <message>
+        <source>Data Set %1</source>
+        <translation>Jeu de données %1</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <extracomment>The head of the column of a data set&apos;s servo position rows.</extracomment>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>Dethermalize delay, s</source>
+        <translation>Délai DT, s</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Delay, s</source>
+        <translation>Délai, s</translation>
+    </message>
+    <message>
+        <source>whole, s</source>
+        <extracomment>&quot;whole&quot;: the running time from the launch to the end of each step, in seconds.</extracomment>
+        <translatorcomment>Unsure of the flyers&apos; word: the running time from the launch to the end of each step (a cumulative time).</translatorcomment>
+        <translation>cumul, s</translation>
+    </message>
+    <message>
+        <source>Fingerprint %1</source>
+        <extracomment>%1 is the image&apos;s fingerprint, twelve hexadecimal digits that match the sheet to its file.</extracomment>
+        <translation>Empreinte %1</translation>
+    </message>
+    <message>
+        <source>%1 · page %2 of %3</source>
+        <extracomment>%1 names the file or where else the image came from.</extracomment>
+        <translation>%1 · page %2 sur %3</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this translation&apos;s language, for the HTML page&apos;s lang attribute (de, fr, zh-CN): the tag browsers and screen readers go by.</extracomment>
+        <translation>fr</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::CopyDataSetWindow</name>
     <message>
         <source>Copy data set</source>
@@ -1003,6 +1107,17 @@ Enregistrer quand même sur %2&#xa0;? Son contenu actuel sera alors perdu.</tran
     </message>
 </context>
 <context>
+    <name>vantrel::ScriptPicture</name>
+    <message>
+        <source>Cannot save the picture %1</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image %1</translation>
+    </message>
+    <message>
+        <source>The drawing could not be started.</source>
+        <translation>Le dessin n&apos;a pas pu être commencé.</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::ServoLimitRow</name>
     <message>
         <source>%1 in %2</source>
@@ -1072,6 +1187,46 @@ Enregistrer quand même sur %2&#xa0;? Son contenu actuel sera alors perdu.</tran
     <message>
         <source>&amp;Power save</source>
         <translation>Économie d&apos;éner&amp;gie</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SheetChart</name>
+    <message>
+        <source>Script chart, Data Set %1</source>
+        <translation>Graphique du script, jeu de données %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SheetCommands</name>
+    <message>
+        <source>Print</source>
+        <extracomment>The title of the print preview window.</extracomment>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Cannot save the sheet %1</source>
+        <translatorcomment>The sheet is the printable summary of a configuration (menu items &quot;Print...&quot; and &quot;Export sheet...&quot;); keep the term those menu items use.</translatorcomment>
+        <translation>Impossible d&apos;enregistrer la fiche %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SheetFile</name>
+    <message>
+        <source>A sheet is written as PDF or HTML: the name ends in .pdf or .html.</source>
+        <translatorcomment>The sheet is the printable summary of a configuration (menu items &quot;Print...&quot; and &quot;Export sheet...&quot;); keep the term those menu items use.</translatorcomment>
+        <translation>Une fiche s&apos;écrit en PDF ou en HTML : le nom se termine par .pdf ou .html.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be drawn.</source>
+        <translatorcomment>The sheet is the printable summary of a configuration (menu items &quot;Print...&quot; and &quot;Export sheet...&quot;); keep the term those menu items use.</translatorcomment>
+        <translation>La fiche n&apos;a pas pu être dessinée.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::WholeFile</name>
+    <message>
+        <source>It is not a file that can be written.</source>
+        <translation>Ce n&apos;est pas un fichier dans lequel on peut écrire.</translation>
     </message>
 </context>
 </TS>
