@@ -208,6 +208,33 @@ QStringList untranslated(const std::string& language, const ShownTexts& english,
   return left;
 }
 
+// Whether `text` has an Alt letter a keyboard for `language` types: a
+// Chinese keyboard types Latin letters, the Chinese text puts one in
+// brackets after it ("文件(&F)").
+bool hasTypedLetter(const std::string& language, const QString& text) {
+  const QKeySequence letter = QKeySequence::mnemonic(text);
+  if (letter.isEmpty()) {
+    return false;
+  }
+  static const QRegularExpression latin("^Alt\\+[A-Z0-9]$");
+  return language != "zh_CN" || latin.match(letter.toString()).hasMatch();
+}
+
+// Each text that has an Alt letter in English and none in the language.
+QStringList lettersLost(const std::string& language, const ShownTexts& english,
+                        const ShownTexts& translated) {
+  QStringList lost;
+  for (auto text = translated.cbegin(); text != translated.cend(); ++text) {
+    const auto before = english.find(text.key());
+    if (before != english.end() && !QKeySequence::mnemonic(before->text).isEmpty() &&
+        !hasTypedLetter(language, text->text)) {
+      lost << QString("%1 (in English \"%2\")").arg(describe(*text), before->text);
+    }
+  }
+  lost.removeDuplicates();
+  return lost;
+}
+
 // Every text that does not show whole: those cutTexts() finds, and the tabs.
 QStringList cutShownTexts(const QWidget& window) {
   QStringList cut;
@@ -338,9 +365,13 @@ TEST_P(EveryLanguageTest, EveryTextTranslatedWholeAndWithItsOwnLetter) {
   GetParam().window.show(scene, [&](QWidget& window) {
     looked = true;
     const std::string where = language + " " + GetParam().window.name;
-    const QStringList left = untranslated(language, english, shownTexts(window));
+    const ShownTexts texts = shownTexts(window);
+    const QStringList left = untranslated(language, english, texts);
     EXPECT_TRUE(left.isEmpty()) << where << ", still in English:\n"
                                 << left.join("\n").toStdString();
+    const QStringList lost = lettersLost(language, english, texts);
+    EXPECT_TRUE(lost.isEmpty()) << where << ", without an Alt letter:\n"
+                                << lost.join("\n").toStdString();
     const QStringList cut = cutShownTexts(window);
     EXPECT_TRUE(cut.isEmpty()) << where << ", cut short:\n" << cut.join("\n").toStdString();
     const QStringList clashing = acceleratorClashes(window);
