@@ -41,7 +41,7 @@ CopyDataSetWindow::CopyDataSetWindow(int source, QWidget* parent) : QDialog(pare
   layout->addRow("onto", targets_);
   layout->addRow(buttons);
   // Wide enough for the title bar to show the title whole.
-  setFixedSize(std::max(sizeHint().width(), titleRoom(Title)), sizeHint().height());
+  setFixedSize(std::max(sizeHint().width(), titleRoom(windowTitle())), sizeHint().height());
 }
 
 int CopyDataSetWindow::target() const {

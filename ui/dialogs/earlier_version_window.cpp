@@ -163,7 +163,7 @@ void EarlierVersionWindow::fitScreen() {
   const QRect screenRoom = screen()->availableGeometry();
   const QSize room = screenRoom.size() - screenRoom.size() / 10;
   const int width = std::max({tableRoom(*versions_, *this), tableRoom(*differences_, *this),
-                              titleRoom(Title), units.x(300)});
+                              titleRoom(windowTitle()), units.x(300)});
   resize(std::min(width, room.width()),
          std::min(std::max(sizeHint().height(), units.y(250)), room.height()));
 }
