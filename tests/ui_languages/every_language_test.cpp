@@ -37,6 +37,7 @@
 #include "ui/dialogs/settings_window.h"
 #include "ui/services/translations.h"
 #include "ui/widgets/script_chart.h"
+#include "ui/widgets/title_room.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/help_window.h"
@@ -235,7 +236,8 @@ QStringList lettersLost(const std::string& language, const ShownTexts& english,
   return lost;
 }
 
-// Every text that does not show whole: those cutTexts() finds, and the tabs.
+// Every text that does not show whole: those cutTexts() finds, the tabs
+// and the title bar.
 QStringList cutShownTexts(const QWidget& window) {
   QStringList cut;
   for (const QWidget* control : window.findChildren<QWidget*>()) {
@@ -267,6 +269,13 @@ QStringList cutShownTexts(const QWidget& window) {
                    .arg(room);
       }
     }
+  }
+  if (qobject_cast<const QMenu*>(&window) == nullptr &&
+      window.width() < titleRoom(window.windowTitle())) {
+    cut << QString("window title \"%1\" needs %2 pixels, has %3")
+               .arg(window.windowTitle())
+               .arg(titleRoom(window.windowTitle()))
+               .arg(window.width());
   }
   return cut;
 }
