@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QMenu>
 #include <QRegularExpression>
@@ -236,8 +237,8 @@ QStringList lettersLost(const std::string& language, const ShownTexts& english,
   return lost;
 }
 
-// Every text that does not show whole: those cutTexts() finds, the tabs
-// and the title bar.
+// Every text that does not show whole: those cutTexts() finds, the tabs,
+// the tables' column heads and the title bar.
 QStringList cutShownTexts(const QWidget& window) {
   QStringList cut;
   for (const QWidget* control : window.findChildren<QWidget*>()) {
@@ -267,6 +268,22 @@ QStringList cutShownTexts(const QWidget& window) {
                    .arg(tabs->tabText(i))
                    .arg(needs)
                    .arg(room);
+      }
+    }
+  }
+  for (const QHeaderView* heads : window.findChildren<QHeaderView*>()) {
+    if (!heads->isVisibleTo(&window) || heads->orientation() != Qt::Horizontal) {
+      continue;
+    }
+    const int margins = 2 * heads->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
+    for (int section = 0; section < heads->count(); ++section) {
+      const QString text = heads->model()->headerData(section, Qt::Horizontal).toString();
+      const int needs = heads->fontMetrics().horizontalAdvance(text) + margins;
+      if (!heads->isSectionHidden(section) && needs > heads->sectionSize(section)) {
+        cut << QString("column head \"%1\" needs %2 pixels, has %3")
+                   .arg(text)
+                   .arg(needs)
+                   .arg(heads->sectionSize(section));
       }
     }
   }
