@@ -58,12 +58,25 @@ struct SameText {
 
 const std::vector<SameText>& sameTexts() {
   static const std::vector<SameText> same = {
-      // The program's name.
+      // The program's name, in the title with the mark of unsaved changes.
       {{"*"}, "VantrelProg"},
+      {{"*"}, "VantrelProg[*]"},
       // Qt's own translations keep the button's word.
       {{"de", "fr", "cs", "pl", "uk", "ru", "it"}, "OK"},
+      {{"de", "fr", "cs", "pl", "uk", "ru", "it"}, "&OK"},
       // The same word in German.
       {{"de"}, "System"},
+      {{"de", "fr"}, "&Pause"},
+      // The timer's remote dethermalizer, by the letters flyers use for it
+      // everywhere.
+      {{"*"}, "&RDT"},
+      {{"*"}, "RDT"},
+      // The same letters in these languages.
+      {{"de", "fr", "cs", "pl", "es", "it"}, "L&ED"},
+      {{"de", "fr", "cs", "pl", "es", "it"}, "LED"},
+      // Milliseconds and millivolts, written so in the Latin alphabet.
+      {{"de", "fr", "cs", "pl", "es", "it"}, "ms"},
+      {{"de", "fr", "cs", "pl", "es", "it"}, "mV"},
   };
   return same;
 }

@@ -95,9 +95,10 @@ class ShownTextCollector {
     }
   }
   // An editable list's entries are what the system has (the ports), the
-  // same in every language.
+  // same in every language, and so is its tip, which shows the one chosen.
   void addEntries(const QComboBox& combo) {
     if (combo.isEditable()) {
+      texts_.remove(placeOf(combo, window_) + "tooltip");
       return;
     }
     for (int i = 0; i < combo.count(); ++i) {
