@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -251,7 +252,8 @@ QStringList lettersLost(const std::string& language, const ShownTexts& english,
 }
 
 // Every text that does not show whole: those cutTexts() finds, the tabs,
-// the tables' column heads and the title bar.
+// the tables' column heads, the title bar, and a window larger than the
+// screen.
 QStringList cutShownTexts(const QWidget& window) {
   QStringList cut;
   for (const QWidget* control : window.findChildren<QWidget*>()) {
@@ -299,6 +301,14 @@ QStringList cutShownTexts(const QWidget& window) {
                    .arg(heads->sectionSize(section));
       }
     }
+  }
+  const QSize screen = window.screen()->availableGeometry().size();
+  if (window.width() > screen.width() || window.height() > screen.height()) {
+    cut << QString("the window, %1 x %2 pixels, is larger than the screen's %3 x %4")
+               .arg(window.width())
+               .arg(window.height())
+               .arg(screen.width())
+               .arg(screen.height());
   }
   if (qobject_cast<const QMenu*>(&window) == nullptr &&
       window.width() < titleRoom(window.windowTitle())) {
