@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows in every language the program ships: each text a user reads
-// is in that language (but what is rightly the same as in English), shows
-// whole in its control, and no two items of a menu nor two controls of a
-// window answer to the same Alt letter. A failure names the window, the
-// control and its text: what is left to translate, or to widen.
+// The windows in every language the program ships, on a 1366 x 768 screen:
+// each text a user reads is in that language (but what is rightly the same
+// as in English), shows whole in its control, the window whole on the
+// screen; what has an Alt letter in English has one in the language, and no
+// two items of a menu nor two controls of a window answer to the same one.
+// A failure names the window, the control and its text: what is left to
+// translate, or to widen.
 
 #include <gtest/gtest.h>
 
@@ -65,7 +67,7 @@ const std::vector<SameText>& sameTexts() {
       // Qt's own translations keep the button's word.
       {{"de", "fr", "cs", "pl", "uk", "ru", "it"}, "OK"},
       {{"de", "fr", "cs", "pl", "uk", "ru", "it"}, "&OK"},
-      // The same word in German.
+      // The same word in German, and in German and French.
       {{"de"}, "System"},
       {{"de", "fr"}, "&Pause"},
       // The timer's remote dethermalizer, by the letters flyers use for it
