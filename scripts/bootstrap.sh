@@ -13,6 +13,9 @@ packages+=(poppler-utils locales)
 # The translations are made at build time with Qt's own tools, and Qt's own
 # texts (Yes, No, Cancel) are built in beside them.
 packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+# Chinese draws as boxes where no font has its glyphs; this is the smallest
+# that covers Simplified Chinese.
+packages+=(fonts-wqy-microhei)
 # The desktop's own tools check the installed tree; dpkg-dev lets CPack find
 # the Debian package's dependencies.
 packages+=(desktop-file-utils appstream shared-mime-info groff-base man-db file dpkg-dev lintian)

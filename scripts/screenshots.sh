@@ -28,25 +28,41 @@ cat >"$scratch/screens.json" <<'EOF'
 EOF
 
 # One language and settings of its own, so that no stored port or file of
-# the user shows.
+# the user shows; the look is the stored "Theme" ($1) of those settings, as
+# the settings window stores it.
 picture() {
+  rm -rf "$scratch/config"
+  mkdir -p "$scratch/config/Local AppWizard-Generated Applications"
+  printf '[Settings]\nTheme=%s\n' "$1" \
+    >"$scratch/config/Local AppWizard-Generated Applications/VantrelProg.conf"
   env -i PATH="$PATH" HOME="$scratch" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
     XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
     XDG_RUNTIME_DIR="$scratch" QT_QPA_PLATFORM="offscreen:configfile=$scratch/screens.json" \
-    timeout 60 "$build/app/VantrelProg" --screenshot "$1" "$models/glider.vtl" 2>/dev/null
+    timeout 60 "$build/app/VantrelProg" --screenshot "$scratch/$2" "$models/glider.vtl" 2>/dev/null
 }
-picture "$scratch/main-window.png"
+# The guide's picture in the desktop's look, and one in each look of the
+# program's own.
+pictures=(main-window.png main-window-light.png main-window-dark.png main-window-high-contrast.png)
+picture System main-window.png
+picture Light main-window-light.png
+picture Dark main-window-dark.png
+picture HighContrast main-window-high-contrast.png
 rm -f "$models/glider.vtl"
 rmdir "$models" 2>/dev/null || true
 
 if ((check)); then
-  if ! cmp -s "$scratch/main-window.png" "$images/main-window.png"; then
-    echo "docs/images/main-window.png is not the window as it looks now:" \
-      "run ./scripts/screenshots.sh and commit the pictures" >&2
-    exit 1
-  fi
-  echo "The guide's pictures are current"
-else
-  cp "$scratch/main-window.png" "$images/main-window.png"
-  echo "Made $images/main-window.png"
+  status=0
+  for name in "${pictures[@]}"; do
+    if ! cmp -s "$scratch/$name" "$images/$name"; then
+      echo "docs/images/$name is not the window as it looks now:" \
+        "run ./scripts/screenshots.sh and commit the pictures" >&2
+      status=1
+    fi
+  done
+  ((status == 0)) && echo "The guide's pictures are current"
+  exit "$status"
 fi
+for name in "${pictures[@]}"; do
+  cp "$scratch/$name" "$images/$name"
+  echo "Made $images/$name"
+done

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ui/services/stop_signal_watcher.h"
+#include "ui/widgets/button_fit.h"
 #include "ui/widgets/dialog_units.h"
 
 namespace vantrel {
@@ -82,6 +83,7 @@ void ProgressWindow::createWindow(QWidget* parent) {
   auto* cancel = new QPushButton("Cancel", window_);
   cancel->setAccessibleName("Cancel");
   cancel->setGeometry(units.rect(129, 7, 50, 14));
+  fitRowToText({cancel}, true);
   cancel->setEnabled(false);
   cancel->hide();
 }

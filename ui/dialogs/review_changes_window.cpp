@@ -189,7 +189,7 @@ void ReviewChangesWindow::fitScreen() {
   // leaves room for it.
   const QRect screenRoom = screen()->availableGeometry();
   const QSize room = screenRoom.size() - screenRoom.size() / 10;
-  resize(std::min(std::max({width, titleRoom(Title), units.x(300)}), room.width()),
+  resize(std::min(std::max({width, titleRoom(windowTitle()), units.x(300)}), room.width()),
          std::min(std::max(sizeHint().height(), units.y(250)), room.height()));
 }
 

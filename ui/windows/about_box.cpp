@@ -3,8 +3,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/widgets/app_icon.h"
+#include "ui/widgets/button_fit.h"
 #include "ui/widgets/dialog_units.h"
 
 namespace vantrel {
@@ -28,6 +30,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   auto* ok = new QPushButton(tr("OK"), this);
   ok->setGeometry(units.rect(178, 7, 50, 16));
   ok->setDefault(true);
+  fitRowToText({ok}, true);
+  // A version line the language writes longer takes the room up to the
+  // button, and beyond it the box grows.
+  const int lacking = std::max(0, text->sizeHint().width() - (ok->x() - units.x(4) - text->x()));
+  setFixedSize(width() + lacking, height());
+  ok->move(ok->x() + lacking, ok->y());
+  text->resize(std::max(text->width(), text->sizeHint().width()), text->height());
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -18,6 +18,7 @@
 #include "ui/commands/live_positioning.h"
 #include "ui/dialogs/range_notice.h"
 #include "ui/model/configuration_model.h"
+#include "ui/widgets/button_fit.h"
 #include "ui/widgets/decimal_edit.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/field_help.h"
@@ -85,6 +86,8 @@ void LimitWindow::createControls(const DialogUnits& units) {
   //: writes the servos' limits into the timer
   QPushButton* program = createButton(tr("&Program"), units.rect(65, 7, 50, 14));
   connect(program, &QPushButton::clicked, this, &LimitWindow::programLimitsIntoTimer);
+  fitRowToText({cancel, ok}, true);
+  fitRowToText({read, program}, false);
 }
 
 // Every scroll notification of a trackbar previews its limit, whatever its
@@ -123,7 +126,11 @@ void LimitWindow::createLabelsAndFrames(const DialogUnits& units) {
   for (const ServoPlace& place : Places) {
     //: milliseconds, the unit of the limits beside it
     auto* ms = new QLabel(tr("ms"), this);
-    ms->setGeometry(units.rect(82 + UpperShift / 2, place.labelTop, 10, 8));
+    // Centred where it stands, wider where a language writes the unit longer.
+    QRect room = units.rect(82 + UpperShift / 2, place.labelTop, 10, 8);
+    const int lacking = std::max(0, ms->sizeHint().width() - room.width());
+    room.adjust(-lacking / 2, 0, lacking - lacking / 2, 0);
+    ms->setGeometry(room);
   }
   for (const ServoPlace& place : Places) {
     // Named as the field table names the servo.

@@ -21,6 +21,7 @@
 
 #include "ui/commands/servo_play.h"
 #include "ui/dialogs/settings_window.h"
+#include "ui/widgets/button_fit.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/port_list.h"
 #include "ui/widgets/window_placement.h"
@@ -178,6 +179,7 @@ void MainWindow::createButtons(const DialogUnits& units) {
   connect(cancelButton_, &QPushButton::clicked, this, &MainWindow::reject);
   helpButton_ = createButton(tr("&Help"), units.rect(352 + Wider, 39, 50, 16));
   connect(helpButton_, &QPushButton::clicked, this, [this] { showHelp({}); });
+  fitColumnToText({okButton_, cancelButton_, helpButton_}, true);
 }
 
 void MainWindow::createTabControl(const DialogUnits& units) {
@@ -227,6 +229,9 @@ void MainWindow::createMenuButtons(const DialogUnits& units) {
   connect(doButton_, &QPushButton::clicked, this, [this] { popUp(*doMenu_, doButton_); });
   limitsButton_ = createButton(tr("&Limits"), shared_->rowUnits().rect(227, 323, 50, 14));
   connect(limitsButton_, &QPushButton::clicked, this, &MainWindow::openLimitWindow);
+  fitRowToText({fileButton_}, true);
+  fitRowToText({doButton_}, false);
+  fitRowToText({limitsButton_}, false);
 }
 
 // The keys work with the menus closed: the window carries their actions too.
