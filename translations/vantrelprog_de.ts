@@ -977,7 +977,7 @@ Trotzdem über %2 speichern? Der jetzige Inhalt ist dann verloren.</translation>
     <message>
         <source>Export sheet...</source>
         <translatorcomment>the sheet: the printable page of the whole configuration</translatorcomment>
-        <translation>Konfigurationsblatt exportieren...</translation>
+        <translation>Datenblatt exportieren...</translation>
     </message>
     <message>
         <source>Open earlier version...</source>
