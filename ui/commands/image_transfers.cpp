@@ -43,8 +43,8 @@ QString VerifyDetail(const ImageDifference& difference) {
   QStringList lines;
   for (const FieldDifference& field : difference.fields()) {
     if (lines.size() == MostFieldsNamed) {
-      //: The last line of a list of fields, counting those not named.
       const int more = static_cast<int>(difference.fields().size()) - MostFieldsNamed;
+      //: The last line of a list of fields, counting those not named.
       lines << QCoreApplication::translate("vantrel::ImageTransfers", "and %1 more", nullptr, more)
                    .arg(more);
       break;

@@ -181,7 +181,6 @@ void ReviewChangesWindow::showChoice() {
   unheld_->setVisible(!unheld.isEmpty());
   program_->setEnabled(!names.empty() && unheld.isEmpty());
   const auto count = static_cast<int>(names.size());
-  //: How many fields differ and are alike, then how many of them are ticked.
   const QString ticked = tr("%1 ticked to be programmed", nullptr, count);
   //: How many fields differ and are alike, then how many of them are ticked.
   summary_->setText(tr("%1; %2").arg(
