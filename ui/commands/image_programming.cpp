@@ -13,6 +13,7 @@
 #include "ui/commands/image_transfers.h"
 #include "ui/commands/port_handle.h"
 #include "ui/commands/transfer_failure.h"
+#include "ui/commands/transfer_words.h"
 #include "ui/services/message_box_service.h"
 #include "ui/widgets/number_text.h"
 
@@ -47,26 +48,28 @@ bool ImageProgramming::present(const ProgramOutcome& programming, const TimerIma
   switch (outcome.ending) {
     case TransferEnding::Done:
       complete(programming.blocks == 0
-                   ? QString("The timer already held these values: nothing was written.")
+                   ? tr("The timer already held these values: nothing was written.")
                    : fieldsLeft(programming.chosen, wanted));
       return true;
     case TransferEnding::Failed:
       if (outcome.step == TransferStep::Read) {
-        fail("Read Error", reason(outcome.result) + '\n' + NothingWritten);
+        fail(TransferWords::readError(), reason(outcome.result) + '\n' + NothingWritten);
       } else if (outcome.step == TransferStep::Write) {
-        fail("Write Error", reason(outcome.result) + partlyWritten(outcome));
+        fail(TransferWords::writeError(), reason(outcome.result) + partlyWritten(outcome));
       } else {
-        fail("Read Error", QString(ReadBackNote) + '\n' + reason(outcome.result));
+        fail(TransferWords::readError(),
+             TransferWords::readBackNote() + '\n' + reason(outcome.result));
       }
       return false;
     case TransferEnding::ReadBackDiffers:
-      fail("Verify Error",
+      fail(TransferWords::verifyError(),
            VerifyDetail(ImageDifference(programming.chosen, *programming.readBack,
                                         NumberText().decimalMark().toStdString())),
            true);
       return false;
     case TransferEnding::BackupNotKept:
-      fail("Backup Error", backupFailure_);
+      //: A box's whole message when the timer's image could not be kept before programming.
+      fail(tr("Backup Error"), backupFailure_);
       return false;
     case TransferEnding::Stopped:
     case TransferEnding::NothingChosen:
@@ -81,7 +84,8 @@ bool ImageProgramming::present(const ProgramOutcome& programming, const TimerIma
 bool ImageProgramming::keepBackup(const TimerImage& stored) {
   const BackupStore::Location location = BackupStore::DefaultLocation();
   if (location.folder.empty()) {
-    backupFailure_ = QString("There is no folder for the backup: %1.\n%2")
+    //: %1 says why there is no folder; %2 that nothing was written to the timer.
+    backupFailure_ = tr("There is no folder for the backup: %1.\n%2")
                          .arg(QString::fromStdString(location.problem), NothingWritten);
     return false;
   }
@@ -90,20 +94,24 @@ bool ImageProgramming::keepBackup(const TimerImage& stored) {
       BackupStore(location.folder)
           .save(stored, toFilePath(madeFor_), std::chrono::system_clock::now(), kept);
   if (!outcome.done()) {
-    backupFailure_ = QString("The backup cannot be kept in %1: %2.\n%3")
+    //: %1 is a folder, %2 the system's reason, %3 says that nothing was written to the timer.
+    backupFailure_ = tr("The backup cannot be kept in %1: %2.\n%3")
                          .arg(shownPath(location.folder), QString::fromLocal8Bit(outcome.reason),
                               NothingWritten);
     return false;
   }
-  backupNote_ = "The timer's previous image is in " + shownPath(kept.path);
+  //: %1 is the path of the backup file holding what the timer held before.
+  backupNote_ = tr("The timer's previous image is in %1").arg(shownPath(kept.path));
   return true;
 }
 
 // Past nothing written, what puts it right follows.
 QString ImageProgramming::partlyWritten(const TransferOutcome& written) {
-  const QString said = '\n' + howFarWritten(written.bytesMoved, written.bytesAsked, true);
-  return written.bytesMoved == 0 ? said
-                                 : said + " Program! again, or program the backup, puts it right.";
+  const QString howFar = howFarWritten(written.bytesMoved, written.bytesAsked, true);
+  //: After how far a write came; "Program!" is the command of the Do menu.
+  return '\n' + (written.bytesMoved == 0
+                     ? howFar
+                     : tr("%1 Program! again, or program the backup, puts it right.").arg(howFar));
 }
 
 QString ImageProgramming::reason(TransferResult result) const {
@@ -119,12 +127,12 @@ QString ImageProgramming::fieldsLeft(const TimerImage& chosen, const TimerImage&
   if (left == 0) {
     return {};
   }
-  return left == 1
-             ? QString("1 field was left as the timer held it; Compare with timer... shows it.")
-             : QString(
-                   "%1 fields were left as the timer held them; Compare with timer... "
-                   "shows them.")
-                   .arg(left);
+  //: "Compare with timer..." is the command of the Do menu.
+  return left == 1 ? tr("1 field was left as the timer held it; Compare with timer... shows it.")
+                   : tr("%1 fields were left as the timer held them; Compare with timer... "
+                        "shows them.",
+                        nullptr, left)
+                         .arg(left);
 }
 
 // Beside the progress window, so that its last percentage stays in view;
@@ -134,7 +142,7 @@ void ImageProgramming::complete(const QString& detail) {
   if (!backupNote_.isEmpty()) {
     said += (said.isEmpty() ? "" : "\n") + backupNote_;
   }
-  MessageRequest done{"Programming compleeted", MessageIcon::Warning, MessageButtons::Ok, said};
+  MessageRequest done{tr("Programming compleeted"), MessageIcon::Warning, MessageButtons::Ok, said};
   done.keepInView = progress_.window();
   MessageBoxService::show(owner_, done);
   progress_.close();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -21,6 +22,8 @@ class SerialPort;
 // three phases, and the outcome in one box. Every failure after the backup
 // says where the backup is, so that what the timer held is never lost.
 class ImageProgramming {
+  Q_DECLARE_TR_FUNCTIONS(vantrel::ImageProgramming)
+
  public:
   // `port` is the open port of `handle`; boxes open on `owner`; the backup
   // is named after `madeFor`, the file the window holds (empty for none).

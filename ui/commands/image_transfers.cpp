@@ -13,6 +13,7 @@
 #include "ui/commands/port_handle.h"
 #include "ui/commands/range_bringing.h"
 #include "ui/commands/transfer_failure.h"
+#include "ui/commands/transfer_words.h"
 #include "ui/dialogs/image_comparison_window.h"
 #include "ui/dialogs/progress_window.h"
 #include "ui/dialogs/review_changes_window.h"
@@ -31,7 +32,10 @@ constexpr int MostFieldsNamed = 20;
 
 // A read that fails part way may look as if half the timer's bytes came
 // in: none did.
-constexpr const char* WindowUnchanged = "The window's values are unchanged.";
+QString windowUnchanged() {
+  return QCoreApplication::translate("vantrel::ImageTransfers",
+                                     "The window's values are unchanged.");
+}
 
 }  // namespace
 
@@ -39,10 +43,14 @@ QString VerifyDetail(const ImageDifference& difference) {
   QStringList lines;
   for (const FieldDifference& field : difference.fields()) {
     if (lines.size() == MostFieldsNamed) {
-      lines << QString("and %1 more").arg(difference.fields().size() - MostFieldsNamed);
+      const int more = static_cast<int>(difference.fields().size()) - MostFieldsNamed;
+      //: The last line of a list of fields, counting those not named.
+      lines << QCoreApplication::translate("vantrel::ImageTransfers", "and %1 more", nullptr, more)
+                   .arg(more);
       break;
     }
-    lines << QString("%1: %2 written, %3 read")
+    //: A field the timer did not keep: its name, the value written, the value read back.
+    lines << QCoreApplication::translate("vantrel::ImageTransfers", "%1: %2 written, %3 read")
                  .arg(QString::fromStdString(field.label), QString::fromStdString(field.shown[0]),
                       QString::fromStdString(field.shown[1]));
   }
@@ -132,23 +140,24 @@ void ImageTransfers::programLimits(QWidget* owner) {
   if (outcome.ending == TransferEnding::Failed && outcome.step == TransferStep::Write) {
     QString howFar = howFarWritten(outcome.bytesMoved, outcome.bytesAsked, false);
     if (outcome.bytesMoved > 0) {
-      howFar += " Program again puts it right.";
+      //: After how far a write of the limits came; "Program" is the limit window's button.
+      howFar = tr("%1 Program again puts it right.").arg(howFar);
     }
-    fail("Write Error", outcome, progress, owner, {}, howFar);
+    fail(TransferWords::writeError(), outcome, progress, owner, {}, howFar);
     return;
   }
   if (outcome.ending == TransferEnding::Failed) {
-    fail("Read Error", outcome, progress, owner, ReadBackNote, {});
+    fail(TransferWords::readError(), outcome, progress, owner, TransferWords::readBackNote(), {});
     return;
   }
   if (outcome.done()) {
-    MessageBoxService::show(owner, {"Program compleeted", MessageIcon::Warning});
+    MessageBoxService::show(owner, {tr("Program compleeted"), MessageIcon::Warning});
   }
   progress.close();
   parts_.port.closePort();
   if (outcome.ending == TransferEnding::ReadBackDiffers) {
     MessageRequest failure{
-        "Verify Error", MessageIcon::Error, MessageButtons::Ok,
+        TransferWords::verifyError(), MessageIcon::Error, MessageButtons::Ok,
         VerifyDetail(ImageDifference(written, readBack, NumberText().decimalMark().toStdString()))};
     failure.detailIsList = true;
     MessageBoxService::show(owner, failure);
@@ -165,7 +174,8 @@ void ImageTransfers::compareWithTimer() {
   const Comparison comparison =
       CompareWithTimer(*port, values, progress, NumberText().decimalMark().toStdString());
   if (comparison.outcome.ending == TransferEnding::Failed) {
-    fail("Read Error", comparison.outcome, progress, parts_.owner, {}, WindowUnchanged);
+    fail(TransferWords::readError(), comparison.outcome, progress, parts_.owner, {},
+         windowUnchanged());
     return;
   }
   progress.close();
@@ -192,8 +202,8 @@ void ImageTransfers::checkConnection() {
                                    port->lastFailure(), portName});
   parts_.port.closePort();
   if (!check.answered) {
-    MessageBoxService::show(parts_.owner,
-                            {"Connection Error", MessageIcon::Error, MessageButtons::Ok, reason});
+    MessageBoxService::show(parts_.owner, {TransferWords::connectionError(), MessageIcon::Error,
+                                           MessageButtons::Ok, reason});
     return;
   }
   MessageBoxService::show(
@@ -204,11 +214,11 @@ void ImageTransfers::checkConnection() {
 bool ImageTransfers::presentRead(const TransferOutcome& read, ProgressWindow& progress,
                                  QWidget* owner) {
   if (read.ending == TransferEnding::Failed) {
-    fail("Read Error", read, progress, owner, {}, WindowUnchanged);
+    fail(TransferWords::readError(), read, progress, owner, {}, windowUnchanged());
     return false;
   }
   if (read.done()) {
-    MessageRequest done{"Readout compleeted", MessageIcon::Warning};
+    MessageRequest done{tr("Readout compleeted"), MessageIcon::Warning};
     done.keepInView = progress.window();
     MessageBoxService::show(owner, done);
   }
@@ -217,7 +227,7 @@ bool ImageTransfers::presentRead(const TransferOutcome& read, ProgressWindow& pr
   return read.done();
 }
 
-void ImageTransfers::fail(const char* text, const TransferOutcome& outcome,
+void ImageTransfers::fail(const QString& text, const TransferOutcome& outcome,
                           ProgressWindow& progress, QWidget* owner, const QString& before,
                           const QString& after) {
   progress.close();
@@ -238,7 +248,7 @@ void ImageTransfers::fail(const char* text, const TransferOutcome& outcome,
 void ImageTransfers::showDifference(const ImageDifference& difference) {
   if (difference.empty()) {
     MessageBoxService::show(parts_.owner,
-                            {ImageComparisonWindow::SameText, MessageIcon::Information});
+                            {ImageComparisonWindow::sameText(), MessageIcon::Information});
     return;
   }
   ImageComparisonWindow comparison(difference, parts_.owner);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -22,10 +23,6 @@ class ProgressWindow;
 class SerialPort;
 class SettingsStore;
 
-// Said when a read back fails after the write went through.
-inline constexpr const char* ReadBackNote =
-    "The timer was written, but it could not be read back to check it.";
-
 // One line per field the timer did not keep, value written and value read.
 QString VerifyDetail(const ImageDifference& difference);
 
@@ -37,6 +34,8 @@ QString VerifyDetail(const ImageDifference& difference);
 // and closed on one port handle inside the handler that started it, and its
 // outcome shown. Boxes open on `owner` unless said otherwise.
 class ImageTransfers {
+  Q_DECLARE_TR_FUNCTIONS(vantrel::ImageTransfers)
+
  public:
   struct Parts {
     ConfigurationModel& model;
@@ -74,7 +73,7 @@ class ImageTransfers {
   // A transfer that did not get through says so only once the port is
   // closed and no progress window is left on the screen: `text` with the
   // reason, after `before` and before `after` where given.
-  void fail(const char* text, const TransferOutcome& outcome, ProgressWindow& progress,
+  void fail(const QString& text, const TransferOutcome& outcome, ProgressWindow& progress,
             QWidget* owner, const QString& before, const QString& after);
   void showDifference(const ImageDifference& difference);
   // The open port of programming from the window, or null.

@@ -12,6 +12,7 @@
 #include "link/serial_port.h"
 #include "link/timer_protocol.h"
 #include "ui/commands/transfer_failure.h"
+#include "ui/commands/transfer_words.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
 #include "ui/services/message_box_service.h"
@@ -82,8 +83,8 @@ void LivePositioning::followHistory(const ConfigurationChange& change) {
 // the box closes sends nothing.
 void LivePositioning::timerSilent(QWidget* owner, const QString& detail) {
   session_.setManualConfig(0);
-  MessageBoxService::show(owner,
-                          {"Connection Error", MessageIcon::Error, MessageButtons::Ok, detail});
+  MessageBoxService::show(
+      owner, {TransferWords::connectionError(), MessageIcon::Error, MessageButtons::Ok, detail});
 }
 
 void LivePositioning::switchManualConfig(bool on) {

@@ -29,16 +29,16 @@ QTableWidgetItem* readOnlyItem(const QString& text) {
 
 ImageComparisonWindow::ImageComparisonWindow(const ImageDifference& difference, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(Title);
+  //: Title of the window that lists the fields the timer holds otherwise than the window.
+  setWindowTitle(tr("Compare with timer"));
   setFont(DialogUnits::dialogFont());
   const DialogUnits units(font());
   resize(units.x(300), units.y(200));
 
   const auto& fields = difference.fields();
   table_ = new QTableWidget(static_cast<int>(fields.size()), ColumnCount, this);
-  table_->setAccessibleName("Differing fields");
-  table_->setHorizontalHeaderLabels(
-      {tr("Data set"), tr("Field"), tr("In the timer"), tr("In the window")});
+  table_->setAccessibleName(tr("Differing fields"));
+  table_->setHorizontalHeaderLabels(columnNames());
   table_->verticalHeader()->hide();
   // One field a line, never wrapped, on alternating shades so that a row
   // reads across at a glance.
@@ -61,6 +61,14 @@ ImageComparisonWindow::ImageComparisonWindow(const ImageDifference& difference, 
   layout->addWidget(table_);
   layout->addWidget(buttons);
   fitTableWidth();
+}
+
+QString ImageComparisonWindow::sameText() {
+  return tr("The timer holds the same values as this window.");
+}
+
+QStringList ImageComparisonWindow::columnNames() {
+  return {tr("Data set"), tr("Field"), tr("In the timer"), tr("In the window")};
 }
 
 // Wide enough for every column in full, as far as the screen allows with

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QTableWidget;
 
@@ -17,8 +18,11 @@ class ImageComparisonWindow : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr const char* Title = "Compare with timer";
-  static constexpr const char* SameText = "The timer holds the same values as this window.";
+  // What the comparison says instead when no field differs.
+  static QString sameText();
+  // The columns of every list of differing fields: the part, the field, its
+  // value in the timer and in the window.
+  static QStringList columnNames();
 
   // `difference` compares the timer's image (first) with the window's values.
   ImageComparisonWindow(const ImageDifference& difference, QWidget* parent);

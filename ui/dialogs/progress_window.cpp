@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <utility>
 
 #include "ui/services/stop_signal_watcher.h"
 #include "ui/widgets/button_fit.h"
@@ -26,8 +25,8 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QString& name, con
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(QString title, QWidget* owner)
-    : title_(std::move(title)), transferOwner_(owner) {}
+ProgressWindow::ProgressWindow(const char* title, QWidget* owner)
+    : title_(tr(title)), transferOwner_(owner) {}
 
 ProgressWindow::~ProgressWindow() {
   if (window_) {
@@ -71,17 +70,18 @@ void ProgressWindow::createWindow(QWidget* parent) {
   window_->installEventFilter(this);
 
   bar_ = new QProgressBar(window_);
-  bar_->setAccessibleName("Progress");
+  bar_->setAccessibleName(tr("Progress"));
   bar_->setGeometry(units.rect(18, 49, 148, 15));
   bar_->setTextVisible(false);
   bar_->setRange(lower_, upper_);
   bar_->setValue(lower_);
 
-  percent_ = makeLabel(window_, "0%", "Percent", units.rect(81, 36, 23, 8));
-  status_ = makeLabel(window_, "Static", "Status", units.rect(19, 15, 151, 9));
+  percent_ = makeLabel(window_, percentShown(0), tr("Percent"), units.rect(81, 36, 23, 8));
+  //: The status line's text until the transfer names what it does; hardly ever seen.
+  status_ = makeLabel(window_, tr("Static"), tr("Status"), units.rect(19, 15, 151, 9));
 
-  auto* cancel = new QPushButton("Cancel", window_);
-  cancel->setAccessibleName("Cancel");
+  auto* cancel = new QPushButton(tr("Cancel"), window_);
+  cancel->setAccessibleName(cancel->text());
   cancel->setGeometry(units.rect(129, 7, 50, 14));
   fitRowToText({cancel}, true);
   cancel->setEnabled(false);
@@ -191,10 +191,15 @@ void ProgressWindow::showPercent(int position) {
   if (percent != 100) {
     percent %= 100;
   }
-  const QString text = QString::asprintf("%d%%", percent);
+  const QString text = percentShown(percent);
   if (percent_->text() != text) {
     percent_->setText(text);
   }
+}
+
+QString ProgressWindow::percentShown(int percent) {
+  //: How much of the transfer is done, in percent: "0%" to "100%".
+  return tr("%1%").arg(percent);
 }
 
 // There is no way to stop a transfer: Escape and the close box only take the

@@ -30,11 +30,14 @@ class ProgressWindow : public QObject, public TransferObserver {
   Q_OBJECT
 
  public:
-  // The window's title says what the transfer does.
-  static constexpr const char* Reading = "Reading the timer";
-  static constexpr const char* Programming = "Programming the timer";
+  // The window's title says what the transfer does, in the user's language.
+  //: Title of the small window a read from the timer shows while it runs.
+  static constexpr const char* Reading = QT_TR_NOOP("Reading the timer");
+  //: Title of the small window a write to the timer shows while it runs.
+  static constexpr const char* Programming = QT_TR_NOOP("Programming the timer");
 
-  explicit ProgressWindow(QString title, QWidget* owner = nullptr);
+  // `title` is Reading or Programming.
+  explicit ProgressWindow(const char* title, QWidget* owner = nullptr);
   ~ProgressWindow() override;
 
   void phaseBegan(const TransferPhase& phase) override;
@@ -71,6 +74,7 @@ class ProgressWindow : public QObject, public TransferObserver {
   void createWindow(QWidget* parent);
   static void processPendingEvents();
   void showPercent(int position);
+  static QString percentShown(int percent);
 
   QString title_;
   QPointer<QWidget> transferOwner_;

@@ -62,7 +62,8 @@ RangeNotice::Brought RangeNotice::bringIntoRange(const TimerImage& image) {
   for (int group = 0; group <= 2; ++group) {
     for (const FieldChange& change : inRange.changes()) {
       if (rank(*change.field) == group) {
-        brought.named << QString("%1 %2 \u2192 %3")
+        //: A field brought into range: its name, the value it came with, the value shown.
+        brought.named << tr("%1 %2 → %3")
                              .arg(fieldName(*change.field),
                                   shownValue(*change.field, change.stored[0]),
                                   shownValue(*change.field, change.stored[1]));
@@ -76,8 +77,9 @@ bool RangeNotice::show(QWidget* window, const QStringList& fields) {
   if (fields.isEmpty()) {
     return false;
   }
-  MessageBoxService::show(window,
-                          {"Brought into range: " + fields.join('\n'), MessageIcon::Warning});
+  //: %1 lists the fields, one a line, each as "name value before → value shown".
+  MessageBoxService::show(
+      window, {tr("Brought into range: %1").arg(fields.join('\n')), MessageIcon::Warning});
   return true;
 }
 

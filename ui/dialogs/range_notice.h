@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "config/timer_image.h"
@@ -18,6 +19,8 @@ class ImageField;
 // grid at the grid point below), and the next save or Program! would write
 // that, so the user must know of it.
 class RangeNotice {
+  Q_DECLARE_TR_FUNCTIONS(vantrel::RangeNotice)
+
  public:
   struct Brought {
     TimerImage image;   // every field as the windows show it

@@ -16,6 +16,7 @@
 #include "config/image_field.h"
 #include "config/image_mix.h"
 #include "ui/dialogs/field_words.h"
+#include "ui/dialogs/image_comparison_window.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/table_room.h"
 #include "ui/widgets/title_room.h"
@@ -32,13 +33,15 @@ QTableWidgetItem* readOnlyItem(const QString& text) {
   return item;
 }
 
-QString countText(int count, const char* one, const char* many) {
-  return QString(count == 1 ? one : many).arg(FieldWords::value(std::to_string(count)));
+// `many` holds the plural forms of the user's language.
+QString countText(int count, const QString& one, const QString& many) {
+  return (count == 1 ? one : many).arg(FieldWords::value(std::to_string(count)));
 }
 
-QPushButton* createButton(const QString& text, const QString& name, QWidget* parent) {
+// Named as it reads, without its accelerator's mark.
+QPushButton* createButton(const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
-  button->setAccessibleName(name);
+  button->setAccessibleName(QString(text).remove('&'));
   return button;
 }
 
@@ -47,21 +50,24 @@ QPushButton* createButton(const QString& text, const QString& name, QWidget* par
 ReviewChangesWindow::ReviewChangesWindow(const TimerImage& held, const TimerImage& wanted,
                                          QWidget* parent)
     : QDialog(parent), held_(held), wanted_(wanted) {
-  setWindowTitle(Title);
+  //: Title of the window that lists the fields to program, each with a tick.
+  setWindowTitle(tr("Review changes"));
   setModal(true);
   setFont(DialogUnits::dialogFont());
   const ImageDifference difference(held, wanted);
   const auto differing = static_cast<int>(difference.fields().size());
   const auto same = static_cast<int>(ImageField::All().size()) - differing;
-  counts_ = countText(differing, "%1 field differs", "%1 fields differ") + ", " +
-            countText(same, "%1 is the same", "%1 are the same");
+  //: How many fields the timer holds otherwise, then how many it holds alike.
+  counts_ = tr("%1, %2").arg(
+      countText(differing, tr("%1 field differs"), tr("%1 fields differ", nullptr, differing)),
+      countText(same, tr("%1 is the same"), tr("%1 are the same", nullptr, same)));
   summary_ = new QLabel(this);
-  summary_->setAccessibleName("Summary");
+  summary_->setAccessibleName(tr("Summary"));
   table_ = new QTableWidget(differing, ColumnCount, this);
-  table_->setAccessibleName("Fields to program");
+  table_->setAccessibleName(tr("Fields to program"));
   fillTable(difference);
   unheld_ = new QLabel(this);
-  unheld_->setAccessibleName("Cannot be programmed");
+  unheld_->setAccessibleName(tr("Cannot be programmed"));
   unheld_->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(summary_);
@@ -75,8 +81,9 @@ ReviewChangesWindow::ReviewChangesWindow(const TimerImage& held, const TimerImag
 }
 
 void ReviewChangesWindow::fillTable(const ImageDifference& difference) {
-  table_->setHorizontalHeaderLabels(
-      {"Write", "Data set", "Field", "In the timer", "In the window"});
+  //: Heading of the column of ticks: whether the row's field is written to the timer.
+  table_->setHorizontalHeaderLabels(QStringList{tr("Write")} +
+                                    ImageComparisonWindow::columnNames());
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -105,10 +112,10 @@ void ReviewChangesWindow::fillTable(const ImageDifference& difference) {
 
 QWidget* ReviewChangesWindow::createButtons() {
   auto* buttons = new QWidget(this);
-  auto* all = createButton("Tick &all", "Tick all", buttons);
-  auto* none = createButton("Tick &none", "Tick none", buttons);
-  program_ = createButton("&Program", "Program", buttons);
-  auto* cancel = createButton("Cancel", "Cancel", buttons);
+  auto* all = createButton(tr("Tick &all"), buttons);
+  auto* none = createButton(tr("Tick &none"), buttons);
+  program_ = createButton(tr("&Program"), buttons);
+  auto* cancel = createButton(tr("Cancel"), buttons);
   program_->setDefault(true);
   connect(all, &QPushButton::clicked, this, [this] { tickAll(true); });
   connect(none, &QPushButton::clicked, this, [this] { tickAll(false); });
@@ -168,16 +175,16 @@ void ReviewChangesWindow::showChoice() {
     unheld << QString::fromStdString(label);
   }
   unheld_->setText(unheld.isEmpty() ? QString()
-                                    : QString("%1 would lie below the lower limit: tick both "
-                                              "limits of the servo, or neither.")
+                                    : tr("%1 would lie below the lower limit: tick both "
+                                         "limits of the servo, or neither.")
                                           .arg(unheld.join(", ")));
   unheld_->setVisible(!unheld.isEmpty());
   program_->setEnabled(!names.empty() && unheld.isEmpty());
   const auto count = static_cast<int>(names.size());
-  summary_->setText(
-      counts_ + "; " +
-      (count == 0 ? QString("none ticked to be programmed")
-                  : countText(count, "%1 ticked to be programmed", "%1 ticked to be programmed")));
+  const QString ticked = tr("%1 ticked to be programmed", nullptr, count);
+  //: How many fields differ and are alike, then how many of them are ticked.
+  summary_->setText(tr("%1; %2").arg(
+      counts_, count == 0 ? tr("none ticked to be programmed") : countText(count, ticked, ticked)));
 }
 
 // Every column in full where the screen has room, and no taller than the

@@ -23,8 +23,6 @@ class ReviewChangesWindow : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr const char* Title = "Review changes";
-
   // `held` is what the timer holds, `wanted` the window's image.
   ReviewChangesWindow(const TimerImage& held, const TimerImage& wanted, QWidget* parent);
 
