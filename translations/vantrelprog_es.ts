@@ -822,6 +822,108 @@ Save over %2 all the same? Its present content is then gone.</source>
         <source>In the window</source>
         <translation>En la ventana</translation>
     </message>
+    <message>
+        <source>Compare with timer</source>
+        <extracomment>Title of the window that lists the fields the timer holds otherwise than the window.</extracomment>
+        <translation>Comparar con el temporizador</translation>
+    </message>
+    <message>
+        <source>Differing fields</source>
+        <translation>Campos distintos</translation>
+    </message>
+    <message>
+        <source>The timer holds the same values as this window.</source>
+        <translation>El temporizador tiene los mismos valores que esta ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageProgramming</name>
+    <message>
+        <source>The timer already held these values: nothing was written.</source>
+        <translation>El temporizador ya tenía estos valores: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Backup Error</source>
+        <extracomment>A box&apos;s whole message when the timer&apos;s image could not be kept before programming.</extracomment>
+        <translation>Error de copia de seguridad</translation>
+    </message>
+    <message>
+        <source>There is no folder for the backup: %1.
+%2</source>
+        <extracomment>%1 says why there is no folder; %2 that nothing was written to the timer.</extracomment>
+        <translation>No hay carpeta para la copia de seguridad: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The backup cannot be kept in %1: %2.
+%3</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, %3 says that nothing was written to the timer.</extracomment>
+        <translation>No se puede guardar la copia de seguridad en %1: %2.
+%3</translation>
+    </message>
+    <message>
+        <source>The timer&apos;s previous image is in %1</source>
+        <extracomment>%1 is the path of the backup file holding what the timer held before.</extracomment>
+        <translatorcomment>&quot;image&quot;: the timer&apos;s whole configuration as its bytes; check the word a flyer would use.</translatorcomment>
+        <translation>La imagen anterior del temporizador está en %1</translation>
+    </message>
+    <message>
+        <source>%1 Program! again, or program the backup, puts it right.</source>
+        <extracomment>After how far a write came; &quot;Program!&quot; is the command of the Do menu.</extracomment>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Program!&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>%1 Se corrige con «¡Programar!» de nuevo, o programando la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>1 field was left as the timer held it; Compare with timer... shows it.</source>
+        <extracomment>&quot;Compare with timer...&quot; is the command of the Do menu.</extracomment>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Compare with timer...&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>1 campo se dejó como lo tenía el temporizador; «Comparar con el temporizador...» lo muestra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields were left as the timer held them; Compare with timer... shows them.</source>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Compare with timer...&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>
+            <numerusform>%1 campo se dejó como lo tenía el temporizador; «Comparar con el temporizador...» lo muestra.</numerusform>
+            <numerusform>%1 campos se dejaron como los tenía el temporizador; «Comparar con el temporizador...» los muestra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Programming compleeted</source>
+        <translation>Programación completada</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageTransfers</name>
+    <message>
+        <source>The window&apos;s values are unchanged.</source>
+        <translation>Los valores de la ventana no han cambiado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more</source>
+        <extracomment>The last line of a list of fields, counting those not named.</extracomment>
+        <translation>
+            <numerusform>y %1 más</numerusform>
+            <numerusform>y %1 más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 written, %3 read</source>
+        <extracomment>A field the timer did not keep: its name, the value written, the value read back.</extracomment>
+        <translation>%1: %2 escrito, %3 leído</translation>
+    </message>
+    <message>
+        <source>%1 Program again puts it right.</source>
+        <extracomment>After how far a write of the limits came; &quot;Program&quot; is the limit window&apos;s button.</extracomment>
+        <translation>%1 Programar de nuevo lo corrige.</translation>
+    </message>
+    <message>
+        <source>Program compleeted</source>
+        <translation>Programación completada</translation>
+    </message>
+    <message>
+        <source>Readout compleeted</source>
+        <translation>Lectura completada</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::LimitWindow</name>
@@ -1041,12 +1143,155 @@ Save over %2 all the same? Its present content is then gone.</source>
     </message>
 </context>
 <context>
+    <name>vantrel::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <extracomment>The status line&apos;s text until the transfer names what it does; hardly ever seen.</extracomment>
+        <translatorcomment>A placeholder in the status line until the transfer names what it does; rendered as a request to wait, not as the word &quot;static&quot;.</translatorcomment>
+        <translation>Espere</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of the transfer is done, in percent: &quot;0%&quot; to &quot;100%&quot;.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Reading the timer</source>
+        <extracomment>Title of the small window a read from the timer shows while it runs.</extracomment>
+        <translation>Leyendo el temporizador</translation>
+    </message>
+    <message>
+        <source>Programming the timer</source>
+        <extracomment>Title of the small window a write to the timer shows while it runs.</extracomment>
+        <translation>Programando el temporizador</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::RangeBringing</name>
     <message>
         <source>Bring into range</source>
         <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
         <translatorcomment>A step of the edit history (after &quot;Undo&quot;): values the windows cannot show brought to the nearest they can.</translatorcomment>
         <translation>Ajustar al rango</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::RangeNotice</name>
+    <message>
+        <source>%1 %2 → %3</source>
+        <extracomment>A field brought into range: its name, the value it came with, the value shown.</extracomment>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Brought into range: %1</source>
+        <extracomment>%1 lists the fields, one a line, each as &quot;name value before → value shown&quot;.</extracomment>
+        <translation>Ajustado al rango: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ReviewChangesWindow</name>
+    <message>
+        <source>Review changes</source>
+        <extracomment>Title of the window that lists the fields to program, each with a tick.</extracomment>
+        <translation>Revisar cambios</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How many fields the timer holds otherwise, then how many it holds alike.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 field differs</source>
+        <translation>%1 campo difiere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields differ</source>
+        <translation>
+            <numerusform>%1 campo difiere</numerusform>
+            <numerusform>%1 campos difieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is the same</source>
+        <translation>%1 es igual</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are the same</source>
+        <translation>
+            <numerusform>%1 es igual</numerusform>
+            <numerusform>%1 son iguales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Fields to program</source>
+        <translation>Campos para programar</translation>
+    </message>
+    <message>
+        <source>Cannot be programmed</source>
+        <translation>No se puede programar</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Heading of the column of ticks: whether the row&apos;s field is written to the timer.</extracomment>
+        <translatorcomment>Heading of the column of ticks: whether the row&apos;s field is written to the timer.</translatorcomment>
+        <translation>Escribir</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>Marcar &amp;todos</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>&amp;Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Programar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 would lie below the lower limit: tick both limits of the servo, or neither.</source>
+        <translatorcomment>%1 names one or more upper limits (&quot;Wing upper limit&quot;).</translatorcomment>
+        <translation>%1 quedaría por debajo del límite inferior: marque ambos límites del servo, o ninguno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ticked to be programmed</source>
+        <translation>
+            <numerusform>%1 marcado para programar</numerusform>
+            <numerusform>%1 marcados para programar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>How many fields differ and are alike, then how many of them are ticked.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>none ticked to be programmed</source>
+        <translation>ninguno marcado para programar</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1465,33 @@ Save over %2 all the same? Its present content is then gone.</source>
         <source>The sheet could not be drawn.</source>
         <translatorcomment>The sheet is the printable summary of a configuration (menu items &quot;Print...&quot; and &quot;Export sheet...&quot;); keep the term those menu items use.</translatorcomment>
         <translation>No se pudo dibujar la hoja.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TransferWords</name>
+    <message>
+        <source>Read Error</source>
+        <extracomment>A box&apos;s whole message when the timer could not be read.</extracomment>
+        <translation>Error de lectura</translation>
+    </message>
+    <message>
+        <source>Write Error</source>
+        <extracomment>A box&apos;s whole message when the timer could not be written.</extracomment>
+        <translation>Error de escritura</translation>
+    </message>
+    <message>
+        <source>Verify Error</source>
+        <extracomment>A box&apos;s whole message when the timer, read back after a write, did not hold what was written.</extracomment>
+        <translation>Error de verificación</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <extracomment>A box&apos;s whole message when the timer did not answer on the serial port.</extracomment>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>The timer was written, but it could not be read back to check it.</source>
+        <translation>Se escribió el temporizador, pero no se pudo volver a leer para comprobarlo.</translation>
     </message>
 </context>
 <context>

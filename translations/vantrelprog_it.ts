@@ -821,6 +821,108 @@ Salvare comunque su %2? Il suo contenuto attuale andrà perso.</translation>
         <source>In the window</source>
         <translation>Nella finestra</translation>
     </message>
+    <message>
+        <source>Compare with timer</source>
+        <extracomment>Title of the window that lists the fields the timer holds otherwise than the window.</extracomment>
+        <translation>Confronta con il timer</translation>
+    </message>
+    <message>
+        <source>Differing fields</source>
+        <translation>Campi diversi</translation>
+    </message>
+    <message>
+        <source>The timer holds the same values as this window.</source>
+        <translation>Il timer contiene gli stessi valori di questa finestra.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageProgramming</name>
+    <message>
+        <source>The timer already held these values: nothing was written.</source>
+        <translation>Il timer conteneva già questi valori: non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Backup Error</source>
+        <extracomment>A box&apos;s whole message when the timer&apos;s image could not be kept before programming.</extracomment>
+        <translation>Errore di backup</translation>
+    </message>
+    <message>
+        <source>There is no folder for the backup: %1.
+%2</source>
+        <extracomment>%1 says why there is no folder; %2 that nothing was written to the timer.</extracomment>
+        <translation>Non c&apos;è una cartella per il backup: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The backup cannot be kept in %1: %2.
+%3</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, %3 says that nothing was written to the timer.</extracomment>
+        <translation>Impossibile conservare il backup in %1: %2.
+%3</translation>
+    </message>
+    <message>
+        <source>The timer&apos;s previous image is in %1</source>
+        <extracomment>%1 is the path of the backup file holding what the timer held before.</extracomment>
+        <translatorcomment>&quot;image&quot;: the timer&apos;s whole configuration as its bytes; check the word a flyer would use.</translatorcomment>
+        <translation>L&apos;immagine precedente del timer è in %1</translation>
+    </message>
+    <message>
+        <source>%1 Program! again, or program the backup, puts it right.</source>
+        <extracomment>After how far a write came; &quot;Program!&quot; is the command of the Do menu.</extracomment>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Program!&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>%1 Si corregge con «Programma!» di nuovo, o programmando il backup.</translation>
+    </message>
+    <message>
+        <source>1 field was left as the timer held it; Compare with timer... shows it.</source>
+        <extracomment>&quot;Compare with timer...&quot; is the command of the Do menu.</extracomment>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Compare with timer...&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>1 campo è rimasto come nel timer; «Confronta con il timer...» lo mostra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields were left as the timer held them; Compare with timer... shows them.</source>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Compare with timer...&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>
+            <numerusform>%1 campo è rimasto come nel timer; «Confronta con il timer...» lo mostra.</numerusform>
+            <numerusform>%1 campi sono rimasti come nel timer; «Confronta con il timer...» li mostra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Programming compleeted</source>
+        <translation>Programmazione completata</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageTransfers</name>
+    <message>
+        <source>The window&apos;s values are unchanged.</source>
+        <translation>I valori della finestra non sono cambiati.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more</source>
+        <extracomment>The last line of a list of fields, counting those not named.</extracomment>
+        <translation>
+            <numerusform>e %1 altro</numerusform>
+            <numerusform>e altri %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 written, %3 read</source>
+        <extracomment>A field the timer did not keep: its name, the value written, the value read back.</extracomment>
+        <translation>%1: %2 scritto, %3 letto</translation>
+    </message>
+    <message>
+        <source>%1 Program again puts it right.</source>
+        <extracomment>After how far a write of the limits came; &quot;Program&quot; is the limit window&apos;s button.</extracomment>
+        <translation>%1 Programmare di nuovo risolve il problema.</translation>
+    </message>
+    <message>
+        <source>Program compleeted</source>
+        <translation>Programmazione completata</translation>
+    </message>
+    <message>
+        <source>Readout compleeted</source>
+        <translation>Lettura completata</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::LimitWindow</name>
@@ -1040,12 +1142,155 @@ Salvare comunque su %2? Il suo contenuto attuale andrà perso.</translation>
     </message>
 </context>
 <context>
+    <name>vantrel::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <extracomment>The status line&apos;s text until the transfer names what it does; hardly ever seen.</extracomment>
+        <translatorcomment>A placeholder in the status line until the transfer names what it does; rendered as a request to wait, not as the word &quot;static&quot;.</translatorcomment>
+        <translation>Attendere</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of the transfer is done, in percent: &quot;0%&quot; to &quot;100%&quot;.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Reading the timer</source>
+        <extracomment>Title of the small window a read from the timer shows while it runs.</extracomment>
+        <translation>Lettura del timer</translation>
+    </message>
+    <message>
+        <source>Programming the timer</source>
+        <extracomment>Title of the small window a write to the timer shows while it runs.</extracomment>
+        <translation>Programmazione del timer</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::RangeBringing</name>
     <message>
         <source>Bring into range</source>
         <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
         <translatorcomment>A step of the edit history (after &quot;Undo&quot;): values the windows cannot show brought to the nearest they can.</translatorcomment>
         <translation>Riportare nell&apos;intervallo</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::RangeNotice</name>
+    <message>
+        <source>%1 %2 → %3</source>
+        <extracomment>A field brought into range: its name, the value it came with, the value shown.</extracomment>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Brought into range: %1</source>
+        <extracomment>%1 lists the fields, one a line, each as &quot;name value before → value shown&quot;.</extracomment>
+        <translation>Riportato nell&apos;intervallo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ReviewChangesWindow</name>
+    <message>
+        <source>Review changes</source>
+        <extracomment>Title of the window that lists the fields to program, each with a tick.</extracomment>
+        <translation>Rivedi modifiche</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How many fields the timer holds otherwise, then how many it holds alike.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 field differs</source>
+        <translation>%1 campo è diverso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields differ</source>
+        <translation>
+            <numerusform>%1 campo è diverso</numerusform>
+            <numerusform>%1 campi sono diversi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is the same</source>
+        <translation>%1 è uguale</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are the same</source>
+        <translation>
+            <numerusform>%1 è uguale</numerusform>
+            <numerusform>%1 sono uguali</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Fields to program</source>
+        <translation>Campi da programmare</translation>
+    </message>
+    <message>
+        <source>Cannot be programmed</source>
+        <translation>Impossibile programmare</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Heading of the column of ticks: whether the row&apos;s field is written to the timer.</extracomment>
+        <translatorcomment>Heading of the column of ticks: whether the row&apos;s field is written to the timer.</translatorcomment>
+        <translation>Scrivi</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>Seleziona &amp;tutti</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>&amp;Deseleziona tutti</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Programma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 would lie below the lower limit: tick both limits of the servo, or neither.</source>
+        <translatorcomment>%1 names one or more upper limits (&quot;Wing upper limit&quot;).</translatorcomment>
+        <translation>%1 sarebbe sotto il limite inferiore: seleziona entrambi i limiti del servo, o nessuno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ticked to be programmed</source>
+        <translation>
+            <numerusform>%1 selezionato da programmare</numerusform>
+            <numerusform>%1 selezionati da programmare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>How many fields differ and are alike, then how many of them are ticked.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>none ticked to be programmed</source>
+        <translation>nessuno selezionato da programmare</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1464,33 @@ Salvare comunque su %2? Il suo contenuto attuale andrà perso.</translation>
         <source>The sheet could not be drawn.</source>
         <translatorcomment>The sheet is the printable summary of a configuration (menu items &quot;Print...&quot; and &quot;Export sheet...&quot;); keep the term those menu items use.</translatorcomment>
         <translation>Non è stato possibile disegnare la scheda.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TransferWords</name>
+    <message>
+        <source>Read Error</source>
+        <extracomment>A box&apos;s whole message when the timer could not be read.</extracomment>
+        <translation>Errore di lettura</translation>
+    </message>
+    <message>
+        <source>Write Error</source>
+        <extracomment>A box&apos;s whole message when the timer could not be written.</extracomment>
+        <translation>Errore di scrittura</translation>
+    </message>
+    <message>
+        <source>Verify Error</source>
+        <extracomment>A box&apos;s whole message when the timer, read back after a write, did not hold what was written.</extracomment>
+        <translation>Errore di verifica</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <extracomment>A box&apos;s whole message when the timer did not answer on the serial port.</extracomment>
+        <translation>Errore di connessione</translation>
+    </message>
+    <message>
+        <source>The timer was written, but it could not be read back to check it.</source>
+        <translation>Il timer è stato scritto, ma non è stato possibile rileggerlo per verificarlo.</translation>
     </message>
 </context>
 <context>

@@ -824,6 +824,110 @@ Mimo to zapisać na %2? Jego bieżąca zawartość zostanie wtedy utracona.</tra
         <source>In the window</source>
         <translation>W oknie</translation>
     </message>
+    <message>
+        <source>Compare with timer</source>
+        <extracomment>Title of the window that lists the fields the timer holds otherwise than the window.</extracomment>
+        <translation>Porównaj z timerem</translation>
+    </message>
+    <message>
+        <source>Differing fields</source>
+        <translation>Różniące się pola</translation>
+    </message>
+    <message>
+        <source>The timer holds the same values as this window.</source>
+        <translation>Timer zawiera te same wartości co to okno.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageProgramming</name>
+    <message>
+        <source>The timer already held these values: nothing was written.</source>
+        <translation>Timer miał już te wartości: nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>Backup Error</source>
+        <extracomment>A box&apos;s whole message when the timer&apos;s image could not be kept before programming.</extracomment>
+        <translation>Błąd kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>There is no folder for the backup: %1.
+%2</source>
+        <extracomment>%1 says why there is no folder; %2 that nothing was written to the timer.</extracomment>
+        <translation>Brak folderu na kopię zapasową: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The backup cannot be kept in %1: %2.
+%3</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, %3 says that nothing was written to the timer.</extracomment>
+        <translation>Nie można zapisać kopii zapasowej w %1: %2.
+%3</translation>
+    </message>
+    <message>
+        <source>The timer&apos;s previous image is in %1</source>
+        <extracomment>%1 is the path of the backup file holding what the timer held before.</extracomment>
+        <translatorcomment>&quot;image&quot;: the timer&apos;s whole configuration as its bytes; check the word a flyer would use.</translatorcomment>
+        <translation>Poprzedni obraz timera znajduje się w %1</translation>
+    </message>
+    <message>
+        <source>%1 Program! again, or program the backup, puts it right.</source>
+        <extracomment>After how far a write came; &quot;Program!&quot; is the command of the Do menu.</extracomment>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Program!&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>%1 Naprawi to ponowne „Zaprogramuj!” albo zaprogramowanie kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>1 field was left as the timer held it; Compare with timer... shows it.</source>
+        <extracomment>&quot;Compare with timer...&quot; is the command of the Do menu.</extracomment>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Compare with timer...&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>1 pole pozostało tak, jak w timerze; pokaże je „Porównaj z timerem...”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields were left as the timer held them; Compare with timer... shows them.</source>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Compare with timer...&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>
+            <numerusform>%1 pole pozostało tak, jak w timerze; pokaże je „Porównaj z timerem...”.</numerusform>
+            <numerusform>%1 pola pozostały tak, jak w timerze; pokaże je „Porównaj z timerem...”.</numerusform>
+            <numerusform>%1 pól pozostało tak, jak w timerze; pokaże je „Porównaj z timerem...”.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Programming compleeted</source>
+        <translation>Programowanie zakończone</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageTransfers</name>
+    <message>
+        <source>The window&apos;s values are unchanged.</source>
+        <translation>Wartości w oknie nie zostały zmienione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more</source>
+        <extracomment>The last line of a list of fields, counting those not named.</extracomment>
+        <translation>
+            <numerusform>i jeszcze %1</numerusform>
+            <numerusform>i jeszcze %1</numerusform>
+            <numerusform>i jeszcze %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 written, %3 read</source>
+        <extracomment>A field the timer did not keep: its name, the value written, the value read back.</extracomment>
+        <translation>%1: zapisano %2, odczytano %3</translation>
+    </message>
+    <message>
+        <source>%1 Program again puts it right.</source>
+        <extracomment>After how far a write of the limits came; &quot;Program&quot; is the limit window&apos;s button.</extracomment>
+        <translation>%1 Ponowne programowanie to naprawi.</translation>
+    </message>
+    <message>
+        <source>Program compleeted</source>
+        <translation>Programowanie zakończone</translation>
+    </message>
+    <message>
+        <source>Readout compleeted</source>
+        <translation>Odczyt zakończony</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::LimitWindow</name>
@@ -1043,12 +1147,158 @@ Mimo to zapisać na %2? Jego bieżąca zawartość zostanie wtedy utracona.</tra
     </message>
 </context>
 <context>
+    <name>vantrel::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <extracomment>The status line&apos;s text until the transfer names what it does; hardly ever seen.</extracomment>
+        <translatorcomment>A placeholder in the status line until the transfer names what it does; rendered as a request to wait, not as the word &quot;static&quot;.</translatorcomment>
+        <translation>Proszę czekać</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of the transfer is done, in percent: &quot;0%&quot; to &quot;100%&quot;.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Reading the timer</source>
+        <extracomment>Title of the small window a read from the timer shows while it runs.</extracomment>
+        <translation>Odczyt timera</translation>
+    </message>
+    <message>
+        <source>Programming the timer</source>
+        <extracomment>Title of the small window a write to the timer shows while it runs.</extracomment>
+        <translation>Programowanie timera</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::RangeBringing</name>
     <message>
         <source>Bring into range</source>
         <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
         <translatorcomment>A step of the edit history (after &quot;Undo&quot;): values the windows cannot show brought to the nearest they can.</translatorcomment>
         <translation>Sprowadź do zakresu</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::RangeNotice</name>
+    <message>
+        <source>%1 %2 → %3</source>
+        <extracomment>A field brought into range: its name, the value it came with, the value shown.</extracomment>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Brought into range: %1</source>
+        <extracomment>%1 lists the fields, one a line, each as &quot;name value before → value shown&quot;.</extracomment>
+        <translation>Sprowadzono do zakresu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ReviewChangesWindow</name>
+    <message>
+        <source>Review changes</source>
+        <extracomment>Title of the window that lists the fields to program, each with a tick.</extracomment>
+        <translation>Przejrzyj zmiany</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How many fields the timer holds otherwise, then how many it holds alike.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 field differs</source>
+        <translation>%1 pole się różni</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields differ</source>
+        <translation>
+            <numerusform>%1 pole się różni</numerusform>
+            <numerusform>%1 pola się różnią</numerusform>
+            <numerusform>%1 pól się różni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is the same</source>
+        <translation>%1 jest takie samo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are the same</source>
+        <translation>
+            <numerusform>%1 jest takie samo</numerusform>
+            <numerusform>%1 są takie same</numerusform>
+            <numerusform>%1 jest takich samych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Fields to program</source>
+        <translation>Pola do zaprogramowania</translation>
+    </message>
+    <message>
+        <source>Cannot be programmed</source>
+        <translation>Nie można zaprogramować</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Heading of the column of ticks: whether the row&apos;s field is written to the timer.</extracomment>
+        <translatorcomment>Heading of the column of ticks: whether the row&apos;s field is written to the timer.</translatorcomment>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>Zaznacz &amp;wszystkie</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>&amp;Odznacz wszystkie</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Programuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>%1 would lie below the lower limit: tick both limits of the servo, or neither.</source>
+        <translatorcomment>%1 names one or more upper limits (&quot;Wing upper limit&quot;).</translatorcomment>
+        <translation>%1 znalazłby się poniżej dolnego limitu: zaznacz oba limity serwa albo żaden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ticked to be programmed</source>
+        <translation>
+            <numerusform>%1 zaznaczone do zaprogramowania</numerusform>
+            <numerusform>%1 zaznaczone do zaprogramowania</numerusform>
+            <numerusform>%1 zaznaczonych do zaprogramowania</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>How many fields differ and are alike, then how many of them are ticked.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>none ticked to be programmed</source>
+        <translation>nic nie zaznaczono do zaprogramowania</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1474,33 @@ Mimo to zapisać na %2? Jego bieżąca zawartość zostanie wtedy utracona.</tra
         <source>The sheet could not be drawn.</source>
         <translatorcomment>The sheet is the printable summary of a configuration (menu items &quot;Print...&quot; and &quot;Export sheet...&quot;); keep the term those menu items use.</translatorcomment>
         <translation>Nie udało się narysować arkusza.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TransferWords</name>
+    <message>
+        <source>Read Error</source>
+        <extracomment>A box&apos;s whole message when the timer could not be read.</extracomment>
+        <translation>Błąd odczytu</translation>
+    </message>
+    <message>
+        <source>Write Error</source>
+        <extracomment>A box&apos;s whole message when the timer could not be written.</extracomment>
+        <translation>Błąd zapisu</translation>
+    </message>
+    <message>
+        <source>Verify Error</source>
+        <extracomment>A box&apos;s whole message when the timer, read back after a write, did not hold what was written.</extracomment>
+        <translation>Błąd weryfikacji</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <extracomment>A box&apos;s whole message when the timer did not answer on the serial port.</extracomment>
+        <translation>Błąd połączenia</translation>
+    </message>
+    <message>
+        <source>The timer was written, but it could not be read back to check it.</source>
+        <translation>Timer został zapisany, ale nie udało się go ponownie odczytać w celu sprawdzenia.</translation>
     </message>
 </context>
 <context>

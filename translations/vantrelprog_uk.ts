@@ -826,6 +826,110 @@ Save over %2 all the same? Its present content is then gone.</source>
         <source>In the window</source>
         <translation>У вікні</translation>
     </message>
+    <message>
+        <source>Compare with timer</source>
+        <extracomment>Title of the window that lists the fields the timer holds otherwise than the window.</extracomment>
+        <translation>Порівняти з таймером</translation>
+    </message>
+    <message>
+        <source>Differing fields</source>
+        <translation>Відмінні поля</translation>
+    </message>
+    <message>
+        <source>The timer holds the same values as this window.</source>
+        <translation>Таймер містить ті самі значення, що й це вікно.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageProgramming</name>
+    <message>
+        <source>The timer already held these values: nothing was written.</source>
+        <translation>Таймер уже містив ці значення: нічого не записано.</translation>
+    </message>
+    <message>
+        <source>Backup Error</source>
+        <extracomment>A box&apos;s whole message when the timer&apos;s image could not be kept before programming.</extracomment>
+        <translation>Помилка резервної копії</translation>
+    </message>
+    <message>
+        <source>There is no folder for the backup: %1.
+%2</source>
+        <extracomment>%1 says why there is no folder; %2 that nothing was written to the timer.</extracomment>
+        <translation>Немає теки для резервної копії: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The backup cannot be kept in %1: %2.
+%3</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, %3 says that nothing was written to the timer.</extracomment>
+        <translation>Не вдається зберегти резервну копію в %1: %2.
+%3</translation>
+    </message>
+    <message>
+        <source>The timer&apos;s previous image is in %1</source>
+        <extracomment>%1 is the path of the backup file holding what the timer held before.</extracomment>
+        <translatorcomment>&quot;image&quot;: the timer&apos;s whole configuration as its bytes; check the word a flyer would use.</translatorcomment>
+        <translation>Попередній образ таймера збережено в %1</translation>
+    </message>
+    <message>
+        <source>%1 Program! again, or program the backup, puts it right.</source>
+        <extracomment>After how far a write came; &quot;Program!&quot; is the command of the Do menu.</extracomment>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Program!&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>%1 Це виправить повторне «Запрограмувати!» або програмування резервної копії.</translation>
+    </message>
+    <message>
+        <source>1 field was left as the timer held it; Compare with timer... shows it.</source>
+        <extracomment>&quot;Compare with timer...&quot; is the command of the Do menu.</extracomment>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Compare with timer...&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>1 поле залишено таким, як у таймері; його покаже «Порівняти з таймером...».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields were left as the timer held them; Compare with timer... shows them.</source>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Compare with timer...&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>
+            <numerusform>%1 поле залишено таким, як у таймері; його покаже «Порівняти з таймером...».</numerusform>
+            <numerusform>%1 поля залишено такими, як у таймері; їх покаже «Порівняти з таймером...».</numerusform>
+            <numerusform>%1 полів залишено такими, як у таймері; їх покаже «Порівняти з таймером...».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Programming compleeted</source>
+        <translation>Програмування завершено</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageTransfers</name>
+    <message>
+        <source>The window&apos;s values are unchanged.</source>
+        <translation>Значення у вікні не змінено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more</source>
+        <extracomment>The last line of a list of fields, counting those not named.</extracomment>
+        <translation>
+            <numerusform>і ще %1</numerusform>
+            <numerusform>і ще %1</numerusform>
+            <numerusform>і ще %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 written, %3 read</source>
+        <extracomment>A field the timer did not keep: its name, the value written, the value read back.</extracomment>
+        <translation>%1: записано %2, прочитано %3</translation>
+    </message>
+    <message>
+        <source>%1 Program again puts it right.</source>
+        <extracomment>After how far a write of the limits came; &quot;Program&quot; is the limit window&apos;s button.</extracomment>
+        <translation>%1 Повторне програмування це виправить.</translation>
+    </message>
+    <message>
+        <source>Program compleeted</source>
+        <translation>Програмування завершено</translation>
+    </message>
+    <message>
+        <source>Readout compleeted</source>
+        <translation>Читання завершено</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::LimitWindow</name>
@@ -1045,12 +1149,158 @@ Save over %2 all the same? Its present content is then gone.</source>
     </message>
 </context>
 <context>
+    <name>vantrel::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Поступ</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Відсоток</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <extracomment>The status line&apos;s text until the transfer names what it does; hardly ever seen.</extracomment>
+        <translatorcomment>A placeholder in the status line until the transfer names what it does; rendered as a request to wait, not as the word &quot;static&quot;.</translatorcomment>
+        <translation>Зачекайте</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of the transfer is done, in percent: &quot;0%&quot; to &quot;100%&quot;.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Reading the timer</source>
+        <extracomment>Title of the small window a read from the timer shows while it runs.</extracomment>
+        <translation>Читання таймера</translation>
+    </message>
+    <message>
+        <source>Programming the timer</source>
+        <extracomment>Title of the small window a write to the timer shows while it runs.</extracomment>
+        <translation>Програмування таймера</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::RangeBringing</name>
     <message>
         <source>Bring into range</source>
         <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
         <translatorcomment>A step of the edit history (after &quot;Undo&quot;): values the windows cannot show brought to the nearest they can.</translatorcomment>
         <translation>Привести до діапазону</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::RangeNotice</name>
+    <message>
+        <source>%1 %2 → %3</source>
+        <extracomment>A field brought into range: its name, the value it came with, the value shown.</extracomment>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Brought into range: %1</source>
+        <extracomment>%1 lists the fields, one a line, each as &quot;name value before → value shown&quot;.</extracomment>
+        <translation>Приведено до діапазону: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ReviewChangesWindow</name>
+    <message>
+        <source>Review changes</source>
+        <extracomment>Title of the window that lists the fields to program, each with a tick.</extracomment>
+        <translation>Перегляд змін</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How many fields the timer holds otherwise, then how many it holds alike.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 field differs</source>
+        <translation>%1 поле відрізняється</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields differ</source>
+        <translation>
+            <numerusform>%1 поле відрізняється</numerusform>
+            <numerusform>%1 поля відрізняються</numerusform>
+            <numerusform>%1 полів відрізняються</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is the same</source>
+        <translation>%1 однакове</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are the same</source>
+        <translation>
+            <numerusform>%1 однакове</numerusform>
+            <numerusform>%1 однакові</numerusform>
+            <numerusform>%1 однакових</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Підсумок</translation>
+    </message>
+    <message>
+        <source>Fields to program</source>
+        <translation>Поля для програмування</translation>
+    </message>
+    <message>
+        <source>Cannot be programmed</source>
+        <translation>Неможливо запрограмувати</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Heading of the column of ticks: whether the row&apos;s field is written to the timer.</extracomment>
+        <translatorcomment>Heading of the column of ticks: whether the row&apos;s field is written to the timer.</translatorcomment>
+        <translation>Записати</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>Позначити &amp;всі</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>&amp;Зняти всі позначки</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>За&amp;програмувати</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>%1 would lie below the lower limit: tick both limits of the servo, or neither.</source>
+        <translatorcomment>%1 names one or more upper limits (&quot;Wing upper limit&quot;).</translatorcomment>
+        <translation>%1 опинилася б нижче нижньої межі: позначте обидві межі сервоприводу або жодної.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ticked to be programmed</source>
+        <translation>
+            <numerusform>%1 позначено для програмування</numerusform>
+            <numerusform>%1 позначено для програмування</numerusform>
+            <numerusform>%1 позначено для програмування</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>How many fields differ and are alike, then how many of them are ticked.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>none ticked to be programmed</source>
+        <translation>нічого не позначено для програмування</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1475,33 @@ Save over %2 all the same? Its present content is then gone.</source>
         <source>The sheet could not be drawn.</source>
         <translatorcomment>The sheet is the printable summary of a configuration (menu items &quot;Print...&quot; and &quot;Export sheet...&quot;); keep the term those menu items use.</translatorcomment>
         <translation>Не вдалося намалювати аркуш.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TransferWords</name>
+    <message>
+        <source>Read Error</source>
+        <extracomment>A box&apos;s whole message when the timer could not be read.</extracomment>
+        <translation>Помилка читання</translation>
+    </message>
+    <message>
+        <source>Write Error</source>
+        <extracomment>A box&apos;s whole message when the timer could not be written.</extracomment>
+        <translation>Помилка запису</translation>
+    </message>
+    <message>
+        <source>Verify Error</source>
+        <extracomment>A box&apos;s whole message when the timer, read back after a write, did not hold what was written.</extracomment>
+        <translation>Помилка перевірки</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <extracomment>A box&apos;s whole message when the timer did not answer on the serial port.</extracomment>
+        <translation>Помилка з&apos;єднання</translation>
+    </message>
+    <message>
+        <source>The timer was written, but it could not be read back to check it.</source>
+        <translation>Таймер записано, але його не вдалося прочитати назад для перевірки.</translation>
     </message>
 </context>
 <context>

@@ -819,6 +819,106 @@ Save over %2 all the same? Its present content is then gone.</source>
         <source>In the window</source>
         <translation>窗口中</translation>
     </message>
+    <message>
+        <source>Compare with timer</source>
+        <extracomment>Title of the window that lists the fields the timer holds otherwise than the window.</extracomment>
+        <translation>与定时器比较</translation>
+    </message>
+    <message>
+        <source>Differing fields</source>
+        <translation>不同的字段</translation>
+    </message>
+    <message>
+        <source>The timer holds the same values as this window.</source>
+        <translation>定时器中的数值与本窗口相同。</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageProgramming</name>
+    <message>
+        <source>The timer already held these values: nothing was written.</source>
+        <translation>定时器中已是这些数值：未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Backup Error</source>
+        <extracomment>A box&apos;s whole message when the timer&apos;s image could not be kept before programming.</extracomment>
+        <translation>备份错误</translation>
+    </message>
+    <message>
+        <source>There is no folder for the backup: %1.
+%2</source>
+        <extracomment>%1 says why there is no folder; %2 that nothing was written to the timer.</extracomment>
+        <translation>没有可存放备份的文件夹：%1。
+%2</translation>
+    </message>
+    <message>
+        <source>The backup cannot be kept in %1: %2.
+%3</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason, %3 says that nothing was written to the timer.</extracomment>
+        <translation>无法将备份保存到 %1：%2。
+%3</translation>
+    </message>
+    <message>
+        <source>The timer&apos;s previous image is in %1</source>
+        <extracomment>%1 is the path of the backup file holding what the timer held before.</extracomment>
+        <translatorcomment>&quot;image&quot;: the timer&apos;s whole configuration as its bytes; check the word a flyer would use.</translatorcomment>
+        <translation>定时器先前的映像保存在 %1</translation>
+    </message>
+    <message>
+        <source>%1 Program! again, or program the backup, puts it right.</source>
+        <extracomment>After how far a write came; &quot;Program!&quot; is the command of the Do menu.</extracomment>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Program!&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>%1 再次执行“编程！”或编程备份即可纠正。</translation>
+    </message>
+    <message>
+        <source>1 field was left as the timer held it; Compare with timer... shows it.</source>
+        <extracomment>&quot;Compare with timer...&quot; is the command of the Do menu.</extracomment>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Compare with timer...&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>有 1 个字段保留为定时器中的值；“与定时器比较...”可显示它。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields were left as the timer held them; Compare with timer... shows them.</source>
+        <translatorcomment>The quoted command is the Do menu&apos;s &quot;Compare with timer...&quot;: keep it as that menu item reads.</translatorcomment>
+        <translation>
+            <numerusform>有 %1 个字段保留为定时器中的值；“与定时器比较...”可显示它们。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Programming compleeted</source>
+        <translation>编程完成</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ImageTransfers</name>
+    <message>
+        <source>The window&apos;s values are unchanged.</source>
+        <translation>窗口中的数值未改变。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more</source>
+        <extracomment>The last line of a list of fields, counting those not named.</extracomment>
+        <translation>
+            <numerusform>还有 %1 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 written, %3 read</source>
+        <extracomment>A field the timer did not keep: its name, the value written, the value read back.</extracomment>
+        <translation>%1：写入 %2，读回 %3</translation>
+    </message>
+    <message>
+        <source>%1 Program again puts it right.</source>
+        <extracomment>After how far a write of the limits came; &quot;Program&quot; is the limit window&apos;s button.</extracomment>
+        <translation>%1 再次编程即可纠正。</translation>
+    </message>
+    <message>
+        <source>Program compleeted</source>
+        <translation>编程完成</translation>
+    </message>
+    <message>
+        <source>Readout compleeted</source>
+        <translation>读取完成</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::LimitWindow</name>
@@ -1038,12 +1138,152 @@ Save over %2 all the same? Its present content is then gone.</source>
     </message>
 </context>
 <context>
+    <name>vantrel::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <extracomment>The status line&apos;s text until the transfer names what it does; hardly ever seen.</extracomment>
+        <translatorcomment>A placeholder in the status line until the transfer names what it does; rendered as a request to wait, not as the word &quot;static&quot;.</translatorcomment>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of the transfer is done, in percent: &quot;0%&quot; to &quot;100%&quot;.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Reading the timer</source>
+        <extracomment>Title of the small window a read from the timer shows while it runs.</extracomment>
+        <translation>正在读取定时器</translation>
+    </message>
+    <message>
+        <source>Programming the timer</source>
+        <extracomment>Title of the small window a write to the timer shows while it runs.</extracomment>
+        <translation>正在对定时器编程</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::RangeBringing</name>
     <message>
         <source>Bring into range</source>
         <extracomment>A step of the edit history, shown after &quot;Undo&quot;/&quot;Redo&quot;.</extracomment>
         <translatorcomment>A step of the edit history (after &quot;Undo&quot;): values the windows cannot show brought to the nearest they can.</translatorcomment>
         <translation>调整到范围内</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::RangeNotice</name>
+    <message>
+        <source>%1 %2 → %3</source>
+        <extracomment>A field brought into range: its name, the value it came with, the value shown.</extracomment>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Brought into range: %1</source>
+        <extracomment>%1 lists the fields, one a line, each as &quot;name value before → value shown&quot;.</extracomment>
+        <translation>已调整到范围内：%1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ReviewChangesWindow</name>
+    <message>
+        <source>Review changes</source>
+        <extracomment>Title of the window that lists the fields to program, each with a tick.</extracomment>
+        <translation>检查更改</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>How many fields the timer holds otherwise, then how many it holds alike.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1 field differs</source>
+        <translation>%1 个字段不同</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 fields differ</source>
+        <translation>
+            <numerusform>%1 个字段不同</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is the same</source>
+        <translation>%1 个相同</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are the same</source>
+        <translation>
+            <numerusform>%1 个相同</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Fields to program</source>
+        <translation>要编程的字段</translation>
+    </message>
+    <message>
+        <source>Cannot be programmed</source>
+        <translation>无法编程</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <extracomment>Heading of the column of ticks: whether the row&apos;s field is written to the timer.</extracomment>
+        <translatorcomment>Heading of the column of ticks: whether the row&apos;s field is written to the timer.</translatorcomment>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>Tick &amp;all</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Tick &amp;none</source>
+        <translation>全不选(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>编程(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 would lie below the lower limit: tick both limits of the servo, or neither.</source>
+        <translatorcomment>%1 names one or more upper limits (&quot;Wing upper limit&quot;).</translatorcomment>
+        <translation>%1 将低于下限：请同时勾选该舵机的两个限位，或都不勾选。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ticked to be programmed</source>
+        <translation>
+            <numerusform>已勾选 %1 个待编程</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>How many fields differ and are alike, then how many of them are ticked.</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>none ticked to be programmed</source>
+        <translation>未勾选任何待编程项</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1457,33 @@ Save over %2 all the same? Its present content is then gone.</source>
         <source>The sheet could not be drawn.</source>
         <translatorcomment>The sheet is the printable summary of a configuration (menu items &quot;Print...&quot; and &quot;Export sheet...&quot;); keep the term those menu items use.</translatorcomment>
         <translation>无法绘制配置单。</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TransferWords</name>
+    <message>
+        <source>Read Error</source>
+        <extracomment>A box&apos;s whole message when the timer could not be read.</extracomment>
+        <translation>读取错误</translation>
+    </message>
+    <message>
+        <source>Write Error</source>
+        <extracomment>A box&apos;s whole message when the timer could not be written.</extracomment>
+        <translation>写入错误</translation>
+    </message>
+    <message>
+        <source>Verify Error</source>
+        <extracomment>A box&apos;s whole message when the timer, read back after a write, did not hold what was written.</extracomment>
+        <translation>校验错误</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <extracomment>A box&apos;s whole message when the timer did not answer on the serial port.</extracomment>
+        <translation>连接错误</translation>
+    </message>
+    <message>
+        <source>The timer was written, but it could not be read back to check it.</source>
+        <translation>已写入定时器，但无法读回以进行校验。</translation>
     </message>
 </context>
 <context>
