@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/field_words.h"
 
-#include <QCoreApplication>
-
 #include "config/image_difference.h"
 #include "config/image_field.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {
 
 FieldWords::FieldWords(const ImageField& field)
-    : part_(QString::fromStdString(field.groupName())),
-      field_(QString::fromStdString(field.shortLabel())) {}
+    : part_(FieldNames::group(field)), field_(FieldNames::shortLabel(field)) {}
 
 // Every number the window shows passes here, so that numbers are written
 // as the rest of the window writes them. A listed value writes a point only
@@ -21,10 +19,27 @@ QString FieldWords::value(const std::string& listed) {
   return QString::fromStdString(listed).replace(QLatin1Char('.'), NumberText().decimalMark());
 }
 
+// A word stands for one stored value only, so the two sides' words differ
+// without the stored numbers the listing adds where two texts look alike.
+QString FieldWords::value(const FieldDifference& difference, int side) {
+  const auto index = static_cast<std::size_t>(side);
+  const int stored = difference.stored.at(index);
+  return difference.field->shownWord(stored) ? FieldNames::value(*difference.field, stored)
+                                             : value(difference.listed.at(index));
+}
+
+QString FieldWords::shown(const FieldDifference& difference, int side) {
+  const auto index = static_cast<std::size_t>(side);
+  const int stored = difference.stored.at(index);
+  return difference.field->shownWord(stored) ? FieldNames::value(*difference.field, stored)
+                                             : QString::fromStdString(difference.shown.at(index));
+}
+
 QString FieldWords::line(const FieldDifference& difference) {
-  return QCoreApplication::translate("FieldWords", "%1: %2 \u2192 %3")
-      .arg(QString::fromStdString(difference.label), value(difference.listed[0]),
-           value(difference.listed[1]));
+  //: a field that differs, the first value before the arrow: "Data Set 2, Tow delay, Wing: 100 ms →
+  //: 120 ms"
+  return tr("%1: %2 \u2192 %3")
+      .arg(FieldNames::label(*difference.field), value(difference, 0), value(difference, 1));
 }
 
 }  // namespace vantrel

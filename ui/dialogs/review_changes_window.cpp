@@ -17,6 +17,7 @@
 #include "config/image_mix.h"
 #include "ui/dialogs/field_words.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/table_room.h"
 #include "ui/widgets/title_room.h"
 
@@ -85,7 +86,7 @@ void ReviewChangesWindow::fillTable(const ImageDifference& difference) {
   table_->horizontalHeader()->setStretchLastSection(true);
   int row = 0;
   for (const FieldDifference& field : difference.fields()) {
-    const QString label = QString::fromStdString(field.label);
+    const QString label = FieldNames::label(*field.field);
     const FieldWords words(*field.field);
     auto* tick = new QTableWidgetItem;
     tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -95,8 +96,8 @@ void ReviewChangesWindow::fillTable(const ImageDifference& difference) {
     table_->setItem(row, Tick, tick);
     table_->setItem(row, Part, readOnlyItem(words.part()));
     table_->setItem(row, Field, readOnlyItem(words.field()));
-    table_->setItem(row, InTheTimer, readOnlyItem(FieldWords::value(field.listed[0])));
-    table_->setItem(row, InTheWindow, readOnlyItem(FieldWords::value(field.listed[1])));
+    table_->setItem(row, InTheTimer, readOnlyItem(FieldWords::value(field, 0)));
+    table_->setItem(row, InTheWindow, readOnlyItem(FieldWords::value(field, 1)));
     names_.push_back(field.name);
     ++row;
   }
@@ -164,8 +165,8 @@ void ReviewChangesWindow::showChoice() {
   const std::set<std::string> names = ticked();
   const ImageMix mix(held_, wanted_, names);
   QStringList unheld;
-  for (const std::string& label : mix.unheld()) {
-    unheld << QString::fromStdString(label);
+  for (const ImageField* field : mix.unheld()) {
+    unheld << FieldNames::label(*field);
   }
   unheld_->setText(unheld.isEmpty() ? QString()
                                     : QString("%1 would lie below the lower limit: tick both "

@@ -18,6 +18,7 @@
 #include "config/image_fingerprint.h"
 #include "config/step_script.h"
 #include "ui/sheet/sheet_chart.h"
+#include "ui/widgets/field_help.h"
 
 namespace vantrel {
 
@@ -47,8 +48,8 @@ const ImageField& Field(const std::string& name) {
 // A row of a servo's values: its caption, with the unit where its values
 // have one ("Tow delay, ms").
 QString RowCaption(const ImageField& field) {
-  const QString caption = QString::fromUtf8(field.shortCaption());
-  const QString unit = QString::fromUtf8(field.shownUnit());
+  const QString caption = FieldHelp::text(field.shortCaption());
+  const QString unit = FieldHelp::text(field.shownUnit());
   return unit.isEmpty() ? caption : caption + ", " + unit;
 }
 
@@ -122,7 +123,7 @@ QString ConfigurationSheet::sharedSettings() const {
   for (const ImageField& field : ImageField::All()) {
     if (field.group() == ImageField::Group::Shared) {
       rows += QString("<tr><td>%1</td>%2</tr>")
-                  .arg(QString::fromUtf8(field.shortCaption()),
+                  .arg(FieldHelp::text(field.shortCaption()),
                        Cell(Escaped(field.listedValue(image_))));
     }
   }

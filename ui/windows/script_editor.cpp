@@ -9,6 +9,7 @@
 
 #include "config/image_field.h"
 #include "ui/widgets/field_help.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/number_scan.h"
 #include "ui/widgets/number_text.h"
 #include "ui/widgets/script_chart.h"
@@ -91,7 +92,7 @@ void ScriptEditor::createGrid() {
   grid_ = new StepGrid(GridRows, GridColumns, page_);
   grid_->setAccessibleName("Hook Release:");
   for (int step = 1; step < GridRows; ++step) {
-    grid_->setItemText(step, 0, QString::asprintf("Step %d", step));
+    grid_->setItemText(step, 0, FieldNames::step(step));
   }
   for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
     grid_->setItemText(0, column, FieldHelp::text(field(1, column).caption()));
@@ -267,7 +268,7 @@ void ScriptEditor::endCellEdit(int step, int column, const QString& previousText
   }
   TimerImage after = model_.image();
   after.dataSet(dataSet_).setStepValue(step, stepColumn(column), *byte);
-  model_.edit(FieldHelp::stepName(field(step, column)), after);
+  model_.edit(FieldNames::stepName(field(step, column)), after);
 }
 
 }  // namespace vantrel
