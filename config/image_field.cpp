@@ -39,6 +39,17 @@ constexpr const char* MillisecondsUnit = VANTREL_FIELD_TEXT("ms");
 //: unit: millivolts
 constexpr const char* MillivoltsUnit = VANTREL_FIELD_TEXT("mV");
 
+//: a flag's value
+constexpr const char* OnWord = VANTREL_FIELD_TEXT("on");
+//: a flag's value, or a power-off timeout of 0 (power save off)
+constexpr const char* OffWord = VANTREL_FIELD_TEXT("off");
+//: an entry of the go-to list: the timer goes on to dethermalize the model
+constexpr const char* DethermalizeWord = VANTREL_FIELD_TEXT("dethermalize");
+//: an entry of the go-to list: no target chosen
+constexpr const char* NoneWord = VANTREL_FIELD_TEXT("none");
+//: a stored byte the windows cannot show otherwise, its number after it: "byte 5"
+constexpr const char* ByteWord = VANTREL_FIELD_TEXT("byte");
+
 constexpr KindSpec Specs[] = {
     {{0, 1}, 0, 0, ""},                                     // Flag
     {{0, 255}, 0, 1, SecondsUnit},                          // Seconds
@@ -87,11 +98,7 @@ ImageField::Word GoToWord(int value) {
   if (value <= LastStepOfList) {
     return {ImageField::stepCaption(), value + 1};
   }
-  //: an entry of the go-to list: the timer goes on to dethermalize the model
-  const char* dethermalize = VANTREL_FIELD_TEXT("dethermalize");
-  //: an entry of the go-to list: no target chosen
-  const char* none = VANTREL_FIELD_TEXT("none");
-  return {value == DethermalizeEntry ? dethermalize : none, std::nullopt};
+  return {value == DethermalizeEntry ? DethermalizeWord : NoneWord, std::nullopt};
 }
 
 std::string Written(const ImageField::Word& word) {
@@ -275,13 +282,10 @@ int ImageField::broughtIntoRange(int stored) const {
 }
 
 std::optional<ImageField::Word> ImageField::shownWord(int stored) const {
-  //: a flag's value, or a power-off timeout of 0 (power save off)
-  constexpr const char* Off = VANTREL_FIELD_TEXT("off");
   switch (kind_) {
     case Kind::Flag:
       if (stored <= 1) {
-        //: a flag's value
-        return Word{stored == 1 ? VANTREL_FIELD_TEXT("on") : Off, std::nullopt};
+        return Word{stored == 1 ? OnWord : OffWord, std::nullopt};
       }
       break;
     case Kind::GoTo:
@@ -290,12 +294,11 @@ std::optional<ImageField::Word> ImageField::shownWord(int stored) const {
       }
       break;
     case Kind::PowerOffTimeout:
-      return stored == 0 ? std::optional(Word{Off, std::nullopt}) : std::nullopt;
+      return stored == 0 ? std::optional(Word{OffWord, std::nullopt}) : std::nullopt;
     default:
       return std::nullopt;
   }
-  //: a stored byte the windows cannot show otherwise, its number after it: "byte 5"
-  return Word{VANTREL_FIELD_TEXT("byte"), stored};
+  return Word{ByteWord, stored};
 }
 
 std::string ImageField::shownText(int stored, std::string_view decimalMark) const {

@@ -3,6 +3,7 @@
 
 #include "config/image_difference.h"
 #include "config/image_field.h"
+#include "ui/widgets/field_help.h"
 #include "ui/widgets/field_names.h"
 #include "ui/widgets/number_text.h"
 
@@ -20,12 +21,25 @@ QString FieldWords::value(const std::string& listed) {
 }
 
 // A word stands for one stored value only, so the two sides' words differ
-// without the stored numbers the listing adds where two texts look alike.
+// without the stored numbers the listing adds where two texts look alike;
+// a number keeps them, after its unit.
 QString FieldWords::value(const FieldDifference& difference, int side) {
   const auto index = static_cast<std::size_t>(side);
+  const ImageField& field = *difference.field;
   const int stored = difference.stored.at(index);
-  return difference.field->shownWord(stored) ? FieldNames::value(*difference.field, stored)
-                                             : value(difference.listed.at(index));
+  if (field.shownWord(stored)) {
+    return FieldNames::value(field, stored);
+  }
+  const std::string& listed = difference.listed.at(index);
+  const std::string unit = std::string(" ") + field.shownUnit();
+  const std::size_t at = listed.find(unit);
+  if (unit.size() == 1 || at == std::string::npos) {
+    return value(listed);
+  }
+  //: a value and its unit: "100 ms"
+  return tr("%1 %2", "value and unit")
+             .arg(value(listed.substr(0, at)), FieldHelp::text(field.shownUnit())) +
+         value(listed.substr(at + unit.size()));
 }
 
 QString FieldWords::shown(const FieldDifference& difference, int side) {
