@@ -122,9 +122,9 @@ QString ConfigurationSheet::sharedSettings() const {
   QString rows = "<tr>" + Head("Shared settings") + Head("value") + "</tr>";
   for (const ImageField& field : ImageField::All()) {
     if (field.group() == ImageField::Group::Shared) {
-      rows += QString("<tr><td>%1</td>%2</tr>")
-                  .arg(FieldHelp::text(field.shortCaption()),
-                       Cell(Escaped(field.listedValue(image_))));
+      rows +=
+          QString("<tr><td>%1</td>%2</tr>")
+              .arg(FieldHelp::text(field.shortCaption()), Cell(Escaped(field.listedValue(image_))));
     }
   }
   return Table(rows);
