@@ -301,6 +301,10 @@ std::optional<ImageField::Word> ImageField::shownWord(int stored) const {
   return Word{ByteWord, stored};
 }
 
+std::optional<ImageField::Word> ImageField::listedWord(int stored) const {
+  return kind_ == Kind::GoTo ? std::optional(GoToWord(stored)) : shownWord(stored);
+}
+
 std::string ImageField::shownText(int stored, std::string_view decimalMark) const {
   if (const std::optional<Word> word = shownWord(stored)) {
     return Written(*word);

@@ -171,6 +171,10 @@ class ImageField {
   // The word the windows write for `stored` where they write no number:
   // a flag, a go-to target, a power-off timeout of 0 (see shownText()).
   std::optional<Word> shownWord(int stored) const;
+  // The word the listing and every list of differences write for `stored`
+  // (see shownValue()): as shownWord(), but a go-to target past the list is
+  // "none", as the go-to list shows it.
+  std::optional<Word> listedWord(int stored) const;
 
   // A stored number as the windows write it, without unit: "40", "0.50",
   // "Step 3", "on"; a pulse limit off the grid with the decimals it needs

@@ -109,6 +109,24 @@ TEST(DifferencesInGerman, TheReviewAndTheUnsavedChangesWordADifferenceInGerman) 
   EXPECT_TRUE(table.item(0, 4)->text() == "ein" || table.item(0, 4)->text() == "aus");
 }
 
+// Two go-to targets past the list both read "none": the stored numbers
+// tell them apart, as in the listing; a target the list shows needs none.
+TEST(DifferencesInGerman, TargetsThatReadAlikeAreToldApartByTheirStoredNumbers) {
+  const Translations german("de", {});
+  TimerImage first = ShowableImage();
+  TimerImage second = first;
+  Field("go_to").setValue(first, 17);
+  Field("go_to").setValue(second, GoToNothingSelected);
+  const FieldDifference alike = ImageDifference(first, second).fields().at(0);
+  EXPECT_EQ(FieldWords::value(alike, 0), "keins (17)");
+  EXPECT_EQ(FieldWords::value(alike, 1), "keins (255)");
+  Field("go_to").setValue(second, 2);
+  const FieldDifference apart = ImageDifference(first, second).fields().at(0);
+  EXPECT_EQ(FieldWords::value(apart, 0), "keins");
+  EXPECT_EQ(FieldWords::value(apart, 1), "Schritt 3");
+  EXPECT_EQ(FieldWords::shown(apart, 1), "Schritt 3");
+}
+
 using WindowInGerman = MainWindowFixture;
 
 TEST_F(WindowInGerman, ControlsTipsAndTheStepGridSpeakGerman) {

@@ -19,6 +19,7 @@
 #include "config/step_script.h"
 #include "ui/sheet/sheet_chart.h"
 #include "ui/widgets/field_help.h"
+#include "ui/widgets/field_names.h"
 
 namespace vantrel {
 
@@ -122,9 +123,9 @@ QString ConfigurationSheet::sharedSettings() const {
   QString rows = "<tr>" + Head("Shared settings") + Head("value") + "</tr>";
   for (const ImageField& field : ImageField::All()) {
     if (field.group() == ImageField::Group::Shared) {
-      rows +=
-          QString("<tr><td>%1</td>%2</tr>")
-              .arg(FieldHelp::text(field.shortCaption()), Cell(Escaped(field.listedValue(image_))));
+      rows += QString("<tr><td>%1</td>%2</tr>")
+                  .arg(FieldHelp::text(field.shortCaption()),
+                       Cell(FieldNames::listed(field, image_).toHtmlEscaped()));
     }
   }
   return Table(rows);

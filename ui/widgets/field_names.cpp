@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "config/image_field.h"
 #include "ui/widgets/field_help.h"
 #include "ui/widgets/number_text.h"
 
@@ -77,10 +76,27 @@ QString FieldNames::stepName(const ImageField& field) {
 }
 
 QString FieldNames::value(const ImageField& field, int stored) {
-  if (const std::optional<ImageField::Word> word = field.shownWord(stored)) {
-    return word->number ? numbered(word->text, *word->number) : FieldHelp::text(word->text);
+  if (const std::optional<ImageField::Word> shown = field.shownWord(stored)) {
+    return word(*shown);
   }
   return QString::fromStdString(field.shownText(stored, NumberText().decimalMark().toStdString()));
+}
+
+QString FieldNames::word(const ImageField::Word& word) {
+  return word.number ? numbered(word.text, *word.number) : FieldHelp::text(word.text);
+}
+
+QString FieldNames::withUnit(const QString& number, const ImageField& field) {
+  //: a value and its unit: "100 ms"
+  return tr("%1 %2", "value and unit").arg(number, FieldHelp::text(field.shownUnit()));
+}
+
+QString FieldNames::listed(const ImageField& field, const TimerImage& image) {
+  if (const std::optional<ImageField::Word> listed = field.listedWord(field.value(image))) {
+    return word(*listed);
+  }
+  const QString number = QString::fromStdString(field.shownValue(image));
+  return field.listedUnit(image).empty() ? number : withUnit(number, field);
 }
 
 }  // namespace vantrel

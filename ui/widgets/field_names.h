@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "config/image_field.h"
+
 namespace vantrel {
 
-class ImageField;
+class TimerImage;
 
 // How the windows name a field and the words of its values, in the user's
 // language: composed from the field table's own texts, each joined by a
@@ -39,6 +41,13 @@ class FieldNames {
   // A stored value as the windows write it, without unit: "40", "0,50",
   // "Step 3", "on", "byte 5", with the desktop's decimal mark.
   static QString value(const ImageField& field, int stored);
+  // A word of shownWord() or listedWord(), with its number: "on", "Step 3".
+  static QString word(const ImageField::Word& word);
+  // A number written with the field's unit after it: "100 ms".
+  static QString withUnit(const QString& number, const ImageField& field);
+  // The field's value in `image` as the listing writes it, unit and all, a
+  // word in the user's language: "5100 ms", "0.50 s", "on", "Step 3".
+  static QString listed(const ImageField& field, const TimerImage& image);
 
  private:
   static QString numbered(const char* word, int number);
