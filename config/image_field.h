@@ -100,7 +100,9 @@ class ImageField {
   std::string groupName() const;
   // The same without the data set's number: "Data Set", "Shared", "Limits".
   const char* groupCaption() const;
-  // The word a step is named by, its number after it: "Step" 3.
+  // The words a data set and a step are named by, the number after them:
+  // "Data Set" 2, "Step" 3.
+  static const char* dataSetCaption();
   static const char* stepCaption();
 
   // The window's text for the control or its row, unit and all: "Tow delay,

@@ -289,6 +289,10 @@ const char* ImageField::groupCaption() const {
   return SharedText;
 }
 
+const char* ImageField::dataSetCaption() {
+  return DataSetText;
+}
+
 const char* ImageField::stepCaption() {
   return StepText;
 }

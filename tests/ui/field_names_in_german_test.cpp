@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include "config/image_difference.h"
@@ -142,6 +143,11 @@ TEST_F(WindowInGerman, ControlsTipsAndTheStepGridSpeakGerman) {
   const QString delayTip = spin("Schleppverzögerung, ms, Flügel")->toolTip();
   EXPECT_TRUE(delayTip.startsWith("Schleppverzögerung, ms: 0 bis 5")) << delayTip.toStdString();
   EXPECT_TRUE(delayTip.contains(" in Schritten von 20\n")) << delayTip.toStdString();
+
+  EXPECT_EQ(window_->page(2)->title(), "Datensatz 2");
+  const auto* tabs = window_->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->tabText(1), "Datensatz 2");
 
   const StepGrid* grid = window_->page(1)->findChild<StepGrid*>();
   ASSERT_NE(grid, nullptr);

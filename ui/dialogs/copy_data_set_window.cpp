@@ -9,6 +9,7 @@
 
 #include "config/timer_image.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/title_room.h"
 
 namespace vantrel {
@@ -16,7 +17,7 @@ namespace vantrel {
 namespace {
 
 QString dataSetName(int n) {
-  return QString("%1 %2").arg("Data Set").arg(n);
+  return FieldNames::dataSet(n);
 }
 
 }  // namespace

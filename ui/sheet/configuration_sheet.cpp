@@ -151,9 +151,8 @@ QString ConfigurationSheet::dataSet(int n, bool svgCharts) const {
                                         .arg(SheetChart::source(n))
                                         .arg(SheetChart::Width)
                                         .arg(SheetChart::Height);
-  return QString("<h2 style=\"font-size: 11pt;%1\">Data Set %2</h2>")
-             .arg(newPage ? " page-break-before: always;" : "")
-             .arg(n) +
+  return QString("<h2 style=\"font-size: 11pt;%1\">%2</h2>")
+             .arg(newPage ? " page-break-before: always;" : "", FieldNames::dataSet(n)) +
          SideBySide(steps(n), positions(n) + dethermalizeDelays(n) + chart);
 }
 
@@ -194,7 +193,7 @@ QString ConfigurationSheet::steps(int n) const {
   TimerImage image = image_;
   const StepScript script = StepScript::fromRecord(image.dataSet(n));
   const std::string prefix = "dataset" + std::to_string(n) + ".";
-  QString rows = "<tr>" + Head("Step");
+  QString rows = "<tr>" + Head(FieldHelp::text(ImageField::stepCaption()));
   for (const char* head : ServoHeads) {
     rows += Head(head);
   }

@@ -9,6 +9,7 @@
 #include <QTextFormat>
 #include <cmath>
 
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/script_chart.h"
 
 namespace vantrel {
@@ -61,7 +62,7 @@ QString SheetChart::svg(int dataSet) const {
   generator.setResolution(72);
   generator.setSize(QSize(static_cast<int>(Width), static_cast<int>(Height)));
   generator.setViewBox(QRectF(0, 0, Width, Height));
-  generator.setTitle(QString("%1, Data Set %2").arg(ScriptChart::Name).arg(dataSet));
+  generator.setTitle(QString("%1, %2").arg(ScriptChart::Name, FieldNames::dataSet(dataSet)));
   QPainter painter(&generator);
   paint(painter, dataSet, QSizeF(Width, Height));
   painter.end();

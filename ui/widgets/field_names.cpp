@@ -13,14 +13,17 @@ QString FieldNames::numbered(const char* word, int number) {
   return tr("%1 %2", "word and number").arg(FieldHelp::text(word)).arg(number);
 }
 
+QString FieldNames::dataSet(int dataSet) {
+  return numbered(ImageField::dataSetCaption(), dataSet);
+}
+
 QString FieldNames::step(int step) {
   return numbered(ImageField::stepCaption(), step);
 }
 
 QString FieldNames::group(const ImageField& field) {
-  return field.group() == ImageField::Group::DataSet
-             ? numbered(field.groupCaption(), field.dataSet())
-             : FieldHelp::text(field.groupCaption());
+  return field.group() == ImageField::Group::DataSet ? dataSet(field.dataSet())
+                                                     : FieldHelp::text(field.groupCaption());
 }
 
 // A step cell by its step and column, a limit by its servo before it, a

@@ -18,6 +18,8 @@ class FieldNames {
   Q_DECLARE_TR_FUNCTIONS(vantrel::FieldNames)
 
  public:
+  // A data set as its page, its tab and the lists name it: "Data Set 2".
+  static QString dataSet(int dataSet);
   // A step as the grid's rows and the go-to list name it: "Step 3".
   static QString step(int step);
   // The part of the configuration a field belongs to: "Data Set 2",

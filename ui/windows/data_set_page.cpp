@@ -72,7 +72,7 @@ DataSetPage::~DataSetPage() {
 }
 
 QString DataSetPage::title() const {
-  return QString("Data Set %1").arg(dataSet_);
+  return FieldNames::dataSet(dataSet_);
 }
 
 ScriptChart* DataSetPage::chart() const {

@@ -22,6 +22,7 @@
 #include "ui/commands/servo_play.h"
 #include "ui/dialogs/settings_window.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/port_list.h"
 #include "ui/widgets/window_placement.h"
 #include "ui/windows/data_set_page.h"
@@ -314,7 +315,7 @@ void MainWindow::createShortcuts() {
 
 void MainWindow::createPages() {
   for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
-    const QString title = QString("%1 %2").arg("Data Set").arg(n);
+    const QString title = FieldNames::dataSet(n);
     tabBar_->addTab(title);
     auto* page = new DataSetPage(model_, n, tabControl_);
     pages_[static_cast<std::size_t>(n - 1)] = page;
