@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "config/field_text.h"
 #include "config/voltage_code.h"
 
 namespace vantrel {
@@ -31,18 +32,36 @@ struct KindSpec {
   const char* unit;
 };
 
+//: unit: seconds
+constexpr const char* SecondsUnit = VANTREL_FIELD_TEXT("s");
+//: unit: milliseconds
+constexpr const char* MillisecondsUnit = VANTREL_FIELD_TEXT("ms");
+//: unit: millivolts
+constexpr const char* MillivoltsUnit = VANTREL_FIELD_TEXT("mV");
+
+//: a flag's value
+constexpr const char* OnWord = VANTREL_FIELD_TEXT("on");
+//: a flag's value, or a power-off timeout of 0 (power save off)
+constexpr const char* OffWord = VANTREL_FIELD_TEXT("off");
+//: an entry of the go-to list: the timer goes on to dethermalize the model
+constexpr const char* DethermalizeWord = VANTREL_FIELD_TEXT("dethermalize");
+//: an entry of the go-to list: no target chosen
+constexpr const char* NoneWord = VANTREL_FIELD_TEXT("none");
+//: a stored byte the windows cannot show otherwise, its number after it: "byte 5"
+constexpr const char* ByteWord = VANTREL_FIELD_TEXT("byte");
+
 constexpr KindSpec Specs[] = {
-    {{0, 1}, 0, 0, ""},                         // Flag
-    {{0, 255}, 0, 1, "s"},                      // Seconds
-    {{0, DethermalizeEntry}, 0, 0, ""},         // GoTo
-    {{0, 255}, 0, 1, "s"},                      // PowerOffTimeout
-    {{579, 965}, 0, 1, "mV"},                   // Voltage: 3000..5000 mV
-    {{0, 255}, 0, 1, ""},                       // Position
-    {{0, 255}, 0, 1, "ms"},                     // TowDelay
-    {{0, 255}, 2, 0, "s"},                      // StepDelay
-    {{0, 1200}, 0, 1, "s"},                     // DethermalizeDelay: twenty minutes
-    {{2800, 2800 + 40 * 50, 40}, 2, 40, "ms"},  // LowerPulseLimit: 0.70..1.20 ms
-    {{7200, 7200 + 40 * 50, 40}, 2, 40, "ms"},  // UpperPulseLimit: 1.80..2.30 ms
+    {{0, 1}, 0, 0, ""},                                     // Flag
+    {{0, 255}, 0, 1, SecondsUnit},                          // Seconds
+    {{0, DethermalizeEntry}, 0, 0, ""},                     // GoTo
+    {{0, 255}, 0, 1, SecondsUnit},                          // PowerOffTimeout
+    {{579, 965}, 0, 1, MillivoltsUnit},                     // Voltage: 3000..5000 mV
+    {{0, 255}, 0, 1, ""},                                   // Position
+    {{0, 255}, 0, 1, MillisecondsUnit},                     // TowDelay
+    {{0, 255}, 2, 0, SecondsUnit},                          // StepDelay
+    {{0, 1200}, 0, 1, SecondsUnit},                         // DethermalizeDelay: twenty minutes
+    {{2800, 2800 + 40 * 50, 40}, 2, 40, MillisecondsUnit},  // LowerPulseLimit: 0.70..1.20 ms
+    {{7200, 7200 + 40 * 50, 40}, 2, 40, MillisecondsUnit},  // UpperPulseLimit: 1.80..2.30 ms
 };
 
 const KindSpec& SpecOf(Kind kind) {
@@ -75,11 +94,15 @@ std::string LimitText(int stored, std::string_view decimalMark) {
   return Fixed(static_cast<double>(stored) / PulseUnitsPerMillisecond, decimals, decimalMark);
 }
 
-std::string GoToEntry(int value) {
+ImageField::Word GoToWord(int value) {
   if (value <= LastStepOfList) {
-    return "Step " + std::to_string(value + 1);
+    return {ImageField::stepCaption(), value + 1};
   }
-  return value == DethermalizeEntry ? "dethermalize" : "none";
+  return {value == DethermalizeEntry ? DethermalizeWord : NoneWord, std::nullopt};
+}
+
+std::string Written(const ImageField::Word& word) {
+  return word.number ? std::string(word.text) + " " + std::to_string(*word.number) : word.text;
 }
 
 }  // namespace
@@ -258,22 +281,40 @@ int ImageField::broughtIntoRange(int stored) const {
   return shown.lowest + (stored - shown.lowest) / shown.grid * shown.grid;
 }
 
-std::string ImageField::shownText(int stored, std::string_view decimalMark) const {
+std::optional<ImageField::Word> ImageField::shownWord(int stored) const {
   switch (kind_) {
     case Kind::Flag:
-      return stored <= 1 ? (stored == 1 ? "on" : "off") : "byte " + std::to_string(stored);
+      if (stored <= 1) {
+        return Word{stored == 1 ? OnWord : OffWord, std::nullopt};
+      }
+      break;
     case Kind::GoTo:
-      return canShow(stored) ? GoToEntry(stored) : "byte " + std::to_string(stored);
+      if (canShow(stored)) {
+        return GoToWord(stored);
+      }
+      break;
+    case Kind::PowerOffTimeout:
+      return stored == 0 ? std::optional(Word{OffWord, std::nullopt}) : std::nullopt;
+    default:
+      return std::nullopt;
+  }
+  return Word{ByteWord, stored};
+}
+
+std::optional<ImageField::Word> ImageField::listedWord(int stored) const {
+  return kind_ == Kind::GoTo ? std::optional(GoToWord(stored)) : shownWord(stored);
+}
+
+std::string ImageField::shownText(int stored, std::string_view decimalMark) const {
+  if (const std::optional<Word> word = shownWord(stored)) {
+    return Written(*word);
+  }
+  switch (kind_) {
     case Kind::StepDelay:
       return Fixed(toShown(stored), decimals(), decimalMark);
     case Kind::LowerPulseLimit:
     case Kind::UpperPulseLimit:
       return LimitText(stored, decimalMark);
-    case Kind::PowerOffTimeout:
-      if (stored == 0) {
-        return "off";
-      }
-      break;
     default:
       break;
   }
@@ -284,7 +325,7 @@ std::string ImageField::shownValue(const TimerImage& image, std::string_view dec
   const int stored = value(image);
   switch (kind_) {
     case Kind::GoTo:
-      return GoToEntry(stored);
+      return Written(GoToWord(stored));
     case Kind::LowerPulseLimit:
     case Kind::UpperPulseLimit:
       return Fixed(stored * MillisecondsPerPulseUnit, 2, decimalMark);

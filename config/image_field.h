@@ -98,6 +98,12 @@ class ImageField {
   std::optional<Servo> servo() const { return place_.servo; }
   // "Data Set 2", "Shared" or "Limits".
   std::string groupName() const;
+  // The same without the data set's number: "Data Set", "Shared", "Limits".
+  const char* groupCaption() const;
+  // The words a data set and a step are named by, the number after them:
+  // "Data Set" 2, "Step" 3.
+  static const char* dataSetCaption();
+  static const char* stepCaption();
 
   // The window's text for the control or its row, unit and all: "Tow delay,
   // mS", "Sound", "go to:", "Dethermalize delay0, S"; a step cell's is its
@@ -157,6 +163,20 @@ class ImageField {
   // go-to target nothing selected, a pulse limit its grid point toward the
   // lowest limit.
   int broughtIntoRange(int stored) const;
+
+  // A word that stands for a stored value, with the number that follows it
+  // where one does: "on", "off", "none", "dethermalize", "Step" 3, "byte" 5.
+  struct Word {
+    const char* text;
+    std::optional<int> number;
+  };
+  // The word the windows write for `stored` where they write no number:
+  // a flag, a go-to target, a power-off timeout of 0 (see shownText()).
+  std::optional<Word> shownWord(int stored) const;
+  // The word the listing and every list of differences write for `stored`
+  // (see shownValue()): as shownWord(), but a go-to target past the list is
+  // "none", as the go-to list shows it.
+  std::optional<Word> listedWord(int stored) const;
 
   // A stored number as the windows write it, without unit: "40", "0.50",
   // "Step 3", "on"; a pulse limit off the grid with the decimals it needs

@@ -274,15 +274,27 @@ const ImageField& ImageField::At(std::size_t offset) {
 }
 
 std::string ImageField::groupName() const {
+  return place_.group == Group::DataSet ? DataSetLabel(place_.dataSet) : groupCaption();
+}
+
+const char* ImageField::groupCaption() const {
   switch (place_.group) {
     case Group::DataSet:
-      return DataSetLabel(place_.dataSet);
+      return DataSetText;
     case Group::Limits:
       return LimitsText;
     case Group::Shared:
       break;
   }
   return SharedText;
+}
+
+const char* ImageField::dataSetCaption() {
+  return DataSetText;
+}
+
+const char* ImageField::stepCaption() {
+  return StepText;
 }
 
 const char* ImageField::servoCaption() const {

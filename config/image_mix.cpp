@@ -14,7 +14,7 @@ ImageMix::ImageMix(const TimerImage& held, const TimerImage& wanted,
   for (const ImageField& field : ImageField::All()) {
     const TimerImage& source = taken.contains(field.name()) ? wanted : held;
     if (!field.setValue(image_, field.value(source))) {
-      unheld_.push_back(field.label());
+      unheld_.push_back(&field);
     }
   }
 }

@@ -111,8 +111,9 @@ TEST(ImageMixLimitsTest, AnUpperLimitBelowTheLowerOneTakenIsNamed) {
   SetLimits(held, Servo::Rudder, 2800, 7200);
   TimerImage wanted = held;
   SetLimits(wanted, Servo::Rudder, 7300, 11200);
-  EXPECT_EQ(ImageMix(held, wanted, {"limits.rudder.lower"}).unheld(),
-            std::vector<std::string>{"Limits, Rudder upper limit"});
+  const ImageMix lowerTaken(held, wanted, {"limits.rudder.lower"});
+  ASSERT_EQ(lowerTaken.unheld().size(), 1u);
+  EXPECT_EQ(lowerTaken.unheld()[0]->label(), "Limits, Rudder upper limit");
   EXPECT_TRUE(ImageMix(held, wanted, {"limits.rudder.upper"}).unheld().empty());
   EXPECT_TRUE(
       ImageMix(held, wanted, {"limits.rudder.lower", "limits.rudder.upper"}).unheld().empty());

@@ -14,12 +14,14 @@
 #include "ui/commands/range_bringing.h"
 #include "ui/commands/transfer_failure.h"
 #include "ui/commands/transfer_words.h"
+#include "ui/dialogs/field_words.h"
 #include "ui/dialogs/image_comparison_window.h"
 #include "ui/dialogs/progress_window.h"
 #include "ui/dialogs/review_changes_window.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
 #include "ui/services/message_box_service.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {
@@ -51,8 +53,8 @@ QString VerifyDetail(const ImageDifference& difference) {
     }
     //: A field the timer did not keep: its name, the value written, the value read back.
     lines << QCoreApplication::translate("vantrel::ImageTransfers", "%1: %2 written, %3 read")
-                 .arg(QString::fromStdString(field.label), QString::fromStdString(field.shown[0]),
-                      QString::fromStdString(field.shown[1]));
+                 .arg(FieldNames::label(*field.field), FieldWords::shown(field, 0),
+                      FieldWords::shown(field, 1));
   }
   return lines.join('\n');
 }

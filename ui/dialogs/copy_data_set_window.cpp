@@ -9,6 +9,7 @@
 
 #include "config/timer_image.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/title_room.h"
 
 namespace vantrel {
@@ -20,13 +21,13 @@ CopyDataSetWindow::CopyDataSetWindow(int source, QWidget* parent) : QDialog(pare
   const QString copy = tr("Copy");
   //: Reads with the row above: "Copy Data Set 1 onto Data Set 3".
   const QString onto = tr("onto");
-  auto* from = new QLabel(dataSetName(source), this);
+  auto* from = new QLabel(FieldNames::dataSet(source), this);
   from->setAccessibleName(copy);
   targets_ = new QComboBox(this);
   targets_->setAccessibleName(onto);
   for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
     if (n != source) {
-      targets_->addItem(dataSetName(n), n);
+      targets_->addItem(FieldNames::dataSet(n), n);
     }
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -38,10 +39,6 @@ CopyDataSetWindow::CopyDataSetWindow(int source, QWidget* parent) : QDialog(pare
   layout->addRow(buttons);
   // Wide enough for the title bar to show the title whole.
   setFixedSize(std::max(sizeHint().width(), titleRoom(windowTitle())), sizeHint().height());
-}
-
-QString CopyDataSetWindow::dataSetName(int n) {
-  return tr("Data Set %1").arg(n);
 }
 
 int CopyDataSetWindow::target() const {

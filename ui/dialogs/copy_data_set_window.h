@@ -21,8 +21,6 @@ class CopyDataSetWindow : public QDialog {
   void setTarget(int target);
 
  private:
-  static QString dataSetName(int n);
-
   QComboBox* targets_ = nullptr;
 };
 

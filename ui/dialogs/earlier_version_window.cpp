@@ -150,8 +150,8 @@ void EarlierVersionWindow::showDifferences() {
     differences_->insertRow(row);
     differences_->setItem(row, Part, readOnlyItem(words.part()));
     differences_->setItem(row, Field, readOnlyItem(words.field()));
-    differences_->setItem(row, InTheVersion, readOnlyItem(FieldWords::value(field.listed[0])));
-    differences_->setItem(row, InTheWindow, readOnlyItem(FieldWords::value(field.listed[1])));
+    differences_->setItem(row, InTheVersion, readOnlyItem(FieldWords::value(field, 0)));
+    differences_->setItem(row, InTheWindow, readOnlyItem(FieldWords::value(field, 1)));
   }
   differences_->setVisible(count > 0);
   widen();

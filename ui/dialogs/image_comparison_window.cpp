@@ -51,8 +51,8 @@ ImageComparisonWindow::ImageComparisonWindow(const ImageDifference& difference, 
     const FieldWords words(*field.field);
     table_->setItem(row, Part, readOnlyItem(words.part()));
     table_->setItem(row, Field, readOnlyItem(words.field()));
-    table_->setItem(row, InTheTimer, readOnlyItem(FieldWords::value(field.listed[0])));
-    table_->setItem(row, InTheWindow, readOnlyItem(FieldWords::value(field.listed[1])));
+    table_->setItem(row, InTheTimer, readOnlyItem(FieldWords::value(field, 0)));
+    table_->setItem(row, InTheWindow, readOnlyItem(FieldWords::value(field, 1)));
   }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -6,7 +6,7 @@
 #include "config/image_field.h"
 #include "config/image_in_range.h"
 #include "ui/services/message_box_service.h"
-#include "ui/widgets/field_help.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {
@@ -19,8 +19,8 @@ using Group = ImageField::Group;
 // Every data set has fields of the same names, so a field of one says which
 // one it is: "Data Set 2: Tow position, Wing".
 QString fieldName(const ImageField& field) {
-  const QString where = FieldHelp::place(field);
-  const QString name = FieldHelp::controlName(field);
+  const QString where = FieldNames::place(field);
+  const QString name = FieldNames::controlName(field);
   return where.isEmpty() ? name : QString("%1: %2").arg(where, name);
 }
 
@@ -47,7 +47,7 @@ QString RangeNotice::shownValue(const ImageField& field, int stored) {
   const std::string mark = numbers.decimalMark().toStdString();
   if (field.kind() == Kind::Flag || field.kind() == Kind::GoTo ||
       (field.decimals() > 0 && !field.canShow(stored))) {
-    return QString::fromStdString(field.shownText(stored, mark));
+    return FieldNames::value(field, stored);
   }
   if (field.decimals() > 0) {
     return numbers.decimal(field.toShown(stored), field.decimals());

@@ -18,6 +18,7 @@
 #include "ui/dialogs/field_words.h"
 #include "ui/dialogs/image_comparison_window.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/table_room.h"
 #include "ui/widgets/title_room.h"
 
@@ -92,7 +93,7 @@ void ReviewChangesWindow::fillTable(const ImageDifference& difference) {
   table_->horizontalHeader()->setStretchLastSection(true);
   int row = 0;
   for (const FieldDifference& field : difference.fields()) {
-    const QString label = QString::fromStdString(field.label);
+    const QString label = FieldNames::label(*field.field);
     const FieldWords words(*field.field);
     auto* tick = new QTableWidgetItem;
     tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -102,8 +103,8 @@ void ReviewChangesWindow::fillTable(const ImageDifference& difference) {
     table_->setItem(row, Tick, tick);
     table_->setItem(row, Part, readOnlyItem(words.part()));
     table_->setItem(row, Field, readOnlyItem(words.field()));
-    table_->setItem(row, InTheTimer, readOnlyItem(FieldWords::value(field.listed[0])));
-    table_->setItem(row, InTheWindow, readOnlyItem(FieldWords::value(field.listed[1])));
+    table_->setItem(row, InTheTimer, readOnlyItem(FieldWords::value(field, 0)));
+    table_->setItem(row, InTheWindow, readOnlyItem(FieldWords::value(field, 1)));
     names_.push_back(field.name);
     ++row;
   }
@@ -171,8 +172,8 @@ void ReviewChangesWindow::showChoice() {
   const std::set<std::string> names = ticked();
   const ImageMix mix(held_, wanted_, names);
   QStringList unheld;
-  for (const std::string& label : mix.unheld()) {
-    unheld << QString::fromStdString(label);
+  for (const ImageField* field : mix.unheld()) {
+    unheld << FieldNames::label(*field);
   }
   unheld_->setText(unheld.isEmpty() ? QString()
                                     : tr("%1 would lie below the lower limit: tick both "

@@ -18,6 +18,8 @@
 #include "config/image_fingerprint.h"
 #include "config/step_script.h"
 #include "ui/sheet/sheet_chart.h"
+#include "ui/widgets/field_help.h"
+#include "ui/widgets/field_names.h"
 
 namespace vantrel {
 
@@ -46,8 +48,8 @@ const ImageField& Field(const std::string& name) {
 // A row of a servo's values: its caption, with the unit where its values
 // have one ("Tow delay, ms").
 QString RowCaption(const ImageField& field) {
-  const QString caption = QString::fromUtf8(field.shortCaption());
-  const QString unit = QString::fromUtf8(field.shownUnit());
+  const QString caption = FieldHelp::text(field.shortCaption());
+  const QString unit = FieldHelp::text(field.shownUnit());
   return unit.isEmpty() ? caption : caption + ", " + unit;
 }
 
@@ -145,8 +147,8 @@ QString ConfigurationSheet::sharedSettings() const {
   for (const ImageField& field : ImageField::All()) {
     if (field.group() == ImageField::Group::Shared) {
       rows += QString("<tr><td>%1</td>%2</tr>")
-                  .arg(QString::fromUtf8(field.shortCaption()),
-                       Cell(Escaped(field.listedValue(image_))));
+                  .arg(FieldHelp::text(field.shortCaption()),
+                       Cell(FieldNames::listed(field, image_).toHtmlEscaped()));
     }
   }
   return Table(rows);
@@ -179,8 +181,7 @@ QString ConfigurationSheet::dataSet(int n, bool svgCharts) const {
                                         .arg(SheetChart::Width)
                                         .arg(SheetChart::Height);
   return QString("<h2 style=\"font-size: 11pt;%1\">%2</h2>")
-             .arg(newPage ? " page-break-before: always;" : "",
-                  tr("Data Set %1").arg(n).toHtmlEscaped()) +
+             .arg(newPage ? " page-break-before: always;" : "", FieldNames::dataSet(n).toHtmlEscaped()) +
          SideBySide(steps(n), positions(n) + dethermalizeDelays(n) + chart);
 }
 

@@ -9,6 +9,7 @@
 #include <QTextFormat>
 #include <cmath>
 
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/script_chart.h"
 
 namespace vantrel {

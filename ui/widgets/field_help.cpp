@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "config/image_field.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/number_text.h"
 #include "ui/widgets/range_tip.h"
 
@@ -26,7 +27,9 @@ QString shownNumber(const ImageField& field, double value) {
 QString shownStep(const ImageField& field) {
   if (field.kind() == Kind::Voltage) {
     // The converter's step is no whole number of millivolts.
-    return "about " + NumberText().grouped(static_cast<int>(std::lround(field.shownArrowStep())));
+    //: a step of the voltage's range, in millivolts: "about 5"
+    return FieldHelp::tr("about %1")
+        .arg(NumberText().grouped(static_cast<int>(std::lround(field.shownArrowStep()))));
   }
   const double step =
       field.arrowStep() != 0 ? field.shownArrowStep() : field.toShown(1) - field.toShown(0);
@@ -36,37 +39,7 @@ QString shownStep(const ImageField& field) {
 }  // namespace
 
 QString FieldHelp::text(const char* tableText) {
-  return QCoreApplication::translate("vantrel::ImageField", tableText);
-}
-
-QString FieldHelp::controlName(const ImageField& field) {
-  QString caption = text(field.caption());
-  if (field.step() != 0) {
-    return QString("Step %1, %2").arg(field.step()).arg(caption);
-  }
-  if (field.servoCaption() == nullptr) {
-    return caption.endsWith(':') ? caption.chopped(1) : caption;
-  }
-  const QString servo = text(field.servoCaption());
-  return field.group() == ImageField::Group::Limits ? QString("%1 %2").arg(servo, caption)
-                                                    : QString("%1, %2").arg(caption, servo);
-}
-
-QString FieldHelp::place(const ImageField& field) {
-  switch (field.group()) {
-    case ImageField::Group::DataSet:
-      return QString("Data Set %1").arg(field.dataSet());
-    case ImageField::Group::Limits:
-      return "Limit Setup";
-    case ImageField::Group::Shared:
-      break;
-  }
-  return {};
-}
-
-QString FieldHelp::stepName(const ImageField& field) {
-  const QString where = place(field);
-  return where.isEmpty() ? controlName(field) : QString("%1, %2").arg(where, controlName(field));
+  return QCoreApplication::translate("vantrel", tableText);
 }
 
 // A step cell is named by its column, as the grid's head names it; a tow
@@ -75,11 +48,10 @@ QString FieldHelp::what(const ImageField& field) {
   if (field.step() != 0) {
     return text(field.caption());
   }
-  QString label = QString::fromStdString(field.shortLabel());
-  if (field.kind() == Kind::TowDelay && field.servoCaption() != nullptr) {
-    label.chop(QString(", %1").arg(field.servoCaption()).size());
+  if (field.kind() == Kind::TowDelay) {
+    return text(field.shortCaption());
   }
-  return label;
+  return FieldNames::shortLabel(field);
 }
 
 QString FieldHelp::range(const ImageField& field) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -14,18 +15,12 @@ class ImageField;
 // one sentence what the field does for the flight; What's This (Shift+F1)
 // shows that sentence at the field.
 class FieldHelp {
+  Q_DECLARE_TR_FUNCTIONS(vantrel::FieldHelp)
+
  public:
-  // A text of the field table, in the user's language.
+  // A text of the field table, in the user's language (the table marks its
+  // texts outside any class, so they are found in the namespace's context).
   static QString text(const char* tableText);
-  // The field as its control is named: "Tow position, Wing", "Step 3,
-  // Delay", "Tow error timeout, S", "Wing lower limit, ms".
-  static QString controlName(const ImageField& field);
-  // Where that control stands, "Data Set 2" or "Limit Setup"; empty for the
-  // shared settings.
-  static QString place(const ImageField& field);
-  // Both, as the steps of the history name a field: "Data Set 2, Tow
-  // position, Wing".
-  static QString stepName(const ImageField& field);
   // The field as a tip names it: "Tow position, Wing", "Tow delay".
   static QString what(const ImageField& field);
   // The tip's first line: what, unit and range.

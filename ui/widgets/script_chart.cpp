@@ -2,6 +2,7 @@
 #include "ui/widgets/script_chart.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QHelpEvent>
@@ -29,14 +30,15 @@ namespace vantrel {
 namespace {
 
 QString seconds(const NumberText& numbers, float value) {
-  return numbers.decimal(static_cast<double>(value), 2) + " s";
+  return QCoreApplication::translate("vantrel::ScriptChart", "%1 s")
+      .arg(numbers.decimal(static_cast<double>(value), 2));
 }
 
 }  // namespace
 
 ScriptChart::ScriptChart(QWidget* parent, ScriptPlayer::Clock clock)
     : QWidget(parent), player_(new ScriptPlayer(this, std::move(clock))) {
-  setAccessibleName(Name);
+  setAccessibleName(tr(Name));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAccessibleDescription(description());
@@ -74,7 +76,7 @@ QString ScriptChart::pictureTitle() const {
   if (!dataSetName_.isEmpty()) {
     parts << dataSetName_;
   }
-  return parts.isEmpty() ? QString(Name) : parts.join(", ");
+  return parts.isEmpty() ? tr(Name) : parts.join(", ");
 }
 
 QColor ScriptChart::servoColor(Servo servo) const {
@@ -92,7 +94,8 @@ int ScriptChart::lineWidth(Servo servo) {
 
 QString ScriptChart::stepText(int step) const {
   const NumberText numbers(locale());
-  return QString("Step %1, %2 to %3: stabilizer %4, wing %5, rudder %6")
+  //: what the chart shows of one step, for a screen reader
+  return tr("Step %1, %2 to %3: stabilizer %4, wing %5, rudder %6")
       .arg(step)
       .arg(seconds(numbers, script_.startTime(step)), seconds(numbers, script_.endTime(step)))
       .arg(script_.value(step, StepColumn::Stabilizer))
@@ -114,7 +117,7 @@ QRect ScriptChart::plotArea(QSize size) const {
   const QFontMetrics metrics = fontMetrics();
   const int line = metrics.height();
   const int left = metrics.horizontalAdvance(QString::number(positionMaximum())) + 2 * Gap;
-  const int right = metrics.horizontalAdvance("s") + 2 * Gap;
+  const int right = metrics.horizontalAdvance(timeUnit()) + 2 * Gap;
   const int top = 3 * line + 2 * Gap;
   const int bottom = line + 2 * Gap;
   return QRect(left, top, std::max(1, size.width() - left - right),
@@ -205,6 +208,11 @@ int ScriptChart::positionMaximum() {
                         DataSetRecord::stepOffset(1, StepColumn::Stabilizer))
       .range()
       .highest;
+}
+
+QString ScriptChart::timeUnit() {
+  //: unit of the time scale: seconds
+  return tr("s");
 }
 
 QString ScriptChart::servoName(Servo servo) {
@@ -352,9 +360,9 @@ void ScriptChart::contextMenuEvent(QContextMenuEvent* event) {
 
 void ScriptChart::showMenu(QPoint globalPosition) {
   QMenu menu(this);
-  menu.addAction("Save as PNG...", this,
+  menu.addAction(tr("Save as PNG..."), this,
                  [this] { ScriptPicture::save(*this, PictureFormat::Png); });
-  menu.addAction("Save as SVG...", this,
+  menu.addAction(tr("Save as SVG..."), this,
                  [this] { ScriptPicture::save(*this, PictureFormat::Svg); });
   addPlayItems(menu);
   menu.exec(globalPosition);

@@ -30,7 +30,7 @@ class ScriptChart : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr const char* Name = "Script chart";
+  static constexpr const char* Name = QT_TR_NOOP("Script chart");
 
   explicit ScriptChart(QWidget* parent, ScriptPlayer::Clock clock = std::chrono::steady_clock::now);
 
@@ -93,6 +93,7 @@ class ScriptChart : public QWidget {
   // The highest position a step holds, and a servo's name as its column is
   // headed, from the field table.
   static int positionMaximum();
+  static QString timeUnit();
   static QString servoName(Servo servo);
   static constexpr int Gap = 4;  // pixels between a label and what it labels
   static constexpr StepColumn columnOf(Servo servo) { return static_cast<StepColumn>(servo); }

@@ -106,7 +106,7 @@ void ScriptChart::paintTimeScale(QPainter& painter, const Layout& layout, QSize 
                      Qt::AlignCenter, label);
   }
   painter.drawText(QRect(plot.right() + Gap, plot.bottom() + Gap, size.width(), metrics.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, "s");
+                   Qt::AlignLeft | Qt::AlignVCenter, timeUnit());
 }
 
 void ScriptChart::paintLegend(QPainter& painter, QSize size) const {

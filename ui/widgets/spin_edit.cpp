@@ -165,8 +165,10 @@ int SpinEdit::neighbour(int value, int direction) const {
 void SpinEdit::setName(const QString& accessibleName) {
   setAccessibleName(accessibleName);
   edit_->setAccessibleName(accessibleName);
-  up_->setAccessibleName(accessibleName + " up");
-  down_->setAccessibleName(accessibleName + " down");
+  //: the up arrow of an up-down edit: "Tow position, Wing up"
+  up_->setAccessibleName(tr("%1 up").arg(accessibleName));
+  //: the down arrow of an up-down edit: "Tow position, Wing down"
+  down_->setAccessibleName(tr("%1 down").arg(accessibleName));
 }
 
 void SpinEdit::step(int direction, bool accelerated) {

@@ -12,6 +12,7 @@
 #include "config/image_field.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/field_help.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/number_scan.h"
 #include "ui/widgets/script_chart.h"
 #include "ui/widgets/spin_edit.h"
@@ -71,12 +72,7 @@ DataSetPage::~DataSetPage() {
 }
 
 QString DataSetPage::title() const {
-  return titleOf(dataSet_);
-}
-
-QString DataSetPage::titleOf(int dataSet) {
-  //: the tab of a data set page; %1 is its number, 1 to 4
-  return tr("Data Set %1").arg(dataSet);
+  return FieldNames::dataSet(dataSet_);
 }
 
 ScriptChart* DataSetPage::chart() const {
@@ -228,8 +224,7 @@ void DataSetPage::createControls(const DialogUnits& units) {
 SpinEdit* DataSetPage::createServoEdit(std::size_t field, Servo servo) {
   auto* edit = new SpinEdit(this, servo == Servo::Stabilizer ? SpinEdit::StyleA : SpinEdit::StyleH);
   const ImageField& shown = fieldAt(field, servo);
-  edit->setName(QString("%1, %2").arg(FieldHelp::text(shown.caption()),
-                                      FieldHelp::text(shown.servoCaption())));
+  edit->setName(FieldNames::controlName(shown));
   new SpinFieldBinder(model_, shown, edit);
   servoEdits_[rowOf(field)][static_cast<std::size_t>(servo)] = edit;
   if (shown.kind() == ImageField::Kind::Position) {

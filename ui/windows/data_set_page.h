@@ -36,7 +36,6 @@ class DataSetPage : public QWidget {
 
   int dataSet() const { return dataSet_; }
   QString title() const;
-  static QString titleOf(int dataSet);
 
   // The page's controls in the order Tab visits them: the rows of edits top
   // to bottom, each left to right, the step grid, then the row below it.

@@ -23,6 +23,7 @@
 #include "ui/dialogs/settings_window.h"
 #include "ui/widgets/button_fit.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/port_list.h"
 #include "ui/widgets/window_placement.h"
 #include "ui/windows/data_set_page.h"
@@ -330,7 +331,8 @@ void MainWindow::createShortcuts() {
 
 void MainWindow::createPages() {
   for (int n = 1; n <= TimerImage::DataSetCount; ++n) {
-    tabBar_->addTab(DataSetPage::titleOf(n));
+    const QString title = FieldNames::dataSet(n);
+    tabBar_->addTab(title);
     auto* page = new DataSetPage(model_, n, tabControl_);
     pages_[static_cast<std::size_t>(n - 1)] = page;
     page->move(PageX, PageY);

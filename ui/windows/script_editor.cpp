@@ -10,6 +10,7 @@
 
 #include "config/image_field.h"
 #include "ui/widgets/field_help.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/number_scan.h"
 #include "ui/widgets/number_text.h"
 #include "ui/widgets/script_chart.h"
@@ -93,8 +94,7 @@ void ScriptEditor::createGrid() {
   // Named after the frame the page puts it in.
   grid_->setAccessibleName(QCoreApplication::translate("vantrel::DataSetPage", "Hook Release:"));
   for (int step = 1; step < GridRows; ++step) {
-    //: the head of a row of the step grid; %1 is the step's number, 1 to 16
-    grid_->setItemText(step, 0, tr("Step %1").arg(step));
+    grid_->setItemText(step, 0, FieldNames::step(step));
   }
   for (int column = StabilizerColumn; column <= DelayColumn; ++column) {
     grid_->setItemText(0, column, FieldHelp::text(field(1, column).caption()));
@@ -271,7 +271,7 @@ void ScriptEditor::endCellEdit(int step, int column, const QString& previousText
   }
   TimerImage after = model_.image();
   after.dataSet(dataSet_).setStepValue(step, stepColumn(column), *byte);
-  model_.edit(FieldHelp::stepName(field(step, column)), after);
+  model_.edit(FieldNames::stepName(field(step, column)), after);
 }
 
 }  // namespace vantrel

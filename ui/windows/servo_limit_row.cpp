@@ -10,6 +10,7 @@
 #include "ui/widgets/decimal_edit.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/field_help.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/number_text.h"
 #include "ui/widgets/read_only_field.h"
 
@@ -28,7 +29,7 @@ int lastPosition(const ImageField& field) {
 
 // "Wing lower limit", as the window names the trackbar.
 QString sliderName(const ImageField& field) {
-  return QString::fromStdString(field.shortLabel());
+  return FieldNames::shortLabel(field);
 }
 
 }  // namespace
@@ -71,8 +72,7 @@ DecimalEdit* ServoLimitRow::createEdit(const ImageField& field, QRect rect) {
 QLineEdit* ServoLimitRow::createText(const ImageField& field, QRect rect) {
   auto* text = new ReadOnlyField(window_);
   text->setGeometry(rect);
-  text->setAccessibleName(QString("%1 %2").arg(FieldHelp::text(field.servoCaption()),
-                                               FieldHelp::text(field.caption())));
+  text->setAccessibleName(FieldNames::controlName(field));
   // Only shows what its trackbar holds: Tab passes it by, and a click may
   // still select its text.
   text->setFocusPolicy(Qt::ClickFocus);

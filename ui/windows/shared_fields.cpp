@@ -11,6 +11,7 @@
 #include "config/image_field.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/field_help.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/number_scan.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/windows/spin_field_binder.h"
@@ -171,7 +172,7 @@ void SharedFields::createGoTo(const DialogUnits& units) {
   rowPlaces_.push_back({goToLabel, {200, 306, 20, 8}});
   goToLabel->setBuddy(goToList_);
   for (int entry = goTo.range().lowest; entry <= goTo.range().highest; ++entry) {
-    goToList_->addItem(QString::fromStdString(goTo.shownText(entry)));
+    goToList_->addItem(FieldNames::value(goTo, entry));
   }
   FieldHelp::giveTo(goToList_, goTo);
   connect(goToList_, &QComboBox::activated, this, [this, &goTo](int index) {

@@ -6,6 +6,7 @@
 #include "config/image_field.h"
 #include "ui/model/configuration_model.h"
 #include "ui/widgets/field_help.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/spin_edit.h"
 
 namespace vantrel {
@@ -45,7 +46,7 @@ void SpinFieldBinder::follow(const ConfigurationChange& change) {
 void SpinFieldBinder::commit(bool byArrow) {
   TimerImage after = model_.image();
   field_.setValue(after, field_.fromShown(edit_->position()));
-  const QString name = FieldHelp::stepName(field_);
+  const QString name = FieldNames::stepName(field_);
   model_.edit(name, after, byArrow ? StepMerge{name} : StepMerge{});
 }
 
