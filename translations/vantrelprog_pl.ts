@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
-    <name>FieldWords</name>
-    <message>
-        <source>%1: %2 → %3</source>
-        <translation>%1: %2 → %3</translation>
-    </message>
-</context>
-<context>
     <name>vantrel</name>
     <message>
         <source>Stabilizer</source>
@@ -282,6 +275,46 @@
         <source>Below this battery voltage the timer warns you that the battery is low.</source>
         <translation>Poniżej tego napięcia baterii timer ostrzega, że bateria jest słaba.</translation>
     </message>
+    <message>
+        <source>s</source>
+        <extracomment>unit: seconds</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <extracomment>unit: milliseconds</extracomment>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <extracomment>unit: millivolts</extracomment>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>a flag&apos;s value</extracomment>
+        <translation>włączone</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>a flag&apos;s value, or a power-off timeout of 0 (power save off)</extracomment>
+        <translation>wyłączone</translation>
+    </message>
+    <message>
+        <source>dethermalize</source>
+        <extracomment>an entry of the go-to list: the timer goes on to dethermalize the model</extracomment>
+        <translation>determalizacja</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>an entry of the go-to list: no target chosen</extracomment>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>byte</source>
+        <extracomment>a stored byte the windows cannot show otherwise, its number after it: &quot;byte 5&quot;</extracomment>
+        <translation>bajt</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutBox</name>
@@ -398,10 +431,6 @@
         <translation>górny, ms</translation>
     </message>
     <message>
-        <source>Data Set %1</source>
-        <translation>Zestaw danych %1</translation>
-    </message>
-    <message>
         <source>Positions</source>
         <extracomment>The head of the column of a data set&apos;s servo position rows.</extracomment>
         <translation>Pozycje</translation>
@@ -458,10 +487,6 @@
         <translatorcomment>The label before the list of data sets to copy onto; reads with the row above.</translatorcomment>
         <translation>do</translation>
     </message>
-    <message>
-        <source>Data Set %1</source>
-        <translation>Zestaw danych %1</translation>
-    </message>
 </context>
 <context>
     <name>vantrel::DataSetCopy</name>
@@ -479,11 +504,6 @@ Czy chcesz je zastąpić wartościami zestawu danych %2?</translation>
 </context>
 <context>
     <name>vantrel::DataSetPage</name>
-    <message>
-        <source>Data Set %1</source>
-        <extracomment>the tab of a data set page; %1 is its number, 1 to 4</extracomment>
-        <translation>Zestaw danych %1</translation>
-    </message>
     <message>
         <source>Hook Release:</source>
         <extracomment>the frame around the step grid of the hook release script</extracomment>
@@ -573,6 +593,61 @@ Czy chcesz je zastąpić wartościami zestawu danych %2?</translation>
         <source>This version cannot be read: %1</source>
         <translatorcomment>%1 is the system&apos;s reason.</translatorcomment>
         <translation>Nie można odczytać tej wersji: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FieldHelp</name>
+    <message>
+        <source>about %1</source>
+        <extracomment>a step of the voltage&apos;s range, in millivolts: &quot;about 5&quot;</extracomment>
+        <translation>około %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FieldNames</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>word and number</comment>
+        <extracomment>a word of the field table and its number: &quot;Data Set 2&quot;, &quot;Step 3&quot;, &quot;byte 5&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>step and column</comment>
+        <extracomment>a cell of the step grid: &quot;Step 3, Delay&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>servo and limit</comment>
+        <extracomment>a servo&apos;s limit: &quot;Wing lower limit&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>row and servo</comment>
+        <extracomment>a row of a data set page and its servo: &quot;Tow position, Wing&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>part and field</comment>
+        <extracomment>a field within its part of the configuration: &quot;Data Set 2, Tow position, Wing&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>value and unit</comment>
+        <extracomment>a value and its unit: &quot;100 ms&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FieldWords</name>
+    <message>
+        <source>%1: %2 → %3</source>
+        <extracomment>a field that differs, the first value before the arrow: &quot;Data Set 2, Tow delay, Wing: 100 ms → 120 ms&quot;</extracomment>
+        <translation>%1: %2 → %3</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1284,25 @@ Mimo to zapisać na %2? Jego bieżąca zawartość zostanie wtedy utracona.</tra
     </message>
 </context>
 <context>
+    <name>vantrel::RangeTip</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>field and unit</comment>
+        <extracomment>a field and its unit: &quot;Tow delay, ms&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3</source>
+        <extracomment>a field&apos;s range: &quot;Tow position, Wing: 0 to 255&quot;</extracomment>
+        <translation>%1: od %2 do %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 in steps of %4</source>
+        <extracomment>a field&apos;s range and the step it moves in: &quot;Tow delay, ms: 0 to 5,100 in steps of 20&quot;</extracomment>
+        <translation>%1: od %2 do %3 co %4</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::ReviewChangesWindow</name>
     <message>
         <source>Review changes</source>
@@ -1346,14 +1440,31 @@ Mimo to zapisać na %2? Jego bieżąca zawartość zostanie wtedy utracona.</tra
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Step %1, %2 to %3: stabilizer %4, wing %5, rudder %6</source>
+        <extracomment>what the chart shows of one step, for a screen reader</extracomment>
+        <translation>Krok %1, od %2 do %3: statecznik %4, skrzydło %5, ster kierunku %6</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>unit of the time scale: seconds</extracomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Save as PNG...</source>
+        <translation>Zapisz jako PNG...</translation>
+    </message>
+    <message>
+        <source>Save as SVG...</source>
+        <translation>Zapisz jako SVG...</translation>
+    </message>
+    <message>
+        <source>Script chart</source>
+        <translation>Wykres skryptu</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::ScriptEditor</name>
-    <message>
-        <source>Step %1</source>
-        <extracomment>the head of a row of the step grid; %1 is the step&apos;s number, 1 to 16</extracomment>
-        <translation>Krok %1</translation>
-    </message>
     <message>
         <source>whole</source>
         <extracomment>the head of the step grid&apos;s column of the time from the script&apos;s start to each step&apos;s end</extracomment>
@@ -1474,6 +1585,19 @@ Mimo to zapisać na %2? Jego bieżąca zawartość zostanie wtedy utracona.</tra
         <source>The sheet could not be drawn.</source>
         <translatorcomment>The sheet is the printable summary of a configuration (menu items &quot;Print...&quot; and &quot;Export sheet...&quot;); keep the term those menu items use.</translatorcomment>
         <translation>Nie udało się narysować arkusza.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SpinEdit</name>
+    <message>
+        <source>%1 up</source>
+        <extracomment>the up arrow of an up-down edit: &quot;Tow position, Wing up&quot;</extracomment>
+        <translation>%1 w górę</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <extracomment>the down arrow of an up-down edit: &quot;Tow position, Wing down&quot;</extracomment>
+        <translation>%1 w dół</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>FieldWords</name>
-    <message>
-        <source>%1: %2 → %3</source>
-        <translation>%1: %2 → %3</translation>
-    </message>
-</context>
-<context>
     <name>vantrel</name>
     <message>
         <source>Stabilizer</source>
@@ -285,6 +278,46 @@
         <source>Below this battery voltage the timer warns you that the battery is low.</source>
         <translation>Ниже этого напряжения батареи таймер предупреждает, что батарея разряжена.</translation>
     </message>
+    <message>
+        <source>s</source>
+        <extracomment>unit: seconds</extracomment>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <extracomment>unit: milliseconds</extracomment>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <extracomment>unit: millivolts</extracomment>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>a flag&apos;s value</extracomment>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>a flag&apos;s value, or a power-off timeout of 0 (power save off)</extracomment>
+        <translation>выключено</translation>
+    </message>
+    <message>
+        <source>dethermalize</source>
+        <extracomment>an entry of the go-to list: the timer goes on to dethermalize the model</extracomment>
+        <translation>детермализация</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>an entry of the go-to list: no target chosen</extracomment>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>byte</source>
+        <extracomment>a stored byte the windows cannot show otherwise, its number after it: &quot;byte 5&quot;</extracomment>
+        <translation>байт</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutBox</name>
@@ -401,10 +434,6 @@
         <translation>верхний, мс</translation>
     </message>
     <message>
-        <source>Data Set %1</source>
-        <translation>Набор данных %1</translation>
-    </message>
-    <message>
         <source>Positions</source>
         <extracomment>The head of the column of a data set&apos;s servo position rows.</extracomment>
         <translation>Положения</translation>
@@ -461,10 +490,6 @@
         <translatorcomment>The label before the list of data sets to copy onto; reads with the row above.</translatorcomment>
         <translation>в</translation>
     </message>
-    <message>
-        <source>Data Set %1</source>
-        <translation>Набор данных %1</translation>
-    </message>
 </context>
 <context>
     <name>vantrel::DataSetCopy</name>
@@ -482,11 +507,6 @@ Do you want to replace them with those of Data Set %2?</source>
 </context>
 <context>
     <name>vantrel::DataSetPage</name>
-    <message>
-        <source>Data Set %1</source>
-        <extracomment>the tab of a data set page; %1 is its number, 1 to 4</extracomment>
-        <translation>Набор данных %1</translation>
-    </message>
     <message>
         <source>Hook Release:</source>
         <extracomment>the frame around the step grid of the hook release script</extracomment>
@@ -576,6 +596,61 @@ Do you want to replace them with those of Data Set %2?</source>
         <source>This version cannot be read: %1</source>
         <translatorcomment>%1 is the system&apos;s reason.</translatorcomment>
         <translation>Эту версию невозможно прочитать: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FieldHelp</name>
+    <message>
+        <source>about %1</source>
+        <extracomment>a step of the voltage&apos;s range, in millivolts: &quot;about 5&quot;</extracomment>
+        <translation>около %1</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FieldNames</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>word and number</comment>
+        <extracomment>a word of the field table and its number: &quot;Data Set 2&quot;, &quot;Step 3&quot;, &quot;byte 5&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>step and column</comment>
+        <extracomment>a cell of the step grid: &quot;Step 3, Delay&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>servo and limit</comment>
+        <extracomment>a servo&apos;s limit: &quot;Wing lower limit&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>row and servo</comment>
+        <extracomment>a row of a data set page and its servo: &quot;Tow position, Wing&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>part and field</comment>
+        <extracomment>a field within its part of the configuration: &quot;Data Set 2, Tow position, Wing&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>value and unit</comment>
+        <extracomment>a value and its unit: &quot;100 ms&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::FieldWords</name>
+    <message>
+        <source>%1: %2 → %3</source>
+        <extracomment>a field that differs, the first value before the arrow: &quot;Data Set 2, Tow delay, Wing: 100 ms → 120 ms&quot;</extracomment>
+        <translation>%1: %2 → %3</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1287,25 @@ Save over %2 all the same? Its present content is then gone.</source>
     </message>
 </context>
 <context>
+    <name>vantrel::RangeTip</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>field and unit</comment>
+        <extracomment>a field and its unit: &quot;Tow delay, ms&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3</source>
+        <extracomment>a field&apos;s range: &quot;Tow position, Wing: 0 to 255&quot;</extracomment>
+        <translation>%1: от %2 до %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 in steps of %4</source>
+        <extracomment>a field&apos;s range and the step it moves in: &quot;Tow delay, ms: 0 to 5,100 in steps of 20&quot;</extracomment>
+        <translation>%1: от %2 до %3 с шагом %4</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::ReviewChangesWindow</name>
     <message>
         <source>Review changes</source>
@@ -1348,14 +1442,31 @@ Save over %2 all the same? Its present content is then gone.</source>
         <source>%1 s</source>
         <translation>%1 с</translation>
     </message>
+    <message>
+        <source>Step %1, %2 to %3: stabilizer %4, wing %5, rudder %6</source>
+        <extracomment>what the chart shows of one step, for a screen reader</extracomment>
+        <translation>Шаг %1, от %2 до %3: стабилизатор %4, крыло %5, руль направления %6</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <extracomment>unit of the time scale: seconds</extracomment>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Save as PNG...</source>
+        <translation>Сохранить как PNG...</translation>
+    </message>
+    <message>
+        <source>Save as SVG...</source>
+        <translation>Сохранить как SVG...</translation>
+    </message>
+    <message>
+        <source>Script chart</source>
+        <translation>График сценария</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::ScriptEditor</name>
-    <message>
-        <source>Step %1</source>
-        <extracomment>the head of a row of the step grid; %1 is the step&apos;s number, 1 to 16</extracomment>
-        <translation>Шаг %1</translation>
-    </message>
     <message>
         <source>whole</source>
         <extracomment>the head of the step grid&apos;s column of the time from the script&apos;s start to each step&apos;s end</extracomment>
@@ -1476,6 +1587,19 @@ Save over %2 all the same? Its present content is then gone.</source>
         <source>The sheet could not be drawn.</source>
         <translatorcomment>The sheet is the printable summary of a configuration (menu items &quot;Print...&quot; and &quot;Export sheet...&quot;); keep the term those menu items use.</translatorcomment>
         <translation>Не удалось нарисовать лист.</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::SpinEdit</name>
+    <message>
+        <source>%1 up</source>
+        <extracomment>the up arrow of an up-down edit: &quot;Tow position, Wing up&quot;</extracomment>
+        <translation>%1 вверх</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <extracomment>the down arrow of an up-down edit: &quot;Tow position, Wing down&quot;</extracomment>
+        <translation>%1 вниз</translation>
     </message>
 </context>
 <context>
