@@ -5,6 +5,7 @@
 #include <chrono>
 #include <vector>
 
+#include "config/message_text.h"
 #include "link/timer_protocol.h"
 
 namespace vantrel {
@@ -121,7 +122,7 @@ BlockRead ReadBlock(SerialPort& port, TimerImage& image, ImageBlock block, Trans
   if (read.result != TransferResult::Done) {
     return read;
   }
-  observer.phaseBegan({step, step == TransferStep::Verify ? "Verify eeprom" : "Read eeprom",
+  observer.phaseBegan({step, step == TransferStep::Verify ? VANTREL_TEXT("Verify eeprom") : VANTREL_TEXT("Read eeprom"),
                        block.start, block.end()});
   const bool whole = ReadBlockData(port, image, block, [&](int address) {
     ++read.bytesRead;
