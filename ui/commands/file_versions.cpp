@@ -16,6 +16,7 @@
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
 #include "ui/services/outside_text.h"
+#include "ui/services/translated_text.h"
 
 namespace vantrel {
 
@@ -39,7 +40,7 @@ bool FileVersions::keepReplaced(const QString& path, const std::optional<QByteAr
   const VersionStore::Location location = FileHistory::DefaultLocation();
   if (location.folder.empty()) {
     return saveAnyway(path, "There is no folder for earlier versions: " +
-                                QString::fromStdString(location.problem) + '.');
+                                translatedText(location.problem) + '.');
   }
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                             static_cast<std::size_t>(content->size()));
@@ -107,7 +108,7 @@ QString FileVersions::versionsFolder() {
   const VersionStore::Location location = FileHistory::DefaultLocation();
   if (location.folder.empty()) {
     MessageBoxService::show(owner_, {"There is no folder for earlier versions", MessageIcon::Error,
-                                     MessageButtons::Ok, QString::fromStdString(location.problem)});
+                                     MessageButtons::Ok, translatedText(location.problem)});
     return {};
   }
   const FileHistory history(location.folder);

@@ -14,6 +14,7 @@
 #include "ui/commands/port_handle.h"
 #include "ui/commands/transfer_failure.h"
 #include "ui/services/message_box_service.h"
+#include "ui/services/translated_text.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {
@@ -52,7 +53,7 @@ bool ImageProgramming::present(const ProgramOutcome& programming, const TimerIma
       return true;
     case TransferEnding::Failed:
       if (outcome.step == TransferStep::Read) {
-        fail("Read Error", reason(outcome.result) + '\n' + NothingWritten);
+        fail("Read Error", reason(outcome.result) + '\n' + nothingWritten());
       } else if (outcome.step == TransferStep::Write) {
         fail("Write Error", reason(outcome.result) + partlyWritten(outcome));
       } else {
@@ -82,7 +83,7 @@ bool ImageProgramming::keepBackup(const TimerImage& stored) {
   const BackupStore::Location location = BackupStore::DefaultLocation();
   if (location.folder.empty()) {
     backupFailure_ = QString("There is no folder for the backup: %1.\n%2")
-                         .arg(QString::fromStdString(location.problem), NothingWritten);
+                         .arg(translatedText(location.problem), nothingWritten());
     return false;
   }
   VersionStore::Kept kept;
@@ -92,7 +93,7 @@ bool ImageProgramming::keepBackup(const TimerImage& stored) {
   if (!outcome.done()) {
     backupFailure_ = QString("The backup cannot be kept in %1: %2.\n%3")
                          .arg(shownPath(location.folder), QString::fromLocal8Bit(outcome.reason),
-                              NothingWritten);
+                              nothingWritten());
     return false;
   }
   backupNote_ = "The timer's previous image is in " + shownPath(kept.path);

@@ -19,6 +19,7 @@
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
 #include "ui/services/message_box_service.h"
+#include "ui/services/translated_text.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {
@@ -197,7 +198,7 @@ void ImageTransfers::checkConnection() {
     return;
   }
   MessageBoxService::show(
-      parts_.owner, {QString::fromStdString(AnsweredText(portName, check.took, PresentPorts())),
+      parts_.owner, {translatedText(AnsweredText(portName, check.took, PresentPorts())),
                      MessageIcon::Information});
 }
 
