@@ -39,8 +39,8 @@ bool FileVersions::keepReplaced(const QString& path, const std::optional<QByteAr
   }
   const VersionStore::Location location = FileHistory::DefaultLocation();
   if (location.folder.empty()) {
-    return saveAnyway(path, "There is no folder for earlier versions: " +
-                                translatedText(location.problem) + '.');
+    return saveAnyway(
+        path, "There is no folder for earlier versions: " + translatedText(location.problem) + '.');
   }
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                             static_cast<std::size_t>(content->size()));

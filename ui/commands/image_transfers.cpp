@@ -197,9 +197,9 @@ void ImageTransfers::checkConnection() {
                             {"Connection Error", MessageIcon::Error, MessageButtons::Ok, reason});
     return;
   }
-  MessageBoxService::show(
-      parts_.owner, {translatedText(AnsweredText(portName, check.took, PresentPorts())),
-                     MessageIcon::Information});
+  MessageBoxService::show(parts_.owner,
+                          {translatedText(AnsweredText(portName, check.took, PresentPorts())),
+                           MessageIcon::Information});
 }
 
 bool ImageTransfers::presentRead(const TransferOutcome& read, ProgressWindow& progress,
