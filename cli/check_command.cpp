@@ -15,7 +15,7 @@ int CheckCommand(ToolContext& tool, const std::string& portName) {
   if (!check.answered) {
     return tool.transferFailure("Connection Error", port);
   }
-  tool.out() << AnsweredText(portName, check.took, PresentPorts()) << '\n';
+  tool.out() << AnsweredText(portName, check.took, PresentPorts()).english() << '\n';
   return Exit::Success;
 }
 

@@ -4,7 +4,7 @@
 namespace vantrel {
 
 int PortsCommand(ToolContext& tool, const std::vector<PortEntry>& ports) {
-  tool.out() << PortListing(ports) << '\n';
+  tool.out() << PortListing(ports).english() << '\n';
   return Exit::Success;
 }
 

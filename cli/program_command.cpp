@@ -63,7 +63,7 @@ bool SaveBackup(ToolContext& tool, const TimerImage& image, const std::string& f
                 std::optional<std::filesystem::path>& saved) {
   const BackupStore::Location location = BackupStore::DefaultLocation();
   if (location.folder.empty()) {
-    tool.err() << "No folder for the backup: " << location.problem
+    tool.err() << "No folder for the backup: " << location.problem.english()
                << "; nothing was written (--no-backup programs without one)\n";
     return false;
   }

@@ -38,7 +38,7 @@ int CanKeepWhatItHolds(ToolContext& tool, const std::string& fileName,
   std::string problem;
   int status = Exit::Failure;
   if (history.folder.empty()) {
-    problem = "there is no folder for earlier versions: " + history.problem;
+    problem = "there is no folder for earlier versions: " + history.problem.english();
   } else if (const FileOutcome read = ReadWholeFile(fileName, content); !read.done()) {
     problem = read.reason;
     status = Exit::UsageError;
@@ -68,7 +68,8 @@ bool KeepWhatItHolds(ToolContext& tool, const std::string& fileName, const Timer
   VersionStore::Kept kept;
   if (outcome.done() && history.folder.empty()) {
     // A file that came while the timer was read: no relative folder stands in.
-    outcome = {FileStatus::Failed, "there is no folder for earlier versions: " + history.problem};
+    outcome = {FileStatus::Failed,
+               "there is no folder for earlier versions: " + history.problem.english()};
   } else if (outcome.done()) {
     outcome =
         FileHistory(history.folder).keep(fileName, content, std::chrono::system_clock::now(), kept);

@@ -103,7 +103,7 @@ bool ToolContext::openPort(SerialPort& port, const std::string& portName) {
   }
   err_ << '\n';
   if (!outcome.advice.empty()) {
-    err_ << "Hint: " << outcome.advice << '\n';
+    err_ << "Hint: " << outcome.advice.english() << '\n';
   }
   return false;
 }
@@ -113,7 +113,7 @@ int ToolContext::transferFailure(const char* text, const SerialPort& port) {
   err_ << text << " (" << PrintableText(port.portName()) << ": "
        << (failure.failed() ? failure.reason() : port.failureReason()) << ")\n";
   if (failure.fault == LinkFault::NoAnswer) {
-    err_ << "Hint: " << NoAnswerAdvice(port.portName(), presentPorts()) << '\n';
+    err_ << "Hint: " << NoAnswerAdvice(port.portName(), presentPorts()).english() << '\n';
   }
   return Exit::Failure;
 }

@@ -80,6 +80,26 @@ std::string FolderProblem(const fs::path& folder, const std::error_code& error) 
   return error.message();
 }
 
+// Why neither variable gives the folder, naming each and what it holds.
+MessageText NoDataFolder(const std::optional<fs::path>& dataHome, const char* homeVariable,
+                         const std::optional<fs::path>& home) {
+  const std::string data = "XDG_DATA_HOME";
+  if (!dataHome && !home) {
+    return MessageText(VANTREL_TEXT("neither %1 nor %2 is set"), {data, homeVariable});
+  }
+  if (!dataHome) {
+    return MessageText(VANTREL_TEXT("%1 is not set and %2 is a relative path (\"%3\")"),
+                       {data, homeVariable, PrintablePath(*home)});
+  }
+  if (!home) {
+    return MessageText(VANTREL_TEXT("%1 is a relative path (\"%2\") and %3 is not set"),
+                       {data, PrintablePath(*dataHome), homeVariable});
+  }
+  return MessageText(
+      VANTREL_TEXT("%1 is a relative path (\"%2\") and %3 is a relative path (\"%4\")"),
+      {data, PrintablePath(*dataHome), homeVariable, PrintablePath(*home)});
+}
+
 struct Copy {
   fs::path path;
   CopyName name;
@@ -220,14 +240,7 @@ VersionStore::Location VersionStore::DataFolder(const std::string& name) {
     return {*home / ".local" / "share" / "VantrelProg" / name, {}};
 #endif
   }
-  if (!dataHome && !home) {
-    return {{}, std::string("neither XDG_DATA_HOME nor ") + Home + " is set"};
-  }
-  const auto said = [](const char* variable, const std::optional<fs::path>& value) {
-    return std::string(variable) +
-           (value ? " is a relative path (\"" + PrintablePath(*value) + "\")" : " is not set");
-  };
-  return {{}, said("XDG_DATA_HOME", dataHome) + " and " + said(Home, home)};
+  return {{}, NoDataFolder(dataHome, Home, home)};
 }
 
 // A leading dot would hide the copies in a file chooser; a label is cut

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/file_outcome.h"
+#include "config/message_text.h"
 
 namespace vantrel {
 
@@ -32,10 +33,11 @@ class VersionStore {
   // The lock that makes every program save into the store one at a time.
   static constexpr const char* LockFileName = ".saved-order.lock";
 
-  // A folder, or why there is none (`problem`).
+  // A folder, or why there is none (`problem`: "HOME is not set", to follow
+  // a colon).
   struct Location {
     std::filesystem::path folder;
-    std::string problem;
+    MessageText problem;
   };
 
   // How a save ended: `path` is the copy that holds the bytes, and

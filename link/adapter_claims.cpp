@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* OwnRuleFile = "/etc/udev/rules.d/99-vantrel-timer.rules";
+// Where rules of one's own go, and override those the system brings.
+constexpr const char* RuleFolder = "/etc/udev/rules.d/";
+const MessageText Space = MessageText::Verbatim(" ");
 constexpr std::array<const char*, 3> RuleFolders{"etc/udev/rules.d", "usr/lib/udev/rules.d",
                                                  "lib/udev/rules.d"};
 
@@ -66,33 +69,46 @@ bool BrlttyClaims(const fs::path& root, const std::string& vendor, const std::st
 
 }  // namespace
 
-std::string BrlttyFix(const fs::path& root, const PortEntry* adapter) {
-  const std::string rules = BrlttyRuleFile(root);
-  std::string text =
-      "brltty, the driver for braille displays, takes adapters like this one for itself. "
-      "Without a braille display, remove it: sudo apt remove brltty. Or keep it off this "
-      "adapter: copy " +
-      PrintableText(rules) + " to /etc/udev/rules.d/ and delete the line there that names ";
-  text += adapter && !adapter->vendorId.empty()
-              ? PrintableText(adapter->vendorId + "/" + adapter->productId)
-              : std::string("the adapter's vendor and product");
-  return text + ", then plug the adapter in again.";
+// The program names and commands are the system's, and stay as they are in
+// every language.
+MessageText BrlttyFix(const fs::path& root, const PortEntry* adapter) {
+  const std::string rules = PrintableText(BrlttyRuleFile(root));
+  const MessageText takes =
+      MessageText(VANTREL_TEXT("%1, the driver for braille displays, takes adapters like this one "
+                               "for itself."),
+                  {"brltty"}) +
+      Space +
+      MessageText(VANTREL_TEXT("Without a braille display, remove it: %1."),
+                  {"sudo apt remove brltty"}) +
+      Space;
+  if (adapter && !adapter->vendorId.empty()) {
+    return takes + MessageText(VANTREL_TEXT("Or keep it off this adapter: copy %1 to %2 and delete "
+                                            "the line there that names %3, then plug the adapter "
+                                            "in again."),
+                               {rules, RuleFolder,
+                                PrintableText(adapter->vendorId + "/" + adapter->productId)});
+  }
+  return takes + MessageText(VANTREL_TEXT("Or keep it off this adapter: copy %1 to %2 and delete "
+                                          "the line there that names the adapter's vendor and "
+                                          "product, then plug the adapter in again."),
+                             {rules, RuleFolder});
 }
 
-std::string ModemManagerFix(const PortEntry* adapter, const std::string& device) {
+MessageText ModemManagerFix(const PortEntry* adapter, const std::string& device) {
   const std::string match =
       adapter && !adapter->vendorId.empty()
           ? "ATTRS{idVendor}==\"" + PrintableText(adapter->vendorId) + "\", ATTRS{idProduct}==\"" +
                 PrintableText(adapter->productId) + "\""
           : "KERNEL==\"" + PrintableText(fs::path(device).filename().string()) + "\"";
-  return std::string(
-             "ModemManager tries every new adapter as a modem. Keep it off this one with a udev "
-             "rule: put the line\n") +
-         match + ", ENV{ID_MM_DEVICE_IGNORE}=\"1\"\ninto " + OwnRuleFile +
-         ", run sudo udevadm control --reload, and plug the adapter in again.";
+  return MessageText(VANTREL_TEXT("%1 tries every new adapter as a modem."), {"ModemManager"}) +
+         Space +
+         MessageText(VANTREL_TEXT("Keep it off this one with a udev rule: put the line\n%1\ninto "
+                                  "%2, run %3, and plug the adapter in again."),
+                     {match + ", ENV{ID_MM_DEVICE_IGNORE}=\"1\"", OwnRuleFile,
+                      "sudo udevadm control --reload"});
 }
 
-std::string VanishedAdapter(const fs::path& root, const std::vector<PortEntry>& ports) {
+MessageText VanishedAdapter(const fs::path& root, const std::vector<PortEntry>& ports) {
   if (!BrlttyInstalled(root)) {
     return {};
   }
@@ -109,10 +125,15 @@ std::string VanishedAdapter(const fs::path& root, const std::vector<PortEntry>& 
         !BrlttyClaims(root, adapter.vendorId, adapter.productId)) {
       continue;
     }
-    const std::string name = adapter.product.empty() ? "" : PrintableText(adapter.product) + ", ";
-    return "An adapter (" + name + PrintableText(adapter.usbId()) +
-           ") is plugged in but has no port: it vanished as soon as it appeared. " +
-           BrlttyFix(root, &adapter);
+    const MessageText vanished =
+        adapter.product.empty()
+            ? MessageText(VANTREL_TEXT("An adapter (%1) is plugged in but has no port: it "
+                                       "vanished as soon as it appeared."),
+                          {PrintableText(adapter.usbId())})
+            : MessageText(VANTREL_TEXT("An adapter (%1, %2) is plugged in but has no port: it "
+                                       "vanished as soon as it appeared."),
+                          {PrintableText(adapter.product), PrintableText(adapter.usbId())});
+    return vanished + Space + BrlttyFix(root, &adapter);
   }
   return {};
 }

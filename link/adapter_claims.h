@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/message_text.h"
 #include "link/port_listing.h"
 
 namespace vantrel {
@@ -15,15 +16,15 @@ namespace vantrel {
 // each new one as a modem. The system's files are read under `root`.
 
 // How to keep brltty off `adapter` (null when not known).
-std::string BrlttyFix(const std::filesystem::path& root, const PortEntry* adapter);
+MessageText BrlttyFix(const std::filesystem::path& root, const PortEntry* adapter);
 
 // How to keep ModemManager off `adapter`, or off `device` when the adapter
 // is not known.
-std::string ModemManagerFix(const PortEntry* adapter, const std::string& device);
+MessageText ModemManagerFix(const PortEntry* adapter, const std::string& device);
 
 // An adapter brltty took has no port, though its USB device is there: what
 // to do about it, or empty when no adapter went that way. `ports` are
 // those there are.
-std::string VanishedAdapter(const std::filesystem::path& root, const std::vector<PortEntry>& ports);
+MessageText VanishedAdapter(const std::filesystem::path& root, const std::vector<PortEntry>& ports);
 
 }  // namespace vantrel

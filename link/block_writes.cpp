@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/block_writes.h"
 
+#include "config/message_text.h"
 #include "link/timer_protocol.h"
 
 namespace vantrel {
@@ -32,7 +33,7 @@ BlockWrites WriteBlocks(SerialPort& port, const TimerImage& image,
     writes.result = OpenBlock(port, TimerCommand::WriteBlock, block);
     if (writes.result == TransferResult::Done && !began) {
       began = true;
-      observer.phaseBegan({TransferStep::Write, "Write eeprom", 0, DataBytes(blocks),
+      observer.phaseBegan({TransferStep::Write, VANTREL_TEXT("Write eeprom"), 0, DataBytes(blocks),
                            static_cast<int>(blocks.size())});
     }
     if (writes.result == TransferResult::Done && !WriteBlockData(port, image, block, counted)) {

@@ -29,11 +29,12 @@ ConnectionCheck CheckConnection(SerialPort& port) {
   return check;
 }
 
-std::string AnsweredText(const std::string& portName, std::chrono::milliseconds took,
+MessageText AnsweredText(const std::string& portName, std::chrono::milliseconds took,
                          const std::vector<PortEntry>& ports) {
   const PortEntry* entry = FindPort(ports, portName);
-  return "The timer answered on " + (entry ? entry->brief() : PrintableText(portName)) + " in " +
-         std::to_string(took.count()) + " ms.";
+  return MessageText(
+      VANTREL_TEXT("The timer answered on %1 in %2 ms."),
+      {entry ? entry->brief() : PrintableText(portName), std::to_string(took.count())});
 }
 
 }  // namespace vantrel

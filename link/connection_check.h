@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/message_text.h"
 #include "link/port_listing.h"
 #include "link/serial_port.h"
 
@@ -22,7 +23,7 @@ struct ConnectionCheck {
 ConnectionCheck CheckConnection(SerialPort& port);
 
 // "The timer answered on ttyUSB0 (CP2102, 10c4:ea60) in 14 ms."
-std::string AnsweredText(const std::string& portName, std::chrono::milliseconds took,
+MessageText AnsweredText(const std::string& portName, std::chrono::milliseconds took,
                          const std::vector<PortEntry>& ports);
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <vector>
 
+#include "config/message_text.h"
 #include "link/timer_protocol.h"
 
 namespace vantrel {
@@ -121,8 +122,10 @@ BlockRead ReadBlock(SerialPort& port, TimerImage& image, ImageBlock block, Trans
   if (read.result != TransferResult::Done) {
     return read;
   }
-  observer.phaseBegan({step, step == TransferStep::Verify ? "Verify eeprom" : "Read eeprom",
-                       block.start, block.end()});
+  observer.phaseBegan(
+      {step,
+       step == TransferStep::Verify ? VANTREL_TEXT("Verify eeprom") : VANTREL_TEXT("Read eeprom"),
+       block.start, block.end()});
   const bool whole = ReadBlockData(port, image, block, [&](int address) {
     ++read.bytesRead;
     observer.progress(address + 1);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/link_failure.h"
 
-#include <cctype>
+#include <vector>
 
 namespace vantrel {
 
@@ -44,6 +44,69 @@ std::string Shared(const LinkFailure& failure) {
                                     : " while the port was shared with " + failure.sharedWith;
 }
 
+// The sentences of a fault for a message box, which has the command in its
+// title already: alone, and while other programs shared the port. A port
+// that is not open has no one to share it with. English tells one byte
+// apart from several, which the translations' plural forms do as well.
+struct FaultSentences {
+  const char* alone = nullptr;
+  const char* whileShared = nullptr;
+  bool counted = false;  // %1 of %2 bytes
+};
+
+FaultSentences SentencesOf(LinkFault fault, bool oneByte) {
+  switch (fault) {
+    case LinkFault::None:
+      return {};
+    case LinkFault::PortNotOpen:
+      return {VANTREL_TEXT("The port is not open.")};
+    case LinkFault::LineNotSilent:
+      return {VANTREL_TEXT("The line does not fall silent."),
+              VANTREL_TEXT("The line does not fall silent while the port was shared with %1.")};
+    case LinkFault::NoAnswer:
+      return {VANTREL_TEXT("The timer did not answer."),
+              VANTREL_TEXT("The timer did not answer while the port was shared with %1.")};
+    case LinkFault::WrongAnswer:
+      return {VANTREL_TEXT("The timer answered the command with another byte."),
+              VANTREL_TEXT("The timer answered the command with another byte while the port was "
+                           "shared with %1.")};
+    case LinkFault::Stopped:
+      return oneByte
+                 ? FaultSentences{VANTREL_COUNTED_TEXT("The timer stopped after %1 of %2 byte."),
+                                  VANTREL_COUNTED_TEXT("The timer stopped after %1 of %2 byte "
+                                                       "while the port was shared with %3."),
+                                  true}
+                 : FaultSentences{VANTREL_COUNTED_TEXT("The timer stopped after %1 of %2 bytes."),
+                                  VANTREL_COUNTED_TEXT("The timer stopped after %1 of %2 bytes "
+                                                       "while the port was shared with %3."),
+                                  true};
+    case LinkFault::SentTooMuch:
+      return {
+          VANTREL_TEXT("The timer sent more than was asked."),
+          VANTREL_TEXT("The timer sent more than was asked while the port was shared with %1.")};
+    case LinkFault::NotSent:
+      return oneByte
+                 ? FaultSentences{VANTREL_COUNTED_TEXT("The line took only %1 of %2 byte."),
+                                  VANTREL_COUNTED_TEXT("The line took only %1 of %2 byte while "
+                                                       "the port was shared with %3."),
+                                  true}
+                 : FaultSentences{VANTREL_COUNTED_TEXT("The line took only %1 of %2 bytes."),
+                                  VANTREL_COUNTED_TEXT("The line took only %1 of %2 bytes while "
+                                                       "the port was shared with %3."),
+                                  true};
+    case LinkFault::HeldUp:
+      return {
+          VANTREL_TEXT("This program was held up for over a second between two bytes; the "
+                       "timer gives up waiting after 1.5 s."),
+          VANTREL_TEXT("This program was held up for over a second between two bytes; the "
+                       "timer gives up waiting after 1.5 s while the port was shared with %1.")};
+    case LinkFault::LineGone:
+      return {VANTREL_TEXT("The line went away."),
+              VANTREL_TEXT("The line went away while the port was shared with %1.")};
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string LinkFailure::reason() const {
@@ -54,14 +117,22 @@ std::string LinkFailure::reason() const {
   return text + Shared(*this);
 }
 
-std::string LinkFailure::sentence() const {
-  // A message box has the command in its title already.
-  std::string text = fault == LinkFault::NoAnswer ? "the timer did not answer" : Clause(*this);
-  if (text.empty()) {
-    return text;
+MessageText LinkFailure::sentence() const {
+  const FaultSentences texts = SentencesOf(fault, bytesAsked == 1);
+  if (texts.alone == nullptr) {
+    return {};
   }
-  text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
-  return text + Shared(*this) + ".";
+  const bool shared = !sharedWith.empty() && texts.whileShared != nullptr;
+  std::vector<std::string> values;
+  if (texts.counted) {
+    values = {std::to_string(bytesMoved), std::to_string(bytesAsked)};
+  }
+  if (shared) {
+    values.push_back(sharedWith);
+  }
+  const char* text = shared ? texts.whileShared : texts.alone;
+  return texts.counted ? MessageText::Counted(text, bytesAsked, std::move(values))
+                       : MessageText(text, std::move(values));
 }
 
 }  // namespace vantrel

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "config/message_text.h"
+
 namespace vantrel {
 
 // Why an exchange with the timer did not count.
@@ -44,7 +46,7 @@ struct LinkFailure {
   // and " while the port was shared with cat (pid 4242)" where it was.
   std::string reason() const;
   // A sentence for a message box: "The timer stopped after 100 of 384 bytes."
-  std::string sentence() const;
+  MessageText sentence() const;
 };
 
 }  // namespace vantrel

@@ -25,23 +25,44 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const MessageText Space = MessageText::Verbatim(" ");
+
+// The command that names every program, of any user, that has the device
+// open.
+std::string FuserCommand(const std::string& device) {
+  return "sudo fuser -v " + PrintableText(device);
+}
+
+// A listing of ports after the sentence that leads to it.
+MessageText PortsThereAre(const std::vector<PortEntry>& ports) {
+  return MessageText(VANTREL_TEXT("The ports there are:")) + MessageText::Verbatim("\n") +
+         PortListing(ports);
+}
+
 // Nothing but a program that had the port and was killed before it could
 // clear the flag leaves it set with no one there: it stays for as long as
 // anything holds the line, be it only the other end of a pseudo-terminal.
-std::string StaleFlagAdvice(const std::string& portName, const std::string& device) {
+MessageText StaleFlagAdvice(const std::string& portName, const std::string& device) {
   const std::string port = PrintableText(portName);
-  return "The exclusive flag of " + port +
-         " is still set, though no program that this user may see has the port open: most "
-         "likely one that had it was killed before it could clear the flag. Opening the port "
-         "once as root clears it: sudo vantrelprog-cli check " +
-         port + ". If the flag comes back, sudo fuser -v " + PrintableText(device) +
-         " names the program of another user that sets it.";
+  return MessageText(VANTREL_TEXT("The exclusive flag of %1 is still set, though no program that "
+                                  "this user may see has the port open: most likely one that had "
+                                  "it was killed before it could clear the flag."),
+                     {port}) +
+         Space +
+         MessageText(VANTREL_TEXT("Opening the port once as root clears it: %1."),
+                     {"sudo vantrelprog-cli check " + port}) +
+         Space +
+         MessageText(
+             VANTREL_TEXT("If the flag comes back, %1 names the program of another user that sets "
+                          "it."),
+             {FuserCommand(device)});
 }
 
-std::string BusyAdvice(const std::string& portName, bool flagged, const SystemView& system,
+MessageText BusyAdvice(const std::string& portName, bool flagged, const SystemView& system,
                        const std::vector<PortEntry>& ports) {
 #ifdef _WIN32
-  return "Another program holds " + PrintableText(portName) + ": close it, then try again.";
+  return MessageText(VANTREL_TEXT("Another program holds %1: close it, then try again."),
+                     {PrintableText(portName)});
 #endif
   // A lock that refused us has a holder, be it the program on the other
   // end of the terminal; a flag may have been left by a program that is
@@ -50,19 +71,21 @@ std::string BusyAdvice(const std::string& portName, bool flagged, const SystemVi
   const std::vector<PortHolder> holders = PortHolders(device, system.root, system.ownPid, !flagged);
   if (holders.empty()) {
     return flagged ? StaleFlagAdvice(portName, device)
-                   : "Another program holds " + PrintableText(portName) + "; sudo fuser -v " +
-                         PrintableText(device) + " names it.";
+                   : MessageText(VANTREL_TEXT("Another program holds %1; %2 names it."),
+                                 {PrintableText(portName), FuserCommand(device)});
   }
-  const std::string text = PrintableText(portName) + " is held by " + HolderNames(holders) + ".";
+  const MessageText text = MessageText(VANTREL_TEXT("%1 is held by %2."),
+                                       {PrintableText(portName), HolderNames(holders)}) +
+                           Space;
   const PortEntry* adapter = FindPort(ports, portName);
   const std::string holder = holders.front().command;
   if (holder == "ModemManager") {
-    return text + " " + ModemManagerFix(adapter, device);
+    return text + ModemManagerFix(adapter, device);
   }
   if (holder.rfind("brltty", 0) == 0) {
-    return text + " " + BrlttyFix(system.root, adapter);
+    return text + BrlttyFix(system.root, adapter);
   }
-  return text + " Close it, then try again.";
+  return text + MessageText(VANTREL_TEXT("Close it, then try again."));
 }
 
 struct GroupRecord {
@@ -92,7 +115,7 @@ std::optional<GroupRecord> GroupById(const fs::path& root, unsigned gid) {
   return std::nullopt;
 }
 
-std::string DeniedAdvice(const std::string& portName, const SystemView& system) {
+MessageText DeniedAdvice(const std::string& portName, const SystemView& system) {
   const std::string device = ResolvedDevice(portName, system.root);
   struct stat status {};
   const std::string inRoot = (system.root / fs::path(device).relative_path()).string();
@@ -106,35 +129,42 @@ std::string DeniedAdvice(const std::string& portName, const SystemView& system) 
     return {};
   }
   const std::string groupName = PrintableText(group->name);
-  const std::string belongs = PrintableText(portName) + " belongs to the group " + groupName + ". ";
+  const MessageText belongs = MessageText(VANTREL_TEXT("%1 belongs to the group %2."),
+                                          {PrintableText(portName), groupName}) +
+                              Space;
   const auto& groups = system.groups;
   if (std::find(groups.begin(), groups.end(), gid) != groups.end()) {
-    return belongs + "This program has that group, yet the port's permissions keep it out: ls -l " +
-           PrintableText(device) + " shows them.";
+    return belongs + MessageText(VANTREL_TEXT("This program has that group, yet the port's "
+                                              "permissions keep it out: %1 shows them."),
+                                 {"ls -l " + PrintableText(device)});
   }
   const auto& members = group->members;
   if (std::find(members.begin(), members.end(), system.userName) != members.end()) {
-    return belongs + "You are in " + groupName +
-           ", but this session started before: log out and in again.";
+    return belongs +
+           MessageText(VANTREL_TEXT(
+                           "You are in %1, but this session started before: log out and in again."),
+                       {groupName});
   }
-  return belongs + "Add yourself: sudo usermod -aG " + groupName + " $USER, then log in again.";
+  return belongs + MessageText(VANTREL_TEXT("Add yourself: %1, then log in again."),
+                               {"sudo usermod -aG " + groupName + " $USER"});
 }
 
-std::string MissingAdvice(const std::string& portName, const SystemView& system,
+MessageText MissingAdvice(const std::string& portName, const SystemView& system,
                           const std::vector<PortEntry>& ports) {
-  const std::string vanished = VanishedAdapter(system.root, ports);
+  const MessageText vanished = VanishedAdapter(system.root, ports);
   if (!vanished.empty()) {
     return vanished;
   }
+  const std::string port = PrintableText(portName);
   if (ports.empty()) {
-    return PrintableText(portName) + " is not there, and no serial port is plugged in.";
+    return MessageText(VANTREL_TEXT("%1 is not there, and no serial port is plugged in."), {port});
   }
-  return PrintableText(portName) + " is not there. The ports there are:\n" + PortListing(ports);
+  return MessageText(VANTREL_TEXT("%1 is not there."), {port}) + Space + PortsThereAre(ports);
 }
 
 // "Com1 is /dev/ttyS0, a built-in port. ": a COM name stands here for a
 // device of another name, which is the one the listing shows.
-std::string OtherNameOf(const std::string& portName) {
+MessageText OtherNameOf(const std::string& portName) {
 #ifdef _WIN32
   (void)portName;
   return {};
@@ -143,7 +173,9 @@ std::string OtherNameOf(const std::string& portName) {
   if (device == portName || device == "/dev/" + portName) {
     return {};
   }
-  return PrintableText(portName) + " is " + PrintableText(device) + ", a built-in port. ";
+  return MessageText(VANTREL_TEXT("%1 is %2, a built-in port."),
+                     {PrintableText(portName), PrintableText(device)}) +
+         Space;
 #endif
 }
 
@@ -169,7 +201,7 @@ SystemView SystemView::Live() {
   return view;
 }
 
-std::string OpenFailureAdvice(const std::string& portName, PortOpenFault fault,
+MessageText OpenFailureAdvice(const std::string& portName, PortOpenFault fault,
                               const SystemView& system, const std::vector<PortEntry>& ports) {
   switch (fault) {
     case PortOpenFault::Missing:
@@ -194,14 +226,15 @@ std::string ProgramsSharing(const std::string& portName, const SystemView& syste
 }
 
 // A timer is mostly on a USB adapter: those come first.
-std::string NoAnswerAdvice(const std::string& portName, const std::vector<PortEntry>& ports) {
+MessageText NoAnswerAdvice(const std::string& portName, const std::vector<PortEntry>& ports) {
   std::vector<PortEntry> adaptersFirst = ports;
   std::stable_partition(adaptersFirst.begin(), adaptersFirst.end(),
                         [](const PortEntry& port) { return !port.usbId().empty(); });
-  return "Is the timer switched on, and the cable seated in the timer? Is " +
-         PrintableText(portName) + " the timer's port? " + OtherNameOf(portName) +
-         (ports.empty() ? std::string("No serial port is plugged in.")
-                        : "The ports there are:\n" + PortListing(adaptersFirst));
+  return MessageText(VANTREL_TEXT("Is the timer switched on, and the cable seated in the timer? "
+                                  "Is %1 the timer's port?"),
+                     {PrintableText(portName)}) +
+         Space + OtherNameOf(portName) +
+         (ports.empty() ? PortListing(ports) : PortsThereAre(adaptersFirst));
 }
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/message_text.h"
 #include "link/port_listing.h"
 
 namespace vantrel {
@@ -38,7 +39,7 @@ struct SystemView {
 // holds it and how to keep that program off it, the group that opens it and
 // how to get it, or which ports there are. Empty when there is nothing to
 // add to the system's words. `ports` are those there are.
-std::string OpenFailureAdvice(const std::string& portName, PortOpenFault fault,
+MessageText OpenFailureAdvice(const std::string& portName, PortOpenFault fault,
                               const SystemView& system, const std::vector<PortEntry>& ports);
 
 // The other programs that have the port open beside this one, such as
@@ -48,6 +49,6 @@ std::string OpenFailureAdvice(const std::string& portName, PortOpenFault fault,
 std::string ProgramsSharing(const std::string& portName, const SystemView& system);
 
 // What to look at when the port opened but the timer did not answer on it.
-std::string NoAnswerAdvice(const std::string& portName, const std::vector<PortEntry>& ports);
+MessageText NoAnswerAdvice(const std::string& portName, const std::vector<PortEntry>& ports);
 
 }  // namespace vantrel

@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The adapter's serial number in the listing of a port.
+constexpr const char* SerialNumberText = VANTREL_TEXT("serial %1");
 const std::string ByIdFolder = "/dev/serial/by-id/";
 
 // The first line of a small attribute file, empty when there is none.
@@ -108,24 +110,24 @@ std::string PortEntry::usbId() const {
   return vendorId.empty() ? std::string() : vendorId + ":" + productId;
 }
 
-std::string PortEntry::listed() const {
-  std::string about = product.empty() ? manufacturer : product;
-  std::vector<std::string> details;
+// The adapter names itself: its words reach the terminal and the boxes.
+MessageText PortEntry::listed() const {
+  const std::string about = product.empty() ? manufacturer : product;
+  MessageText text = MessageText::Verbatim(PrintableText(device));
+  if (!about.empty() || !usbId().empty() || !serial.empty()) {
+    text += MessageText::Verbatim(" \u2014 " + PrintableText(about));
+  }
+  if (usbId().empty() && serial.empty()) {
+    return text;
+  }
+  text += MessageText::Verbatim(about.empty() ? "(" : " (");
   if (!usbId().empty()) {
-    details.push_back(usbId());
+    text += MessageText::Verbatim(PrintableText(usbId()) + (serial.empty() ? "" : ", "));
   }
   if (!serial.empty()) {
-    details.push_back("serial " + serial);
+    text += MessageText(SerialNumberText, {PrintableText(serial)});
   }
-  std::string text = device;
-  if (!about.empty() || !details.empty()) {
-    text += " \u2014 " + about;
-  }
-  for (std::size_t i = 0; i < details.size(); ++i) {
-    text += (i == 0 ? (about.empty() ? "(" : " (") : ", ") + details[i];
-  }
-  // The adapter names itself: its words reach the terminal and the boxes.
-  return PrintableText(details.empty() ? text : text + ")");
+  return text + MessageText::Verbatim(")");
 }
 
 std::string PortEntry::brief() const {
@@ -177,14 +179,14 @@ const PortEntry* FindPort(const std::vector<PortEntry>& ports, const std::string
   return nullptr;
 }
 
-std::string PortListing(const std::vector<PortEntry>& ports) {
+MessageText PortListing(const std::vector<PortEntry>& ports) {
   if (ports.empty()) {
-    return "No serial port is plugged in.";
+    return MessageText(VANTREL_TEXT("No serial port is plugged in."));
   }
-  std::string text;
+  MessageText text;
   for (const PortEntry& entry : ports) {
     if (!text.empty()) {
-      text += '\n';
+      text += MessageText::Verbatim("\n");
     }
     text += entry.listed();
   }

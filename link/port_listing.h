@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "config/message_text.h"
+
 namespace vantrel {
 
 // A serial port the system has, with what the system knows of the adapter
@@ -21,7 +23,7 @@ struct PortEntry {
   std::string serial;
 
   // "ttyUSB0 — CP2102 USB to UART Bridge (10c4:ea60, serial 0001)"
-  std::string listed() const;
+  MessageText listed() const;
   // "ttyUSB0 (CP2102, 10c4:ea60)": the port named in a sentence.
   std::string brief() const;
   // "10c4:ea60", or empty when the adapter did not say.
@@ -44,6 +46,6 @@ const PortEntry* FindPort(const std::vector<PortEntry>& ports, const std::string
 
 // Ports as the tool and the boxes list them: "ttyUSB0 — CP2102 ...", one a
 // line, or a sentence that says there is none.
-std::string PortListing(const std::vector<PortEntry>& ports);
+MessageText PortListing(const std::vector<PortEntry>& ports);
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "config/message_text.h"
 #include "link/line_clock.h"
 #include "link/link_failure.h"
 #include "link/port_diagnosis.h"
@@ -21,7 +22,7 @@ namespace vantrel {
 struct PortOpenOutcome {
   bool opened = false;
   std::string reason;  // the system's words for a failed open, e.g. "Permission denied"
-  std::string advice;  // the usual fix, where there is one the user can apply
+  MessageText advice;  // the usual fix, where there is one the user can apply
   PortOpenFault fault = PortOpenFault::None;
 };
 

@@ -7,7 +7,8 @@ namespace vantrel {
 // blocks written.
 enum class TransferStep { Read, Write, Verify };
 
-// One phase, as the user follows it: its status text and the positions its
+// One phase, as the user follows it: its status text (marked with
+// VANTREL_TEXT, for the windows to translate) and the positions its
 // progress runs over, from `first` up to `end`. A read counts the image
 // addresses it covers; a write counts its bytes over all its blocks, from 0.
 struct TransferPhase {

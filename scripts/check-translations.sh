@@ -47,7 +47,7 @@ done
 # lupdate on copies, so that the tree's files stay as they are.
 cp "${files[@]}" "$work/"
 read -r -a options <"$root/translations/lupdate-options"
-report="$(cd "$root" && "$bins/lupdate" "${options[@]}" -I "$root" ui config -ts "$work"/vantrelprog_*.ts 2>&1)"
+report="$(cd "$root" && "$bins/lupdate" "${options[@]}" -I "$root" ui config link -ts "$work"/vantrelprog_*.ts 2>&1)"
 missing="$(sed -n 's/.*Found [0-9]* source text(s) (\([0-9]*\) new and [0-9]* already existing).*/\1/p' <<<"$report" |
   sort -nu | tail -1)"
 if [[ -z "$missing" ]]; then

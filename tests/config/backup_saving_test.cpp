@@ -221,7 +221,7 @@ TEST_P(BackupLocationTest, LivesUnderTheDataHomeOrTheHomeFolder) {
   Put("HOME", c.home);
   const BackupStore::Location location = BackupStore::DefaultLocation();
   EXPECT_EQ(location.folder, c.folder);
-  EXPECT_EQ(location.problem, c.problem);
+  EXPECT_EQ(location.problem.english(), c.problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -45,8 +45,8 @@ TEST(ConnectionCheckText, NamesThePortAsTheSystemKnowsIt) {
   adapter.product = "CP2102 USB to UART Bridge";
   adapter.vendorId = "10c4";
   adapter.productId = "ea60";
-  EXPECT_EQ(AnsweredText(adapter.name, std::chrono::milliseconds(14), {adapter}),
+  EXPECT_EQ(AnsweredText(adapter.name, std::chrono::milliseconds(14), {adapter}).english(),
             "The timer answered on ttyUSB0 (CP2102, 10c4:ea60) in 14 ms.");
-  EXPECT_EQ(AnsweredText("/dev/pts/4", std::chrono::milliseconds(9), {adapter}),
+  EXPECT_EQ(AnsweredText("/dev/pts/4", std::chrono::milliseconds(9), {adapter}).english(),
             "The timer answered on /dev/pts/4 in 9 ms.");
 }

@@ -116,7 +116,7 @@ TEST_P(ReadFaultTest, FailsWhereTheBytesStopAndLeavesTheImageAndSaysWhy) {
   const LinkFailure& failure = port_.lastFailure();
   EXPECT_EQ(failure.fault, fault.fault);
   EXPECT_EQ(failure.reason().rfind(fault.reason, 0), 0u) << failure.reason();
-  EXPECT_EQ(failure.sentence(), fault.sentence);
+  EXPECT_EQ(failure.sentence().english(), fault.sentence);
   if (fault.faults.closeAfterDataBytes) {
     EXPECT_TRUE(lineGone());
   }
@@ -322,7 +322,7 @@ TEST_F(ImageTransferTest, ALineThatKeepsTalkingIsSaidToBeSo) {
   }
   std::vector<int> reported;
   EXPECT_EQ(readWholeImage(reported), TransferResult::EchoFailed);
-  EXPECT_EQ(port_.lastFailure().sentence(), "The line does not fall silent.");
+  EXPECT_EQ(port_.lastFailure().sentence().english(), "The line does not fall silent.");
   EXPECT_TRUE(timer_.receivedBytes().empty());
 }
 

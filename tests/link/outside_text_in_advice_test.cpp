@@ -52,11 +52,11 @@ TEST(OutsideTextInAdviceTest, NamesFromTheSystemHaveTheirControlCharactersWritte
     tree.usbAdapter("ttyUSB0", "1-1", "10c4", "ea60", "CP\x1b[2J2102", "");
     c.setUp(tree);
     const std::string text =
-        OpenFailureAdvice(c.port, c.fault, tree.view("guest"), ListPorts(tree.root()));
+        OpenFailureAdvice(c.port, c.fault, tree.view("guest"), ListPorts(tree.root())).english();
     EXPECT_FALSE(HasControlCharacter(text)) << text;
     EXPECT_NE(text.find(c.expected), std::string::npos) << text;
   }
-  EXPECT_FALSE(HasControlCharacter(NoAnswerAdvice("tty\x1b[2J", {})));
+  EXPECT_FALSE(HasControlCharacter(NoAnswerAdvice("tty\x1b[2J", {}).english()));
 }
 
 }  // namespace

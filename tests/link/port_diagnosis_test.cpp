@@ -26,7 +26,7 @@ class PortDiagnosisTest : public ::testing::Test {
     tree_.link(std::string(StableName).substr(1), "../../ttyUSB0");
   }
   std::string advice(const std::string& port, PortOpenFault fault, const SystemView& view) const {
-    return OpenFailureAdvice(port, fault, view, ListPorts(tree_.root()));
+    return OpenFailureAdvice(port, fault, view, ListPorts(tree_.root())).english();
   }
   std::string advice(const std::string& port, PortOpenFault fault) const {
     return advice(port, fault, tree_.view());
@@ -164,7 +164,7 @@ TEST_F(PortDiagnosisTest, NoSuchPortNamesItAndListsThePortsThereAre) {
             "ttyUSB3 is not there. The ports there are:\n"
             "ttyUSB0 \u2014 CP2102 USB to UART Bridge (10c4:ea60, serial 0001)");
   const SystemTree empty;
-  EXPECT_EQ(OpenFailureAdvice("ttyUSB3", PortOpenFault::Missing, empty.view(), {}),
+  EXPECT_EQ(OpenFailureAdvice("ttyUSB3", PortOpenFault::Missing, empty.view(), {}).english(),
             "ttyUSB3 is not there, and no serial port is plugged in.");
 }
 
@@ -195,11 +195,11 @@ TEST_F(PortDiagnosisTest, AnAdapterBrlttyTookIsNamedWithTheFix) {
 }
 
 TEST_F(PortDiagnosisTest, NoAnswerSaysWhatToLookAtWithThePorts) {
-  EXPECT_EQ(NoAnswerAdvice("ttyUSB0", ListPorts(tree_.root())),
+  EXPECT_EQ(NoAnswerAdvice("ttyUSB0", ListPorts(tree_.root())).english(),
             "Is the timer switched on, and the cable seated in the timer? Is ttyUSB0 the timer's "
             "port? The ports there are:\n"
             "ttyUSB0 \u2014 CP2102 USB to UART Bridge (10c4:ea60, serial 0001)");
-  EXPECT_EQ(NoAnswerAdvice("/dev/pts/7", {}),
+  EXPECT_EQ(NoAnswerAdvice("/dev/pts/7", {}).english(),
             "Is the timer switched on, and the cable seated in the timer? Is /dev/pts/7 the "
             "timer's port? No serial port is plugged in.");
 }
@@ -208,7 +208,7 @@ TEST_F(PortDiagnosisTest, NoAnswerSaysWhatToLookAtWithThePorts) {
 // name: said so, and the adapter the timer is likelier on is named first.
 TEST_F(PortDiagnosisTest, NoAnswerOnComOneSaysWhichDeviceThatIsAndNamesAdaptersFirst) {
   tree_.builtInPort("ttyS0", true);
-  EXPECT_EQ(NoAnswerAdvice("Com1", ListPorts(tree_.root())),
+  EXPECT_EQ(NoAnswerAdvice("Com1", ListPorts(tree_.root())).english(),
             "Is the timer switched on, and the cable seated in the timer? Is Com1 the timer's "
             "port? Com1 is /dev/ttyS0, a built-in port. The ports there are:\n"
             "ttyUSB0 \u2014 CP2102 USB to UART Bridge (10c4:ea60, serial 0001)\n"

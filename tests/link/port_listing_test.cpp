@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> Listed(const std::vector<PortEntry>& ports) {
   std::vector<std::string> lines;
   for (const PortEntry& port : ports) {
-    lines.push_back(port.listed());
+    lines.push_back(port.listed().english());
   }
   return lines;
 }
@@ -88,8 +88,8 @@ TEST_F(PortListingTest, FindsAPortByAnyOfItsNames) {
 }
 
 TEST(PortListing, SaysWhenThereIsNoPort) {
-  EXPECT_EQ(PortListing({}), "No serial port is plugged in.");
+  EXPECT_EQ(PortListing({}).english(), "No serial port is plugged in.");
   PortEntry bare;
   bare.name = bare.device = "COM3";
-  EXPECT_EQ(PortListing({bare, bare}), "COM3\nCOM3");
+  EXPECT_EQ(PortListing({bare, bare}).english(), "COM3\nCOM3");
 }

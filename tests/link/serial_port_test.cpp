@@ -69,7 +69,8 @@ TEST_F(SerialPortTest, AMissingDeviceFailsWithTheSystemsReason) {
   EXPECT_EQ(outcome.reason, "No such file or directory");
   EXPECT_EQ(outcome.fault, PortOpenFault::Missing);
   // The ports that are there come with it; this machine may have none.
-  EXPECT_EQ(outcome.advice.rfind("ttyVantrelNoSuchPort is not there", 0), 0u) << outcome.advice;
+  EXPECT_EQ(outcome.advice.english().rfind("ttyVantrelNoSuchPort is not there", 0), 0u)
+      << outcome.advice.english();
   EXPECT_FALSE(port_.isOpen());
 }
 

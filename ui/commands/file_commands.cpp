@@ -20,6 +20,7 @@
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
 #include "ui/services/outside_text.h"
+#include "ui/services/translated_text.h"
 
 namespace vantrel {
 
@@ -141,7 +142,7 @@ void FileCommands::openBackup() {
   const BackupStore::Location location = BackupStore::DefaultLocation();
   if (location.folder.empty()) {
     MessageBoxService::show(owner_, {tr("There is no folder for backups"), MessageIcon::Error,
-                                     MessageButtons::Ok, QString::fromStdString(location.problem)});
+                                     MessageButtons::Ok, translatedText(location.problem)});
     return;
   }
   const QString folder = QString::fromStdU16String(location.folder.u16string());

@@ -17,6 +17,7 @@
 #include "ui/services/file_dialog_service.h"
 #include "ui/services/message_box_service.h"
 #include "ui/services/outside_text.h"
+#include "ui/services/translated_text.h"
 
 namespace vantrel {
 
@@ -40,7 +41,7 @@ bool FileVersions::keepReplaced(const QString& path, const std::optional<QByteAr
   const VersionStore::Location location = FileHistory::DefaultLocation();
   if (location.folder.empty()) {
     return saveAnyway(path, tr("There is no folder for earlier versions: %1.")
-                                .arg(QString::fromStdString(location.problem)));
+                                .arg(translatedText(location.problem)));
   }
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                             static_cast<std::size_t>(content->size()));
@@ -111,7 +112,7 @@ QString FileVersions::versionsFolder() {
   if (location.folder.empty()) {
     MessageBoxService::show(owner_,
                             {tr("There is no folder for earlier versions"), MessageIcon::Error,
-                             MessageButtons::Ok, QString::fromStdString(location.problem)});
+                             MessageButtons::Ok, translatedText(location.problem)});
     return {};
   }
   const FileHistory history(location.folder);

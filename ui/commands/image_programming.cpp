@@ -15,6 +15,7 @@
 #include "ui/commands/transfer_failure.h"
 #include "ui/commands/transfer_words.h"
 #include "ui/services/message_box_service.h"
+#include "ui/services/translated_text.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {
@@ -53,7 +54,7 @@ bool ImageProgramming::present(const ProgramOutcome& programming, const TimerIma
       return true;
     case TransferEnding::Failed:
       if (outcome.step == TransferStep::Read) {
-        fail(TransferWords::readError(), reason(outcome.result) + '\n' + NothingWritten);
+        fail(TransferWords::readError(), reason(outcome.result) + '\n' + nothingWritten());
       } else if (outcome.step == TransferStep::Write) {
         fail(TransferWords::writeError(), reason(outcome.result) + partlyWritten(outcome));
       } else {
@@ -86,7 +87,7 @@ bool ImageProgramming::keepBackup(const TimerImage& stored) {
   if (location.folder.empty()) {
     //: %1 says why there is no folder; %2 that nothing was written to the timer.
     backupFailure_ = tr("There is no folder for the backup: %1.\n%2")
-                         .arg(QString::fromStdString(location.problem), NothingWritten);
+                         .arg(translatedText(location.problem), nothingWritten());
     return false;
   }
   VersionStore::Kept kept;
@@ -97,7 +98,7 @@ bool ImageProgramming::keepBackup(const TimerImage& stored) {
     //: %1 is a folder, %2 the system's reason, %3 says that nothing was written to the timer.
     backupFailure_ = tr("The backup cannot be kept in %1: %2.\n%3")
                          .arg(shownPath(location.folder), QString::fromLocal8Bit(outcome.reason),
-                              NothingWritten);
+                              nothingWritten());
     return false;
   }
   //: %1 is the path of the backup file holding what the timer held before.

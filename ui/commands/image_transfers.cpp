@@ -22,6 +22,7 @@
 #include "ui/model/edit_session.h"
 #include "ui/services/message_box_service.h"
 #include "ui/widgets/field_names.h"
+#include "ui/services/translated_text.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {
@@ -208,9 +209,9 @@ void ImageTransfers::checkConnection() {
                                            MessageButtons::Ok, reason});
     return;
   }
-  MessageBoxService::show(
-      parts_.owner, {QString::fromStdString(AnsweredText(portName, check.took, PresentPorts())),
-                     MessageIcon::Information});
+  MessageBoxService::show(parts_.owner,
+                          {translatedText(AnsweredText(portName, check.took, PresentPorts())),
+                           MessageIcon::Information});
 }
 
 bool ImageTransfers::presentRead(const TransferOutcome& read, ProgressWindow& progress,

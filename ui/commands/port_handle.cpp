@@ -4,20 +4,22 @@
 #include <QString>
 
 #include "config/stored_settings.h"
+#include "ui/commands/transfer_failure.h"
 #include "ui/services/message_box_service.h"
 #include "ui/services/outside_text.h"
+#include "ui/services/translated_text.h"
 
 namespace vantrel {
 
 namespace {
 
+// The system's words stay its own.
 QString failureDetail(const std::string& portName, const PortOpenOutcome& outcome) {
-  QString detail = outsideText(portName);
-  if (!outcome.reason.empty()) {
-    detail += ": " + QString::fromStdString(outcome.reason);
-  }
+  QString detail = outcome.reason.empty()
+                       ? outsideText(portName)
+                       : onPort(portName, QString::fromStdString(outcome.reason));
   if (!outcome.advice.empty()) {
-    detail += "\n" + QString::fromStdString(outcome.advice);
+    detail += "\n" + translatedText(outcome.advice);
   }
   return detail;
 }
@@ -35,7 +37,7 @@ SerialPort* PortHandle::openPort() {
   auto port = std::make_unique<SerialPort>();
   const PortOpenOutcome outcome = port->open(portName);
   if (!outcome.opened) {
-    MessageBoxService::show(owner_, {"Port busy or not exist!", MessageIcon::Error,
+    MessageBoxService::show(owner_, {tr("Port busy or not exist!"), MessageIcon::Error,
                                      MessageButtons::Ok, failureDetail(portName, outcome)});
     return nullptr;
   }

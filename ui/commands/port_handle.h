@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "config/settings_store.h"
@@ -13,6 +14,8 @@ namespace vantrel {
 // the port named by the stored setting, works, and closes it again before
 // its handler returns; nothing stays open between two user actions.
 class PortHandle {
+  Q_DECLARE_TR_FUNCTIONS(vantrel::PortHandle)
+
  public:
   PortHandle(SettingsStore& settings, BoxOwner& owner);
   ~PortHandle();

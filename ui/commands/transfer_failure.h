@@ -22,13 +22,18 @@ struct TransferFailure {
   std::string portName;  // the port the transfer was on
 };
 
-inline constexpr const char* NothingWritten = "Nothing was written to the timer.";
+// "Nothing was written to the timer.", where a programming stopped before
+// its first byte went out.
+QString nothingWritten();
 
 // How far a write that failed came, where `total` bytes were to go; past
 // none, the timer holds neither what it held nor what was meant, and the
 // user must not fly it like that. `changedOnly` when the bytes to go were
 // those that differed.
 QString howFarWritten(int written, int total, bool changedOnly);
+
+// A text about the port `portName`, led by its name: "ttyUSB0: ...".
+QString onPort(const std::string& portName, const QString& text);
 
 // The words that tell a user why a transfer failed, shown under the
 // failure's own text ("Read Error", "Write Error"): the port, why, and for

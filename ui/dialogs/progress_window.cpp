@@ -10,6 +10,7 @@
 
 #include "ui/services/stop_signal_watcher.h"
 #include "ui/widgets/button_fit.h"
+#include "ui/services/translated_text.h"
 #include "ui/widgets/dialog_units.h"
 
 namespace vantrel {
@@ -95,7 +96,7 @@ void ProgressWindow::phaseBegan(const TransferPhase& phase) {
     open(transferOwner_);
     show();
   }
-  showStatus(phase.status);
+  showStatus(translatedText(MessageText(phase.status)));
   setBounds(phase.first, phase.end);
 }
 

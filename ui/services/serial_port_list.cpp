@@ -3,35 +3,42 @@
 
 #ifdef Q_OS_WIN
 #include <QSerialPortInfo>
-#include <QStringList>
-#else
-#include "link/port_listing.h"
 #endif
+
+#include "link/port_listing.h"
+#include "ui/services/translated_text.h"
 
 namespace vantrel {
 
+namespace {
+
+SerialPortList::Port Offered(const PortEntry& entry) {
+  return {QString::fromStdString(entry.name), translatedText(entry.listed())};
+}
+
 #ifdef Q_OS_WIN
-// The system's own list has the adapters' words on Windows.
+std::string HexId(quint16 id) {
+  return QString("%1").arg(id, 4, 16, QChar('0')).toStdString();
+}
+#endif
+
+}  // namespace
+
+#ifdef Q_OS_WIN
+// The system's own list has the adapters' words on Windows; they are listed
+// as the command-line tool lists a port.
 QList<SerialPortList::Port> SerialPortList::present() {
   QList<Port> ports;
   for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-    QStringList details;
+    PortEntry entry;
+    entry.name = entry.device = info.portName().toStdString();
+    entry.product = info.description().toStdString();
     if (info.hasVendorIdentifier() && info.hasProductIdentifier()) {
-      details << QString("%1:%2")
-                     .arg(info.vendorIdentifier(), 4, 16, QChar('0'))
-                     .arg(info.productIdentifier(), 4, 16, QChar('0'));
+      entry.vendorId = HexId(info.vendorIdentifier());
+      entry.productId = HexId(info.productIdentifier());
     }
-    if (!info.serialNumber().isEmpty()) {
-      details << "serial " + info.serialNumber();
-    }
-    QString listed = info.portName();
-    if (!info.description().isEmpty() || !details.isEmpty()) {
-      listed += QString(" \u2014 ") + info.description();
-    }
-    if (!details.isEmpty()) {
-      listed += (info.description().isEmpty() ? "(" : " (") + details.join(", ") + ")";
-    }
-    ports.append({info.portName(), listed});
+    entry.serial = info.serialNumber().toStdString();
+    ports.append(Offered(entry));
   }
   return ports;
 }
@@ -40,7 +47,7 @@ QList<SerialPortList::Port> SerialPortList::present() {
 QList<SerialPortList::Port> SerialPortList::present() {
   QList<Port> ports;
   for (const PortEntry& entry : PresentPorts()) {
-    ports.append({QString::fromStdString(entry.name), QString::fromStdString(entry.listed())});
+    ports.append(Offered(entry));
   }
   return ports;
 }

@@ -134,7 +134,7 @@ void PortList::fill(const QList<SerialPortList::Port>& present, const QString& i
     }
   }
   if (!inUse.isEmpty() && !offers(inUse)) {
-    addEntry(inUse, DeviceIsThere(inUse) ? inUse : inUse + " \u2014 not plugged in");
+    addEntry(inUse, DeviceIsThere(inUse) ? inUse : tr("%1 \u2014 not plugged in").arg(inUse));
   }
   markPortInUse(inUse);
   fitPopupWidth();
