@@ -316,6 +316,304 @@
         <extracomment>a stored byte the windows cannot show otherwise, its number after it: &quot;byte 5&quot;</extracomment>
         <translation>Byte</translation>
     </message>
+    <message>
+        <source>neither %1 nor %2 is set</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>weder %1 noch %2 ist gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 is not set and %2 is a relative path (&quot;%3&quot;)</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 ist nicht gesetzt und %2 ist ein relativer Pfad („%3“)</translation>
+    </message>
+    <message>
+        <source>%1 is a relative path (&quot;%2&quot;) and %3 is not set</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 ist ein relativer Pfad („%2“) und %3 ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 is a relative path (&quot;%2&quot;) and %3 is a relative path (&quot;%4&quot;)</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 ist ein relativer Pfad („%2“) und %3 ist ein relativer Pfad („%4“)</translation>
+    </message>
+    <message>
+        <source>%1, the driver for braille displays, takes adapters like this one for itself.</source>
+        <translatorcomment>%1: the program brltty. &quot;adapters&quot;: USB-to-serial adapters.</translatorcomment>
+        <translation>%1, der Treiber für Braillezeilen, nimmt Adapter wie diesen für sich in Beschlag.</translation>
+    </message>
+    <message>
+        <source>Without a braille display, remove it: %1.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a command, &quot;sudo apt remove brltty&quot;.</translatorcomment>
+        <translation>Ohne Braillezeile entfernen Sie es: %1.</translation>
+    </message>
+    <message>
+        <source>Or keep it off this adapter: copy %1 to %2 and delete the line there that names %3, then plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a rule file such as &quot;/usr/lib/udev/rules.d/85-brltty.rules&quot;; %2: &quot;/etc/udev/rules.d/&quot;; %3: the adapter&apos;s vendor and product, e.g. &quot;10c4/ea60&quot;.</translatorcomment>
+        <translation>Oder halten Sie es von diesem Adapter fern: Kopieren Sie %1 nach %2, löschen Sie dort die Zeile, die %3 nennt, und stecken Sie den Adapter dann neu ein.</translation>
+    </message>
+    <message>
+        <source>Or keep it off this adapter: copy %1 to %2 and delete the line there that names the adapter&apos;s vendor and product, then plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a rule file such as &quot;/usr/lib/udev/rules.d/85-brltty.rules&quot;; %2: &quot;/etc/udev/rules.d/&quot;.</translatorcomment>
+        <translation>Oder halten Sie es von diesem Adapter fern: Kopieren Sie %1 nach %2, löschen Sie dort die Zeile, die Hersteller und Produkt des Adapters nennt, und stecken Sie den Adapter dann neu ein.</translation>
+    </message>
+    <message>
+        <source>%1 tries every new adapter as a modem.</source>
+        <translatorcomment>%1: the program ModemManager.</translatorcomment>
+        <translation>%1 probiert jeden neuen Adapter als Modem aus.</translation>
+    </message>
+    <message>
+        <source>Keep it off this one with a udev rule: put the line
+%1
+into %2, run %3, and plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program ModemManager; &quot;this one&quot;: this adapter. %1: a udev rule; %2: a file; %3: a command. Keep the two line breaks around %1.</translatorcomment>
+        <translation>Halten Sie es mit einer udev-Regel von diesem fern: Schreiben Sie die Zeile
+%1
+in %2, führen Sie %3 aus und stecken Sie den Adapter neu ein.</translation>
+    </message>
+    <message>
+        <source>An adapter (%1) is plugged in but has no port: it vanished as soon as it appeared.</source>
+        <translatorcomment>An adapter (USB to serial) that the system sees but that got no serial port. %1..: its product name and USB id.</translatorcomment>
+        <translation>Ein Adapter (%1) ist eingesteckt, hat aber keinen Port: Er verschwand, sobald er erschien.</translation>
+    </message>
+    <message>
+        <source>An adapter (%1, %2) is plugged in but has no port: it vanished as soon as it appeared.</source>
+        <translatorcomment>An adapter (USB to serial) that the system sees but that got no serial port. %1..: its product name and USB id.</translatorcomment>
+        <translation>Ein Adapter (%1, %2) ist eingesteckt, hat aber keinen Port: Er verschwand, sobald er erschien.</translation>
+    </message>
+    <message>
+        <source>Write eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory is written.</translatorcomment>
+        <translation>EEPROM wird geschrieben</translation>
+    </message>
+    <message>
+        <source>The timer answered on %1 in %2 ms.</source>
+        <translatorcomment>%1: a port, e.g. &quot;ttyUSB0 (CP2102, 10c4:ea60)&quot;; %2: milliseconds.</translatorcomment>
+        <translation>Der Timer hat auf %1 in %2 ms geantwortet.</translation>
+    </message>
+    <message>
+        <source>Verify eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory is read back to compare it with what was written.</translatorcomment>
+        <translation>EEPROM wird geprüft</translation>
+    </message>
+    <message>
+        <source>Read eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory (its EEPROM) is read.</translatorcomment>
+        <translation>EEPROM wird gelesen</translation>
+    </message>
+    <message>
+        <source>The port is not open.</source>
+        <translation>Der Port ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The line does not fall silent.</source>
+        <translatorcomment>The serial line keeps bringing bytes when it should be quiet.</translatorcomment>
+        <translation>Die Leitung wird nicht still.</translation>
+    </message>
+    <message>
+        <source>The line does not fall silent while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Die Leitung wird nicht still, während der Port mit %1 geteilt war.</translation>
+    </message>
+    <message>
+        <source>The timer did not answer.</source>
+        <translation>Der Timer hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The timer did not answer while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Der Timer hat nicht geantwortet, während der Port mit %1 geteilt war.</translation>
+    </message>
+    <message>
+        <source>The timer answered the command with another byte.</source>
+        <translation>Der Timer hat auf den Befehl mit einem anderen Byte geantwortet.</translation>
+    </message>
+    <message>
+        <source>The timer answered the command with another byte while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Der Timer hat auf den Befehl mit einem anderen Byte geantwortet, während der Port mit %1 geteilt war.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 byte.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>Der Timer hat nach %1 von %2 Byte aufgehört zu senden.</numerusform>
+            <numerusform>Der Timer hat nach %1 von %2 Bytes aufgehört zu senden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 byte while the port was shared with %3.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>Der Timer hat nach %1 von %2 Byte aufgehört zu senden, während der Port mit %3 geteilt war.</numerusform>
+            <numerusform>Der Timer hat nach %1 von %2 Bytes aufgehört zu senden, während der Port mit %3 geteilt war.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 bytes.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>Der Timer hat nach %1 von %2 Byte aufgehört zu senden.</numerusform>
+            <numerusform>Der Timer hat nach %1 von %2 Bytes aufgehört zu senden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 bytes while the port was shared with %3.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>Der Timer hat nach %1 von %2 Byte aufgehört zu senden, während der Port mit %3 geteilt war.</numerusform>
+            <numerusform>Der Timer hat nach %1 von %2 Bytes aufgehört zu senden, während der Port mit %3 geteilt war.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The timer sent more than was asked.</source>
+        <translation>Der Timer hat mehr gesendet als angefordert.</translation>
+    </message>
+    <message>
+        <source>The timer sent more than was asked while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Der Timer hat mehr gesendet als angefordert, während der Port mit %1 geteilt war.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 byte.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>Die Leitung hat nur %1 von %2 Byte angenommen.</numerusform>
+            <numerusform>Die Leitung hat nur %1 von %2 Bytes angenommen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 byte while the port was shared with %3.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>Die Leitung hat nur %1 von %2 Byte angenommen, während der Port mit %3 geteilt war.</numerusform>
+            <numerusform>Die Leitung hat nur %1 von %2 Bytes angenommen, während der Port mit %3 geteilt war.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 bytes.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>Die Leitung hat nur %1 von %2 Byte angenommen.</numerusform>
+            <numerusform>Die Leitung hat nur %1 von %2 Bytes angenommen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 bytes while the port was shared with %3.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>Die Leitung hat nur %1 von %2 Byte angenommen, während der Port mit %3 geteilt war.</numerusform>
+            <numerusform>Die Leitung hat nur %1 von %2 Bytes angenommen, während der Port mit %3 geteilt war.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This program was held up for over a second between two bytes; the timer gives up waiting after 1.5 s.</source>
+        <translatorcomment>The computer stopped this program (busy, or asleep) between two bytes it sent to the timer.</translatorcomment>
+        <translation>Dieses Programm wurde zwischen zwei Bytes länger als eine Sekunde aufgehalten; der Timer gibt das Warten nach 1,5 s auf.</translation>
+    </message>
+    <message>
+        <source>This program was held up for over a second between two bytes; the timer gives up waiting after 1.5 s while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Dieses Programm wurde zwischen zwei Bytes länger als eine Sekunde aufgehalten; der Timer gibt das Warten nach 1,5 s auf, während der Port mit %1 geteilt war.</translation>
+    </message>
+    <message>
+        <source>The line went away.</source>
+        <translatorcomment>The serial device failed or was unplugged.</translatorcomment>
+        <translation>Die Leitung ist weggefallen.</translation>
+    </message>
+    <message>
+        <source>The line went away while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Die Leitung ist weggefallen, während der Port mit %1 geteilt war.</translation>
+    </message>
+    <message>
+        <source>The ports there are:</source>
+        <translatorcomment>A list of the ports, one a line, follows on the next line.</translatorcomment>
+        <translation>Vorhandene Ports:</translation>
+    </message>
+    <message>
+        <source>The exclusive flag of %1 is still set, though no program that this user may see has the port open: most likely one that had it was killed before it could clear the flag.</source>
+        <translatorcomment>%1: a port&apos;s name. The flag is the serial terminal&apos;s exclusive-use flag (TIOCEXCL).</translatorcomment>
+        <translation>Das Exklusiv-Flag von %1 ist noch gesetzt, obwohl kein für diesen Benutzer sichtbares Programm den Port geöffnet hat: Höchstwahrscheinlich wurde ein Programm, das ihn hatte, beendet, bevor es das Flag löschen konnte.</translation>
+    </message>
+    <message>
+        <source>Opening the port once as root clears it: %1.</source>
+        <translatorcomment>&quot;it&quot; is the exclusive flag of the sentence before. %1: a command, e.g. &quot;sudo vantrelprog-cli check ttyUSB0&quot;.</translatorcomment>
+        <translation>Den Port einmal als root zu öffnen, löscht es: %1.</translation>
+    </message>
+    <message>
+        <source>If the flag comes back, %1 names the program of another user that sets it.</source>
+        <translatorcomment>%1: a command, e.g. &quot;sudo fuser -v /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Kommt das Flag wieder, nennt %1 das Programm eines anderen Benutzers, das es setzt.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1: close it, then try again.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>Ein anderes Programm belegt %1: Schließen Sie es und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1; %2 names it.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: a command, e.g. &quot;sudo fuser -v /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Ein anderes Programm belegt %1; %2 nennt es.</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: the programs that have it open, e.g. &quot;cat (pid 4242)&quot;.</translatorcomment>
+        <translation>%1 wird von %2 belegt.</translation>
+    </message>
+    <message>
+        <source>Close it, then try again.</source>
+        <translatorcomment>&quot;it&quot;: the program named in the sentence before, which holds the port.</translatorcomment>
+        <translation>Schließen Sie es und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group %2.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: a user group of the system, e.g. &quot;dialout&quot;.</translatorcomment>
+        <translation>%1 gehört der Gruppe %2.</translation>
+    </message>
+    <message>
+        <source>This program has that group, yet the port&apos;s permissions keep it out: %1 shows them.</source>
+        <translatorcomment>%1: a command, e.g. &quot;ls -l /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Dieses Programm hat diese Gruppe, doch die Rechte des Ports lassen es nicht zu: %1 zeigt sie.</translation>
+    </message>
+    <message>
+        <source>You are in %1, but this session started before: log out and in again.</source>
+        <translatorcomment>%1: a user group of the system, e.g. &quot;dialout&quot;.</translatorcomment>
+        <translation>Sie sind in %1, aber diese Sitzung hat vorher begonnen: Melden Sie sich ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>Add yourself: %1, then log in again.</source>
+        <translatorcomment>%1: a command, e.g. &quot;sudo usermod -aG dialout $USER&quot;.</translatorcomment>
+        <translation>Fügen Sie sich hinzu: %1, und melden Sie sich dann neu an.</translation>
+    </message>
+    <message>
+        <source>%1 is not there, and no serial port is plugged in.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>%1 ist nicht vorhanden, und es ist kein serieller Port angeschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>%1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a built-in port.</source>
+        <translatorcomment>%1: a port&apos;s name such as &quot;Com1&quot;; %2: the device it stands for, e.g. &quot;/dev/ttyS0&quot;.</translatorcomment>
+        <translation>%1 ist %2, ein eingebauter Port.</translation>
+    </message>
+    <message>
+        <source>Is the timer switched on, and the cable seated in the timer? Is %1 the timer&apos;s port?</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>Ist der Timer eingeschaltet und das Kabel fest im Timer eingesteckt? Ist %1 der Port des Timers?</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translatorcomment>In a port&apos;s listing: the adapter&apos;s serial number, e.g. &quot;ttyUSB0 — CP2102 (10c4:ea60, serial 0001)&quot;.</translatorcomment>
+        <translation>Seriennr. %1</translation>
+    </message>
+    <message>
+        <source>No serial port is plugged in.</source>
+        <translation>Es ist kein serieller Port angeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutBox</name>
@@ -1218,6 +1516,22 @@ Trotzdem über %2 speichern? Der jetzige Inhalt ist dann verloren.</translation>
     </message>
 </context>
 <context>
+    <name>vantrel::PortHandle</name>
+    <message>
+        <source>Port busy or not exist!</source>
+        <translatorcomment>The box&apos;s text when the timer&apos;s port does not open (the English is the original program&apos;s, faults and all).</translatorcomment>
+        <translation>Port belegt oder nicht vorhanden!</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::PortList</name>
+    <message>
+        <source>%1 — not plugged in</source>
+        <translatorcomment>An entry of the port list: the port in use (%1), whose device is not there.</translatorcomment>
+        <translation>%1 — nicht angeschlossen</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::ProgressWindow</name>
     <message>
         <source>Progress</source>
@@ -1590,6 +1904,35 @@ Trotzdem über %2 speichern? Der jetzige Inhalt ist dann verloren.</translation>
         <source>%1 down</source>
         <extracomment>the down arrow of an up-down edit: &quot;Tow position, Wing down&quot;</extracomment>
         <translation>%1 ab</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TransferFailure</name>
+    <message>
+        <source>Nothing was written to the timer.</source>
+        <translation>Es wurde nichts in den Timer geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer is now partly written: %1 of the %2 changed bytes went out; the rest was not sent.</source>
+        <translatorcomment>%1 of %2 bytes went out to the timer before the write failed; the plural form follows %2.</translatorcomment>
+        <translation>
+            <numerusform>Der Timer ist jetzt nur teilweise beschrieben: %1 von %2 geänderten Byte wurden gesendet; der Rest wurde nicht gesendet.</numerusform>
+            <numerusform>Der Timer ist jetzt nur teilweise beschrieben: %1 von %2 geänderten Bytes wurden gesendet; der Rest wurde nicht gesendet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer is now partly written: %1 of the %2 bytes went out; the rest was not sent.</source>
+        <translatorcomment>%1 of %2 bytes went out to the timer before the write failed; the plural form follows %2.</translatorcomment>
+        <translation>
+            <numerusform>Der Timer ist jetzt nur teilweise beschrieben: %1 von %2 Byte wurden gesendet; der Rest wurde nicht gesendet.</numerusform>
+            <numerusform>Der Timer ist jetzt nur teilweise beschrieben: %1 von %2 Bytes wurden gesendet; der Rest wurde nicht gesendet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A port&apos;s name, then what happened on it.</extracomment>
+        <translatorcomment>%1: a port&apos;s name; %2: what happened on it, e.g. &quot;ttyUSB0: The timer did not answer.&quot;</translatorcomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

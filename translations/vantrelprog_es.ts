@@ -316,6 +316,304 @@
         <extracomment>a stored byte the windows cannot show otherwise, its number after it: &quot;byte 5&quot;</extracomment>
         <translation>byte</translation>
     </message>
+    <message>
+        <source>neither %1 nor %2 is set</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>no está definida ni %1 ni %2</translation>
+    </message>
+    <message>
+        <source>%1 is not set and %2 is a relative path (&quot;%3&quot;)</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 no está definida y %2 es una ruta relativa («%3»)</translation>
+    </message>
+    <message>
+        <source>%1 is a relative path (&quot;%2&quot;) and %3 is not set</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 es una ruta relativa («%2») y %3 no está definida</translation>
+    </message>
+    <message>
+        <source>%1 is a relative path (&quot;%2&quot;) and %3 is a relative path (&quot;%4&quot;)</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 es una ruta relativa («%2») y %3 es una ruta relativa («%4»)</translation>
+    </message>
+    <message>
+        <source>%1, the driver for braille displays, takes adapters like this one for itself.</source>
+        <translatorcomment>%1: the program brltty. &quot;adapters&quot;: USB-to-serial adapters.</translatorcomment>
+        <translation>%1, el controlador de las líneas braille, se queda con adaptadores como este.</translation>
+    </message>
+    <message>
+        <source>Without a braille display, remove it: %1.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a command, &quot;sudo apt remove brltty&quot;.</translatorcomment>
+        <translation>Si no tiene una línea braille, desinstálelo: %1.</translation>
+    </message>
+    <message>
+        <source>Or keep it off this adapter: copy %1 to %2 and delete the line there that names %3, then plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a rule file such as &quot;/usr/lib/udev/rules.d/85-brltty.rules&quot;; %2: &quot;/etc/udev/rules.d/&quot;; %3: the adapter&apos;s vendor and product, e.g. &quot;10c4/ea60&quot;.</translatorcomment>
+        <translation>O manténgalo lejos de este adaptador: copie %1 a %2, borre allí la línea que nombra %3 y vuelva a conectar el adaptador.</translation>
+    </message>
+    <message>
+        <source>Or keep it off this adapter: copy %1 to %2 and delete the line there that names the adapter&apos;s vendor and product, then plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a rule file such as &quot;/usr/lib/udev/rules.d/85-brltty.rules&quot;; %2: &quot;/etc/udev/rules.d/&quot;.</translatorcomment>
+        <translation>O manténgalo lejos de este adaptador: copie %1 a %2, borre allí la línea que nombra el fabricante y el producto del adaptador y vuelva a conectar el adaptador.</translation>
+    </message>
+    <message>
+        <source>%1 tries every new adapter as a modem.</source>
+        <translatorcomment>%1: the program ModemManager.</translatorcomment>
+        <translation>%1 prueba cada adaptador nuevo como módem.</translation>
+    </message>
+    <message>
+        <source>Keep it off this one with a udev rule: put the line
+%1
+into %2, run %3, and plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program ModemManager; &quot;this one&quot;: this adapter. %1: a udev rule; %2: a file; %3: a command. Keep the two line breaks around %1.</translatorcomment>
+        <translation>Manténgalo lejos de este con una regla de udev: ponga la línea
+%1
+en %2, ejecute %3 y vuelva a conectar el adaptador.</translation>
+    </message>
+    <message>
+        <source>An adapter (%1) is plugged in but has no port: it vanished as soon as it appeared.</source>
+        <translatorcomment>An adapter (USB to serial) that the system sees but that got no serial port. %1..: its product name and USB id.</translatorcomment>
+        <translation>Hay un adaptador (%1) conectado, pero no tiene puerto: desapareció en cuanto apareció.</translation>
+    </message>
+    <message>
+        <source>An adapter (%1, %2) is plugged in but has no port: it vanished as soon as it appeared.</source>
+        <translatorcomment>An adapter (USB to serial) that the system sees but that got no serial port. %1..: its product name and USB id.</translatorcomment>
+        <translation>Hay un adaptador (%1, %2) conectado, pero no tiene puerto: desapareció en cuanto apareció.</translation>
+    </message>
+    <message>
+        <source>Write eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory is written.</translatorcomment>
+        <translation>Escribiendo la EEPROM</translation>
+    </message>
+    <message>
+        <source>The timer answered on %1 in %2 ms.</source>
+        <translatorcomment>%1: a port, e.g. &quot;ttyUSB0 (CP2102, 10c4:ea60)&quot;; %2: milliseconds.</translatorcomment>
+        <translation>El temporizador respondió en %1 en %2 ms.</translation>
+    </message>
+    <message>
+        <source>Verify eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory is read back to compare it with what was written.</translatorcomment>
+        <translation>Verificando la EEPROM</translation>
+    </message>
+    <message>
+        <source>Read eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory (its EEPROM) is read.</translatorcomment>
+        <translation>Leyendo la EEPROM</translation>
+    </message>
+    <message>
+        <source>The port is not open.</source>
+        <translation>El puerto no está abierto.</translation>
+    </message>
+    <message>
+        <source>The line does not fall silent.</source>
+        <translatorcomment>The serial line keeps bringing bytes when it should be quiet.</translatorcomment>
+        <translation>La línea no queda en silencio.</translation>
+    </message>
+    <message>
+        <source>The line does not fall silent while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>La línea no queda en silencio mientras el puerto estaba compartido con %1.</translation>
+    </message>
+    <message>
+        <source>The timer did not answer.</source>
+        <translation>El temporizador no respondió.</translation>
+    </message>
+    <message>
+        <source>The timer did not answer while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>El temporizador no respondió mientras el puerto estaba compartido con %1.</translation>
+    </message>
+    <message>
+        <source>The timer answered the command with another byte.</source>
+        <translation>El temporizador respondió a la orden con otro byte.</translation>
+    </message>
+    <message>
+        <source>The timer answered the command with another byte while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>El temporizador respondió a la orden con otro byte mientras el puerto estaba compartido con %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 byte.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>El temporizador se detuvo tras %1 de %2 byte.</numerusform>
+            <numerusform>El temporizador se detuvo tras %1 de %2 bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 byte while the port was shared with %3.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>El temporizador se detuvo tras %1 de %2 byte mientras el puerto estaba compartido con %3.</numerusform>
+            <numerusform>El temporizador se detuvo tras %1 de %2 bytes mientras el puerto estaba compartido con %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 bytes.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>El temporizador se detuvo tras %1 de %2 byte.</numerusform>
+            <numerusform>El temporizador se detuvo tras %1 de %2 bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 bytes while the port was shared with %3.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>El temporizador se detuvo tras %1 de %2 byte mientras el puerto estaba compartido con %3.</numerusform>
+            <numerusform>El temporizador se detuvo tras %1 de %2 bytes mientras el puerto estaba compartido con %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The timer sent more than was asked.</source>
+        <translation>El temporizador envió más de lo pedido.</translation>
+    </message>
+    <message>
+        <source>The timer sent more than was asked while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>El temporizador envió más de lo pedido mientras el puerto estaba compartido con %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 byte.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>La línea solo aceptó %1 de %2 byte.</numerusform>
+            <numerusform>La línea solo aceptó %1 de %2 bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 byte while the port was shared with %3.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>La línea solo aceptó %1 de %2 byte mientras el puerto estaba compartido con %3.</numerusform>
+            <numerusform>La línea solo aceptó %1 de %2 bytes mientras el puerto estaba compartido con %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 bytes.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>La línea solo aceptó %1 de %2 byte.</numerusform>
+            <numerusform>La línea solo aceptó %1 de %2 bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 bytes while the port was shared with %3.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>La línea solo aceptó %1 de %2 byte mientras el puerto estaba compartido con %3.</numerusform>
+            <numerusform>La línea solo aceptó %1 de %2 bytes mientras el puerto estaba compartido con %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This program was held up for over a second between two bytes; the timer gives up waiting after 1.5 s.</source>
+        <translatorcomment>The computer stopped this program (busy, or asleep) between two bytes it sent to the timer.</translatorcomment>
+        <translation>Este programa se retrasó más de un segundo entre dos bytes; el temporizador deja de esperar a los 1,5 s.</translation>
+    </message>
+    <message>
+        <source>This program was held up for over a second between two bytes; the timer gives up waiting after 1.5 s while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Este programa se retrasó más de un segundo entre dos bytes; el temporizador deja de esperar a los 1,5 s mientras el puerto estaba compartido con %1.</translation>
+    </message>
+    <message>
+        <source>The line went away.</source>
+        <translatorcomment>The serial device failed or was unplugged.</translatorcomment>
+        <translation>La línea desapareció.</translation>
+    </message>
+    <message>
+        <source>The line went away while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>La línea desapareció mientras el puerto estaba compartido con %1.</translation>
+    </message>
+    <message>
+        <source>The ports there are:</source>
+        <translatorcomment>A list of the ports, one a line, follows on the next line.</translatorcomment>
+        <translation>Los puertos que hay:</translation>
+    </message>
+    <message>
+        <source>The exclusive flag of %1 is still set, though no program that this user may see has the port open: most likely one that had it was killed before it could clear the flag.</source>
+        <translatorcomment>%1: a port&apos;s name. The flag is the serial terminal&apos;s exclusive-use flag (TIOCEXCL).</translatorcomment>
+        <translation>La marca de uso exclusivo de %1 sigue puesta, aunque ningún programa que este usuario pueda ver tiene el puerto abierto: lo más probable es que un programa que lo tenía se cerrara a la fuerza antes de poder quitar la marca.</translation>
+    </message>
+    <message>
+        <source>Opening the port once as root clears it: %1.</source>
+        <translatorcomment>&quot;it&quot; is the exclusive flag of the sentence before. %1: a command, e.g. &quot;sudo vantrelprog-cli check ttyUSB0&quot;.</translatorcomment>
+        <translation>Abrir el puerto una vez como root la quita: %1.</translation>
+    </message>
+    <message>
+        <source>If the flag comes back, %1 names the program of another user that sets it.</source>
+        <translatorcomment>%1: a command, e.g. &quot;sudo fuser -v /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Si la marca vuelve, %1 indica el programa de otro usuario que la pone.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1: close it, then try again.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>Otro programa tiene %1: ciérrelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1; %2 names it.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: a command, e.g. &quot;sudo fuser -v /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Otro programa tiene %1; %2 indica cuál.</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: the programs that have it open, e.g. &quot;cat (pid 4242)&quot;.</translatorcomment>
+        <translation>%1 está ocupado por %2.</translation>
+    </message>
+    <message>
+        <source>Close it, then try again.</source>
+        <translatorcomment>&quot;it&quot;: the program named in the sentence before, which holds the port.</translatorcomment>
+        <translation>Ciérrelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group %2.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: a user group of the system, e.g. &quot;dialout&quot;.</translatorcomment>
+        <translation>%1 pertenece al grupo %2.</translation>
+    </message>
+    <message>
+        <source>This program has that group, yet the port&apos;s permissions keep it out: %1 shows them.</source>
+        <translatorcomment>%1: a command, e.g. &quot;ls -l /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Este programa tiene ese grupo, pero los permisos del puerto no le dejan entrar: %1 los muestra.</translation>
+    </message>
+    <message>
+        <source>You are in %1, but this session started before: log out and in again.</source>
+        <translatorcomment>%1: a user group of the system, e.g. &quot;dialout&quot;.</translatorcomment>
+        <translation>Está en %1, pero esta sesión empezó antes: cierre la sesión y vuelva a entrar.</translation>
+    </message>
+    <message>
+        <source>Add yourself: %1, then log in again.</source>
+        <translatorcomment>%1: a command, e.g. &quot;sudo usermod -aG dialout $USER&quot;.</translatorcomment>
+        <translation>Añádase: %1, y luego vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>%1 is not there, and no serial port is plugged in.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>%1 no está, y no hay ningún puerto serie conectado.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>%1 no está.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a built-in port.</source>
+        <translatorcomment>%1: a port&apos;s name such as &quot;Com1&quot;; %2: the device it stands for, e.g. &quot;/dev/ttyS0&quot;.</translatorcomment>
+        <translation>%1 es %2, un puerto integrado.</translation>
+    </message>
+    <message>
+        <source>Is the timer switched on, and the cable seated in the timer? Is %1 the timer&apos;s port?</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>¿Está encendido el temporizador y bien encajado el cable en el temporizador? ¿Es %1 el puerto del temporizador?</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translatorcomment>In a port&apos;s listing: the adapter&apos;s serial number, e.g. &quot;ttyUSB0 — CP2102 (10c4:ea60, serial 0001)&quot;.</translatorcomment>
+        <translation>n.º de serie %1</translation>
+    </message>
+    <message>
+        <source>No serial port is plugged in.</source>
+        <translation>No hay ningún puerto serie conectado.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutBox</name>
@@ -1218,6 +1516,22 @@ Save over %2 all the same? Its present content is then gone.</source>
     </message>
 </context>
 <context>
+    <name>vantrel::PortHandle</name>
+    <message>
+        <source>Port busy or not exist!</source>
+        <translatorcomment>The box&apos;s text when the timer&apos;s port does not open (the English is the original program&apos;s, faults and all).</translatorcomment>
+        <translation>¡Puerto ocupado o inexistente!</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::PortList</name>
+    <message>
+        <source>%1 — not plugged in</source>
+        <translatorcomment>An entry of the port list: the port in use (%1), whose device is not there.</translatorcomment>
+        <translation>%1 — no conectado</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::ProgressWindow</name>
     <message>
         <source>Progress</source>
@@ -1589,6 +1903,35 @@ Save over %2 all the same? Its present content is then gone.</source>
         <source>%1 down</source>
         <extracomment>the down arrow of an up-down edit: &quot;Tow position, Wing down&quot;</extracomment>
         <translation>%1 abajo</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TransferFailure</name>
+    <message>
+        <source>Nothing was written to the timer.</source>
+        <translation>No se escribió nada en el temporizador.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer is now partly written: %1 of the %2 changed bytes went out; the rest was not sent.</source>
+        <translatorcomment>%1 of %2 bytes went out to the timer before the write failed; the plural form follows %2.</translatorcomment>
+        <translation>
+            <numerusform>El temporizador está ahora escrito solo en parte: salió %1 de %2 byte cambiado; el resto no se envió.</numerusform>
+            <numerusform>El temporizador está ahora escrito solo en parte: salieron %1 de los %2 bytes cambiados; el resto no se envió.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer is now partly written: %1 of the %2 bytes went out; the rest was not sent.</source>
+        <translatorcomment>%1 of %2 bytes went out to the timer before the write failed; the plural form follows %2.</translatorcomment>
+        <translation>
+            <numerusform>El temporizador está ahora escrito solo en parte: salió %1 de %2 byte; el resto no se envió.</numerusform>
+            <numerusform>El temporizador está ahora escrito solo en parte: salieron %1 de los %2 bytes; el resto no se envió.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A port&apos;s name, then what happened on it.</extracomment>
+        <translatorcomment>%1: a port&apos;s name; %2: what happened on it, e.g. &quot;ttyUSB0: The timer did not answer.&quot;</translatorcomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

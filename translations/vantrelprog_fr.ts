@@ -316,6 +316,304 @@
         <extracomment>a stored byte the windows cannot show otherwise, its number after it: &quot;byte 5&quot;</extracomment>
         <translation>octet</translation>
     </message>
+    <message>
+        <source>neither %1 nor %2 is set</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>ni %1 ni %2 n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>%1 is not set and %2 is a relative path (&quot;%3&quot;)</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 n&apos;est pas défini et %2 est un chemin relatif («&#xa0;%3&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>%1 is a relative path (&quot;%2&quot;) and %3 is not set</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 est un chemin relatif («&#xa0;%2&#xa0;») et %3 n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>%1 is a relative path (&quot;%2&quot;) and %3 is a relative path (&quot;%4&quot;)</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 est un chemin relatif («&#xa0;%2&#xa0;») et %3 est un chemin relatif («&#xa0;%4&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>%1, the driver for braille displays, takes adapters like this one for itself.</source>
+        <translatorcomment>%1: the program brltty. &quot;adapters&quot;: USB-to-serial adapters.</translatorcomment>
+        <translation>%1, le pilote des afficheurs braille, s&apos;approprie les adaptateurs comme celui-ci.</translation>
+    </message>
+    <message>
+        <source>Without a braille display, remove it: %1.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a command, &quot;sudo apt remove brltty&quot;.</translatorcomment>
+        <translation>Sans afficheur braille, supprimez-le&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Or keep it off this adapter: copy %1 to %2 and delete the line there that names %3, then plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a rule file such as &quot;/usr/lib/udev/rules.d/85-brltty.rules&quot;; %2: &quot;/etc/udev/rules.d/&quot;; %3: the adapter&apos;s vendor and product, e.g. &quot;10c4/ea60&quot;.</translatorcomment>
+        <translation>Ou tenez-le à l&apos;écart de cet adaptateur&#xa0;: copiez %1 dans %2, supprimez-y la ligne qui cite %3, puis rebranchez l&apos;adaptateur.</translation>
+    </message>
+    <message>
+        <source>Or keep it off this adapter: copy %1 to %2 and delete the line there that names the adapter&apos;s vendor and product, then plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a rule file such as &quot;/usr/lib/udev/rules.d/85-brltty.rules&quot;; %2: &quot;/etc/udev/rules.d/&quot;.</translatorcomment>
+        <translation>Ou tenez-le à l&apos;écart de cet adaptateur&#xa0;: copiez %1 dans %2, supprimez-y la ligne qui cite le fabricant et le produit de l&apos;adaptateur, puis rebranchez l&apos;adaptateur.</translation>
+    </message>
+    <message>
+        <source>%1 tries every new adapter as a modem.</source>
+        <translatorcomment>%1: the program ModemManager.</translatorcomment>
+        <translation>%1 essaie chaque nouvel adaptateur comme modem.</translation>
+    </message>
+    <message>
+        <source>Keep it off this one with a udev rule: put the line
+%1
+into %2, run %3, and plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program ModemManager; &quot;this one&quot;: this adapter. %1: a udev rule; %2: a file; %3: a command. Keep the two line breaks around %1.</translatorcomment>
+        <translation>Tenez-le à l&apos;écart de celui-ci avec une règle udev&#xa0;: mettez la ligne
+%1
+dans %2, lancez %3, puis rebranchez l&apos;adaptateur.</translation>
+    </message>
+    <message>
+        <source>An adapter (%1) is plugged in but has no port: it vanished as soon as it appeared.</source>
+        <translatorcomment>An adapter (USB to serial) that the system sees but that got no serial port. %1..: its product name and USB id.</translatorcomment>
+        <translation>Un adaptateur (%1) est branché mais n&apos;a pas de port&#xa0;: il a disparu dès son apparition.</translation>
+    </message>
+    <message>
+        <source>An adapter (%1, %2) is plugged in but has no port: it vanished as soon as it appeared.</source>
+        <translatorcomment>An adapter (USB to serial) that the system sees but that got no serial port. %1..: its product name and USB id.</translatorcomment>
+        <translation>Un adaptateur (%1, %2) est branché mais n&apos;a pas de port&#xa0;: il a disparu dès son apparition.</translation>
+    </message>
+    <message>
+        <source>Write eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory is written.</translatorcomment>
+        <translation>Écriture de l&apos;EEPROM</translation>
+    </message>
+    <message>
+        <source>The timer answered on %1 in %2 ms.</source>
+        <translatorcomment>%1: a port, e.g. &quot;ttyUSB0 (CP2102, 10c4:ea60)&quot;; %2: milliseconds.</translatorcomment>
+        <translation>La minuterie a répondu sur %1 en %2&#xa0;ms.</translation>
+    </message>
+    <message>
+        <source>Verify eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory is read back to compare it with what was written.</translatorcomment>
+        <translation>Vérification de l&apos;EEPROM</translation>
+    </message>
+    <message>
+        <source>Read eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory (its EEPROM) is read.</translatorcomment>
+        <translation>Lecture de l&apos;EEPROM</translation>
+    </message>
+    <message>
+        <source>The port is not open.</source>
+        <translation>Le port n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The line does not fall silent.</source>
+        <translatorcomment>The serial line keeps bringing bytes when it should be quiet.</translatorcomment>
+        <translation>La ligne ne devient pas silencieuse.</translation>
+    </message>
+    <message>
+        <source>The line does not fall silent while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>La ligne ne devient pas silencieuse pendant que le port était partagé avec %1.</translation>
+    </message>
+    <message>
+        <source>The timer did not answer.</source>
+        <translation>La minuterie n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The timer did not answer while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>La minuterie n&apos;a pas répondu pendant que le port était partagé avec %1.</translation>
+    </message>
+    <message>
+        <source>The timer answered the command with another byte.</source>
+        <translation>La minuterie a répondu à la commande par un autre octet.</translation>
+    </message>
+    <message>
+        <source>The timer answered the command with another byte while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>La minuterie a répondu à la commande par un autre octet pendant que le port était partagé avec %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 byte.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>La minuterie s&apos;est arrêtée après %1 sur %2 octet.</numerusform>
+            <numerusform>La minuterie s&apos;est arrêtée après %1 sur %2 octets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 byte while the port was shared with %3.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>La minuterie s&apos;est arrêtée après %1 sur %2 octet pendant que le port était partagé avec %3.</numerusform>
+            <numerusform>La minuterie s&apos;est arrêtée après %1 sur %2 octets pendant que le port était partagé avec %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 bytes.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>La minuterie s&apos;est arrêtée après %1 sur %2 octet.</numerusform>
+            <numerusform>La minuterie s&apos;est arrêtée après %1 sur %2 octets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 bytes while the port was shared with %3.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>La minuterie s&apos;est arrêtée après %1 sur %2 octet pendant que le port était partagé avec %3.</numerusform>
+            <numerusform>La minuterie s&apos;est arrêtée après %1 sur %2 octets pendant que le port était partagé avec %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The timer sent more than was asked.</source>
+        <translation>La minuterie a envoyé plus que demandé.</translation>
+    </message>
+    <message>
+        <source>The timer sent more than was asked while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>La minuterie a envoyé plus que demandé pendant que le port était partagé avec %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 byte.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>La ligne n&apos;a pris que %1 sur %2 octet.</numerusform>
+            <numerusform>La ligne n&apos;a pris que %1 sur %2 octets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 byte while the port was shared with %3.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>La ligne n&apos;a pris que %1 sur %2 octet pendant que le port était partagé avec %3.</numerusform>
+            <numerusform>La ligne n&apos;a pris que %1 sur %2 octets pendant que le port était partagé avec %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 bytes.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>La ligne n&apos;a pris que %1 sur %2 octet.</numerusform>
+            <numerusform>La ligne n&apos;a pris que %1 sur %2 octets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 bytes while the port was shared with %3.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>La ligne n&apos;a pris que %1 sur %2 octet pendant que le port était partagé avec %3.</numerusform>
+            <numerusform>La ligne n&apos;a pris que %1 sur %2 octets pendant que le port était partagé avec %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This program was held up for over a second between two bytes; the timer gives up waiting after 1.5 s.</source>
+        <translatorcomment>The computer stopped this program (busy, or asleep) between two bytes it sent to the timer.</translatorcomment>
+        <translation>Ce programme a été retenu plus d&apos;une seconde entre deux octets&#xa0;; la minuterie cesse d&apos;attendre après 1,5&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>This program was held up for over a second between two bytes; the timer gives up waiting after 1.5 s while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Ce programme a été retenu plus d&apos;une seconde entre deux octets&#xa0;; la minuterie cesse d&apos;attendre après 1,5&#xa0;s pendant que le port était partagé avec %1.</translation>
+    </message>
+    <message>
+        <source>The line went away.</source>
+        <translatorcomment>The serial device failed or was unplugged.</translatorcomment>
+        <translation>La ligne a disparu.</translation>
+    </message>
+    <message>
+        <source>The line went away while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>La ligne a disparu pendant que le port était partagé avec %1.</translation>
+    </message>
+    <message>
+        <source>The ports there are:</source>
+        <translatorcomment>A list of the ports, one a line, follows on the next line.</translatorcomment>
+        <translation>Les ports présents&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The exclusive flag of %1 is still set, though no program that this user may see has the port open: most likely one that had it was killed before it could clear the flag.</source>
+        <translatorcomment>%1: a port&apos;s name. The flag is the serial terminal&apos;s exclusive-use flag (TIOCEXCL).</translatorcomment>
+        <translation>L&apos;indicateur d&apos;accès exclusif de %1 est toujours posé, bien qu&apos;aucun programme visible par cet utilisateur n&apos;ait le port ouvert&#xa0;: le plus probable est qu&apos;un programme qui l&apos;avait a été tué avant de pouvoir effacer l&apos;indicateur.</translation>
+    </message>
+    <message>
+        <source>Opening the port once as root clears it: %1.</source>
+        <translatorcomment>&quot;it&quot; is the exclusive flag of the sentence before. %1: a command, e.g. &quot;sudo vantrelprog-cli check ttyUSB0&quot;.</translatorcomment>
+        <translation>Ouvrir le port une fois en tant que root l&apos;efface&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>If the flag comes back, %1 names the program of another user that sets it.</source>
+        <translatorcomment>%1: a command, e.g. &quot;sudo fuser -v /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Si l&apos;indicateur revient, %1 indique le programme d&apos;un autre utilisateur qui le pose.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1: close it, then try again.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>Un autre programme occupe %1&#xa0;: fermez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1; %2 names it.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: a command, e.g. &quot;sudo fuser -v /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Un autre programme occupe %1&#xa0;; %2 l&apos;indique.</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: the programs that have it open, e.g. &quot;cat (pid 4242)&quot;.</translatorcomment>
+        <translation>%1 est occupé par %2.</translation>
+    </message>
+    <message>
+        <source>Close it, then try again.</source>
+        <translatorcomment>&quot;it&quot;: the program named in the sentence before, which holds the port.</translatorcomment>
+        <translation>Fermez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group %2.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: a user group of the system, e.g. &quot;dialout&quot;.</translatorcomment>
+        <translation>%1 appartient au groupe %2.</translation>
+    </message>
+    <message>
+        <source>This program has that group, yet the port&apos;s permissions keep it out: %1 shows them.</source>
+        <translatorcomment>%1: a command, e.g. &quot;ls -l /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Ce programme a ce groupe, mais les droits du port le tiennent à l&apos;écart&#xa0;: %1 les affiche.</translation>
+    </message>
+    <message>
+        <source>You are in %1, but this session started before: log out and in again.</source>
+        <translatorcomment>%1: a user group of the system, e.g. &quot;dialout&quot;.</translatorcomment>
+        <translation>Vous êtes dans %1, mais cette session a commencé avant&#xa0;: déconnectez-vous puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>Add yourself: %1, then log in again.</source>
+        <translatorcomment>%1: a command, e.g. &quot;sudo usermod -aG dialout $USER&quot;.</translatorcomment>
+        <translation>Ajoutez-vous&#xa0;: %1, puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>%1 is not there, and no serial port is plugged in.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>%1 n&apos;est pas présent, et aucun port série n&apos;est branché.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>%1 n&apos;est pas présent.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a built-in port.</source>
+        <translatorcomment>%1: a port&apos;s name such as &quot;Com1&quot;; %2: the device it stands for, e.g. &quot;/dev/ttyS0&quot;.</translatorcomment>
+        <translation>%1 est %2, un port intégré.</translation>
+    </message>
+    <message>
+        <source>Is the timer switched on, and the cable seated in the timer? Is %1 the timer&apos;s port?</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>La minuterie est-elle allumée, et le câble bien enfoncé dans la minuterie&#xa0;? %1 est-il le port de la minuterie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translatorcomment>In a port&apos;s listing: the adapter&apos;s serial number, e.g. &quot;ttyUSB0 — CP2102 (10c4:ea60, serial 0001)&quot;.</translatorcomment>
+        <translation>n° de série %1</translation>
+    </message>
+    <message>
+        <source>No serial port is plugged in.</source>
+        <translation>Aucun port série n&apos;est branché.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutBox</name>
@@ -1218,6 +1516,22 @@ Enregistrer quand même sur %2&#xa0;? Son contenu actuel sera alors perdu.</tran
     </message>
 </context>
 <context>
+    <name>vantrel::PortHandle</name>
+    <message>
+        <source>Port busy or not exist!</source>
+        <translatorcomment>The box&apos;s text when the timer&apos;s port does not open (the English is the original program&apos;s, faults and all).</translatorcomment>
+        <translation>Port occupé ou inexistant&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::PortList</name>
+    <message>
+        <source>%1 — not plugged in</source>
+        <translatorcomment>An entry of the port list: the port in use (%1), whose device is not there.</translatorcomment>
+        <translation>%1 — non branché</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::ProgressWindow</name>
     <message>
         <source>Progress</source>
@@ -1589,6 +1903,35 @@ Enregistrer quand même sur %2&#xa0;? Son contenu actuel sera alors perdu.</tran
         <source>%1 down</source>
         <extracomment>the down arrow of an up-down edit: &quot;Tow position, Wing down&quot;</extracomment>
         <translation>%1 moins</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TransferFailure</name>
+    <message>
+        <source>Nothing was written to the timer.</source>
+        <translation>Rien n&apos;a été écrit dans la minuterie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer is now partly written: %1 of the %2 changed bytes went out; the rest was not sent.</source>
+        <translatorcomment>%1 of %2 bytes went out to the timer before the write failed; the plural form follows %2.</translatorcomment>
+        <translation>
+            <numerusform>La minuterie est maintenant en partie écrite&#xa0;: %1 sur %2 octet modifié est parti&#xa0;; le reste n&apos;a pas été envoyé.</numerusform>
+            <numerusform>La minuterie est maintenant en partie écrite&#xa0;: %1 des %2 octets modifiés sont partis&#xa0;; le reste n&apos;a pas été envoyé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer is now partly written: %1 of the %2 bytes went out; the rest was not sent.</source>
+        <translatorcomment>%1 of %2 bytes went out to the timer before the write failed; the plural form follows %2.</translatorcomment>
+        <translation>
+            <numerusform>La minuterie est maintenant en partie écrite&#xa0;: %1 sur %2 octet est parti&#xa0;; le reste n&apos;a pas été envoyé.</numerusform>
+            <numerusform>La minuterie est maintenant en partie écrite&#xa0;: %1 des %2 octets sont partis&#xa0;; le reste n&apos;a pas été envoyé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A port&apos;s name, then what happened on it.</extracomment>
+        <translatorcomment>%1: a port&apos;s name; %2: what happened on it, e.g. &quot;ttyUSB0: The timer did not answer.&quot;</translatorcomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,304 @@
         <extracomment>a stored byte the windows cannot show otherwise, its number after it: &quot;byte 5&quot;</extracomment>
         <translation>byte</translation>
     </message>
+    <message>
+        <source>neither %1 nor %2 is set</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>non è impostata né %1 né %2</translation>
+    </message>
+    <message>
+        <source>%1 is not set and %2 is a relative path (&quot;%3&quot;)</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 non è impostata e %2 è un percorso relativo («%3»)</translation>
+    </message>
+    <message>
+        <source>%1 is a relative path (&quot;%2&quot;) and %3 is not set</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 è un percorso relativo («%2») e %3 non è impostata</translation>
+    </message>
+    <message>
+        <source>%1 is a relative path (&quot;%2&quot;) and %3 is a relative path (&quot;%4&quot;)</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 è un percorso relativo («%2») e %3 è un percorso relativo («%4»)</translation>
+    </message>
+    <message>
+        <source>%1, the driver for braille displays, takes adapters like this one for itself.</source>
+        <translatorcomment>%1: the program brltty. &quot;adapters&quot;: USB-to-serial adapters.</translatorcomment>
+        <translation>%1, il driver dei display braille, si prende gli adattatori come questo.</translation>
+    </message>
+    <message>
+        <source>Without a braille display, remove it: %1.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a command, &quot;sudo apt remove brltty&quot;.</translatorcomment>
+        <translation>Senza un display braille, rimuovilo: %1.</translation>
+    </message>
+    <message>
+        <source>Or keep it off this adapter: copy %1 to %2 and delete the line there that names %3, then plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a rule file such as &quot;/usr/lib/udev/rules.d/85-brltty.rules&quot;; %2: &quot;/etc/udev/rules.d/&quot;; %3: the adapter&apos;s vendor and product, e.g. &quot;10c4/ea60&quot;.</translatorcomment>
+        <translation>Oppure tienilo lontano da questo adattatore: copia %1 in %2, elimina lì la riga che nomina %3, poi ricollega l&apos;adattatore.</translation>
+    </message>
+    <message>
+        <source>Or keep it off this adapter: copy %1 to %2 and delete the line there that names the adapter&apos;s vendor and product, then plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a rule file such as &quot;/usr/lib/udev/rules.d/85-brltty.rules&quot;; %2: &quot;/etc/udev/rules.d/&quot;.</translatorcomment>
+        <translation>Oppure tienilo lontano da questo adattatore: copia %1 in %2, elimina lì la riga che nomina il produttore e il prodotto dell&apos;adattatore, poi ricollega l&apos;adattatore.</translation>
+    </message>
+    <message>
+        <source>%1 tries every new adapter as a modem.</source>
+        <translatorcomment>%1: the program ModemManager.</translatorcomment>
+        <translation>%1 prova ogni nuovo adattatore come modem.</translation>
+    </message>
+    <message>
+        <source>Keep it off this one with a udev rule: put the line
+%1
+into %2, run %3, and plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program ModemManager; &quot;this one&quot;: this adapter. %1: a udev rule; %2: a file; %3: a command. Keep the two line breaks around %1.</translatorcomment>
+        <translation>Tienilo lontano da questo con una regola udev: metti la riga
+%1
+in %2, esegui %3 e ricollega l&apos;adattatore.</translation>
+    </message>
+    <message>
+        <source>An adapter (%1) is plugged in but has no port: it vanished as soon as it appeared.</source>
+        <translatorcomment>An adapter (USB to serial) that the system sees but that got no serial port. %1..: its product name and USB id.</translatorcomment>
+        <translation>Un adattatore (%1) è collegato ma non ha una porta: è sparito appena è comparso.</translation>
+    </message>
+    <message>
+        <source>An adapter (%1, %2) is plugged in but has no port: it vanished as soon as it appeared.</source>
+        <translatorcomment>An adapter (USB to serial) that the system sees but that got no serial port. %1..: its product name and USB id.</translatorcomment>
+        <translation>Un adattatore (%1, %2) è collegato ma non ha una porta: è sparito appena è comparso.</translation>
+    </message>
+    <message>
+        <source>Write eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory is written.</translatorcomment>
+        <translation>Scrittura EEPROM</translation>
+    </message>
+    <message>
+        <source>The timer answered on %1 in %2 ms.</source>
+        <translatorcomment>%1: a port, e.g. &quot;ttyUSB0 (CP2102, 10c4:ea60)&quot;; %2: milliseconds.</translatorcomment>
+        <translation>Il timer ha risposto su %1 in %2 ms.</translation>
+    </message>
+    <message>
+        <source>Verify eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory is read back to compare it with what was written.</translatorcomment>
+        <translation>Verifica EEPROM</translation>
+    </message>
+    <message>
+        <source>Read eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory (its EEPROM) is read.</translatorcomment>
+        <translation>Lettura EEPROM</translation>
+    </message>
+    <message>
+        <source>The port is not open.</source>
+        <translation>La porta non è aperta.</translation>
+    </message>
+    <message>
+        <source>The line does not fall silent.</source>
+        <translatorcomment>The serial line keeps bringing bytes when it should be quiet.</translatorcomment>
+        <translation>La linea non tace.</translation>
+    </message>
+    <message>
+        <source>The line does not fall silent while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>La linea non tace mentre la porta era condivisa con %1.</translation>
+    </message>
+    <message>
+        <source>The timer did not answer.</source>
+        <translation>Il timer non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The timer did not answer while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Il timer non ha risposto mentre la porta era condivisa con %1.</translation>
+    </message>
+    <message>
+        <source>The timer answered the command with another byte.</source>
+        <translation>Il timer ha risposto al comando con un altro byte.</translation>
+    </message>
+    <message>
+        <source>The timer answered the command with another byte while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Il timer ha risposto al comando con un altro byte mentre la porta era condivisa con %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 byte.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>Il timer si è fermato dopo %1 di %2 byte.</numerusform>
+            <numerusform>Il timer si è fermato dopo %1 di %2 byte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 byte while the port was shared with %3.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>Il timer si è fermato dopo %1 di %2 byte mentre la porta era condivisa con %3.</numerusform>
+            <numerusform>Il timer si è fermato dopo %1 di %2 byte mentre la porta era condivisa con %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 bytes.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>Il timer si è fermato dopo %1 di %2 byte.</numerusform>
+            <numerusform>Il timer si è fermato dopo %1 di %2 byte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 bytes while the port was shared with %3.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>Il timer si è fermato dopo %1 di %2 byte mentre la porta era condivisa con %3.</numerusform>
+            <numerusform>Il timer si è fermato dopo %1 di %2 byte mentre la porta era condivisa con %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The timer sent more than was asked.</source>
+        <translation>Il timer ha inviato più di quanto richiesto.</translation>
+    </message>
+    <message>
+        <source>The timer sent more than was asked while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Il timer ha inviato più di quanto richiesto mentre la porta era condivisa con %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 byte.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>La linea ha accettato solo %1 di %2 byte.</numerusform>
+            <numerusform>La linea ha accettato solo %1 di %2 byte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 byte while the port was shared with %3.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>La linea ha accettato solo %1 di %2 byte mentre la porta era condivisa con %3.</numerusform>
+            <numerusform>La linea ha accettato solo %1 di %2 byte mentre la porta era condivisa con %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 bytes.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>La linea ha accettato solo %1 di %2 byte.</numerusform>
+            <numerusform>La linea ha accettato solo %1 di %2 byte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 bytes while the port was shared with %3.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>La linea ha accettato solo %1 di %2 byte mentre la porta era condivisa con %3.</numerusform>
+            <numerusform>La linea ha accettato solo %1 di %2 byte mentre la porta era condivisa con %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This program was held up for over a second between two bytes; the timer gives up waiting after 1.5 s.</source>
+        <translatorcomment>The computer stopped this program (busy, or asleep) between two bytes it sent to the timer.</translatorcomment>
+        <translation>Questo programma è stato trattenuto per più di un secondo tra due byte; il timer smette di aspettare dopo 1,5 s.</translation>
+    </message>
+    <message>
+        <source>This program was held up for over a second between two bytes; the timer gives up waiting after 1.5 s while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Questo programma è stato trattenuto per più di un secondo tra due byte; il timer smette di aspettare dopo 1,5 s mentre la porta era condivisa con %1.</translation>
+    </message>
+    <message>
+        <source>The line went away.</source>
+        <translatorcomment>The serial device failed or was unplugged.</translatorcomment>
+        <translation>La linea è scomparsa.</translation>
+    </message>
+    <message>
+        <source>The line went away while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>La linea è scomparsa mentre la porta era condivisa con %1.</translation>
+    </message>
+    <message>
+        <source>The ports there are:</source>
+        <translatorcomment>A list of the ports, one a line, follows on the next line.</translatorcomment>
+        <translation>Le porte presenti:</translation>
+    </message>
+    <message>
+        <source>The exclusive flag of %1 is still set, though no program that this user may see has the port open: most likely one that had it was killed before it could clear the flag.</source>
+        <translatorcomment>%1: a port&apos;s name. The flag is the serial terminal&apos;s exclusive-use flag (TIOCEXCL).</translatorcomment>
+        <translation>Il flag di uso esclusivo di %1 è ancora impostato, anche se nessun programma visibile a questo utente ha la porta aperta: molto probabilmente un programma che l&apos;aveva è stato terminato prima di poter cancellare il flag.</translation>
+    </message>
+    <message>
+        <source>Opening the port once as root clears it: %1.</source>
+        <translatorcomment>&quot;it&quot; is the exclusive flag of the sentence before. %1: a command, e.g. &quot;sudo vantrelprog-cli check ttyUSB0&quot;.</translatorcomment>
+        <translation>Aprire la porta una volta come root lo cancella: %1.</translation>
+    </message>
+    <message>
+        <source>If the flag comes back, %1 names the program of another user that sets it.</source>
+        <translatorcomment>%1: a command, e.g. &quot;sudo fuser -v /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Se il flag ritorna, %1 indica il programma di un altro utente che lo imposta.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1: close it, then try again.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>Un altro programma occupa %1: chiudilo, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1; %2 names it.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: a command, e.g. &quot;sudo fuser -v /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Un altro programma occupa %1; %2 indica quale.</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: the programs that have it open, e.g. &quot;cat (pid 4242)&quot;.</translatorcomment>
+        <translation>%1 è occupata da %2.</translation>
+    </message>
+    <message>
+        <source>Close it, then try again.</source>
+        <translatorcomment>&quot;it&quot;: the program named in the sentence before, which holds the port.</translatorcomment>
+        <translation>Chiudilo, poi riprova.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group %2.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: a user group of the system, e.g. &quot;dialout&quot;.</translatorcomment>
+        <translation>%1 appartiene al gruppo %2.</translation>
+    </message>
+    <message>
+        <source>This program has that group, yet the port&apos;s permissions keep it out: %1 shows them.</source>
+        <translatorcomment>%1: a command, e.g. &quot;ls -l /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Questo programma ha quel gruppo, ma i permessi della porta lo tengono fuori: %1 li mostra.</translation>
+    </message>
+    <message>
+        <source>You are in %1, but this session started before: log out and in again.</source>
+        <translatorcomment>%1: a user group of the system, e.g. &quot;dialout&quot;.</translatorcomment>
+        <translation>Sei in %1, ma questa sessione è iniziata prima: esci e rientra.</translation>
+    </message>
+    <message>
+        <source>Add yourself: %1, then log in again.</source>
+        <translatorcomment>%1: a command, e.g. &quot;sudo usermod -aG dialout $USER&quot;.</translatorcomment>
+        <translation>Aggiungiti: %1, poi accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 is not there, and no serial port is plugged in.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>%1 non c&apos;è e non è collegata alcuna porta seriale.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>%1 non c&apos;è.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a built-in port.</source>
+        <translatorcomment>%1: a port&apos;s name such as &quot;Com1&quot;; %2: the device it stands for, e.g. &quot;/dev/ttyS0&quot;.</translatorcomment>
+        <translation>%1 è %2, una porta integrata.</translation>
+    </message>
+    <message>
+        <source>Is the timer switched on, and the cable seated in the timer? Is %1 the timer&apos;s port?</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>Il timer è acceso e il cavo è ben inserito nel timer? %1 è la porta del timer?</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translatorcomment>In a port&apos;s listing: the adapter&apos;s serial number, e.g. &quot;ttyUSB0 — CP2102 (10c4:ea60, serial 0001)&quot;.</translatorcomment>
+        <translation>n. di serie %1</translation>
+    </message>
+    <message>
+        <source>No serial port is plugged in.</source>
+        <translation>Non è collegata alcuna porta seriale.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutBox</name>
@@ -1217,6 +1515,22 @@ Salvare comunque su %2? Il suo contenuto attuale andrà perso.</translation>
     </message>
 </context>
 <context>
+    <name>vantrel::PortHandle</name>
+    <message>
+        <source>Port busy or not exist!</source>
+        <translatorcomment>The box&apos;s text when the timer&apos;s port does not open (the English is the original program&apos;s, faults and all).</translatorcomment>
+        <translation>Porta occupata o inesistente!</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::PortList</name>
+    <message>
+        <source>%1 — not plugged in</source>
+        <translatorcomment>An entry of the port list: the port in use (%1), whose device is not there.</translatorcomment>
+        <translation>%1 — non collegata</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::ProgressWindow</name>
     <message>
         <source>Progress</source>
@@ -1588,6 +1902,35 @@ Salvare comunque su %2? Il suo contenuto attuale andrà perso.</translation>
         <source>%1 down</source>
         <extracomment>the down arrow of an up-down edit: &quot;Tow position, Wing down&quot;</extracomment>
         <translation>%1 giù</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TransferFailure</name>
+    <message>
+        <source>Nothing was written to the timer.</source>
+        <translation>Nel timer non è stato scritto nulla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer is now partly written: %1 of the %2 changed bytes went out; the rest was not sent.</source>
+        <translatorcomment>%1 of %2 bytes went out to the timer before the write failed; the plural form follows %2.</translatorcomment>
+        <translation>
+            <numerusform>Il timer ora è scritto solo in parte: è uscito %1 di %2 byte modificato; il resto non è stato inviato.</numerusform>
+            <numerusform>Il timer ora è scritto solo in parte: sono usciti %1 dei %2 byte modificati; il resto non è stato inviato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer is now partly written: %1 of the %2 bytes went out; the rest was not sent.</source>
+        <translatorcomment>%1 of %2 bytes went out to the timer before the write failed; the plural form follows %2.</translatorcomment>
+        <translation>
+            <numerusform>Il timer ora è scritto solo in parte: è uscito %1 di %2 byte; il resto non è stato inviato.</numerusform>
+            <numerusform>Il timer ora è scritto solo in parte: sono usciti %1 dei %2 byte; il resto non è stato inviato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A port&apos;s name, then what happened on it.</extracomment>
+        <translatorcomment>%1: a port&apos;s name; %2: what happened on it, e.g. &quot;ttyUSB0: The timer did not answer.&quot;</translatorcomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,312 @@
         <extracomment>a stored byte the windows cannot show otherwise, its number after it: &quot;byte 5&quot;</extracomment>
         <translation>bajt</translation>
     </message>
+    <message>
+        <source>neither %1 nor %2 is set</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>nie ustawiono ani %1, ani %2</translation>
+    </message>
+    <message>
+        <source>%1 is not set and %2 is a relative path (&quot;%3&quot;)</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 nie jest ustawiona, a %2 to ścieżka względna („%3”)</translation>
+    </message>
+    <message>
+        <source>%1 is a relative path (&quot;%2&quot;) and %3 is not set</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 to ścieżka względna („%2”), a %3 nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>%1 is a relative path (&quot;%2&quot;) and %3 is a relative path (&quot;%4&quot;)</source>
+        <translatorcomment>Why there is no folder for the program&apos;s data; it follows a colon, so it starts in lower case and has no full stop. %1.. are environment variables (XDG_DATA_HOME, HOME or LOCALAPPDATA) and paths.</translatorcomment>
+        <translation>%1 to ścieżka względna („%2”) i %3 to ścieżka względna („%4”)</translation>
+    </message>
+    <message>
+        <source>%1, the driver for braille displays, takes adapters like this one for itself.</source>
+        <translatorcomment>%1: the program brltty. &quot;adapters&quot;: USB-to-serial adapters.</translatorcomment>
+        <translation>%1, sterownik monitorów brajlowskich, zajmuje dla siebie adaptery takie jak ten.</translation>
+    </message>
+    <message>
+        <source>Without a braille display, remove it: %1.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a command, &quot;sudo apt remove brltty&quot;.</translatorcomment>
+        <translation>Jeśli nie masz monitora brajlowskiego, usuń go: %1.</translation>
+    </message>
+    <message>
+        <source>Or keep it off this adapter: copy %1 to %2 and delete the line there that names %3, then plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a rule file such as &quot;/usr/lib/udev/rules.d/85-brltty.rules&quot;; %2: &quot;/etc/udev/rules.d/&quot;; %3: the adapter&apos;s vendor and product, e.g. &quot;10c4/ea60&quot;.</translatorcomment>
+        <translation>Albo trzymaj go z dala od tego adaptera: skopiuj %1 do %2, usuń tam wiersz, który wymienia %3, a potem podłącz adapter ponownie.</translation>
+    </message>
+    <message>
+        <source>Or keep it off this adapter: copy %1 to %2 and delete the line there that names the adapter&apos;s vendor and product, then plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program brltty. %1: a rule file such as &quot;/usr/lib/udev/rules.d/85-brltty.rules&quot;; %2: &quot;/etc/udev/rules.d/&quot;.</translatorcomment>
+        <translation>Albo trzymaj go z dala od tego adaptera: skopiuj %1 do %2, usuń tam wiersz, który wymienia producenta i produkt adaptera, a potem podłącz adapter ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 tries every new adapter as a modem.</source>
+        <translatorcomment>%1: the program ModemManager.</translatorcomment>
+        <translation>%1 próbuje każdy nowy adapter jako modem.</translation>
+    </message>
+    <message>
+        <source>Keep it off this one with a udev rule: put the line
+%1
+into %2, run %3, and plug the adapter in again.</source>
+        <translatorcomment>&quot;it&quot;: the program ModemManager; &quot;this one&quot;: this adapter. %1: a udev rule; %2: a file; %3: a command. Keep the two line breaks around %1.</translatorcomment>
+        <translation>Odsuń go od tego adaptera regułą udev: wpisz wiersz
+%1
+do %2, uruchom %3 i podłącz adapter ponownie.</translation>
+    </message>
+    <message>
+        <source>An adapter (%1) is plugged in but has no port: it vanished as soon as it appeared.</source>
+        <translatorcomment>An adapter (USB to serial) that the system sees but that got no serial port. %1..: its product name and USB id.</translatorcomment>
+        <translation>Adapter (%1) jest podłączony, ale nie ma portu: zniknął, gdy tylko się pojawił.</translation>
+    </message>
+    <message>
+        <source>An adapter (%1, %2) is plugged in but has no port: it vanished as soon as it appeared.</source>
+        <translatorcomment>An adapter (USB to serial) that the system sees but that got no serial port. %1..: its product name and USB id.</translatorcomment>
+        <translation>Adapter (%1, %2) jest podłączony, ale nie ma portu: zniknął, gdy tylko się pojawił.</translation>
+    </message>
+    <message>
+        <source>Write eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory is written.</translatorcomment>
+        <translation>Zapis EEPROM</translation>
+    </message>
+    <message>
+        <source>The timer answered on %1 in %2 ms.</source>
+        <translatorcomment>%1: a port, e.g. &quot;ttyUSB0 (CP2102, 10c4:ea60)&quot;; %2: milliseconds.</translatorcomment>
+        <translation>Timer odpowiedział na %1 w %2 ms.</translation>
+    </message>
+    <message>
+        <source>Verify eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory is read back to compare it with what was written.</translatorcomment>
+        <translation>Weryfikacja EEPROM</translation>
+    </message>
+    <message>
+        <source>Read eeprom</source>
+        <translatorcomment>What the progress window says while the timer&apos;s memory (its EEPROM) is read.</translatorcomment>
+        <translation>Odczyt EEPROM</translation>
+    </message>
+    <message>
+        <source>The port is not open.</source>
+        <translation>Port nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>The line does not fall silent.</source>
+        <translatorcomment>The serial line keeps bringing bytes when it should be quiet.</translatorcomment>
+        <translation>Linia nie cichnie.</translation>
+    </message>
+    <message>
+        <source>The line does not fall silent while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Linia nie cichnie, gdy port był współdzielony z %1.</translation>
+    </message>
+    <message>
+        <source>The timer did not answer.</source>
+        <translation>Timer nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>The timer did not answer while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Timer nie odpowiedział, gdy port był współdzielony z %1.</translation>
+    </message>
+    <message>
+        <source>The timer answered the command with another byte.</source>
+        <translation>Timer odpowiedział na polecenie innym bajtem.</translation>
+    </message>
+    <message>
+        <source>The timer answered the command with another byte while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Timer odpowiedział na polecenie innym bajtem, gdy port był współdzielony z %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 byte.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>Timer przestał nadawać po %1 z %2 bajtu.</numerusform>
+            <numerusform>Timer przestał nadawać po %1 z %2 bajtów.</numerusform>
+            <numerusform>Timer przestał nadawać po %1 z %2 bajtów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 byte while the port was shared with %3.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>Timer przestał nadawać po %1 z %2 bajtu, gdy port był współdzielony z %3.</numerusform>
+            <numerusform>Timer przestał nadawać po %1 z %2 bajtów, gdy port był współdzielony z %3.</numerusform>
+            <numerusform>Timer przestał nadawać po %1 z %2 bajtów, gdy port był współdzielony z %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 bytes.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>Timer przestał nadawać po %1 z %2 bajtu.</numerusform>
+            <numerusform>Timer przestał nadawać po %1 z %2 bajtów.</numerusform>
+            <numerusform>Timer przestał nadawać po %1 z %2 bajtów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer stopped after %1 of %2 bytes while the port was shared with %3.</source>
+        <translatorcomment>%1 bytes of %2 came; the plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>Timer przestał nadawać po %1 z %2 bajtu, gdy port był współdzielony z %3.</numerusform>
+            <numerusform>Timer przestał nadawać po %1 z %2 bajtów, gdy port był współdzielony z %3.</numerusform>
+            <numerusform>Timer przestał nadawać po %1 z %2 bajtów, gdy port był współdzielony z %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The timer sent more than was asked.</source>
+        <translation>Timer wysłał więcej, niż żądano.</translation>
+    </message>
+    <message>
+        <source>The timer sent more than was asked while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Timer wysłał więcej, niż żądano, gdy port był współdzielony z %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 byte.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>Linia przyjęła tylko %1 z %2 bajtu.</numerusform>
+            <numerusform>Linia przyjęła tylko %1 z %2 bajtów.</numerusform>
+            <numerusform>Linia przyjęła tylko %1 z %2 bajtów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 byte while the port was shared with %3.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>Linia przyjęła tylko %1 z %2 bajtu, gdy port był współdzielony z %3.</numerusform>
+            <numerusform>Linia przyjęła tylko %1 z %2 bajtów, gdy port był współdzielony z %3.</numerusform>
+            <numerusform>Linia przyjęła tylko %1 z %2 bajtów, gdy port był współdzielony z %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 bytes.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation.</translatorcomment>
+        <translation>
+            <numerusform>Linia przyjęła tylko %1 z %2 bajtu.</numerusform>
+            <numerusform>Linia przyjęła tylko %1 z %2 bajtów.</numerusform>
+            <numerusform>Linia przyjęła tylko %1 z %2 bajtów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The line took only %1 of %2 bytes while the port was shared with %3.</source>
+        <translatorcomment>The serial line took only %1 of the %2 bytes this program wrote. The plural form follows %2. English has one text for 1 byte and one for more: both take the same translation. %3: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>
+            <numerusform>Linia przyjęła tylko %1 z %2 bajtu, gdy port był współdzielony z %3.</numerusform>
+            <numerusform>Linia przyjęła tylko %1 z %2 bajtów, gdy port był współdzielony z %3.</numerusform>
+            <numerusform>Linia przyjęła tylko %1 z %2 bajtów, gdy port był współdzielony z %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This program was held up for over a second between two bytes; the timer gives up waiting after 1.5 s.</source>
+        <translatorcomment>The computer stopped this program (busy, or asleep) between two bytes it sent to the timer.</translatorcomment>
+        <translation>Ten program został wstrzymany na ponad sekundę między dwoma bajtami; timer przestaje czekać po 1,5 s.</translation>
+    </message>
+    <message>
+        <source>This program was held up for over a second between two bytes; the timer gives up waiting after 1.5 s while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Ten program został wstrzymany na ponad sekundę między dwoma bajtami; timer przestaje czekać po 1,5 s, gdy port był współdzielony z %1.</translation>
+    </message>
+    <message>
+        <source>The line went away.</source>
+        <translatorcomment>The serial device failed or was unplugged.</translatorcomment>
+        <translation>Linia zniknęła.</translation>
+    </message>
+    <message>
+        <source>The line went away while the port was shared with %1.</source>
+        <translatorcomment>%1: the other programs that had the port open, e.g. &quot;cat (pid 4242)&quot; or &quot;cat (pid 1), screen (pid 2)&quot;.</translatorcomment>
+        <translation>Linia zniknęła, gdy port był współdzielony z %1.</translation>
+    </message>
+    <message>
+        <source>The ports there are:</source>
+        <translatorcomment>A list of the ports, one a line, follows on the next line.</translatorcomment>
+        <translation>Dostępne porty:</translation>
+    </message>
+    <message>
+        <source>The exclusive flag of %1 is still set, though no program that this user may see has the port open: most likely one that had it was killed before it could clear the flag.</source>
+        <translatorcomment>%1: a port&apos;s name. The flag is the serial terminal&apos;s exclusive-use flag (TIOCEXCL).</translatorcomment>
+        <translation>Flaga wyłączności portu %1 jest nadal ustawiona, choć żaden program widoczny dla tego użytkownika nie ma otwartego portu: najpewniej program, który go miał, został zabity, zanim zdążył skasować flagę.</translation>
+    </message>
+    <message>
+        <source>Opening the port once as root clears it: %1.</source>
+        <translatorcomment>&quot;it&quot; is the exclusive flag of the sentence before. %1: a command, e.g. &quot;sudo vantrelprog-cli check ttyUSB0&quot;.</translatorcomment>
+        <translation>Jednokrotne otwarcie portu jako root ją kasuje: %1.</translation>
+    </message>
+    <message>
+        <source>If the flag comes back, %1 names the program of another user that sets it.</source>
+        <translatorcomment>%1: a command, e.g. &quot;sudo fuser -v /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Jeśli flaga wróci, %1 wskaże program innego użytkownika, który ją ustawia.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1: close it, then try again.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>Inny program zajmuje %1: zamknij go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1; %2 names it.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: a command, e.g. &quot;sudo fuser -v /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Inny program zajmuje %1; %2 go wskaże.</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: the programs that have it open, e.g. &quot;cat (pid 4242)&quot;.</translatorcomment>
+        <translation>%1 jest zajęty przez %2.</translation>
+    </message>
+    <message>
+        <source>Close it, then try again.</source>
+        <translatorcomment>&quot;it&quot;: the program named in the sentence before, which holds the port.</translatorcomment>
+        <translation>Zamknij go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the group %2.</source>
+        <translatorcomment>%1: a port&apos;s name; %2: a user group of the system, e.g. &quot;dialout&quot;.</translatorcomment>
+        <translation>%1 należy do grupy %2.</translation>
+    </message>
+    <message>
+        <source>This program has that group, yet the port&apos;s permissions keep it out: %1 shows them.</source>
+        <translatorcomment>%1: a command, e.g. &quot;ls -l /dev/ttyUSB0&quot;.</translatorcomment>
+        <translation>Ten program ma tę grupę, a jednak uprawnienia portu go nie wpuszczają: %1 je pokaże.</translation>
+    </message>
+    <message>
+        <source>You are in %1, but this session started before: log out and in again.</source>
+        <translatorcomment>%1: a user group of the system, e.g. &quot;dialout&quot;.</translatorcomment>
+        <translation>Należysz do %1, ale ta sesja zaczęła się wcześniej: wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message>
+        <source>Add yourself: %1, then log in again.</source>
+        <translatorcomment>%1: a command, e.g. &quot;sudo usermod -aG dialout $USER&quot;.</translatorcomment>
+        <translation>Dodaj się: %1, a potem zaloguj się ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is not there, and no serial port is plugged in.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>%1 nie istnieje i nie podłączono żadnego portu szeregowego.</translation>
+    </message>
+    <message>
+        <source>%1 is not there.</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>%1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a built-in port.</source>
+        <translatorcomment>%1: a port&apos;s name such as &quot;Com1&quot;; %2: the device it stands for, e.g. &quot;/dev/ttyS0&quot;.</translatorcomment>
+        <translation>%1 to %2, port wbudowany.</translation>
+    </message>
+    <message>
+        <source>Is the timer switched on, and the cable seated in the timer? Is %1 the timer&apos;s port?</source>
+        <translatorcomment>%1: a port&apos;s name.</translatorcomment>
+        <translation>Czy timer jest włączony, a kabel dobrze osadzony w timerze? Czy %1 to port timera?</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <translatorcomment>In a port&apos;s listing: the adapter&apos;s serial number, e.g. &quot;ttyUSB0 — CP2102 (10c4:ea60, serial 0001)&quot;.</translatorcomment>
+        <translation>nr seryjny %1</translation>
+    </message>
+    <message>
+        <source>No serial port is plugged in.</source>
+        <translation>Nie podłączono żadnego portu szeregowego.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutBox</name>
@@ -1222,6 +1528,22 @@ Mimo to zapisać na %2? Jego bieżąca zawartość zostanie wtedy utracona.</tra
     </message>
 </context>
 <context>
+    <name>vantrel::PortHandle</name>
+    <message>
+        <source>Port busy or not exist!</source>
+        <translatorcomment>The box&apos;s text when the timer&apos;s port does not open (the English is the original program&apos;s, faults and all).</translatorcomment>
+        <translation>Port zajęty lub nie istnieje!</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::PortList</name>
+    <message>
+        <source>%1 — not plugged in</source>
+        <translatorcomment>An entry of the port list: the port in use (%1), whose device is not there.</translatorcomment>
+        <translation>%1 — niepodłączony</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::ProgressWindow</name>
     <message>
         <source>Progress</source>
@@ -1598,6 +1920,37 @@ Mimo to zapisać na %2? Jego bieżąca zawartość zostanie wtedy utracona.</tra
         <source>%1 down</source>
         <extracomment>the down arrow of an up-down edit: &quot;Tow position, Wing down&quot;</extracomment>
         <translation>%1 w dół</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::TransferFailure</name>
+    <message>
+        <source>Nothing was written to the timer.</source>
+        <translation>Do timera nic nie zapisano.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer is now partly written: %1 of the %2 changed bytes went out; the rest was not sent.</source>
+        <translatorcomment>%1 of %2 bytes went out to the timer before the write failed; the plural form follows %2.</translatorcomment>
+        <translation>
+            <numerusform>Timer jest teraz zapisany tylko częściowo: wysłano %1 z %2 zmienionego bajtu; reszty nie wysłano.</numerusform>
+            <numerusform>Timer jest teraz zapisany tylko częściowo: wysłano %1 z %2 zmienionych bajtów; reszty nie wysłano.</numerusform>
+            <numerusform>Timer jest teraz zapisany tylko częściowo: wysłano %1 z %2 zmienionych bajtów; reszty nie wysłano.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The timer is now partly written: %1 of the %2 bytes went out; the rest was not sent.</source>
+        <translatorcomment>%1 of %2 bytes went out to the timer before the write failed; the plural form follows %2.</translatorcomment>
+        <translation>
+            <numerusform>Timer jest teraz zapisany tylko częściowo: wysłano %1 z %2 bajtu; reszty nie wysłano.</numerusform>
+            <numerusform>Timer jest teraz zapisany tylko częściowo: wysłano %1 z %2 bajtów; reszty nie wysłano.</numerusform>
+            <numerusform>Timer jest teraz zapisany tylko częściowo: wysłano %1 z %2 bajtów; reszty nie wysłano.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A port&apos;s name, then what happened on it.</extracomment>
+        <translatorcomment>%1: a port&apos;s name; %2: what happened on it, e.g. &quot;ttyUSB0: The timer did not answer.&quot;</translatorcomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
