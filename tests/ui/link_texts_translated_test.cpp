@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "scoped_variable.h"
@@ -53,7 +54,8 @@ TEST_F(GermanLinkTexts, APortThatIsNotThereIsToldOfInGermanWithItsNameAsItIs) {
   const QString port = "/dev/vantrel-%2-nowhere";
   stored_.setPort(port.toStdString());
   start();
-  auto* list = control<QComboBox>("Port");
+  // Named in the window's language, as a screen reader would read it.
+  auto* list = control<QComboBox>(QCoreApplication::translate("vantrel::MainWindow", "Port"));
   ASSERT_NE(list, nullptr);
   // It looks for the ports again as it drops down.
   list->showPopup();
@@ -96,7 +98,8 @@ TEST_F(GermanLinkTexts, TheProgressWindowNamesEachPhaseInGerman) {
   ProgressWindow progress(ProgressWindow::Reading);
   for (const auto& phase : phases) {
     progress.phaseBegan({phase.step, phase.status, 0, 384});
-    EXPECT_EQ(findByName<QLabel>(progress.window(), "Status")->text(), phase.shown);
+    EXPECT_EQ(findByName<QLabel>(progress.window(),
+                                 QCoreApplication::translate("vantrel::ProgressWindow", "Status"))->text(), phase.shown);
     progress.phaseEnded(true);
   }
 }
