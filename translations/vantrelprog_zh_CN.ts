@@ -1312,7 +1312,7 @@ Save over %2 all the same? Its present content is then gone.</source>
     <message>
         <source>ms</source>
         <extracomment>milliseconds, the unit of the limits beside it</extracomment>
-        <translation>ms</translation>
+        <translation>毫秒</translation>
     </message>
     <message>
         <source>%1, ms %2 → %3</source>

@@ -70,6 +70,11 @@ const std::vector<SameText>& sameTexts() {
       // The same word in German, and in German and French.
       {{"de"}, "System"},
       {{"de", "fr"}, "&Pause"},
+      // The serial port is a "port" in French, Czech and Polish too, and a
+      // file a "file" in Italian.
+      {{"fr", "cs", "pl"}, "Port"},
+      {{"it"}, "File"},
+      {{"it"}, "&File"},
       // The timer's remote dethermalizer, by the letters flyers use for it
       // everywhere.
       {{"*"}, "&RDT"},
