@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <iostream>
 
 #include "ui/widgets/dialog_units.h"
 
@@ -45,8 +46,9 @@ int main(int argc, char** argv) {
   // its dialogs in; measured in any other it fits or not by chance.
   const QString family = QFontInfo(vantrel::DialogUnits::dialogFont()).family();
   if (family != "Tahoma") {
-    qFatal("the windows would be drawn in %s, not in Windows' dialog font Tahoma",
-           qPrintable(family));
+    std::cerr << "The windows would be drawn in " << family.toStdString()
+              << ", not in Windows' dialog font Tahoma\n";
+    return 1;
   }
 #endif
   return RUN_ALL_TESTS();
