@@ -340,8 +340,12 @@ take_screenshot() {
   done
 }
 
-# fonts-wine: Tahoma, the font Windows gives its dialogs.
-packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64 fonts-wine)
+# fonts-wine: Tahoma, the font Windows gives its dialogs. fonts-wqy-microhei:
+# the Chinese glyphs, which a Windows in any language has and Tahoma lacks;
+# wine finds it among the host's fonts, and the windows fall back to it as
+# Windows' do to its own Chinese font.
+packages=(g++ cmake ninja-build ccache googletest g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
+  fonts-wqy-microhei)
 if [[ -n "$qt" ]]; then
   # Qt's code generators of the same version run here, and so does the
   # renderer of the program's icon, packed with icotool; the windows need a

@@ -70,7 +70,7 @@ TEST_F(FileTextsInGerman, AFileOfAnotherLengthIsToldOfInGerman) {
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].text.toStdString(),
             "long.vtl enthält 500 Byte; eine Konfiguration enthält 384 Byte");
-  EXPECT_EQ(commands_.model().heldFile(), path("long.vtl"));
+  EXPECT_EQ(commands_.model().heldFile(), QDir::toNativeSeparators(path("long.vtl")));
 }
 
 // The question before unsaved changes go: its question and the line under

@@ -50,6 +50,8 @@ std::vector<WindowsSkips::Skip> Skips() {
        {}},
       {"SheetExportTest.ExportSheetWritesWhatTheWindowShowsUnsavedEditsIncluded", noPdfReader, {}},
       {"SheetExportTest.ImageReadFromTheTimerIsNamedSo", noPdfReader, {}},
+      {"SheetInGerman.HeadingsCaptionsAndFootersAreGerman", noPdfReader, {}},
+      {"SheetInEveryLanguage.FitsItsPaperOnAtMostThreePages", noPdfReader, {}},
       {"ScriptChartTest.AsksBeforeReplacingAPictureAndSaysWhyOneCannotBeSaved",
        "Windows: the system words a missing folder its own way (\"Path not found\" under wine), "
        "where the test expects the C library's \"No such file or directory\"",
