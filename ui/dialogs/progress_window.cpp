@@ -12,6 +12,7 @@
 #include "ui/widgets/button_fit.h"
 #include "ui/services/translated_text.h"
 #include "ui/widgets/dialog_units.h"
+#include "ui/widgets/title_room.h"
 
 namespace vantrel {
 
@@ -87,6 +88,20 @@ void ProgressWindow::createWindow(QWidget* parent) {
   fitRowToText({cancel}, true);
   cancel->setEnabled(false);
   cancel->hide();
+  fitWidthToTitle();
+}
+
+// A language whose title runs longer than the window gets a wider window,
+// its controls kept in the middle, so that the title bar shows it whole.
+void ProgressWindow::fitWidthToTitle() {
+  const int extra = titleRoom(title_) - window_->width();
+  if (extra <= 0) {
+    return;
+  }
+  window_->setFixedWidth(window_->width() + extra);
+  for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    child->move(child->x() + extra / 2, child->y());
+  }
 }
 
 // A phase after the first keeps the window, unless it was closed meanwhile

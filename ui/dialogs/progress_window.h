@@ -72,6 +72,7 @@ class ProgressWindow : public QObject, public TransferObserver {
  private:
   static QWidget* findOwner();
   void createWindow(QWidget* parent);
+  void fitWidthToTitle();
   static void processPendingEvents();
   void showPercent(int position);
   static QString percentShown(int percent);
