@@ -217,6 +217,7 @@ TEST_F(LanguageSwitch, TheWindowSpeaksTheNewLanguageAtOnceWithNothingLost) {
   QStringList englishFileMenu;
   Held before;
   QPoint place;
+  QSize size;
   run({
       [&](MainWindow& window) {
         auto* first = findByName<SpinEdit>(window.page(1), "Dethermalize delay1, S");
@@ -233,7 +234,10 @@ TEST_F(LanguageSwitch, TheWindowSpeaksTheNewLanguageAtOnceWithNothingLost) {
         open->edit()->setFocus();
         open->edit()->selectAll();
         QTest::keyClicks(open->edit(), "41");
+        // Moved from where it opened, centred.
+        window.move(window.pos() + QPoint(30, 20));
         place = window.pos();
+        size = window.size();
 
         chooseLanguage(window, "Deutsch", QDialogButtonBox::Ok);
 
@@ -248,7 +252,7 @@ TEST_F(LanguageSwitch, TheWindowSpeaksTheNewLanguageAtOnceWithNothingLost) {
         const QStringList items = fileMenuItems(window);
         ASSERT_EQ(items.size(), englishFileMenu.size());
         for (qsizetype i = 0; i < items.size(); ++i) {
-          EXPECT_NE(items[i], englishFileMenu[i]);
+          EXPECT_NE(items[i], englishFileMenu[i]) << items[i].toStdString();
         }
         EXPECT_TRUE(items.contains("Einstellungen...")) << items.join(", ").toStdString();
         EXPECT_EQ(window.findChild<QTabBar*>()->tabText(0), "Datensatz 1");
@@ -256,6 +260,7 @@ TEST_F(LanguageSwitch, TheWindowSpeaksTheNewLanguageAtOnceWithNothingLost) {
         EXPECT_EQ(held(window), before);
         EXPECT_TRUE(window.page(3)->isVisible());
         EXPECT_EQ(window.pos(), place);
+        EXPECT_EQ(window.size(), size);
         EXPECT_EQ(stored_.language(), "de");
         ASSERT_TRUE(timer_.waitUntilIdle(5s));
         EXPECT_EQ(timer_.manualConfigOffCount(), 0);
