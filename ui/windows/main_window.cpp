@@ -74,7 +74,8 @@ void MainWindow::setUpWindow(bool atStart) {
   addAboutToSystemMenu();
 #endif
   connect(&model_, &ConfigurationModel::changed, this, &MainWindow::followHistory);
-  // The first tab added is shown, and named as shown in the session.
+  // Adding the first tab shows it and names it in the session as the data
+  // set on show; the session's own comes back afterwards.
   const int shown = session_.shownDataSet();
   createPages();
   setScreenTabOrder();

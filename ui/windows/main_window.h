@@ -118,8 +118,9 @@ class MainWindow : public QDialog {
   QList<QWidget*> tabChain_;  // every control Tab visits, in screen order
   std::array<ServoPlay*, TimerImage::DataSetCount> servoPlays_{};
   bool shownOnce_ = false;
-  QSize sizeBefore_;              // of the window this one took the place of
   bool writingControls_ = false;  // the window's own writes are no user edits
+  // The size of the window this one took the place of.
+  QSize sizeBefore_;
 
   QWidget* content_ = nullptr;  // every control, at its place
   QScrollArea* scroller_ = nullptr;
