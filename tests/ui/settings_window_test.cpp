@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QLabel>
 #include <QTest>
 
 #include "main_window_fixture.h"
@@ -32,10 +31,8 @@ class SettingsWindowTest : public MainWindowFixture, public ::testing::WithParam
   void TearDown() override { Look::apply(Look::Kind::System); }
 
   // Picks File > Settings... and, in the window it opens, the language
-  // "Deutsch" and the look "Dark", then presses `button`. Gives whether the
-  // window said the language comes at the next start.
-  bool chooseThrough(QDialogButtonBox::StandardButton button) {
-    bool noted = false;
+  // "Deutsch" and the look "Dark", then presses `button`.
+  void chooseThrough(QDialogButtonBox::StandardButton button) {
     bool pressed = false;
     EventLoopWatcher chooser([&] {
       auto* window = qobject_cast<SettingsWindow*>(QApplication::activeModalWidget());
@@ -48,29 +45,27 @@ class SettingsWindowTest : public MainWindowFixture, public ::testing::WithParam
       EXPECT_EQ(languages->itemText(0), "System");
       languages->setCurrentIndex(languages->findText("Deutsch"));
       looks->setCurrentIndex(looks->findText("Dark"));
-      for (const QLabel* label : window->findChildren<QLabel*>()) {
-        noted = noted || (label->isVisible() && label->text().contains("next start"));
-      }
       QPushButton* press = window->findChild<QDialogButtonBox*>()->button(button);
       QTimer::singleShot(0, press, [press] { QTest::mouseClick(press, Qt::LeftButton); });
       return true;
     });
     pickFromPopupMenu(window_.get(), "File", "Settings...");
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
-    return noted;
+    EXPECT_TRUE(pressed);
   }
 };
 
 }  // namespace
 
-// OK keeps both choices and puts the look on at once; Cancel leaves the
-// stored settings and the look as they were.
+// OK keeps both choices, puts the look on at once and ends the main window
+// for one in the new language; Cancel leaves the stored settings, the look
+// and the window as they were.
 TEST_P(SettingsWindowTest, OkStoresTheChoiceAndCancelDoesNot) {
   stored_.setPort("Com4");
   start();
   const QColor windowBefore = QApplication::palette().color(QPalette::Window);
 
-  EXPECT_TRUE(chooseThrough(GetParam().button));
+  chooseThrough(GetParam().button);
 
   EXPECT_EQ(stored_.language(), GetParam().stores ? "de" : "System");
   EXPECT_EQ(stored_.theme(), GetParam().stores ? "Dark" : "System");
@@ -79,6 +74,8 @@ TEST_P(SettingsWindowTest, OkStoresTheChoiceAndCancelDoesNot) {
   EXPECT_EQ(windowAfter != windowBefore, GetParam().stores);
   EXPECT_TRUE(
       QTest::qWaitFor([&] { return window_->palette().color(QPalette::Window) == windowAfter; }));
+  EXPECT_EQ(window_->isVisible(), !GetParam().stores);
+  EXPECT_EQ(window_->result() == MainWindow::LanguageChosen, GetParam().stores);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SettingsWindowTest,

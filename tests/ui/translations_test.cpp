@@ -76,3 +76,53 @@ TEST(TranslationsOffered, EachOfferedLanguageLoadsItsOwnTexts) {
     EXPECT_EQ(ours() == "Language", std::string(language.code) == "en");
   }
 }
+
+// Another language put in place of the first: its texts and Qt's come
+// through, nothing of the first is left, and English leaves every text as
+// written.
+TEST(TranslationsUsed, AnotherLanguageTakesThePlaceOfTheFirst) {
+  Translations translations("de", {"en-US"});
+  translations.use("fr", {"en-US"});
+  EXPECT_EQ(ours(), "Langue");
+  EXPECT_EQ(qts(), "Annuler");
+  translations.use("en", {"de-DE"});
+  EXPECT_EQ(ours(), "Language");
+  EXPECT_EQ(qts(), "Cancel");
+  translations.use("System", {"pl-PL"});
+  EXPECT_EQ(ours(), "Język");
+}
+
+namespace {
+
+struct Pair {
+  const char* one;
+  const char* other;
+  const char* desktop;
+  bool same;
+};
+
+void PrintTo(const Pair& p, std::ostream* out) {
+  *out << p.one << " and " << p.other << " on " << p.desktop;
+}
+
+class SameLanguage : public ::testing::TestWithParam<Pair> {};
+
+}  // namespace
+
+// Two choices are the same language when they show the same texts:
+// "System" is the desktop's language, and a language the program does not
+// speak is English.
+TEST_P(SameLanguage, TwoChoicesShowTheSameTextsOrNot) {
+  const Pair& pair = GetParam();
+  EXPECT_EQ(Translations::sameLanguage(pair.one, pair.other, QString(pair.desktop).split(',')),
+            pair.same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, SameLanguage,
+    ::testing::Values(Pair{"de", "de", "en-US", true}, Pair{"de", "fr", "en-US", false},
+                      Pair{"en", "de", "en-US", false}, Pair{"System", "de", "de-AT,de", true},
+                      Pair{"System", "de", "en-US", false}, Pair{"System", "en", "en-GB", true},
+                      Pair{"System", "en", "ja-JP", true},
+                      Pair{"System", "zh_CN", "zh-Hans-CN,zh-CN,zh", true},
+                      Pair{"System", "uk", "ru-RU", false}));

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "config/stored_settings.h"
@@ -27,8 +26,7 @@ void select(QComboBox* box, const QVariant& value) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(const Choice& current, QWidget* parent)
-    : QDialog(parent), opened_(current.language) {
+SettingsWindow::SettingsWindow(const Choice& current, QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Settings"));
   setFont(DialogUnits::dialogFont());
   languages_ = comboBox(tr("Language"), this);
@@ -42,9 +40,6 @@ SettingsWindow::SettingsWindow(const Choice& current, QWidget* parent)
     looks_->addItem(Look::title(look), static_cast<int>(look));
   }
   select(looks_, static_cast<int>(current.look));
-  restartNote_ =
-      new QLabel(tr("The new language is used from the next start of the program."), this);
-  restartNote_->setWordWrap(true);
   auto* form = new QFormLayout;
   form->addRow(tr("&Language:"), languages_);
   form->addRow(tr("L&ook:"), looks_);
@@ -53,10 +48,7 @@ SettingsWindow::SettingsWindow(const Choice& current, QWidget* parent)
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
-  layout->addWidget(restartNote_);
   layout->addWidget(buttons);
-  connect(languages_, &QComboBox::currentIndexChanged, this, &SettingsWindow::showRestartNote);
-  showRestartNote();
 }
 
 SettingsWindow::Choice SettingsWindow::choice() const {
@@ -64,20 +56,18 @@ SettingsWindow::Choice SettingsWindow::choice() const {
           static_cast<Look::Kind>(looks_->currentData().toInt())};
 }
 
-void SettingsWindow::showRestartNote() {
-  restartNote_->setVisible(choice().language != opened_);
-}
-
-void SettingsWindow::edit(SettingsStore& store, QWidget* parent) {
+bool SettingsWindow::edit(SettingsStore& store, QWidget* parent) {
   StoredSettings stored(store);
-  SettingsWindow window({stored.language(), Look::fromStored(stored.theme())}, parent);
+  const std::string before = stored.language();
+  SettingsWindow window({before, Look::fromStored(stored.theme())}, parent);
   if (window.exec() != QDialog::Accepted) {
-    return;
+    return false;
   }
   const Choice choice = window.choice();
   stored.setLanguage(choice.language);
   stored.setTheme(Look::stored(choice.look));
   Look::apply(choice.look);
+  return !Translations::sameLanguage(before, choice.language);
 }
 
 }  // namespace vantrel

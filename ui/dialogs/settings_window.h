@@ -8,7 +8,6 @@
 #include "ui/widgets/look.h"
 
 class QComboBox;
-class QLabel;
 
 namespace vantrel {
 
@@ -27,17 +26,14 @@ class SettingsWindow : public QDialog {
   Choice choice() const;
 
   // Opens the window over `parent` on the stored settings. OK stores the
-  // choice and puts the look on at once; the language follows at the next
-  // start, since the windows build their texts once.
-  static void edit(SettingsStore& store, QWidget* parent);
+  // choice and puts the look on at once. True when the windows are to speak
+  // another language: they build their texts once, so the caller builds
+  // them again.
+  static bool edit(SettingsStore& store, QWidget* parent);
 
  private:
-  void showRestartNote();
-
-  std::string opened_;
   QComboBox* languages_ = nullptr;
   QComboBox* looks_ = nullptr;
-  QLabel* restartNote_ = nullptr;
 };
 
 }  // namespace vantrel

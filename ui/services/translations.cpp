@@ -2,6 +2,7 @@
 #include "ui/services/translations.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 #include "config/stored_settings.h"
 
@@ -18,6 +19,29 @@ QStringList candidates(const std::string& language, const QStringList& desktop) 
                                             : QStringList{QString::fromStdString(language)};
 }
 
+// The first of `language`'s candidates that the program speaks, loaded
+// into `ours`; none for English, which needs no file: a desktop that puts it
+// before a language we speak gets it.
+std::optional<QLocale> load(QTranslator& ours, const std::string& language,
+                            const QStringList& desktop) {
+  for (const QString& name : candidates(language, desktop)) {
+    const QLocale locale(name);
+    if (locale.language() == QLocale::English) {
+      return std::nullopt;
+    }
+    if (ours.load(locale, "vantrelprog", "_", OursFolder)) {
+      return locale;
+    }
+  }
+  return std::nullopt;
+}
+
+// The file that shows the windows in `language`; empty for English.
+QString fileOf(const std::string& language, const QStringList& desktop) {
+  QTranslator ours;
+  return load(ours, language, desktop) ? ours.filePath() : QString();
+}
+
 }  // namespace
 
 const std::vector<Translations::Language>& Translations::languages() {
@@ -29,26 +53,38 @@ const std::vector<Translations::Language>& Translations::languages() {
   return list;
 }
 
-// English needs no file: a desktop that puts it before a language we
-// speak gets it. Qt's files are built in for our languages only, so that
-// no window shows Qt's buttons in another language beside our English.
 Translations::Translations(const std::string& language, const QStringList& desktop) {
-  for (const QString& name : candidates(language, desktop)) {
-    const QLocale locale(name);
-    if (locale.language() == QLocale::English) {
-      return;
-    }
-    if (ours_.load(locale, "vantrelprog", "_", OursFolder)) {
-      QCoreApplication::installTranslator(&ours_);
-      if (qts_.load(locale, "qtbase", "_", QtsFolder)) {
-        QCoreApplication::installTranslator(&qts_);
-      }
-      return;
-    }
-  }
+  install(language, desktop);
 }
 
 Translations::~Translations() {
+  remove();
+}
+
+void Translations::use(const std::string& language, const QStringList& desktop) {
+  remove();
+  install(language, desktop);
+}
+
+bool Translations::sameLanguage(const std::string& one, const std::string& other,
+                                const QStringList& desktop) {
+  return fileOf(one, desktop) == fileOf(other, desktop);
+}
+
+// Qt's files are built in for our languages only, so that no window shows
+// Qt's buttons in another language beside our English.
+void Translations::install(const std::string& language, const QStringList& desktop) {
+  const std::optional<QLocale> locale = load(ours_, language, desktop);
+  if (!locale) {
+    return;
+  }
+  QCoreApplication::installTranslator(&ours_);
+  if (qts_.load(*locale, "qtbase", "_", QtsFolder)) {
+    QCoreApplication::installTranslator(&qts_);
+  }
+}
+
+void Translations::remove() {
   QCoreApplication::removeTranslator(&qts_);
   QCoreApplication::removeTranslator(&ours_);
 }

@@ -12,9 +12,9 @@ namespace vantrel {
 
 // The program's own translation and Qt's (Yes, No, Cancel, the file
 // chooser) for one language, both built into the program, installed on the
-// application for as long as this object lives. A language the program does
-// not speak is English throughout, Qt's texts included, so that no window
-// mixes two languages.
+// application for as long as this object lives, or until another language
+// takes their place. A language the program does not speak is English
+// throughout, Qt's texts included, so that no window mixes two languages.
 class Translations {
  public:
   struct Language {
@@ -36,7 +36,19 @@ class Translations {
   Translations(const Translations&) = delete;
   Translations& operator=(const Translations&) = delete;
 
+  // Puts the translations of `language` in place of these; the windows
+  // built afterwards speak it.
+  void use(const std::string& language,
+           const QStringList& desktop = QLocale::system().uiLanguages());
+  // Whether the two stored choices show the windows in the same language,
+  // as "System" and the desktop's own language do.
+  static bool sameLanguage(const std::string& one, const std::string& other,
+                           const QStringList& desktop = QLocale::system().uiLanguages());
+
  private:
+  void install(const std::string& language, const QStringList& desktop);
+  void remove();
+
   QTranslator ours_;
   QTranslator qts_;
 };

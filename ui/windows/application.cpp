@@ -17,7 +17,7 @@
 #include "ui/sheet/sheet_of_file.h"
 #include "ui/widgets/app_icon.h"
 #include "ui/widgets/look.h"
-#include "ui/windows/main_window.h"
+#include "ui/windows/main_window_run.h"
 
 namespace vantrel {
 
@@ -121,7 +121,7 @@ int Application::run(const QStringList& arguments) {
   const StoredSettings stored(settings);
   // Before the command line is read and any window is built: the help
   // speaks the user's language too, and each window builds its texts once.
-  const Translations translations(stored.language());
+  Translations translations(stored.language());
   QCommandLineParser parser;
   int status = 0;
   if (!parse(parser, arguments, status)) {
@@ -135,18 +135,18 @@ int Application::run(const QStringList& arguments) {
   QGuiApplication::setDesktopFileName(VANTREL_APP_ID);
   Look::apply(Look::fromStored(stored.theme()));
   CommandSet commands(settings);
-  MainWindow dialog(commands);
+  MainWindowRun run(commands, translations);
   if (!parser.positionalArguments().isEmpty()) {
     // Absolute, so that the name OK stores opens again from any folder.
     const QString path = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
     // Once the window is up, so that a file error shows over it.
-    QTimer::singleShot(0, &dialog, [&commands, path] { commands.files().openFile(path); });
+    QTimer::singleShot(0, &run.window(), [&commands, path] { commands.files().openFile(path); });
   }
   if (parser.isSet("screenshot")) {
-    scheduleScreenshot(&dialog, parser.value("screenshot"));
+    scheduleScreenshot(&run.window(), parser.value("screenshot"));
   }
   const StopSignalWatcher stopSignals([](int status) { QCoreApplication::exit(status); });
-  dialog.exec();
+  run.exec();
   return stopSignals.exitStatus();
 }
 

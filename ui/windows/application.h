@@ -8,7 +8,8 @@ namespace vantrel {
 // The application: names the place of the stored settings after the
 // executable, reads the command line, wires the configuration, the session
 // and the commands on those settings, runs the main window on them modally
-// and ends when it closes.
+// and ends when the user closes it. A language chosen in the settings window
+// builds the window again in that language, on the same commands.
 class Application {
  public:
   // Always ends the program; the result is the process's exit status.

@@ -23,6 +23,7 @@
 #include "ui/widgets/port_list.h"
 #include "ui/widgets/spin_edit.h"
 #include "ui/widgets/step_grid.h"
+#include "ui/widgets/window_placement.h"
 #include "ui/windows/data_set_page.h"
 #include "ui/windows/limit_window.h"
 #include "ui/windows/shared_fields.h"
@@ -30,6 +31,12 @@
 namespace vantrel {
 
 MainWindow::MainWindow(CommandSet& commands, QWidget* parent)
+    : MainWindow(commands, parent, nullptr) {}
+
+MainWindow::MainWindow(CommandSet& commands, const Standing& before)
+    : MainWindow(commands, nullptr, &before) {}
+
+MainWindow::MainWindow(CommandSet& commands, QWidget* parent, const Standing* before)
     : QDialog(parent), commands_(commands), model_(commands.model()), session_(commands.session()) {
   commands_.showBoxesOn(this);
   showTitle();
@@ -39,7 +46,11 @@ MainWindow::MainWindow(CommandSet& commands, QWidget* parent)
   setFont(DialogUnits::dialogFont());
   AltLetterGuard::installFor(this);
   createControls();
-  setUpWindow();
+  setUpWindow(before == nullptr);
+  if (before != nullptr) {
+    move(before->place);
+    sizeBefore_ = before->size;
+  }
 }
 
 MainWindow::~MainWindow() {
@@ -56,19 +67,26 @@ MainWindow::~MainWindow() {
 }
 
 // What the last file holds, or the construction values the commands start
-// with, is where undo stops.
-void MainWindow::setUpWindow() {
+// with, is where undo stops. A window built again shows the data set and
+// the history as the one before it left them.
+void MainWindow::setUpWindow(bool atStart) {
 #ifdef Q_OS_WIN
   addAboutToSystemMenu();
 #endif
   connect(&model_, &ConfigurationModel::changed, this, &MainWindow::followHistory);
+  // Adding the first tab shows it and names it in the session as the data
+  // set on show; the session's own comes back afterwards.
+  const int shown = session_.shownDataSet();
   createPages();
   setScreenTabOrder();
-  showPage(0);
+  tabBar_->setCurrentIndex(shown - 1);
+  showPage(shown - 1);
   bindSession();
   showPort();
-  // The construction values of a first start are no one's file to tell of.
-  commands_.files().loadAtStart();
+  if (atStart) {
+    // The construction values of a first start are no one's file to tell of.
+    commands_.files().loadAtStart();
+  }
   qApp->installEventFilter(this);
 }
 
@@ -82,10 +100,12 @@ void MainWindow::bindSession() {
       fileNameEdit_->setText(name);
     }
   });
-  connect(&session_, &EditSession::manualConfigChanged, this, [this](int state) {
+  const auto showManualConfig = [this](int state) {
     const QScopedValueRollback writing(writingControls_, true);
     manualConfigBox_->setCheckState(state != 0 ? Qt::Checked : Qt::Unchecked);
-  });
+  };
+  showManualConfig(session_.manualConfig());
+  connect(&session_, &EditSession::manualConfigChanged, this, showManualConfig);
   connect(&session_, &EditSession::shownDataSetChanged, this,
           [this](int n) { tabBar_->setCurrentIndex(n - 1); });
   connect(&model_, &ConfigurationModel::heldFileChanged, this, &MainWindow::showTitle);
@@ -99,6 +119,7 @@ void MainWindow::bindSession() {
     connect(grid, &StepGrid::editChange, this, &MainWindow::showHistoryItems);
     connect(grid, &StepGrid::editReverted, this, &MainWindow::showHistoryItems);
   }
+  showModified();
 }
 
 // A text that reaches a field while the focus is elsewhere (an assistive
@@ -120,7 +141,8 @@ void MainWindow::finishTypingAway(SpinEdit* spin) {
 // button that Enter would press. The window fits the screen it opens on,
 // and is centred there at that size unless a caller placed it (the dialog
 // centres itself at the size it has before); it follows the screen it is
-// moved to.
+// moved to. In place of another window it keeps that one's size where the
+// user could choose it, as far as the new one's texts let it.
 void MainWindow::showEvent(QShowEvent* event) {
   const bool placed = testAttribute(Qt::WA_Moved);
   QDialog::showEvent(event);
@@ -129,6 +151,10 @@ void MainWindow::showEvent(QShowEvent* event) {
   }
   shownOnce_ = true;
   fitToScreen(!placed);
+  if (sizeBefore_.isValid()) {
+    resize(sizeBefore_.expandedTo(minimumSize()).boundedTo(maximumSize()));
+    WindowPlacement(*this).keepInside();
+  }
   connect(windowHandle(), &QWindow::screenChanged, this, [this] { fitToScreen(false); });
   page(session_.shownDataSet())->tabChain().constFirst()->setFocus(Qt::OtherFocusReason);
 }

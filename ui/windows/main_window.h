@@ -3,6 +3,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <array>
 
@@ -35,8 +37,23 @@ class MainWindow : public QDialog {
   Q_OBJECT
 
  public:
+  // What exec() gives when the settings window chose another language: the
+  // window ended without a question, for one that speaks it to take its
+  // place on the same commands.
+  static constexpr int LanguageChosen = 2;
+  // Where a window stood on the screen: its frame's top left and its size.
+  struct Standing {
+    QPoint place;
+    QSize size;
+  };
+
   explicit MainWindow(CommandSet& commands, QWidget* parent = nullptr);
+  // In place of a window that stood so on the same commands: it shows them
+  // as they are, and loads no file.
+  MainWindow(CommandSet& commands, const Standing& before);
   ~MainWindow() override;
+
+  Standing standing() const { return {pos(), size()}; }
 
   DataSetPage* page(int n) const { return pages_.at(static_cast<std::size_t>(n - 1)); }
 
@@ -53,7 +70,8 @@ class MainWindow : public QDialog {
 #endif
 
  private:
-  void setUpWindow();
+  MainWindow(CommandSet& commands, QWidget* parent, const Standing* before);
+  void setUpWindow(bool atStart);
   void createControls();
   DialogUnits layoutUnits() const;
   DialogUnits placeManualConfig(const DialogUnits& units);
@@ -101,6 +119,8 @@ class MainWindow : public QDialog {
   std::array<ServoPlay*, TimerImage::DataSetCount> servoPlays_{};
   bool shownOnce_ = false;
   bool writingControls_ = false;  // the window's own writes are no user edits
+  // The size of the window this one took the place of.
+  QSize sizeBefore_;
 
   QWidget* content_ = nullptr;  // every control, at its place
   QScrollArea* scroller_ = nullptr;

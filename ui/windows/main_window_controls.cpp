@@ -256,8 +256,13 @@ void MainWindow::createMenus() {
   item(fileMenu_, tr("Export sheet..."), {}, [](CommandSet& c) { c.sheets().exportSheet(); });
   item(fileMenu_, tr("Open earlier version..."), {},
        [](CommandSet& c) { c.files().versions().openEarlierVersion(); });
-  fileMenu_->addAction(tr("Settings..."), this,
-                       [this] { SettingsWindow::edit(commands_.settings(), this); });
+  // Typing still open is a step before the window can give way to one in
+  // another language.
+  fileMenu_->addAction(tr("Settings..."), this, [this] {
+    if (commands_.run([this] { return SettingsWindow::edit(commands_.settings(), this); })) {
+      done(LanguageChosen);
+    }
+  });
   doMenu_ = new QMenu(this);
   //: reads the whole configuration from the timer
   item(doMenu_, tr("Read out!"), QKeySequence("Ctrl+R"),
