@@ -1838,10 +1838,6 @@ Přesto uložit přes %2? Jeho současný obsah pak bude ztracen.</translation>
         <translation>Vzhled</translation>
     </message>
     <message>
-        <source>The new language is used from the next start of the program.</source>
-        <translation>Nový jazyk se použije od příštího spuštění programu.</translation>
-    </message>
-    <message>
         <source>&amp;Language:</source>
         <translation>&amp;Jazyk:</translation>
     </message>

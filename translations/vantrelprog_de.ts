@@ -1823,10 +1823,6 @@ Trotzdem über %2 speichern? Der jetzige Inhalt ist dann verloren.</translation>
         <translation>Aussehen</translation>
     </message>
     <message>
-        <source>The new language is used from the next start of the program.</source>
-        <translation>Die neue Sprache gilt ab dem nächsten Start des Programms.</translation>
-    </message>
-    <message>
         <source>&amp;Language:</source>
         <translation>&amp;Sprache:</translation>
     </message>

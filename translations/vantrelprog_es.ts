@@ -1822,10 +1822,6 @@ Save over %2 all the same? Its present content is then gone.</source>
         <translation>Aspecto</translation>
     </message>
     <message>
-        <source>The new language is used from the next start of the program.</source>
-        <translation>El nuevo idioma se usará a partir del próximo inicio del programa.</translation>
-    </message>
-    <message>
         <source>&amp;Language:</source>
         <translation>&amp;Idioma:</translation>
     </message>

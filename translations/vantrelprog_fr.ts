@@ -1822,10 +1822,6 @@ Enregistrer quand même sur %2&#xa0;? Son contenu actuel sera alors perdu.</tran
         <translation>Apparence</translation>
     </message>
     <message>
-        <source>The new language is used from the next start of the program.</source>
-        <translation>La nouvelle langue sera utilisée au prochain démarrage du programme.</translation>
-    </message>
-    <message>
         <source>&amp;Language:</source>
         <translation>&amp;Langue :</translation>
     </message>

@@ -1821,10 +1821,6 @@ Salvare comunque su %2? Il suo contenuto attuale andrà perso.</translation>
         <translation>Aspetto</translation>
     </message>
     <message>
-        <source>The new language is used from the next start of the program.</source>
-        <translation>La nuova lingua sarà usata dal prossimo avvio del programma.</translation>
-    </message>
-    <message>
         <source>&amp;Language:</source>
         <translation>&amp;Lingua:</translation>
     </message>

@@ -1839,10 +1839,6 @@ Mimo to zapisać na %2? Jego bieżąca zawartość zostanie wtedy utracona.</tra
         <translation>Wygląd</translation>
     </message>
     <message>
-        <source>The new language is used from the next start of the program.</source>
-        <translation>Nowy język zostanie użyty od następnego uruchomienia programu.</translation>
-    </message>
-    <message>
         <source>&amp;Language:</source>
         <translation>&amp;Język:</translation>
     </message>

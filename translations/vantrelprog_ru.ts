@@ -1841,10 +1841,6 @@ Save over %2 all the same? Its present content is then gone.</source>
         <translation>Оформление</translation>
     </message>
     <message>
-        <source>The new language is used from the next start of the program.</source>
-        <translation>Новый язык будет использоваться со следующего запуска программы.</translation>
-    </message>
-    <message>
         <source>&amp;Language:</source>
         <translation>&amp;Язык:</translation>
     </message>

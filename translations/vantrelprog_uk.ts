@@ -1840,10 +1840,6 @@ Save over %2 all the same? Its present content is then gone.</source>
         <translation>Вигляд</translation>
     </message>
     <message>
-        <source>The new language is used from the next start of the program.</source>
-        <translation>Нова мова діятиме з наступного запуску програми.</translation>
-    </message>
-    <message>
         <source>&amp;Language:</source>
         <translation>&amp;Мова:</translation>
     </message>

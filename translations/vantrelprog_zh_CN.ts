@@ -1806,10 +1806,6 @@ Save over %2 all the same? Its present content is then gone.</source>
         <translation>外观</translation>
     </message>
     <message>
-        <source>The new language is used from the next start of the program.</source>
-        <translation>新语言将在下次启动程序时生效。</translation>
-    </message>
-    <message>
         <source>&amp;Language:</source>
         <translation>语言(&amp;L)：</translation>
     </message>
