@@ -260,7 +260,9 @@ TEST_F(LanguageSwitch, TheWindowSpeaksTheNewLanguageAtOnceWithNothingLost) {
         EXPECT_EQ(held(window), before);
         EXPECT_TRUE(window.page(3)->isVisible());
         EXPECT_EQ(window.pos(), place);
-        EXPECT_EQ(window.size(), size);
+        // German labels run longer: the label columns widen the window.
+        EXPECT_GE(window.width(), size.width());
+        EXPECT_EQ(window.height(), size.height());
         EXPECT_EQ(stored_.language(), "de");
         ASSERT_TRUE(timer_.waitUntilIdle(5s));
         EXPECT_EQ(timer_.manualConfigOffCount(), 0);
