@@ -61,7 +61,10 @@ inline QStringList cutTexts(const QWidget& window) {
     const int needs = control->fontMetrics().size(Qt::TextShowMnemonic, text).width();
     const int room = textRoomOf(*control);
     if (needs > room) {
-      cut << QString("\"%1\" needs %2 pixels, has %3").arg(text).arg(needs).arg(room);
+      cut << QString("%1 \"%2\" needs %3 pixels, has %4")
+                 .arg(control->metaObject()->className(), text)
+                 .arg(needs)
+                 .arg(room);
     }
   }
   return cut;

@@ -262,21 +262,7 @@ QStringList lettersLost(const std::string& language, const ShownTexts& english,
 // the tables' column heads, the title bar, and a window larger than the
 // screen.
 QStringList cutShownTexts(const QWidget& window) {
-  QStringList cut;
-  for (const QWidget* control : window.findChildren<QWidget*>()) {
-    const QString text = textOf(*control);
-    if (text.isEmpty() || !control->isVisibleTo(&window)) {
-      continue;
-    }
-    const int needs = control->fontMetrics().size(Qt::TextShowMnemonic, text).width();
-    const int room = textRoomOf(*control);
-    if (needs > room) {
-      cut << QString("%1 \"%2\" needs %3 pixels, has %4")
-                 .arg(control->metaObject()->className(), text)
-                 .arg(needs)
-                 .arg(room);
-    }
-  }
+  QStringList cut = cutTexts(window);
   for (const QTabBar* tabs : window.findChildren<QTabBar*>()) {
     if (!tabs->isVisibleTo(&window)) {
       continue;
