@@ -33,9 +33,10 @@ StoreLock::StoreLock(const std::filesystem::path& file, std::chrono::millisecond
   }
   const auto seconds = std::chrono::duration_cast<std::chrono::duration<double>>(bound).count();
   char waited[32];
-  std::snprintf(waited, sizeof(waited), "%g s", seconds);
-  reason_ = "another program is saving there and has kept " + PrintablePath(file) + " locked for " +
-            waited;
+  std::snprintf(waited, sizeof(waited), "%g", seconds);
+  reason_ =
+      MessageText(VANTREL_TEXT("another program is saving there and has kept %1 locked for %2 s"),
+                  {PrintablePath(file), waited});
 }
 
 }  // namespace vantrel

@@ -18,14 +18,14 @@ namespace vantrel {
 bool StoreLock::open(const std::filesystem::path& file) {
   fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd_ < 0) {
-    reason_ = PrintablePath(file) + ": " + SystemReason(errno);
+    reason_ = MessageText::Verbatim(PrintablePath(file) + ": ") + SystemWords(errno);
     return false;
   }
   struct stat status {};
   if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
     std::error_code ignored;
-    reason_ =
-        PrintablePath(file) + ": " + NotAPlainFile(std::filesystem::symlink_status(file, ignored));
+    reason_ = MessageText::Verbatim(PrintablePath(file) + ": ") +
+              NotAPlainFile(std::filesystem::symlink_status(file, ignored));
     release();
     return false;
   }
@@ -38,7 +38,8 @@ StoreLock::Attempt StoreLock::tryLock(const std::filesystem::path& file) {
       return Attempt::Busy;
     }
     if (errno != EINTR) {
-      reason_ = "cannot lock " + PrintablePath(file) + ": " + SystemReason(errno);
+      reason_ = MessageText(VANTREL_TEXT("cannot lock %1: %2"),
+                            {PrintablePath(file), SystemReason(errno)});
       return Attempt::Failed;
     }
   }

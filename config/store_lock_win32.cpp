@@ -20,7 +20,7 @@ bool StoreLock::open(const std::filesystem::path& file) {
                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle_ == INVALID_HANDLE_VALUE) {
-    reason_ = PrintablePath(file) + ": " + LastError();
+    reason_ = MessageText::Verbatim(PrintablePath(file) + ": " + LastError());
     return false;
   }
   return true;
@@ -34,7 +34,7 @@ StoreLock::Attempt StoreLock::tryLock(const std::filesystem::path& file) {
   if (GetLastError() == ERROR_LOCK_VIOLATION) {
     return Attempt::Busy;
   }
-  reason_ = "cannot lock " + PrintablePath(file) + ": " + LastError();
+  reason_ = MessageText(VANTREL_TEXT("cannot lock %1: %2"), {PrintablePath(file), LastError()});
   return Attempt::Failed;
 }
 
