@@ -9,6 +9,19 @@
 
 namespace vantrel {
 
+namespace {
+
+MessageText LockedByAnother(const std::filesystem::path& file, std::chrono::milliseconds bound) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::duration<double>>(bound).count();
+  char waited[32];
+  std::snprintf(waited, sizeof(waited), "%g", seconds);
+  return MessageText(
+      VANTREL_TEXT("another program is saving there and has kept %1 locked for %2 s"),
+      {PrintablePath(file), waited});
+}
+
+}  // namespace
+
 // A save takes a few milliseconds: the first looks come soon, and the
 // later ones no faster than a person would notice.
 StoreLock::StoreLock(const std::filesystem::path& file, std::chrono::milliseconds bound) {
@@ -31,12 +44,7 @@ StoreLock::StoreLock(const std::filesystem::path& file, std::chrono::millisecond
     std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
     pause = std::min(pause * 2, std::chrono::milliseconds(50));
   }
-  const auto seconds = std::chrono::duration_cast<std::chrono::duration<double>>(bound).count();
-  char waited[32];
-  std::snprintf(waited, sizeof(waited), "%g", seconds);
-  reason_ =
-      MessageText(VANTREL_TEXT("another program is saving there and has kept %1 locked for %2 s"),
-                  {PrintablePath(file), waited});
+  reason_ = LockedByAnother(file, bound);
 }
 
 }  // namespace vantrel

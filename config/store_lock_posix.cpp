@@ -13,6 +13,15 @@
 
 namespace vantrel {
 
+namespace {
+
+MessageText CannotLock(const std::filesystem::path& file, int error) {
+  return MessageText(VANTREL_TEXT("cannot lock %1: %2"),
+                     {PrintablePath(file), SystemReason(error)});
+}
+
+}  // namespace
+
 // Without blocking and without following a link: a pipe or a device put in
 // its place must neither hang the save nor be written through.
 bool StoreLock::open(const std::filesystem::path& file) {
@@ -38,8 +47,7 @@ StoreLock::Attempt StoreLock::tryLock(const std::filesystem::path& file) {
       return Attempt::Busy;
     }
     if (errno != EINTR) {
-      reason_ = MessageText(VANTREL_TEXT("cannot lock %1: %2"),
-                            {PrintablePath(file), SystemReason(errno)});
+      reason_ = CannotLock(file, errno);
       return Attempt::Failed;
     }
   }

@@ -12,6 +12,10 @@ std::string LastError() {
   return std::system_category().message(static_cast<int>(GetLastError()));
 }
 
+MessageText CannotLock(const std::filesystem::path& file) {
+  return MessageText(VANTREL_TEXT("cannot lock %1: %2"), {PrintablePath(file), LastError()});
+}
+
 }  // namespace
 
 // Others may open the file as well; only the lock is exclusive.
@@ -34,7 +38,7 @@ StoreLock::Attempt StoreLock::tryLock(const std::filesystem::path& file) {
   if (GetLastError() == ERROR_LOCK_VIOLATION) {
     return Attempt::Busy;
   }
-  reason_ = MessageText(VANTREL_TEXT("cannot lock %1: %2"), {PrintablePath(file), LastError()});
+  reason_ = CannotLock(file);
   return Attempt::Failed;
 }
 

@@ -61,6 +61,12 @@ void RemoveStaleParts(const fs::path& folder, const fs::path& own) {
   }
 }
 
+#ifndef _WIN32
+MessageText FolderNotFlushed(int error) {
+  return MessageText(VANTREL_TEXT("the folder did not reach the disk (%1)"), {SystemReason(error)});
+}
+#endif
+
 }  // namespace
 
 TemporaryFile::TemporaryFile(const fs::path& folder) {
@@ -243,8 +249,7 @@ bool TemporaryFile::flushFolder(const fs::path& target) {
   const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   bool flushed = folderFd >= 0 && (::fsync(folderFd) == 0 || errno == EINVAL);
   if (!flushed) {
-    reason_ =
-        MessageText(VANTREL_TEXT("the folder did not reach the disk (%1)"), {SystemReason(errno)});
+    reason_ = FolderNotFlushed(errno);
   }
   if (folderFd >= 0) {
     ::close(folderFd);
