@@ -11,6 +11,8 @@ namespace vantrel {
 
 namespace {
 
+// Outside the class, so that the text is gathered under the layer's own
+// context, where the windows look its translation up.
 MessageText LockedByAnother(const std::filesystem::path& file, std::chrono::milliseconds bound) {
   const auto seconds = std::chrono::duration_cast<std::chrono::duration<double>>(bound).count();
   char waited[32];

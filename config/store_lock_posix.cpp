@@ -15,6 +15,8 @@ namespace vantrel {
 
 namespace {
 
+// Outside the class, so that the text is gathered under the layer's own
+// context, where the windows look its translation up.
 MessageText CannotLock(const std::filesystem::path& file, int error) {
   return MessageText(VANTREL_TEXT("cannot lock %1: %2"),
                      {PrintablePath(file), SystemReason(error)});

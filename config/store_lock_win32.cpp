@@ -12,6 +12,8 @@ std::string LastError() {
   return std::system_category().message(static_cast<int>(GetLastError()));
 }
 
+// Outside the class, so that the text is gathered under the layer's own
+// context, where the windows look its translation up.
 MessageText CannotLock(const std::filesystem::path& file) {
   return MessageText(VANTREL_TEXT("cannot lock %1: %2"), {PrintablePath(file), LastError()});
 }

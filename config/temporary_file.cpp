@@ -62,6 +62,8 @@ void RemoveStaleParts(const fs::path& folder, const fs::path& own) {
 }
 
 #ifndef _WIN32
+// Outside the class, so that the text is gathered under the layer's own
+// context, where the windows look its translation up.
 MessageText FolderNotFlushed(int error) {
   return MessageText(VANTREL_TEXT("the folder did not reach the disk (%1)"), {SystemReason(error)});
 }
