@@ -47,7 +47,7 @@ void SaveIntoAFullStore(benchmark::State& state) {
         store.save(Numbered(number++), "glider.vtl", at += std::chrono::seconds(1), kept);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!outcome.done()) {
-      state.SkipWithError(outcome.reason.c_str());
+      state.SkipWithError(outcome.reason.english().c_str());
       break;
     }
   }

@@ -72,7 +72,8 @@ bool SaveBackup(ToolContext& tool, const TimerImage& image, const std::string& f
       BackupStore(location.folder).save(image, fileName, std::chrono::system_clock::now(), kept);
   if (!outcome.done()) {
     tool.err() << "Cannot keep the backup in " << PrintablePath(location.folder) << ": "
-               << outcome.reason << "; nothing was written (--no-backup programs without one)\n";
+               << outcome.reason.english()
+               << "; nothing was written (--no-backup programs without one)\n";
     return false;
   }
   saved = kept.path;

@@ -40,7 +40,7 @@ int CanKeepWhatItHolds(ToolContext& tool, const std::string& fileName,
   if (history.folder.empty()) {
     problem = "there is no folder for earlier versions: " + history.problem.english();
   } else if (const FileOutcome read = ReadWholeFile(fileName, content); !read.done()) {
-    problem = read.reason;
+    problem = read.reason.english();
     status = Exit::UsageError;
   } else {
     return Exit::Success;
@@ -69,7 +69,8 @@ bool KeepWhatItHolds(ToolContext& tool, const std::string& fileName, const Timer
   if (outcome.done() && history.folder.empty()) {
     // A file that came while the timer was read: no relative folder stands in.
     outcome = {FileStatus::Failed,
-               "there is no folder for earlier versions: " + history.problem.english()};
+               MessageText::Verbatim("there is no folder for earlier versions: " +
+                                     history.problem.english())};
   } else if (outcome.done()) {
     outcome =
         FileHistory(history.folder).keep(fileName, content, std::chrono::system_clock::now(), kept);
@@ -77,7 +78,7 @@ bool KeepWhatItHolds(ToolContext& tool, const std::string& fileName, const Timer
   if (!outcome.done()) {
     const std::string where = history.folder.empty() ? "" : " in " + PrintablePath(history.folder);
     tool.err() << "Cannot keep what " << PrintableText(fileName) << " holds as an earlier version"
-               << where << ": " << outcome.reason << "; " << PrintableText(fileName)
+               << where << ": " << outcome.reason.english() << "; " << PrintableText(fileName)
                << " was not replaced" << WithoutHistory;
     return false;
   }
@@ -120,7 +121,8 @@ int ReadCommand(ToolContext& tool, const std::string& portName, const std::strin
   }
   const FileOutcome saved = ReplaceImageFile(image, fileName);
   if (!saved.done()) {
-    tool.err() << "Cannot write " << PrintableText(fileName) << ": " << saved.reason << '\n';
+    tool.err() << "Cannot write " << PrintableText(fileName) << ": " << saved.reason.english()
+               << '\n';
     return Exit::Failure;
   }
   tool.noteDone(PrintableText(fileName) + " was written with the timer's image");

@@ -40,7 +40,8 @@ int ToolContext::loadImage(TimerImage& image, const std::string& fileName, int n
   std::error_code error;
   const fs::file_status status = fs::status(fileName, error);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    err_ << "Cannot open " << PrintableText(fileName) << ": " << NotAPlainFile(status) << '\n';
+    err_ << "Cannot open " << PrintableText(fileName) << ": " << NotAPlainFile(status).english()
+         << '\n';
     return Exit::UsageError;
   }
   read = ReadImageFile(image, fileName);
@@ -48,7 +49,7 @@ int ToolContext::loadImage(TimerImage& image, const std::string& fileName, int n
     err_ << (read.status == FileStatus::NotOpened ? "Cannot open " : "Cannot read ")
          << PrintableText(fileName);
     if (!read.reason.empty()) {
-      err_ << ": " << read.reason;
+      err_ << ": " << read.reason.english();
     }
     err_ << '\n';
     return notOpened;
@@ -78,11 +79,11 @@ bool ToolContext::canWrite(const std::string& fileName) {
   const fs::file_status status = fs::status(fileName, error);
   std::string reason;
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    reason = NotAPlainFile(status);
+    reason = NotAPlainFile(status).english();
   } else if (IsKeptBackup(fileName)) {
     reason = "it is a backup of the timer's image; name a file of your own";
   } else if (const FileOutcome check = CheckFileWritable(fileName); !check.done()) {
-    reason = check.reason.empty() ? "it cannot be written" : check.reason;
+    reason = check.reason.empty() ? "it cannot be written" : check.reason.english();
   }
   if (!reason.empty()) {
     err_ << "Cannot write " << PrintableText(fileName) << ": " << reason

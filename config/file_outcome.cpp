@@ -9,4 +9,8 @@ std::string SystemReason(int error) {
   return error != 0 ? std::generic_category().message(error) : std::string("I/O error");
 }
 
+MessageText SystemWords(int error) {
+  return MessageText::Verbatim(SystemReason(error));
+}
+
 }  // namespace vantrel

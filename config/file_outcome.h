@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "config/message_text.h"
+
 namespace vantrel {
 
 // How a file operation on the timer image ended. "Not opened" is the quiet
@@ -14,7 +16,9 @@ enum class FileStatus { Done, NotOpened, Failed };
 
 struct FileOutcome {
   FileStatus status = FileStatus::Done;
-  std::string reason;         // the system's words for a failure, empty on success
+  // Why it failed: the system's words, or ours around a path; empty on
+  // success.
+  MessageText reason;
   std::size_t bytesRead = 0;  // how much of the file a read found
   bool moreFollow = false;    // the file went on past the bytes a read takes
 
@@ -24,5 +28,7 @@ struct FileOutcome {
 // The system's words for an errno value, or a plain "I/O error" when the
 // library failed without setting one.
 std::string SystemReason(int error);
+// The same, as a reason shown as the system gives it.
+MessageText SystemWords(int error);
 
 }  // namespace vantrel

@@ -13,17 +13,17 @@ namespace vantrel {
 FileOutcome ReadImageFile(TimerImage& image, const std::filesystem::path& path) {
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) {
-    return {FileStatus::NotOpened, SystemReason(EISDIR)};
+    return {FileStatus::NotOpened, SystemWords(EISDIR)};
   }
   errno = 0;
   std::ifstream file(path, std::ios::binary);
   if (!file.is_open()) {
-    return {FileStatus::NotOpened, SystemReason(errno)};
+    return {FileStatus::NotOpened, SystemWords(errno)};
   }
   std::array<char, TimerImage::Size> buffer{};
   file.read(buffer.data(), buffer.size());
   if (file.bad() || (file.fail() && !file.eof())) {
-    return {FileStatus::Failed, SystemReason(errno)};
+    return {FileStatus::Failed, SystemWords(errno)};
   }
   const auto count = static_cast<std::size_t>(file.gcount());
   std::copy_n(buffer.begin(), count, reinterpret_cast<char*>(image.bytes().data()));
@@ -35,16 +35,16 @@ FileOutcome ReadImageFile(TimerImage& image, const std::filesystem::path& path) 
 FileOutcome CreateImageFile(const std::filesystem::path& path) {
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) {
-    return {FileStatus::NotOpened, SystemReason(EISDIR)};
+    return {FileStatus::NotOpened, SystemWords(EISDIR)};
   }
   errno = 0;
   std::ofstream file(path, std::ios::out | std::ios::trunc | std::ios::binary);
   if (!file.is_open()) {
-    return {FileStatus::NotOpened, SystemReason(errno)};
+    return {FileStatus::NotOpened, SystemWords(errno)};
   }
   file.close();
   if (file.fail()) {
-    return {FileStatus::Failed, SystemReason(errno)};
+    return {FileStatus::Failed, SystemWords(errno)};
   }
   return {};
 }

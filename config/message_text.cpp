@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/message_text.h"
 
+#include <limits>
 #include <utility>
 
 namespace vantrel {
@@ -59,6 +60,13 @@ MessageText MessageText::operator+(const MessageText& more) const {
   MessageText joined = *this;
   joined += more;
   return joined;
+}
+
+int PluralCount(std::uintmax_t n) {
+  constexpr std::uintmax_t Digits = 1000000;
+  return n <= static_cast<std::uintmax_t>(std::numeric_limits<int>::max())
+             ? static_cast<int>(n)
+             : static_cast<int>(Digits + n % Digits);
 }
 
 std::string MessageText::english() const {

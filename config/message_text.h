@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,5 +56,10 @@ class MessageText {
  private:
   std::vector<Part> parts_;
 };
+
+// The count that picks the plural form for `n`: `n` itself where it fits,
+// else a number that ends in the same six digits, which is all that the
+// plural rules of any language look at.
+int PluralCount(std::uintmax_t n);
 
 }  // namespace vantrel

@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-FileOutcome Refused(const fs::path& path, const std::string& why) {
-  return {FileStatus::Failed, PrintablePath(path) + ": " + why};
+FileOutcome Refused(const fs::path& path, const MessageText& why) {
+  return {FileStatus::Failed, MessageText::Verbatim(PrintablePath(path) + ": ") + why};
 }
 
 // Its leading dot keeps the record out of sight elsewhere; Explorer and the
@@ -40,8 +40,11 @@ void Hide([[maybe_unused]] const fs::path& file) {
 }
 
 FileOutcome TooLarge(const fs::path& path) {
-  return Refused(path, "it holds more than " + std::to_string(OrderRecord::MostBytes) +
-                           " bytes, far more than a record of the order ever does");
+  return Refused(
+      path, MessageText::Counted(
+                VANTREL_COUNTED_TEXT("it holds more than %1 bytes, far more than a "
+                                     "record of the order ever does"),
+                PluralCount(OrderRecord::MostBytes), {std::to_string(OrderRecord::MostBytes)}));
 }
 
 FileOutcome NotPlain(const fs::path& path) {
@@ -67,7 +70,7 @@ FileOutcome ReadOpened(HANDLE file, const fs::path& path, std::string& text) {
     DWORD got = 0;
     if (!ReadFile(file, text.data() + held, static_cast<DWORD>(text.size() - held), &got,
                   nullptr)) {
-      return Refused(path, LastError());
+      return Refused(path, MessageText::Verbatim(LastError()));
     }
     if (got == 0) {
       break;
@@ -84,7 +87,8 @@ FileOutcome ReadWhole(const fs::path& path, std::string& text) {
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND ? FileOutcome{} : Refused(path, LastError());
+    return error == ERROR_FILE_NOT_FOUND ? FileOutcome{}
+                                         : Refused(path, MessageText::Verbatim(LastError()));
   }
   const FileOutcome outcome = ReadOpened(file, path, text);
   CloseHandle(file);
@@ -98,7 +102,7 @@ FileOutcome ReadWhole(const fs::path& path, std::string& text) {
 FileOutcome ReadOpened(int fd, const fs::path& path, std::string& text) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) {
-    return Refused(path, SystemReason(errno));
+    return Refused(path, SystemWords(errno));
   }
   if (!S_ISREG(status.st_mode)) {
     return NotPlain(path);
@@ -114,7 +118,7 @@ FileOutcome ReadOpened(int fd, const fs::path& path, std::string& text) {
       continue;
     }
     if (got < 0) {
-      return Refused(path, SystemReason(errno));
+      return Refused(path, SystemWords(errno));
     }
     if (got == 0) {
       break;
@@ -128,7 +132,7 @@ FileOutcome ReadOpened(int fd, const fs::path& path, std::string& text) {
 FileOutcome ReadWhole(const fs::path& path, std::string& text) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    return errno == ENOENT ? FileOutcome{} : Refused(path, SystemReason(errno));
+    return errno == ENOENT ? FileOutcome{} : Refused(path, SystemWords(errno));
   }
   const FileOutcome outcome = ReadOpened(fd, path, text);
   ::close(fd);

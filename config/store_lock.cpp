@@ -9,6 +9,21 @@
 
 namespace vantrel {
 
+namespace {
+
+// Outside the class, so that the text is gathered under the layer's own
+// context, where the windows look its translation up.
+MessageText LockedByAnother(const std::filesystem::path& file, std::chrono::milliseconds bound) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::duration<double>>(bound).count();
+  char waited[32];
+  std::snprintf(waited, sizeof(waited), "%g", seconds);
+  return MessageText(
+      VANTREL_TEXT("another program is saving there and has kept %1 locked for %2 s"),
+      {PrintablePath(file), waited});
+}
+
+}  // namespace
+
 // A save takes a few milliseconds: the first looks come soon, and the
 // later ones no faster than a person would notice.
 StoreLock::StoreLock(const std::filesystem::path& file, std::chrono::milliseconds bound) {
@@ -31,11 +46,7 @@ StoreLock::StoreLock(const std::filesystem::path& file, std::chrono::millisecond
     std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
     pause = std::min(pause * 2, std::chrono::milliseconds(50));
   }
-  const auto seconds = std::chrono::duration_cast<std::chrono::duration<double>>(bound).count();
-  char waited[32];
-  std::snprintf(waited, sizeof(waited), "%g s", seconds);
-  reason_ = "another program is saving there and has kept " + PrintablePath(file) + " locked for " +
-            waited;
+  reason_ = LockedByAnother(file, bound);
 }
 
 }  // namespace vantrel

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "config/message_text.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -26,7 +28,7 @@ class StoreLock {
   bool held() const { return held_; }
   // Why the lock is not held: the file cannot be opened, or another
   // program kept it past the bound.
-  const std::string& reason() const { return reason_; }
+  const MessageText& reason() const { return reason_; }
 
  private:
   enum class Attempt { Locked, Busy, Failed };
@@ -36,7 +38,7 @@ class StoreLock {
   void release();
 
   bool held_ = false;
-  std::string reason_;
+  MessageText reason_;
 #ifdef _WIN32
   HANDLE handle_ = INVALID_HANDLE_VALUE;
 #else

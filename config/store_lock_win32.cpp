@@ -12,6 +12,12 @@ std::string LastError() {
   return std::system_category().message(static_cast<int>(GetLastError()));
 }
 
+// Outside the class, so that the text is gathered under the layer's own
+// context, where the windows look its translation up.
+MessageText CannotLock(const std::filesystem::path& file) {
+  return MessageText(VANTREL_TEXT("cannot lock %1: %2"), {PrintablePath(file), LastError()});
+}
+
 }  // namespace
 
 // Others may open the file as well; only the lock is exclusive.
@@ -20,7 +26,7 @@ bool StoreLock::open(const std::filesystem::path& file) {
                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle_ == INVALID_HANDLE_VALUE) {
-    reason_ = PrintablePath(file) + ": " + LastError();
+    reason_ = MessageText::Verbatim(PrintablePath(file) + ": " + LastError());
     return false;
   }
   return true;
@@ -34,7 +40,7 @@ StoreLock::Attempt StoreLock::tryLock(const std::filesystem::path& file) {
   if (GetLastError() == ERROR_LOCK_VIOLATION) {
     return Attempt::Busy;
   }
-  reason_ = "cannot lock " + PrintablePath(file) + ": " + LastError();
+  reason_ = CannotLock(file);
   return Attempt::Failed;
 }
 

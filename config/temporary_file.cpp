@@ -61,6 +61,14 @@ void RemoveStaleParts(const fs::path& folder, const fs::path& own) {
   }
 }
 
+#ifndef _WIN32
+// Outside the class, so that the text is gathered under the layer's own
+// context, where the windows look its translation up.
+MessageText FolderNotFlushed(int error) {
+  return MessageText(VANTREL_TEXT("the folder did not reach the disk (%1)"), {SystemReason(error)});
+}
+#endif
+
 }  // namespace
 
 TemporaryFile::TemporaryFile(const fs::path& folder) {
@@ -88,7 +96,7 @@ TemporaryFile::~TemporaryFile() {
 #ifdef _WIN32
 
 void TemporaryFile::fail() {
-  reason_ = std::system_category().message(static_cast<int>(GetLastError()));
+  reason_ = MessageText::Verbatim(std::system_category().message(static_cast<int>(GetLastError())));
 }
 
 TemporaryFile::Creation TemporaryFile::create(const fs::path& candidate) {
@@ -169,7 +177,7 @@ TemporaryFile::Placement TemporaryFile::placeAs(const fs::path& name) {
 #else
 
 void TemporaryFile::fail() {
-  reason_ = SystemReason(errno);
+  reason_ = SystemWords(errno);
 }
 
 TemporaryFile::Creation TemporaryFile::create(const fs::path& candidate) {
@@ -243,7 +251,7 @@ bool TemporaryFile::flushFolder(const fs::path& target) {
   const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   bool flushed = folderFd >= 0 && (::fsync(folderFd) == 0 || errno == EINVAL);
   if (!flushed) {
-    reason_ = "the folder did not reach the disk (" + SystemReason(errno) + ")";
+    reason_ = FolderNotFlushed(errno);
   }
   if (folderFd >= 0) {
     ::close(folderFd);

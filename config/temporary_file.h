@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "config/message_text.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -27,7 +29,7 @@ class TemporaryFile {
 
   bool isOpen() const;
   const std::filesystem::path& path() const { return path_; }
-  const std::string& reason() const { return reason_; }
+  const MessageText& reason() const { return reason_; }
 
   bool write(std::span<const std::uint8_t> bytes);
   // The owner and group of the file it is to replace, where this process
@@ -49,7 +51,7 @@ class TemporaryFile {
 #endif
 
   std::filesystem::path path_;
-  std::string reason_;
+  MessageText reason_;
   bool placed_ = false;
 #ifdef _WIN32
   HANDLE handle_ = INVALID_HANDLE_VALUE;

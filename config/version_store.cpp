@@ -60,7 +60,7 @@ std::optional<fs::path> Environment(const char* variable) {
 
 // create_directories says only "File exists" when a part of the path is
 // in the way; name the part and what it is.
-std::string FolderProblem(const fs::path& folder, const std::error_code& error) {
+MessageText FolderProblem(const fs::path& folder, const std::error_code& error) {
   for (fs::path part = folder; !part.empty() && part != part.parent_path();
        part = part.parent_path()) {
     std::error_code ignored;
@@ -69,15 +69,15 @@ std::string FolderProblem(const fs::path& folder, const std::error_code& error) 
       continue;
     }
     if (fs::is_symlink(status) && !fs::exists(part, ignored)) {
-      return PrintablePath(part) + " is a link to " +
-             PrintablePath(fs::read_symlink(part, ignored)) + ", which does not exist";
+      return MessageText(VANTREL_TEXT("%1 is a link to %2, which does not exist"),
+                         {PrintablePath(part), PrintablePath(fs::read_symlink(part, ignored))});
     }
     if (!fs::is_directory(part, ignored)) {
-      return PrintablePath(part) + " is not a folder";
+      return MessageText(VANTREL_TEXT("%1 is not a folder"), {PrintablePath(part)});
     }
     break;
   }
-  return error.message();
+  return MessageText::Verbatim(error.message());
 }
 
 // Why neither variable gives the folder, naming each and what it holds.
@@ -188,7 +188,7 @@ FileOutcome PlaceCopy(const fs::path& folder, std::span<const std::uint8_t> byte
       return {FileStatus::Failed, temporary.reason()};
     }
   }
-  return {FileStatus::Failed, "every name for " + stamp + " is taken"};
+  return {FileStatus::Failed, MessageText(VANTREL_TEXT("every name for %1 is taken"), {stamp})};
 }
 
 // The copy is recorded before anything is pruned, and the copies that go
@@ -205,8 +205,10 @@ FileOutcome RecordAndPrune(const OrderRecord& record, const std::vector<Copy>& c
   if (FileOutcome written = record.write(NamesOldestFirst(copies, staying, placed));
       !written.done()) {
     fs::remove(placed, ignored);
-    return {FileStatus::Failed,
-            "cannot record the copy in " + PrintablePath(record.path()) + ": " + written.reason};
+    //: What follows the colon is why the record could not be written.
+    return {FileStatus::Failed, MessageText(VANTREL_TEXT("cannot record the copy in %1: "),
+                                            {PrintablePath(record.path())}) +
+                                    written.reason};
   }
   kept = {placed, false};
   for (std::size_t i = staying; i < copies.size(); ++i) {

@@ -32,7 +32,7 @@ FileOutcome readTail(std::fstream& file, std::uintmax_t size, std::size_t from,
   file.read(reinterpret_cast<char*>(existing.tail.data()),
             static_cast<std::streamsize>(existing.tail.size()));
   if (!file) {
-    return {FileStatus::Failed, SystemReason(errno)};
+    return {FileStatus::Failed, SystemWords(errno)};
   }
   return {};
 }
@@ -44,7 +44,7 @@ FileOutcome inspect(const fs::path& target, std::size_t headSize, FileTail tail,
   std::error_code error;
   const fs::file_status status = fs::status(target, error);
   if (error && status.type() != fs::file_type::not_found) {
-    return {FileStatus::NotOpened, error.message()};
+    return {FileStatus::NotOpened, MessageText::Verbatim(error.message())};
   }
   if (!fs::exists(status)) {
     return {};
@@ -55,13 +55,13 @@ FileOutcome inspect(const fs::path& target, std::size_t headSize, FileTail tail,
   errno = 0;
   std::fstream file(target, std::ios::in | std::ios::out | std::ios::binary);
   if (!file.is_open()) {
-    return {FileStatus::NotOpened, SystemReason(errno)};
+    return {FileStatus::NotOpened, SystemWords(errno)};
   }
   existing.exists = true;
   existing.permissions = status.permissions();
   const std::uintmax_t size = fs::file_size(target, error);
   if (error) {
-    return {FileStatus::Failed, error.message()};
+    return {FileStatus::Failed, MessageText::Verbatim(error.message())};
   }
   return tail == FileTail::Keep ? readTail(file, size, headSize, existing) : FileOutcome{};
 }
@@ -78,12 +78,12 @@ fs::path followLink(const fs::path& path, std::error_code& error) {
 FileOutcome resolve(const fs::path& path, std::size_t headSize, FileTail tail, fs::path& target,
                     ExistingFile& existing) {
   if (!path.has_filename()) {
-    return {FileStatus::NotOpened, "no file name is given"};
+    return {FileStatus::NotOpened, MessageText(VANTREL_TEXT("no file name is given"))};
   }
   std::error_code error;
   target = followLink(path, error);
   if (error) {
-    return {FileStatus::NotOpened, error.message()};
+    return {FileStatus::NotOpened, MessageText::Verbatim(error.message())};
   }
   return inspect(target, headSize, tail, existing);
 }
@@ -119,7 +119,7 @@ FileOutcome WriteFileAtomically(const fs::path& path, std::span<const std::uint8
     temporary.takeOwnerOf(target);
     fs::permissions(temporary.path(), existing.permissions, error);
     if (error) {
-      return {FileStatus::Failed, error.message()};
+      return {FileStatus::Failed, MessageText::Verbatim(error.message())};
     }
   }
   if (!temporary.write(bytes) || !temporary.write(existing.tail) || !temporary.close() ||

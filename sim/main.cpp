@@ -113,7 +113,8 @@ bool LoadEeprom(SimulatedTimer& timer, const fs::path& file) {
   image.applyLimitDefaults();
   const FileOutcome outcome = ReadImageFile(image, file);
   if (!outcome.done()) {
-    std::cerr << "vantrelprog-sim: cannot read " << file.string() << ": " << outcome.reason << '\n';
+    std::cerr << "vantrelprog-sim: cannot read " << file.string() << ": "
+              << outcome.reason.english() << '\n';
     return false;
   }
   timer.setEeprom(image);
@@ -126,7 +127,8 @@ void SaveEeprom(const TimerImage& image, const fs::path& file) {
     outcome = WriteImageFile(image, file);
   }
   if (!outcome.done()) {
-    std::cerr << "vantrelprog-sim: cannot save " << file.string() << ": " << outcome.reason << '\n';
+    std::cerr << "vantrelprog-sim: cannot save " << file.string() << ": "
+              << outcome.reason.english() << '\n';
   }
 }
 

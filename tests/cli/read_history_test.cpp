@@ -123,6 +123,8 @@ TEST_F(ReadHistoryTest, AFileWhoseContentCannotBeKeptIsNotReplaced) {
   EXPECT_THAT(result.err,
               HasSubstr("Cannot keep what " + file_.string() + " holds as an earlier version in "));
   EXPECT_THAT(result.err, HasSubstr("; " + file_.string() + " was not replaced" + without));
+  // In English, whatever language the windows speak.
+  EXPECT_THAT(result.err, HasSubstr(": " + folder.string() + " is not a folder; "));
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(contents(file_), before);
 }

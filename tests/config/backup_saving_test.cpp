@@ -23,8 +23,9 @@ TEST_F(BackupStoreTest, AFolderThatIsADanglingLinkIsNamedAsSuch) {
   fs::path saved;
   const FileOutcome outcome = Save(folder_ / "backups", image_, TakenAt, saved);
   EXPECT_EQ(outcome.status, FileStatus::NotOpened);
-  EXPECT_EQ(outcome.reason, (folder_ / "backups").string() + " is a link to " +
-                                (folder_ / "unplugged").string() + ", which does not exist");
+  EXPECT_EQ(outcome.reason.english(), (folder_ / "backups").string() + " is a link to " +
+                                          (folder_ / "unplugged").string() +
+                                          ", which does not exist");
   EXPECT_TRUE(saved.empty());
 }
 #endif
@@ -148,7 +149,7 @@ TEST_F(BackupStoreTest, AFailedSaveLeavesNoFile) {
     outcome = Save(folder_, image_, TakenAt, saved);
   }
   EXPECT_EQ(outcome.status, FileStatus::Failed);
-  EXPECT_EQ(outcome.reason, "File too large");
+  EXPECT_EQ(outcome.reason.english(), "File too large");
   EXPECT_TRUE(saved.empty());
   EXPECT_EQ(names(), std::vector<std::string>{});
 }
@@ -169,9 +170,9 @@ TEST_F(BackupStoreTest, ASaveOnAFullDiskLeavesTheStoreAsItWasForTheNext) {
     outcome = store.save(image_, "a-rather-long-model-name.vtl", TakenAt, kept);
   }
   EXPECT_EQ(outcome.status, FileStatus::Failed);
-  EXPECT_EQ(outcome.reason, "cannot record the copy in " +
-                                (folder_ / BackupStore::OrderFileName).string() +
-                                ": File too large");
+  EXPECT_EQ(outcome.reason.english(), "cannot record the copy in " +
+                                          (folder_ / BackupStore::OrderFileName).string() +
+                                          ": File too large");
   EXPECT_TRUE(kept.path.empty());
   EXPECT_EQ(names(), before);
   EXPECT_EQ(Contents(folder_ / BackupStore::OrderFileName), record);

@@ -165,7 +165,7 @@ TEST_F(FileHistoryTest, AVersionIsKeptWholeOrNotAtAll) {
     outcome = history().keep(file_, Content(20), TakenAt + 1s, kept);
   }
   EXPECT_EQ(outcome.status, FileStatus::Failed);
-  EXPECT_EQ(outcome.reason, "File too large");
+  EXPECT_EQ(outcome.reason.english(), "File too large");
   EXPECT_TRUE(kept.path.empty());
   EXPECT_EQ(filesIn(history().folderOf(file_)), std::vector<fs::path>{first.path});
   EXPECT_EQ(Contents(first.path), Content(1));

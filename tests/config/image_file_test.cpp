@@ -103,7 +103,7 @@ TEST_F(ImageFileTest, NamesThatDoNotOpenAreReportedAsNotOpened) {
   }
   EXPECT_FALSE(fs::exists(dir_ / "missing.vtl"));
   EXPECT_EQ(CreateImageFile(dir_).status, FileStatus::NotOpened);
-  EXPECT_EQ(CreateImageFile(dir_).reason, SystemReason(EISDIR));
+  EXPECT_EQ(CreateImageFile(dir_).reason.english(), SystemReason(EISDIR));
   EXPECT_EQ(CreateImageFile(regular / "inside.vtl").status, FileStatus::NotOpened);
 }
 
@@ -126,7 +126,7 @@ TEST_F(ImageFileTest, AFullDiskIsAFailureOfItsOwnAndLeavesTheFileAsItWas) {
     outcome = WriteImageFile(image_, path);
   }
   EXPECT_EQ(outcome.status, FileStatus::Failed);
-  EXPECT_EQ(outcome.reason, "File too large");
+  EXPECT_EQ(outcome.reason.english(), "File too large");
   EXPECT_EQ(contents(path), old);
 }
 #endif

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,4 +35,23 @@ TEST(MessageText, SentencesAndWhatIsBetweenThemFollowInOrder) {
   ASSERT_EQ(text.parts().size(), 3u);
   EXPECT_EQ(text.parts()[2].count, 4);
   EXPECT_TRUE(MessageText::Verbatim("").empty());
+}
+
+// A size past what an int holds still picks the form its last digits ask
+// for: ...001 the form of one in the Slavic languages, ...296 another.
+TEST(MessageText, ACountTooLargeForTheTranslatorKeepsItsLastDigits) {
+  const struct {
+    std::uintmax_t n;
+    int count;
+  } cases[] = {
+      {0, 0},
+      {65537, 65537},
+      {2147483647, 2147483647},
+      {3'000'000'001, 1'000'001},
+      {4'294'967'296, 1'967'296},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(PluralCount(c.n), c.count);
+  }
 }

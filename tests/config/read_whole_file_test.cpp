@@ -59,7 +59,7 @@ TEST_F(ReadWholeFileTest, TakesEveryByteOfAFileUpToTheLargestConfiguration) {
     }
     Bytes bytes{9};
     const FileOutcome read = ReadWholeFile(file, bytes);
-    EXPECT_EQ(read.reason, c.reason);
+    EXPECT_EQ(read.reason.english(), c.reason);
     if (*c.reason == '\0') {
       EXPECT_TRUE(read.done());
       EXPECT_EQ(bytes, written);
@@ -81,7 +81,7 @@ TEST_F(ReadWholeFileTest, WhatIsNoPlainFileIsNotOpened) {
     Bytes bytes;
     const FileOutcome read = ReadWholeFile(path, bytes);
     EXPECT_EQ(read.status, FileStatus::NotOpened) << path;
-    EXPECT_EQ(read.reason, reason) << path;
+    EXPECT_EQ(read.reason.english(), reason) << path;
   }
 }
 

@@ -38,14 +38,14 @@ class StoreLockTest : public ::testing::Test {
 TEST_F(StoreLockTest, AHeldLockIsWaitedForThenNamed) {
   {
     const StoreLock first(file_, 0ms);
-    ASSERT_TRUE(first.held()) << first.reason();
+    ASSERT_TRUE(first.held()) << first.reason().english();
     const StoreLock second(file_, 50ms);
     EXPECT_FALSE(second.held());
-    EXPECT_EQ(second.reason(), "another program is saving there and has kept " + file_.string() +
-                                   " locked for 0.05 s");
+    EXPECT_EQ(second.reason().english(), "another program is saving there and has kept " +
+                                             file_.string() + " locked for 0.05 s");
   }
   const StoreLock third(file_, 0ms);
-  EXPECT_TRUE(third.held()) << third.reason();
+  EXPECT_TRUE(third.held()) << third.reason().english();
 }
 
 #ifndef _WIN32
@@ -67,7 +67,7 @@ TEST_F(StoreLockTest, APipeOrALinkInItsPlaceIsNoLock) {
     c.make(file_);
     const StoreLock lock(file_, 0ms);
     EXPECT_FALSE(lock.held()) << c.name;
-    EXPECT_EQ(lock.reason(), file_.string() + ": " + c.reason) << c.name;
+    EXPECT_EQ(lock.reason().english(), file_.string() + ": " + c.reason) << c.name;
   }
   EXPECT_FALSE(fs::exists(file_.string() + "-elsewhere"));
 }

@@ -108,7 +108,7 @@ TEST_F(WriteFileAtomicallyTest, TheLongestValidNameCanBeWrittenAndReplaced) {
   const fs::path path = dir_ / (std::string(251, 'n') + ".vtl");
   ASSERT_TRUE(WriteFileAtomically(path, pattern(500, 3), FileTail::Drop).done());
   const FileOutcome replaced = WriteFileAtomically(path, image_, FileTail::Keep);
-  ASSERT_TRUE(replaced.done()) << replaced.reason;
+  ASSERT_TRUE(replaced.done()) << replaced.reason.english();
   EXPECT_EQ(contents(path), join(image_, pattern(500, 3), 384));
   EXPECT_EQ(names(), std::vector<std::string>{path.filename().string()});
 }
@@ -181,7 +181,7 @@ TEST_F(WriteFileAtomicallyTest, AWriteThatFailsHalfWayLeavesTheOldFileIntact) {
       outcome = WriteFileAtomically(path, image_, tail);
     }
     EXPECT_EQ(outcome.status, FileStatus::Failed);
-    EXPECT_EQ(outcome.reason, "File too large");
+    EXPECT_EQ(outcome.reason.english(), "File too large");
     EXPECT_EQ(contents(path), old);
     EXPECT_EQ(names(), std::vector<std::string>{"long.vtl"});
   }

@@ -316,7 +316,7 @@ void FileCommands::settle(const Saved& saved) {
 void FileCommands::showFileError(FileFailure::Step step, const QString& path,
                                  const FileOutcome& outcome) {
   MessageBoxService::show(owner_, {FileFailure::text(step, path), MessageIcon::Error,
-                                   MessageButtons::Ok, QString::fromLocal8Bit(outcome.reason)});
+                                   MessageButtons::Ok, translatedText(outcome.reason)});
 }
 
 bool FileCommands::isBackup(const QString& path) const {

@@ -33,15 +33,15 @@ bool FileVersions::keepReplaced(const QString& path, const std::optional<QByteAr
   if (!content) {
     std::vector<std::uint8_t> unread;
     const FileOutcome read = ReadWholeFile(toFilePath(path), unread);
-    return saveAnyway(path,
-                      read.reason.empty()
-                          ? tr("It cannot be read.")
-                          : tr("It cannot be read: %1.").arg(QString::fromLocal8Bit(read.reason)));
+    return saveAnyway(path, read.reason.empty()
+                                ? tr("It cannot be read.")
+                                : tr("It cannot be read: %1.").arg(translatedText(read.reason)));
   }
   const VersionStore::Location location = FileHistory::DefaultLocation();
   if (location.folder.empty()) {
-    return saveAnyway(path, tr("There is no folder for earlier versions: %1.")
-                                .arg(translatedText(location.problem)));
+    return saveAnyway(
+        path,
+        tr("There is no folder for earlier versions: %1.").arg(translatedText(location.problem)));
   }
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                             static_cast<std::size_t>(content->size()));
@@ -52,9 +52,8 @@ bool FileVersions::keepReplaced(const QString& path, const std::optional<QByteAr
   if (outcome.done()) {
     return true;
   }
-  return saveAnyway(path,
-                    tr("It cannot be kept in %1: %2.")
-                        .arg(shownFolder(location.folder), QString::fromLocal8Bit(outcome.reason)));
+  return saveAnyway(path, tr("It cannot be kept in %1: %2.")
+                              .arg(shownFolder(location.folder), translatedText(outcome.reason)));
 }
 
 // No is the answer that loses nothing: the window keeps its changes, and
@@ -86,7 +85,7 @@ void FileVersions::openEarlierVersion() {
   if (!read.done()) {
     MessageBoxService::show(owner_,
                             {FileFailure::text(FileFailure::Step::Open, path), MessageIcon::Error,
-                             MessageButtons::Ok, QString::fromLocal8Bit(read.reason)});
+                             MessageButtons::Ok, translatedText(read.reason)});
     return;
   }
   if (image == model_.image()) {

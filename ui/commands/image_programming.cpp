@@ -95,10 +95,11 @@ bool ImageProgramming::keepBackup(const TimerImage& stored) {
       BackupStore(location.folder)
           .save(stored, toFilePath(madeFor_), std::chrono::system_clock::now(), kept);
   if (!outcome.done()) {
-    //: %1 is a folder, %2 the system's reason, %3 says that nothing was written to the timer.
-    backupFailure_ = tr("The backup cannot be kept in %1: %2.\n%3")
-                         .arg(shownPath(location.folder), QString::fromLocal8Bit(outcome.reason),
-                              nothingWritten());
+    //: %1 is a folder, %2 why it cannot be kept there, %3 says that nothing was written to the
+    //: timer.
+    backupFailure_ =
+        tr("The backup cannot be kept in %1: %2.\n%3")
+            .arg(shownPath(location.folder), translatedText(outcome.reason), nothingWritten());
     return false;
   }
   //: %1 is the path of the backup file holding what the timer held before.

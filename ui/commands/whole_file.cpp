@@ -7,6 +7,7 @@
 #include "ui/commands/file_path.h"
 #include "ui/services/message_box_service.h"
 #include "ui/services/outside_text.h"
+#include "ui/services/translated_text.h"
 
 namespace vantrel {
 
@@ -28,7 +29,7 @@ bool WholeFile::write(const QByteArray& data, const QString& path, QString& reas
   if (!written.done()) {
     // A folder or a device by that name gives no system reason of its own.
     reason = written.reason.empty() ? tr("It is not a file that can be written.")
-                                    : QString::fromLocal8Bit(written.reason);
+                                    : translatedText(written.reason);
   }
   return written.done();
 }

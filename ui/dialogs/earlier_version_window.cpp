@@ -18,6 +18,7 @@
 #include "config/version_store.h"
 #include "ui/commands/file_path.h"
 #include "ui/dialogs/field_words.h"
+#include "ui/services/translated_text.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/table_room.h"
 #include "ui/widgets/title_room.h"
@@ -137,8 +138,7 @@ void EarlierVersionWindow::showDifferences() {
   TimerImage version = TimerImage::withLimitDefaults();
   const FileOutcome read = ReadImageFile(version, toFilePath(path));
   if (!read.done()) {
-    summary_->setText(
-        tr("This version cannot be read: %1").arg(QString::fromLocal8Bit(read.reason)));
+    summary_->setText(tr("This version cannot be read: %1").arg(translatedText(read.reason)));
     return;
   }
   const ImageDifference difference(version, shown_);

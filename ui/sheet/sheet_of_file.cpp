@@ -27,13 +27,13 @@ bool LoadWholeImage(TimerImage& image, const QString& input, std::ostream& err) 
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    err << "Cannot open " << name << ": " << NotAPlainFile(status) << '\n';
+    err << "Cannot open " << name << ": " << NotAPlainFile(status).english() << '\n';
     return false;
   }
   const FileOutcome outcome = ReadImageFile(image, path);
   if (!outcome.done()) {
     err << (outcome.status == FileStatus::NotOpened ? "Cannot open " : "Cannot read ") << name
-        << (outcome.reason.empty() ? "" : ": " + outcome.reason) << '\n';
+        << (outcome.reason.empty() ? "" : ": " + outcome.reason.english()) << '\n';
     return false;
   }
   const std::uintmax_t size = fs::file_size(path, error);
