@@ -622,6 +622,99 @@ do %2, spusťte %3 a adaptér znovu připojte.</translation>
         <source>No serial port is plugged in.</source>
         <translation>Není připojen žádný sériový port.</translation>
     </message>
+    <message numerus="yes">
+        <source>it holds more than %1 bytes, far more than a record of the order ever does</source>
+        <translatorcomment>Follows a path and a colon: the file in which a folder of kept copies (earlier versions, backups) records the order they were saved in is far too large. %1 is 1048576 and picks the plural form.</translatorcomment>
+        <translation>
+            <numerusform>soubor obsahuje více než %1 bajt, mnohem více, než kdy obsahuje záznam pořadí</numerusform>
+            <numerusform>soubor obsahuje více než %1 bajty, mnohem více, než kdy obsahuje záznam pořadí</numerusform>
+            <numerusform>soubor obsahuje více než %1 bajtů, mnohem více, než kdy obsahuje záznam pořadí</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: a name the program was to read or write.</translatorcomment>
+        <translation>je to složka, ne soubor</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>je to pojmenovaná roura, ne soubor</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>je to zařízení, ne soubor</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>je to soket, ne soubor</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>není to obyčejný soubor</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %1 bytes; a configuration file holds at most %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: the file; %1 is its size in bytes (always more than %2), which picks the plural form; %2 the most a configuration file holds (65536).</translatorcomment>
+        <translation>
+            <numerusform>soubor obsahuje %1 bajt; konfigurační soubor obsahuje nejvýše %2</numerusform>
+            <numerusform>soubor obsahuje %1 bajty; konfigurační soubor obsahuje nejvýše %2</numerusform>
+            <numerusform>soubor obsahuje %1 bajtů; konfigurační soubor obsahuje nejvýše %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds more than %1 bytes; a configuration file holds at most %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: a file that grew while it was read; %1 and %2 are both the most a configuration file holds (65536); %1 picks the plural form.</translatorcomment>
+        <translation>
+            <numerusform>soubor obsahuje více než %1 bajt; konfigurační soubor obsahuje nejvýše %2</numerusform>
+            <numerusform>soubor obsahuje více než %1 bajty; konfigurační soubor obsahuje nejvýše %2</numerusform>
+            <numerusform>soubor obsahuje více než %1 bajtů; konfigurační soubor obsahuje nejvýše %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another program is saving there and has kept %1 locked for %2 s</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. There: a folder of kept copies; %1 is the lock file&apos;s path, %2 a number of seconds (s).</translatorcomment>
+        <translation>jiný program tam ukládá a drží %1 zamčený už %2 s</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is the lock file of a folder of kept copies, %2 the system&apos;s reason.</translatorcomment>
+        <translation>%1 nelze zamknout: %2</translation>
+    </message>
+    <message>
+        <source>the folder did not reach the disk (%1)</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. The file was saved, but the folder&apos;s new entry for it may not be on the disk yet; %1 is the system&apos;s reason.</translatorcomment>
+        <translation>složka se nezapsala na disk (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a part of a folder&apos;s path, a symbolic link; %2 where it leads.</translatorcomment>
+        <translation>%1 je odkaz na %2, který neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a part of a folder&apos;s path that is a file.</translatorcomment>
+        <translation>%1 není složka</translation>
+    </message>
+    <message>
+        <source>every name for %1 is taken</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a date and time such as 2026-12-14_08-13-27: the names of kept copies for that second are all used.</translatorcomment>
+        <translation>všechny názvy pro %1 jsou obsazené</translation>
+    </message>
+    <message>
+        <source>cannot record the copy in %1: </source>
+        <extracomment>What follows the colon is why the record could not be written.</extracomment>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is the file that records the order of the kept copies; what follows the colon (keep the trailing space) is why it could not be written.</translatorcomment>
+        <translation>kopii nelze zapsat do %1: </translation>
+    </message>
+    <message>
+        <source>no file name is given</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>není zadán název souboru</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutBox</name>
@@ -1241,7 +1334,7 @@ Přesto uložit přes %2? Jeho současný obsah pak bude ztracen.</translation>
     <message>
         <source>The backup cannot be kept in %1: %2.
 %3</source>
-        <extracomment>%1 is a folder, %2 the system&apos;s reason, %3 says that nothing was written to the timer.</extracomment>
+        <extracomment>%1 is a folder, %2 why it cannot be kept there, %3 says that nothing was written to the timer.</extracomment>
         <translation>Zálohu nelze uložit do %1: %2.
 %3</translation>
     </message>

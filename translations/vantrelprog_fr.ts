@@ -614,6 +614,96 @@ dans %2, lancez %3, puis rebranchez l&apos;adaptateur.</translation>
         <source>No serial port is plugged in.</source>
         <translation>Aucun port série n&apos;est branché.</translation>
     </message>
+    <message numerus="yes">
+        <source>it holds more than %1 bytes, far more than a record of the order ever does</source>
+        <translatorcomment>Follows a path and a colon: the file in which a folder of kept copies (earlier versions, backups) records the order they were saved in is far too large. %1 is 1048576 and picks the plural form.</translatorcomment>
+        <translation>
+            <numerusform>le fichier contient plus de %1 octet, bien plus qu&apos;un registre de l&apos;ordre n&apos;en contient jamais</numerusform>
+            <numerusform>le fichier contient plus de %1 octets, bien plus qu&apos;un registre de l&apos;ordre n&apos;en contient jamais</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: a name the program was to read or write.</translatorcomment>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>c&apos;est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>c&apos;est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %1 bytes; a configuration file holds at most %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: the file; %1 is its size in bytes (always more than %2), which picks the plural form; %2 the most a configuration file holds (65536).</translatorcomment>
+        <translation>
+            <numerusform>le fichier contient %1 octet ; un fichier de configuration en contient au plus %2</numerusform>
+            <numerusform>le fichier contient %1 octets ; un fichier de configuration en contient au plus %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds more than %1 bytes; a configuration file holds at most %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: a file that grew while it was read; %1 and %2 are both the most a configuration file holds (65536); %1 picks the plural form.</translatorcomment>
+        <translation>
+            <numerusform>le fichier contient plus de %1 octet ; un fichier de configuration en contient au plus %2</numerusform>
+            <numerusform>le fichier contient plus de %1 octets ; un fichier de configuration en contient au plus %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another program is saving there and has kept %1 locked for %2 s</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. There: a folder of kept copies; %1 is the lock file&apos;s path, %2 a number of seconds (s).</translatorcomment>
+        <translation>un autre programme y enregistre et garde %1 verrouillé depuis %2 s</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is the lock file of a folder of kept copies, %2 the system&apos;s reason.</translatorcomment>
+        <translation>impossible de verrouiller %1 : %2</translation>
+    </message>
+    <message>
+        <source>the folder did not reach the disk (%1)</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. The file was saved, but the folder&apos;s new entry for it may not be on the disk yet; %1 is the system&apos;s reason.</translatorcomment>
+        <translation>le dossier n&apos;a pas été écrit sur le disque (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a part of a folder&apos;s path, a symbolic link; %2 where it leads.</translatorcomment>
+        <translation>%1 est un lien vers %2, qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a part of a folder&apos;s path that is a file.</translatorcomment>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>every name for %1 is taken</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a date and time such as 2026-12-14_08-13-27: the names of kept copies for that second are all used.</translatorcomment>
+        <translation>tous les noms pour %1 sont déjà pris</translation>
+    </message>
+    <message>
+        <source>cannot record the copy in %1: </source>
+        <extracomment>What follows the colon is why the record could not be written.</extracomment>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is the file that records the order of the kept copies; what follows the colon (keep the trailing space) is why it could not be written.</translatorcomment>
+        <translation>impossible d&apos;inscrire la copie dans %1 : </translation>
+    </message>
+    <message>
+        <source>no file name is given</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>aucun nom de fichier n&apos;est indiqué</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutBox</name>
@@ -1230,7 +1320,7 @@ Enregistrer quand même sur %2&#xa0;? Son contenu actuel sera alors perdu.</tran
     <message>
         <source>The backup cannot be kept in %1: %2.
 %3</source>
-        <extracomment>%1 is a folder, %2 the system&apos;s reason, %3 says that nothing was written to the timer.</extracomment>
+        <extracomment>%1 is a folder, %2 why it cannot be kept there, %3 says that nothing was written to the timer.</extracomment>
         <translation>La sauvegarde ne peut pas être conservée dans %1 : %2.
 %3</translation>
     </message>

@@ -621,6 +621,99 @@ do %2, uruchom %3 i podłącz adapter ponownie.</translation>
         <source>No serial port is plugged in.</source>
         <translation>Nie podłączono żadnego portu szeregowego.</translation>
     </message>
+    <message numerus="yes">
+        <source>it holds more than %1 bytes, far more than a record of the order ever does</source>
+        <translatorcomment>Follows a path and a colon: the file in which a folder of kept copies (earlier versions, backups) records the order they were saved in is far too large. %1 is 1048576 and picks the plural form.</translatorcomment>
+        <translation>
+            <numerusform>plik zawiera ponad %1 bajt, znacznie więcej, niż kiedykolwiek zawiera zapis kolejności</numerusform>
+            <numerusform>plik zawiera ponad %1 bajty, znacznie więcej, niż kiedykolwiek zawiera zapis kolejności</numerusform>
+            <numerusform>plik zawiera ponad %1 bajtów, znacznie więcej, niż kiedykolwiek zawiera zapis kolejności</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: a name the program was to read or write.</translatorcomment>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>to potok nazwany, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>to urządzenie, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>to gniazdo, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %1 bytes; a configuration file holds at most %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: the file; %1 is its size in bytes (always more than %2), which picks the plural form; %2 the most a configuration file holds (65536).</translatorcomment>
+        <translation>
+            <numerusform>plik zawiera %1 bajt; plik konfiguracji zawiera najwyżej %2</numerusform>
+            <numerusform>plik zawiera %1 bajty; plik konfiguracji zawiera najwyżej %2</numerusform>
+            <numerusform>plik zawiera %1 bajtów; plik konfiguracji zawiera najwyżej %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds more than %1 bytes; a configuration file holds at most %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: a file that grew while it was read; %1 and %2 are both the most a configuration file holds (65536); %1 picks the plural form.</translatorcomment>
+        <translation>
+            <numerusform>plik zawiera ponad %1 bajt; plik konfiguracji zawiera najwyżej %2</numerusform>
+            <numerusform>plik zawiera ponad %1 bajty; plik konfiguracji zawiera najwyżej %2</numerusform>
+            <numerusform>plik zawiera ponad %1 bajtów; plik konfiguracji zawiera najwyżej %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another program is saving there and has kept %1 locked for %2 s</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. There: a folder of kept copies; %1 is the lock file&apos;s path, %2 a number of seconds (s).</translatorcomment>
+        <translation>inny program zapisuje tam i trzyma %1 zablokowany od %2 s</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is the lock file of a folder of kept copies, %2 the system&apos;s reason.</translatorcomment>
+        <translation>nie można zablokować %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder did not reach the disk (%1)</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. The file was saved, but the folder&apos;s new entry for it may not be on the disk yet; %1 is the system&apos;s reason.</translatorcomment>
+        <translation>folder nie został zapisany na dysku (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a part of a folder&apos;s path, a symbolic link; %2 where it leads.</translatorcomment>
+        <translation>%1 to dowiązanie do %2, które nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a part of a folder&apos;s path that is a file.</translatorcomment>
+        <translation>%1 nie jest folderem</translation>
+    </message>
+    <message>
+        <source>every name for %1 is taken</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a date and time such as 2026-12-14_08-13-27: the names of kept copies for that second are all used.</translatorcomment>
+        <translation>wszystkie nazwy dla %1 są zajęte</translation>
+    </message>
+    <message>
+        <source>cannot record the copy in %1: </source>
+        <extracomment>What follows the colon is why the record could not be written.</extracomment>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is the file that records the order of the kept copies; what follows the colon (keep the trailing space) is why it could not be written.</translatorcomment>
+        <translation>nie można zapisać kopii w %1: </translation>
+    </message>
+    <message>
+        <source>no file name is given</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>nie podano nazwy pliku</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutBox</name>
@@ -1240,7 +1333,7 @@ Mimo to zapisać na %2? Jego bieżąca zawartość zostanie wtedy utracona.</tra
     <message>
         <source>The backup cannot be kept in %1: %2.
 %3</source>
-        <extracomment>%1 is a folder, %2 the system&apos;s reason, %3 says that nothing was written to the timer.</extracomment>
+        <extracomment>%1 is a folder, %2 why it cannot be kept there, %3 says that nothing was written to the timer.</extracomment>
         <translation>Nie można zapisać kopii zapasowej w %1: %2.
 %3</translation>
     </message>

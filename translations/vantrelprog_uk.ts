@@ -623,6 +623,99 @@ into %2, run %3, and plug the adapter in again.</source>
         <source>No serial port is plugged in.</source>
         <translation>Жодного послідовного порту не під’єднано.</translation>
     </message>
+    <message numerus="yes">
+        <source>it holds more than %1 bytes, far more than a record of the order ever does</source>
+        <translatorcomment>Follows a path and a colon: the file in which a folder of kept copies (earlier versions, backups) records the order they were saved in is far too large. %1 is 1048576 and picks the plural form.</translatorcomment>
+        <translation>
+            <numerusform>файл містить понад %1 байт, набагато більше, ніж будь-коли містить запис порядку</numerusform>
+            <numerusform>файл містить понад %1 байти, набагато більше, ніж будь-коли містить запис порядку</numerusform>
+            <numerusform>файл містить понад %1 байтів, набагато більше, ніж будь-коли містить запис порядку</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: a name the program was to read or write.</translatorcomment>
+        <translation>це тека, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>це іменований канал, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>це пристрій, а не файл</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>це сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %1 bytes; a configuration file holds at most %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: the file; %1 is its size in bytes (always more than %2), which picks the plural form; %2 the most a configuration file holds (65536).</translatorcomment>
+        <translation>
+            <numerusform>файл містить %1 байт; файл конфігурації містить щонайбільше %2</numerusform>
+            <numerusform>файл містить %1 байти; файл конфігурації містить щонайбільше %2</numerusform>
+            <numerusform>файл містить %1 байтів; файл конфігурації містить щонайбільше %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds more than %1 bytes; a configuration file holds at most %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: a file that grew while it was read; %1 and %2 are both the most a configuration file holds (65536); %1 picks the plural form.</translatorcomment>
+        <translation>
+            <numerusform>файл містить понад %1 байт; файл конфігурації містить щонайбільше %2</numerusform>
+            <numerusform>файл містить понад %1 байти; файл конфігурації містить щонайбільше %2</numerusform>
+            <numerusform>файл містить понад %1 байтів; файл конфігурації містить щонайбільше %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another program is saving there and has kept %1 locked for %2 s</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. There: a folder of kept copies; %1 is the lock file&apos;s path, %2 a number of seconds (s).</translatorcomment>
+        <translation>інша програма зберігає туди й тримає %1 заблокованим уже %2 с</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is the lock file of a folder of kept copies, %2 the system&apos;s reason.</translatorcomment>
+        <translation>неможливо заблокувати %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder did not reach the disk (%1)</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. The file was saved, but the folder&apos;s new entry for it may not be on the disk yet; %1 is the system&apos;s reason.</translatorcomment>
+        <translation>теку не записано на диск (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a part of a folder&apos;s path, a symbolic link; %2 where it leads.</translatorcomment>
+        <translation>%1 — посилання на неіснуючий шлях %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a part of a folder&apos;s path that is a file.</translatorcomment>
+        <translation>%1 не є текою</translation>
+    </message>
+    <message>
+        <source>every name for %1 is taken</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a date and time such as 2026-12-14_08-13-27: the names of kept copies for that second are all used.</translatorcomment>
+        <translation>усі назви для %1 уже зайняті</translation>
+    </message>
+    <message>
+        <source>cannot record the copy in %1: </source>
+        <extracomment>What follows the colon is why the record could not be written.</extracomment>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is the file that records the order of the kept copies; what follows the colon (keep the trailing space) is why it could not be written.</translatorcomment>
+        <translation>неможливо записати копію в %1: </translation>
+    </message>
+    <message>
+        <source>no file name is given</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>не вказано назву файлу</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutBox</name>
@@ -1242,7 +1335,7 @@ Save over %2 all the same? Its present content is then gone.</source>
     <message>
         <source>The backup cannot be kept in %1: %2.
 %3</source>
-        <extracomment>%1 is a folder, %2 the system&apos;s reason, %3 says that nothing was written to the timer.</extracomment>
+        <extracomment>%1 is a folder, %2 why it cannot be kept there, %3 says that nothing was written to the timer.</extracomment>
         <translation>Не вдається зберегти резервну копію в %1: %2.
 %3</translation>
     </message>

@@ -606,6 +606,93 @@ into %2, run %3, and plug the adapter in again.</source>
         <source>No serial port is plugged in.</source>
         <translation>没有插入任何串口。</translation>
     </message>
+    <message numerus="yes">
+        <source>it holds more than %1 bytes, far more than a record of the order ever does</source>
+        <translatorcomment>Follows a path and a colon: the file in which a folder of kept copies (earlier versions, backups) records the order they were saved in is far too large. %1 is 1048576 and picks the plural form.</translatorcomment>
+        <translation>
+            <numerusform>该文件超过 %1 字节，远远超过顺序记录应有的大小</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: a name the program was to read or write.</translatorcomment>
+        <translation>它是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>它是命名管道，不是文件</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>它是设备，不是文件</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>它是套接字，不是文件</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %1 bytes; a configuration file holds at most %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: the file; %1 is its size in bytes (always more than %2), which picks the plural form; %2 the most a configuration file holds (65536).</translatorcomment>
+        <translation>
+            <numerusform>该文件有 %1 字节；配置文件最多 %2 字节</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds more than %1 bytes; a configuration file holds at most %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. It: a file that grew while it was read; %1 and %2 are both the most a configuration file holds (65536); %1 picks the plural form.</translatorcomment>
+        <translation>
+            <numerusform>该文件超过 %1 字节；配置文件最多 %2 字节</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another program is saving there and has kept %1 locked for %2 s</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. There: a folder of kept copies; %1 is the lock file&apos;s path, %2 a number of seconds (s).</translatorcomment>
+        <translation>另一个程序正在那里保存，已将 %1 锁定了 %2 秒</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is the lock file of a folder of kept copies, %2 the system&apos;s reason.</translatorcomment>
+        <translation>无法锁定 %1：%2</translation>
+    </message>
+    <message>
+        <source>the folder did not reach the disk (%1)</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. The file was saved, but the folder&apos;s new entry for it may not be on the disk yet; %1 is the system&apos;s reason.</translatorcomment>
+        <translation>文件夹未能写入磁盘（%1）</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a part of a folder&apos;s path, a symbolic link; %2 where it leads.</translatorcomment>
+        <translation>%1 是指向 %2 的链接，而 %2 并不存在</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a part of a folder&apos;s path that is a file.</translatorcomment>
+        <translation>%1 不是文件夹</translation>
+    </message>
+    <message>
+        <source>every name for %1 is taken</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is a date and time such as 2026-12-14_08-13-27: the names of kept copies for that second are all used.</translatorcomment>
+        <translation>%1 的所有名称都已被占用</translation>
+    </message>
+    <message>
+        <source>cannot record the copy in %1: </source>
+        <extracomment>What follows the colon is why the record could not be written.</extracomment>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop. %1 is the file that records the order of the kept copies; what follows the colon (keep the trailing space) is why it could not be written.</translatorcomment>
+        <translation>无法在 %1 中记录该副本：</translation>
+    </message>
+    <message>
+        <source>no file name is given</source>
+        <translatorcomment>Why a file or folder could not be used; it follows a colon (after a path or a sentence), so it starts in lower case and has no full stop.</translatorcomment>
+        <translation>没有给出文件名</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::AboutBox</name>
@@ -1219,7 +1306,7 @@ Save over %2 all the same? Its present content is then gone.</source>
     <message>
         <source>The backup cannot be kept in %1: %2.
 %3</source>
-        <extracomment>%1 is a folder, %2 the system&apos;s reason, %3 says that nothing was written to the timer.</extracomment>
+        <extracomment>%1 is a folder, %2 why it cannot be kept there, %3 says that nothing was written to the timer.</extracomment>
         <translation>无法将备份保存到 %1：%2。
 %3</translation>
     </message>
