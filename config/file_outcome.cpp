@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/file_outcome.h"
 
-#include <system_error>
+#include "config/windows_words.h"
 
 namespace vantrel {
 
@@ -11,6 +11,15 @@ std::string SystemReason(int error) {
 
 MessageText SystemWords(int error) {
   return MessageText::Verbatim(SystemReason(error));
+}
+
+MessageText SystemWords(const std::error_code& error) {
+#ifdef _WIN32
+  if (error.category() == std::system_category()) {
+    return MessageText::Verbatim(WindowsWords(static_cast<unsigned long>(error.value())));
+  }
+#endif
+  return MessageText::Verbatim(error.message());
 }
 
 }  // namespace vantrel

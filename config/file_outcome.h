@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <system_error>
 
 #include "config/message_text.h"
 
@@ -30,5 +31,8 @@ struct FileOutcome {
 std::string SystemReason(int error);
 // The same, as a reason shown as the system gives it.
 MessageText SystemWords(int error);
+// The words of a library's error code, Windows' own in UTF-8 where the code
+// is one of its errors.
+MessageText SystemWords(const std::error_code& error);
 
 }  // namespace vantrel

@@ -11,6 +11,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "config/windows_words.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,7 +57,7 @@ FileOutcome NotPlain(const fs::path& path) {
 #ifdef _WIN32
 
 std::string LastError() {
-  return std::system_category().message(static_cast<int>(GetLastError()));
+  return WindowsWords(GetLastError());
 }
 
 // Shared for deletion as well: a save in another program may put its new

@@ -38,7 +38,7 @@ FileOutcome ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes
   const fs::file_status status = fs::status(path, error);
   if (!fs::exists(status)) {
     return {FileStatus::NotOpened,
-            error ? MessageText::Verbatim(error.message()) : SystemWords(ENOENT)};
+            error ? SystemWords(error) : SystemWords(ENOENT)};
   }
   if (MessageText notPlain = NotAPlainFile(status); !notPlain.empty()) {
     return {FileStatus::NotOpened, notPlain};

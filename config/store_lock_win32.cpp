@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <system_error>
-
 #include "config/printable_text.h"
 #include "config/store_lock.h"
+#include "config/windows_words.h"
 
 namespace vantrel {
 
 namespace {
 
 std::string LastError() {
-  return std::system_category().message(static_cast<int>(GetLastError()));
+  return WindowsWords(GetLastError());
 }
 
 // Outside the class, so that the text is gathered under the layer's own

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "config/file_outcome.h"
+#include "config/windows_words.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -96,7 +97,7 @@ TemporaryFile::~TemporaryFile() {
 #ifdef _WIN32
 
 void TemporaryFile::fail() {
-  reason_ = MessageText::Verbatim(std::system_category().message(static_cast<int>(GetLastError())));
+  reason_ = MessageText::Verbatim(WindowsWords(GetLastError()));
 }
 
 TemporaryFile::Creation TemporaryFile::create(const fs::path& candidate) {

@@ -77,7 +77,7 @@ MessageText FolderProblem(const fs::path& folder, const std::error_code& error) 
     }
     break;
   }
-  return MessageText::Verbatim(error.message());
+  return SystemWords(error);
 }
 
 // Why neither variable gives the folder, naming each and what it holds.

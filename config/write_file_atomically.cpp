@@ -44,7 +44,7 @@ FileOutcome inspect(const fs::path& target, std::size_t headSize, FileTail tail,
   std::error_code error;
   const fs::file_status status = fs::status(target, error);
   if (error && status.type() != fs::file_type::not_found) {
-    return {FileStatus::NotOpened, MessageText::Verbatim(error.message())};
+    return {FileStatus::NotOpened, SystemWords(error)};
   }
   if (!fs::exists(status)) {
     return {};
@@ -61,7 +61,7 @@ FileOutcome inspect(const fs::path& target, std::size_t headSize, FileTail tail,
   existing.permissions = status.permissions();
   const std::uintmax_t size = fs::file_size(target, error);
   if (error) {
-    return {FileStatus::Failed, MessageText::Verbatim(error.message())};
+    return {FileStatus::Failed, SystemWords(error)};
   }
   return tail == FileTail::Keep ? readTail(file, size, headSize, existing) : FileOutcome{};
 }
@@ -83,7 +83,7 @@ FileOutcome resolve(const fs::path& path, std::size_t headSize, FileTail tail, f
   std::error_code error;
   target = followLink(path, error);
   if (error) {
-    return {FileStatus::NotOpened, MessageText::Verbatim(error.message())};
+    return {FileStatus::NotOpened, SystemWords(error)};
   }
   return inspect(target, headSize, tail, existing);
 }
@@ -119,7 +119,7 @@ FileOutcome WriteFileAtomically(const fs::path& path, std::span<const std::uint8
     temporary.takeOwnerOf(target);
     fs::permissions(temporary.path(), existing.permissions, error);
     if (error) {
-      return {FileStatus::Failed, MessageText::Verbatim(error.message())};
+      return {FileStatus::Failed, SystemWords(error)};
     }
   }
   if (!temporary.write(bytes) || !temporary.write(existing.tail) || !temporary.close() ||

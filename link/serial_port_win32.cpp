@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "config/windows_words.h"
 #include "link/serial_port.h"
 
 namespace vantrel {
@@ -16,20 +17,6 @@ namespace {
 
 HANDLE AsHandle(void* handle) {
   return static_cast<HANDLE>(handle);
-}
-
-std::string WindowsReason(DWORD error) {
-  char* text = nullptr;
-  const DWORD length = FormatMessageA(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-  std::string reason = length > 0 ? std::string(text, length) : "error " + std::to_string(error);
-  LocalFree(text);
-  while (!reason.empty() &&
-         (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.')) {
-    reason.pop_back();
-  }
-  return reason;
 }
 
 std::wstring Widen(const std::string& text) {
@@ -122,7 +109,7 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
                   OPEN_EXISTING, FILE_FLAG_NO_BUFFERING | FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    return Failed(portName, FaultOf(error), WindowsReason(error));
+    return Failed(portName, FaultOf(error), WindowsWords(error));
   }
   auto found = std::make_unique<FoundSettings>();
   found->state.DCBlength = sizeof(found->state);
@@ -130,7 +117,7 @@ PortOpenOutcome SerialPort::open(const std::string& portName) {
       !ApplyLineSettings(handle, found->state)) {
     const DWORD error = GetLastError();
     CloseHandle(handle);
-    return Failed(portName, FaultOf(error), WindowsReason(error));
+    return Failed(portName, FaultOf(error), WindowsWords(error));
   }
   handle_ = handle;
   foundSettings_ = std::move(found);
@@ -178,7 +165,7 @@ std::optional<std::uint8_t> SerialPort::readByte() {
   std::uint8_t byte = 0;
   DWORD count = 0;
   if (!ReadFile(AsHandle(handle_), &byte, 1, &count, nullptr)) {
-    failureReason_ = WindowsReason(GetLastError());
+    failureReason_ = WindowsWords(GetLastError());
     return std::nullopt;
   }
   if (count != 1) {
@@ -220,7 +207,7 @@ bool SerialPort::write(std::span<const std::uint8_t> bytes) {
     bytesHandedOver(lookedAt);
   }
   if (!written) {
-    failureReason_ = WindowsReason(error);
+    failureReason_ = WindowsWords(error);
     return false;
   }
   if (count != bytes.size()) {

@@ -297,6 +297,12 @@ run_tests() {
     # A program stuck on a line must not hold the run up for ever.
     timeout --kill-after=10 600 wine "$program" --gtest_color=no || failed=1
   done
+  # Windows speaks the session's language in its own error messages: a
+  # French session shows the accented words reach us intact.
+  echo "== The system's words in a French session"
+  LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 VANTREL_SESSION_LANGUAGE=fr timeout --kill-after=10 120 \
+    wine "$build/cross/tests/vantrel_windows_tests.exe" --gtest_color=no \
+    --gtest_filter='WindowsWords.AccentedWordsComeAsUtf8' || failed=1
   return "$failed"
 }
 

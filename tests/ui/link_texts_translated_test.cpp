@@ -99,7 +99,9 @@ TEST_F(GermanLinkTexts, TheProgressWindowNamesEachPhaseInGerman) {
   for (const auto& phase : phases) {
     progress.phaseBegan({phase.step, phase.status, 0, 384});
     EXPECT_EQ(findByName<QLabel>(progress.window(),
-                                 QCoreApplication::translate("vantrel::ProgressWindow", "Status"))->text(), phase.shown);
+                                 QCoreApplication::translate("vantrel::ProgressWindow", "Status"))
+                  ->text(),
+              phase.shown);
     progress.phaseEnded(true);
   }
 }

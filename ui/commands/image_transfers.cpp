@@ -21,8 +21,8 @@
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
 #include "ui/services/message_box_service.h"
-#include "ui/widgets/field_names.h"
 #include "ui/services/translated_text.h"
+#include "ui/widgets/field_names.h"
 #include "ui/widgets/number_text.h"
 
 namespace vantrel {

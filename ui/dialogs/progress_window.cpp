@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 #include "ui/services/stop_signal_watcher.h"
-#include "ui/widgets/button_fit.h"
 #include "ui/services/translated_text.h"
+#include "ui/widgets/button_fit.h"
 #include "ui/widgets/dialog_units.h"
 #include "ui/widgets/title_room.h"
 

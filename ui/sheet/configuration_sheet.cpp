@@ -181,7 +181,8 @@ QString ConfigurationSheet::dataSet(int n, bool svgCharts) const {
                                         .arg(SheetChart::Width)
                                         .arg(SheetChart::Height);
   return QString("<h2 style=\"font-size: 11pt;%1\">%2</h2>")
-             .arg(newPage ? " page-break-before: always;" : "", FieldNames::dataSet(n).toHtmlEscaped()) +
+             .arg(newPage ? " page-break-before: always;" : "",
+                  FieldNames::dataSet(n).toHtmlEscaped()) +
          SideBySide(steps(n), positions(n) + dethermalizeDelays(n) + chart);
 }
 
