@@ -37,8 +37,7 @@ FileOutcome ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (!fs::exists(status)) {
-    return {FileStatus::NotOpened,
-            error ? SystemWords(error) : SystemWords(ENOENT)};
+    return {FileStatus::NotOpened, error ? SystemWords(error) : SystemWords(ENOENT)};
   }
   if (MessageText notPlain = NotAPlainFile(status); !notPlain.empty()) {
     return {FileStatus::NotOpened, notPlain};
