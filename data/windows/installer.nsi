@@ -34,11 +34,46 @@ VIAddVersionKey "FileDescription" "${NAME} ${VERSION} setup"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
 VIAddVersionKey "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}; GNU GPL version 3 or later"
 
+; The installer speaks the languages the program does, picking the one of
+; the user's Windows; English comes first, for any other.
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\English.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\German.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\French.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\Czech.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\Polish.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\Ukrainian.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\Russian.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\Spanish.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\Italian.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\SimpChinese.nlf"
+
+LangString UninstallNote ${LANG_ENGLISH} "VantrelProg will be removed from this computer. Your settings, the backups of the timer's image and the earlier versions of your files stay where they are; your .vtl files are not touched."
+LangString UninstallNote ${LANG_GERMAN} "VantrelProg wird von diesem Computer entfernt. Ihre Einstellungen, die Sicherungen des Timer-Abbilds und die früheren Versionen Ihrer Dateien bleiben, wo sie sind; Ihre .vtl-Dateien werden nicht angetastet."
+LangString UninstallNote ${LANG_FRENCH} "VantrelProg va être supprimé de cet ordinateur. Vos réglages, les sauvegardes de l'image de la minuterie et les versions antérieures de vos fichiers restent où ils sont ; vos fichiers .vtl ne sont pas touchés."
+LangString UninstallNote ${LANG_CZECH} "VantrelProg bude z tohoto počítače odebrán. Vaše nastavení, zálohy obrazu časovače a dřívější verze vašich souborů zůstanou, kde jsou; vašich souborů .vtl se odebrání nedotkne."
+LangString UninstallNote ${LANG_POLISH} "VantrelProg zostanie usunięty z tego komputera. Twoje ustawienia, kopie zapasowe obrazu timera i wcześniejsze wersje Twoich plików pozostaną na miejscu; Twoje pliki .vtl nie zostaną naruszone."
+LangString UninstallNote ${LANG_UKRAINIAN} "VantrelProg буде видалено з цього комп'ютера. Ваші налаштування, резервні копії образу таймера й попередні версії ваших файлів залишаться на місці; ваші файли .vtl не буде змінено."
+LangString UninstallNote ${LANG_RUSSIAN} "VantrelProg будет удалён с этого компьютера. Ваши настройки, резервные копии образа таймера и прежние версии ваших файлов останутся на месте; ваши файлы .vtl не будут затронуты."
+LangString UninstallNote ${LANG_SPANISH} "VantrelProg se quitará de este equipo. Sus ajustes, las copias de seguridad de la imagen del temporizador y las versiones anteriores de sus archivos se quedan donde están; sus archivos .vtl no se tocan."
+LangString UninstallNote ${LANG_ITALIAN} "VantrelProg verrà rimosso da questo computer. Le impostazioni, le copie di sicurezza dell'immagine del timer e le versioni precedenti dei file restano dove sono; i file .vtl non vengono toccati."
+LangString UninstallNote ${LANG_SIMPCHINESE} "VantrelProg 将从这台计算机上删除。您的设置、定时器映像的备份以及文件的早期版本会保留在原处；您的 .vtl 文件不会被改动。"
+
+LangString FileTypeName ${LANG_ENGLISH} "VantrelProg timer configuration"
+LangString FileTypeName ${LANG_GERMAN} "VantrelProg-Timerkonfiguration"
+LangString FileTypeName ${LANG_FRENCH} "Configuration de minuterie VantrelProg"
+LangString FileTypeName ${LANG_CZECH} "Konfigurace časovače VantrelProg"
+LangString FileTypeName ${LANG_POLISH} "Konfiguracja timera VantrelProg"
+LangString FileTypeName ${LANG_UKRAINIAN} "Налаштування таймера VantrelProg"
+LangString FileTypeName ${LANG_RUSSIAN} "Настройки таймера VantrelProg"
+LangString FileTypeName ${LANG_SPANISH} "Configuración del temporizador VantrelProg"
+LangString FileTypeName ${LANG_ITALIAN} "Configurazione del timer VantrelProg"
+LangString FileTypeName ${LANG_SIMPCHINESE} "VantrelProg 定时器配置"
+
 LicenseData "${PROGRAM}\COPYING.txt"
 Page license
 Page directory
 Page instfiles
-UninstallText "VantrelProg will be removed from this computer. Your settings, the backups of the timer's image and the earlier versions of your files stay where they are; your .vtl files are not touched."
+UninstallText "$(UninstallNote)"
 UninstPage uninstConfirm
 UninstPage instfiles
 
@@ -59,7 +94,7 @@ Section "VantrelProg"
 
   ; .vtl files open in VantrelProg, with its icon.
   WriteRegStr HKLM "Software\Classes\.vtl" "" "${FILE_TYPE}"
-  WriteRegStr HKLM "Software\Classes\${FILE_TYPE}" "" "VantrelProg timer configuration"
+  WriteRegStr HKLM "Software\Classes\${FILE_TYPE}" "" "$(FileTypeName)"
   WriteRegStr HKLM "Software\Classes\${FILE_TYPE}\DefaultIcon" "" '"$INSTDIR\VantrelProg.exe",0'
   WriteRegStr HKLM "Software\Classes\${FILE_TYPE}\shell\open\command" "" '"$INSTDIR\VantrelProg.exe" "%1"'
   WriteRegStr HKLM "Software\Classes\Applications\VantrelProg.exe\shell\open\command" "" '"$INSTDIR\VantrelProg.exe" "%1"'

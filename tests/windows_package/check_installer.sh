@@ -63,7 +63,7 @@ wait_for_window() {
 }
 
 echo "== Installing in $WINEPREFIX"
-wine "$packages/$name-setup.exe" /S || fail "the installer failed"
+LANG=C.UTF-8 LC_ALL=C.UTF-8 wine "$packages/$name-setup.exe" /S || fail "the installer failed"
 wait_for_wine
 (cd "$packages/$name" && find . -type f | sort) >"$work/packed"
 (cd "$program_files" 2>/dev/null && find . -type f | sort) >"$work/installed" || true
@@ -84,6 +84,9 @@ registry_value "$uninstall_key" QuietUninstallString | grep -q '/S$' ||
   fail "the quiet uninstall string does not ask for silence"
 [[ $(registry_value 'HKCR\.vtl') == VantrelProg.Configuration ]] ||
   fail ".vtl files are not VantrelProg's"
+# Explorer names the file type in the language the installer ran in.
+[[ $(registry_value 'HKCR\VantrelProg.Configuration') == "VantrelProg timer configuration" ]] ||
+  fail "the file type is not named in English in an English session"
 registry_value 'HKCR\VantrelProg.Configuration\shell\open\command' |
   grep -qF '"C:\Program Files\VantrelProg\VantrelProg.exe" "%1"' ||
   fail ".vtl files do not open in VantrelProg"
@@ -105,8 +108,11 @@ wine reg add "$settings_key" /v Port /d COM3 /f >/dev/null
 backups="$profile/AppData/Local/VantrelProg/backups"
 mkdir -p "$backups"
 echo kept >"$backups/kept.vtl"
-wine "$packages/$name-setup.exe" /S || fail "installing again failed"
+# Again in a German session: the installer speaks the user's language.
+LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 wine "$packages/$name-setup.exe" /S || fail "installing again failed"
 wait_for_wine
+[[ $(registry_value 'HKCR\VantrelProg.Configuration') == "VantrelProg-Timerkonfiguration" ]] ||
+  fail "installed in a German session, the file type is not named in German"
 [[ -x $program_files/VantrelProg.exe ]] || fail "installing again left no program"
 [[ $(registry_value "$settings_key" Port) == COM3 ]] || fail "installing again lost the settings"
 
