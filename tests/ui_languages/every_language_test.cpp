@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QMenu>
@@ -419,6 +420,13 @@ TEST_P(EveryLanguageTest, EveryTextTranslatedWholeAndWithItsOwnLetter) {
     const QStringList clashing = acceleratorClashes(window);
     EXPECT_TRUE(clashing.isEmpty()) << where << ", one Alt letter for two:\n"
                                     << clashing.join("\n").toStdString();
+    // Kept beside the test program, for a look at each window in each
+    // language.
+    const QString picture =
+        QDir(QCoreApplication::applicationDirPath())
+            .filePath(
+                QString("%1-%2.png").arg(QString::fromStdString(language), GetParam().window.name));
+    EXPECT_TRUE(window.grab().save(picture)) << picture.toStdString();
   });
   EXPECT_TRUE(looked);
 }
