@@ -295,6 +295,13 @@ QStringList cutShownTexts(const QWidget& window) {
                    .arg(heads->sectionSize(section));
       }
     }
+    // A window with room on the screen shows its table's columns whole,
+    // with no scrolling sideways.
+    const int room = heads->viewport()->width();
+    if (heads->length() > room &&
+        window.width() < window.screen()->availableGeometry().width() * 9 / 10) {
+      cut << QString("columns need %1 pixels, the table has %2").arg(heads->length()).arg(room);
+    }
   }
   const QSize screen = window.screen()->availableGeometry().size();
   if (window.width() > screen.width() || window.height() > screen.height()) {
