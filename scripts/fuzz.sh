@@ -38,16 +38,37 @@ fi
 # few exchanges, not a megabyte of commands.
 declare -A max_len=([image_file_fuzzer]=1024 [image_listing_fuzzer]=384 [number_scan_fuzzer]=128
                     [simulated_timer_fuzzer]=256)
-failed=()
-for target in image_file_fuzzer image_listing_fuzzer number_scan_fuzzer simulated_timer_fuzzer; do
-  work="$build/fuzz/work/$target"
-  log="$build/fuzz/$target.log"
-  mkdir -p "$work" "$build/fuzz/artifacts"
-  echo "== $target: ${seconds} s"
-  if "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+targets=(image_file_fuzzer image_listing_fuzzer number_scan_fuzzer simulated_timer_fuzzer)
+
+# One target's run; its log, and its status in a file beside it.
+fuzz_target() {
+  local target=$1 work="$build/fuzz/work/$1" log="$build/fuzz/$1.log" status=0
+  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len="${max_len[$target]}" -print_final_stats=1 \
     -artifact_prefix="$build/fuzz/artifacts/$target-" \
-    "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
+    "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1 || status=$?
+  echo "$status" >"$build/fuzz/$target.status"
+}
+
+# As many targets at a time as there are processors: each still gets its
+# SECONDS of a processor, and the whole run takes less on a larger machine.
+processors=$(nproc)
+for target in "${targets[@]}"; do
+  mkdir -p "$build/fuzz/work/$target" "$build/fuzz/artifacts"
+  rm -f "$build/fuzz/$target.status"
+  while [[ $(jobs -rp | wc -l) -ge $processors ]]; do
+    wait -n || true
+  done
+  echo "== $target: ${seconds} s"
+  fuzz_target "$target" &
+done
+wait
+
+failed=()
+for target in "${targets[@]}"; do
+  log="$build/fuzz/$target.log"
+  if [[ "$(cat "$build/fuzz/$target.status" 2>/dev/null)" == 0 ]]; then
+    echo "== $target"
     grep -E '^Done [0-9]+ runs|^stat::number_of_executed_units' "$log" || tail -n 5 "$log"
   else
     tail -n 60 "$log"
