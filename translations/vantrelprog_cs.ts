@@ -1099,12 +1099,6 @@ Chcete je nahradit hodnotami sady dat %2?</translation>
         <translation>„Přepsat“ nahradí jeho současný obsah hodnotami z okna; tento obsah se uchová jako dřívější verze souboru.</translation>
     </message>
     <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>Soubor %1 již existuje.
-Chcete jej nahradit?</translation>
-    </message>
-    <message>
         <source>%1 is a backup of the timer&apos;s image</source>
         <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
         <translation>%1 je záloha obrazu časovače</translation>
@@ -2073,6 +2067,12 @@ Přesto uložit přes %2? Jeho současný obsah pak bude ztracen.</translation>
     <message>
         <source>It is not a file that can be written.</source>
         <translation>Nejde o soubor, do kterého lze zapisovat.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Soubor %1 již existuje.
+Chcete jej nahradit?</translation>
     </message>
 </context>
 </TS>

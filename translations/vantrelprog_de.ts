@@ -1085,12 +1085,6 @@ Möchten Sie sie durch die Werte von Datensatz %2 ersetzen?</translation>
         <translation>„Überschreiben“ ersetzt den jetzigen Inhalt durch die Werte des Fensters; dieser Inhalt wird als frühere Version der Datei aufbewahrt.</translation>
     </message>
     <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>Die Datei %1 existiert bereits.
-Soll sie ersetzt werden?</translation>
-    </message>
-    <message>
         <source>%1 is a backup of the timer&apos;s image</source>
         <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
         <translation>%1 ist eine Sicherung des Timer-Abbilds</translation>
@@ -2053,6 +2047,12 @@ Trotzdem über %2 speichern? Der jetzige Inhalt ist dann verloren.</translation>
     <message>
         <source>It is not a file that can be written.</source>
         <translation>Es ist keine Datei, die geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Die Datei %1 existiert bereits.
+Soll sie ersetzt werden?</translation>
     </message>
 </context>
 </TS>

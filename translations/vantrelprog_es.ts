@@ -1085,12 +1085,6 @@ Do you want to replace them with those of Data Set %2?</source>
         <translation>«Sobrescribir» reemplaza su contenido actual por los valores de la ventana; ese contenido se conserva como versión anterior del archivo.</translation>
     </message>
     <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>El archivo %1 ya existe.
-¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
         <source>%1 is a backup of the timer&apos;s image</source>
         <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
         <translation>%1 es una copia de seguridad de la imagen del temporizador</translation>
@@ -2052,6 +2046,12 @@ Save over %2 all the same? Its present content is then gone.</source>
     <message>
         <source>It is not a file that can be written.</source>
         <translation>No es un archivo en el que se pueda escribir.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
 </context>
 </TS>

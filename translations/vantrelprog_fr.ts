@@ -1085,12 +1085,6 @@ Voulez-vous les remplacer par celles du jeu de données %2&#xa0;?</translation>
         <translation>«&#xa0;Écraser&#xa0;» remplace son contenu actuel par les valeurs de la fenêtre&#xa0;; ce contenu est conservé comme version antérieure du fichier.</translation>
     </message>
     <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>Le fichier %1 existe déjà.
-Voulez-vous le remplacer&#xa0;?</translation>
-    </message>
-    <message>
         <source>%1 is a backup of the timer&apos;s image</source>
         <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
         <translation>%1 est une sauvegarde de l&apos;image de la minuterie</translation>
@@ -2052,6 +2046,12 @@ Enregistrer quand même sur %2&#xa0;? Son contenu actuel sera alors perdu.</tran
     <message>
         <source>It is not a file that can be written.</source>
         <translation>Ce n&apos;est pas un fichier dans lequel on peut écrire.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 </TS>

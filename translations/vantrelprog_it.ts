@@ -1084,12 +1084,6 @@ Vuoi sostituirli con quelli del set di dati %2?</translation>
         <translation>«Sovrascrivi» sostituisce il contenuto attuale con i valori della finestra; quel contenuto viene conservato come versione precedente del file.</translation>
     </message>
     <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>Il file %1 esiste già.
-Vuoi sostituirlo?</translation>
-    </message>
-    <message>
         <source>%1 is a backup of the timer&apos;s image</source>
         <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
         <translation>%1 è una copia di backup dell&apos;immagine del timer</translation>
@@ -2051,6 +2045,12 @@ Salvare comunque su %2? Il suo contenuto attuale andrà perso.</translation>
     <message>
         <source>It is not a file that can be written.</source>
         <translation>Non è un file in cui si possa scrivere.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Il file %1 esiste già.
+Vuoi sostituirlo?</translation>
     </message>
 </context>
 </TS>

@@ -1098,12 +1098,6 @@ Czy chcesz je zastąpić wartościami zestawu danych %2?</translation>
         <translation>„Nadpisz” zastępuje jego bieżącą zawartość wartościami z okna; ta zawartość zostaje zachowana jako wcześniejsza wersja pliku.</translation>
     </message>
     <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>Plik %1 już istnieje.
-Czy chcesz go zastąpić?</translation>
-    </message>
-    <message>
         <source>%1 is a backup of the timer&apos;s image</source>
         <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
         <translation>%1 jest kopią zapasową obrazu timera</translation>
@@ -2074,6 +2068,12 @@ Mimo to zapisać na %2? Jego bieżąca zawartość zostanie wtedy utracona.</tra
     <message>
         <source>It is not a file that can be written.</source>
         <translation>To nie jest plik, który można zapisać.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Plik %1 już istnieje.
+Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 </TS>

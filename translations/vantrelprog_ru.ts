@@ -1101,12 +1101,6 @@ Do you want to replace them with those of Data Set %2?</source>
         <translation>«Перезаписать» заменяет его текущее содержимое значениями из окна; это содержимое сохраняется как предыдущая версия файла.</translation>
     </message>
     <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>Файл %1 уже существует.
-Заменить его?</translation>
-    </message>
-    <message>
         <source>%1 is a backup of the timer&apos;s image</source>
         <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
         <translation>%1 — резервная копия образа таймера</translation>
@@ -2076,6 +2070,12 @@ Save over %2 all the same? Its present content is then gone.</source>
     <message>
         <source>It is not a file that can be written.</source>
         <translation>Это не файл, в который можно записать.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Файл %1 уже существует.
+Заменить его?</translation>
     </message>
 </context>
 </TS>

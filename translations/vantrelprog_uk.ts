@@ -1100,12 +1100,6 @@ Do you want to replace them with those of Data Set %2?</source>
         <translation>«Перезаписати» замінює його поточний вміст значеннями з вікна; цей вміст зберігається як попередня версія файлу.</translation>
     </message>
     <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>Файл %1 вже існує.
-Замінити його?</translation>
-    </message>
-    <message>
         <source>%1 is a backup of the timer&apos;s image</source>
         <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
         <translation>%1 — резервна копія образу таймера</translation>
@@ -2075,6 +2069,12 @@ Save over %2 all the same? Its present content is then gone.</source>
     <message>
         <source>It is not a file that can be written.</source>
         <translation>Це не файл, у який можна записувати.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Файл %1 вже існує.
+Замінити його?</translation>
     </message>
 </context>
 </TS>

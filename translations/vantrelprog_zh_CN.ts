@@ -1071,12 +1071,6 @@ Do you want to replace them with those of Data Set %2?</source>
         <translation>“覆盖”会用窗口中的数值替换其当前内容；原内容将保留为该文件的早期版本。</translation>
     </message>
     <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 已存在。
-要替换它吗？</translation>
-    </message>
-    <message>
         <source>%1 is a backup of the timer&apos;s image</source>
         <translatorcomment>The timer&apos;s image: the whole configuration as the timer holds it.</translatorcomment>
         <translation>%1 是定时器映像的备份</translation>
@@ -2031,6 +2025,12 @@ Save over %2 all the same? Its present content is then gone.</source>
     <message>
         <source>It is not a file that can be written.</source>
         <translation>这不是可写入的文件。</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
     </message>
 </context>
 </TS>

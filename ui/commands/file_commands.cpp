@@ -14,6 +14,7 @@
 #include "ui/commands/file_content.h"
 #include "ui/commands/file_path.h"
 #include "ui/commands/range_bringing.h"
+#include "ui/commands/whole_file.h"
 #include "ui/dialogs/field_words.h"
 #include "ui/model/configuration_model.h"
 #include "ui/model/edit_session.h"
@@ -285,7 +286,7 @@ FileCommands::Saved FileCommands::chooseAndWrite() {
       continue;
     }
     chooser_.remember(path);
-    if (QFileInfo(path).isFile() && !confirmReplace(path)) {
+    if (QFileInfo(path).isFile() && !WholeFile::mayReplace(owner_, path)) {
       continue;
     }
     QByteArray content;
@@ -294,13 +295,6 @@ FileCommands::Saved FileCommands::chooseAndWrite() {
       return {step, path, content};
     }
   }
-}
-
-bool FileCommands::confirmReplace(const QString& path) {
-  const QString question =
-      tr("%1 already exists.\nDo you want to replace it?").arg(shownFileName(path));
-  return MessageBoxService::show(owner_, {question, MessageIcon::Warning, MessageButtons::YesNo}) ==
-         MessageAnswer::Yes;
 }
 
 // Only a file that really holds the image settles the changes; a save that

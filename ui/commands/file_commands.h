@@ -70,7 +70,6 @@ class FileCommands {
   SaveStep askBeforeOverwriting(Saved& saved);
   SaveStep writeTo(const QString& path, FileTail tail, QByteArray& content);
   Saved chooseAndWrite();
-  bool confirmReplace(const QString& path);
   // The saved file becomes the window's file; a save that wrote nothing
   // shows the window's file again.
   void settle(const Saved& saved);

@@ -11,13 +11,9 @@
 
 namespace vantrel {
 
-// The question the file commands ask before saving over a file, in their
-// words and their translation.
 bool WholeFile::mayReplace(QWidget* parent, const QString& path) {
   const QString question =
-      QCoreApplication::translate("vantrel::FileCommands",
-                                  "%1 already exists.\nDo you want to replace it?")
-          .arg(shownFileName(path));
+      tr("%1 already exists.\nDo you want to replace it?").arg(shownFileName(path));
   return MessageBoxService::show(parent, {question, MessageIcon::Warning, MessageButtons::YesNo}) ==
          MessageAnswer::Yes;
 }

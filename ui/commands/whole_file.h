@@ -11,7 +11,7 @@ namespace vantrel {
 
 // A file made in memory, the sheet or a picture of the chart, written the
 // way configuration files are: whole or not at all, and over a file of that
-// name only once the user has said so.
+// name only once the user has said so, as every save asks.
 class WholeFile {
   Q_DECLARE_TR_FUNCTIONS(vantrel::WholeFile)
 
